@@ -2,7 +2,8 @@
 // its first round with two registrants paired side against side; the organiser opens
 // the game's room from his console, then starts the game, the two play it in its
 // contest room, and its result reaches the pairing entry of the contest's full record,
-// the standings and the server's contest.
+// the standings and the server's contest; a contest manager then deletes the finished
+// game's room.
 #include "KQE2EClient.h"
 
 #include <QTest>
@@ -18,6 +19,7 @@ protected:
         TKQLocalServerOptions o;
         o.contestReady = 1;
         o.sampleSeries = {QStringLiteral("ann"), QStringLiteral("bob"), QStringLiteral("cat")};
+        o.contestManagers = {QStringLiteral("boss")};
         startServer(o);
     }
     const TKQLocalCustom::TContest& series() const { return server->custom().contests()[0]; }
@@ -80,6 +82,25 @@ TEST_F(CustomClients, TheOrganiserOpensAndStartsTheGameAndItsResultReachesTheCon
     EXPECT_EQ(pairing().winner, 1);
     EXPECT_EQ(series().users[0].wins, 1);
     EXPECT_EQ(series().users[1].losses, 1);
+
+    // A contest manager deletes the finished game's room from the series' information
+    // dialog: it goes from the server and from the game's entry.
+    const qint32 room = pairing().rmid;
+    ASSERT_GT(room, 0);
+    auto boss = client(QStringLiteral("boss"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            boss->send(QStringLiteral("csminfo open Sample series"));
+            boss->send(QStringLiteral("csminfo state"));
+            return boss->waitFor(QStringLiteral("csminfo "), 500).contains(QStringLiteral("games=1 entries=5/1"));
+        },
+        8000))
+        << boss->all().toStdString();
+    boss->send(QStringLiteral("csminfo deleterooms"));
+    EXPECT_FALSE(boss->waitFor(QStringLiteral("box The game information was updated.")).isEmpty())
+        << boss->all().toStdString();
+    EXPECT_EQ(pairing().rmid, 0);
+    EXPECT_FALSE(server->hall().rooms.contains(room));
 }
 
 TEST_F(CustomClients, ARevokedRoomGoesAndAPlayerWhoLogsInLaterFindsTheOpenedOne)

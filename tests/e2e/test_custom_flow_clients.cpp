@@ -1,7 +1,8 @@
 // A series match from its creation to its start, between whole clients through the
 // local server: the organiser creates it with the wizard from the hall's menu, two
 // users open its information dialog from the contest area and register one a side,
-// the organiser closes the registration and starts the contest from his console.
+// the organiser closes the registration and starts the contest from his console, the
+// server pairs the two sides and the organiser opens the game's room for both players.
 #include "KQE2EClient.h"
 
 #include <QTest>
@@ -53,7 +54,7 @@ protected:
 
 } // namespace
 
-TEST_F(CustomFlowClients, ASeriesMatchIsCreatedJoinedFromTheAreaAndStarted)
+TEST_F(CustomFlowClients, ASeriesMatchIsCreatedJoinedFromTheAreaStartedAndItsRoomOpened)
 {
     auto ann = client(QStringLiteral("ann"));
     auto bob = client(QStringLiteral("bob"));
@@ -91,7 +92,7 @@ TEST_F(CustomFlowClients, ASeriesMatchIsCreatedJoinedFromTheAreaAndStarted)
     // Cat's refresh shows one registrant a side.
     EXPECT_TRUE(infoHas(*cat, QStringLiteral("sides=1/1 "))) << cat->all().toStdString();
 
-    // The organiser starts the contest and pairs at random from his console.
+    // The organiser starts the contest from his console.
     ann->send(QStringLiteral("csm open"));
     ASSERT_TRUE(consoleHas(*ann, QStringLiteral("games=0 "))) << ann->all().toStdString();
     // The registration closed first (each pressed again while the console still loads).
@@ -106,8 +107,17 @@ TEST_F(CustomFlowClients, ASeriesMatchIsCreatedJoinedFromTheAreaAndStarted)
             8000))
             << button << "\n"
             << ann->all().toStdString();
-    // The console's pairing stops the run here for now: a series match never takes the
-    // random pairing (its record refuses pairing operations), the console turns to the
-    // pairing editor, and there is no editor of series matches: "csm pair" gets "the data
-    // of this row is not complete".
+    // The server pairs the sides as the contest starts; the console shows the game, the
+    // organiser opens its room and it opens for both players.
+    ASSERT_TRUE(waitServer([](const TKQLocalCustom::TContest& c) { return c.now.size() == 1; }));
+    EXPECT_EQ(contest()->now[0].a.id, QLatin1String("bob"));
+    EXPECT_EQ(contest()->now[0].b.id, QLatin1String("cat"));
+    ASSERT_TRUE(consoleHas(*ann, QStringLiteral("games=1 "))) << ann->all().toStdString();
+    ann->send(QStringLiteral("csm rooms"));
+    ASSERT_FALSE(ann->waitFor(QStringLiteral("note")).isEmpty()) << ann->all().toStdString();
+    ann->send(QStringLiteral("note ok"));
+    for (TKQE2EClient* c : {bob.get(), cat.get()})
+        ASSERT_FALSE(c->waitFor(QStringLiteral("tabs 3 ")).isEmpty()) << c->id.toStdString() << "\n"
+                                                                      << c->all().toStdString();
+    EXPECT_GT(contest()->now[0].rmid, 0);
 }

@@ -155,9 +155,14 @@ TEST_F(LocalCustom, StagesRegistrationPairingAndGames)
     EXPECT_EQ(op("ann", 3810, Q(S(id), I(2))), 3811);
     EXPECT_EQ(op("dan", 3816, Q(S(id), I(1))), 3818) << "registration stopped";
     EXPECT_EQ(op("ann", 3830, Q(S(id), I(2), Q())), 3832) << "pairing before the start";
-    EXPECT_EQ(op("ann", 3810, Q(S(id), I(3))), 3811);
+    // A series match's sides are paired by the server as it starts: the stage, then the
+    // table, both to everyone.
+    EXPECT_EQ(op("ann", 3810, Q(S(id), I(3))), 3831);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].op, 3811);
+    EXPECT_EQ(sent[0].to, "*");
+    EXPECT_EQ(sent[1].to, "*");
     EXPECT_EQ(custom->contests()[0].stage, 3);
-    EXPECT_EQ(op("ann", 3830, Q(S(id), I(2), Q())), 3831);
     ASSERT_EQ(custom->contests()[0].now.size(), 1);
     const TKQLocalCustom::TPair& p = custom->contests()[0].now[0];
     EXPECT_EQ(p.a.id, "bob");
@@ -550,6 +555,61 @@ TEST_F(LocalCustomGroup, TheManagersOperationsAreRefusedToEveryoneElse)
     EXPECT_EQ(contest(71).validation, 1);
     EXPECT_EQ(contest(71).limits[1].dsc, QStringList{QStringLiteral("402")});
     EXPECT_EQ(contest(91).stage, 3);
+}
+
+TEST_F(LocalCustomGroup, AManagerDeletesTheRoomsOfFinishedGamesOnly)
+{
+    // Rooms 31 to 33: game 9 is played, 11 is over this round, 1 is over in round 1.
+    auto& open = const_cast<TKQLocalCustom::TContest&>(contest(91));
+    const auto numbered = [&](qint32 n) -> TKQLocalCustom::TPair& {
+        for (QList<TKQLocalCustom::TPair>* pairs : {&open.now, &open.history})
+            for (TKQLocalCustom::TPair& p : *pairs)
+                if (p.gmid.endsWith(QStringLiteral("~%1").arg(n)))
+                    return p;
+        return open.now[0];
+    };
+    numbered(9).rmid = 31;
+    numbered(11).rmid = 32;
+    numbered(1).rmid = 33;
+    QList<QStringList> deleted;
+    custom->set_GamesChanged([&](TKQLocalCustom::TContest&, qint32 mark, const QStringList& gmids) {
+        EXPECT_EQ(mark, TKQLocalCustom::RoomsDeleted);
+        deleted << gmids;
+    });
+    struct Case
+    {
+        const char* what;
+        const char* who;
+        QList<qint32> rooms;
+        qint32 code;
+        QList<qint32> gone; // the games whose rooms went
+    } cases[] = {
+        {"not a manager", "bob", {32}, TKQLocalCustom::NoRight, {}},
+        {"a game still played", "boss", {31}, TKQLocalCustom::NotNow, {}},
+        {"no such room", "boss", {99}, TKQLocalCustom::NotNow, {}},
+        {"finished games of both rounds", "boss", {31, 32, 33, 99}, 0, {11, 1}},
+        {"deleted already", "boss", {32}, TKQLocalCustom::NotNow, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.clear();
+        deleted.clear();
+        auto rooms = Q();
+        for (const qint32 r : c.rooms)
+            rooms->append(I(r));
+        send(QString::fromLatin1(c.who), 2020, Q(S(prt), std::move(rooms)));
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].op, 2021);
+        EXPECT_EQ(sent[0].to, QString::fromLatin1(c.who));
+        EXPECT_EQ(sent[0].lastCode, c.code);
+        QStringList gone;
+        for (const qint32 n : c.gone)
+            gone << numbered(n).gmid;
+        EXPECT_EQ(deleted, c.gone.isEmpty() ? QList<QStringList>{} : QList<QStringList>{gone});
+    }
+    EXPECT_EQ(numbered(9).rmid, 31);
+    EXPECT_EQ(numbered(11).rmid, 0);
+    EXPECT_EQ(numbered(1).rmid, 0);
 }
 
 TEST_F(LocalCustomGroup, MoneyBacksAChampionAndTheCupRegistersInPlay)

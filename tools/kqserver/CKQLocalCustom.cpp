@@ -314,10 +314,7 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
         } else {
             pairRandom(*c);
         }
-        auto rows = Q();
-        for (const TPair& p : c->now)
-            rows->append(pair(p));
-        m_sendAll(3831, Q(S(id), I(mark), std::move(rows), orderOf(*c)).get());
+        sendPairing(*c, mark);
         return;
     }
     case kGames: {
@@ -451,6 +448,21 @@ void TKQLocalCustom::stage(const QString& userId, TContest& c, qint32 mark)
         c.regOpen = false;
     }
     m_sendAll(3811, Q(S(c.id), I(mark), I(c.stage), I(c.round), B(c.regOpen), S(QString())).get());
+    // A series match's table is never the organiser's to make: its sides meet as they
+    // registered, paired here as the contest starts.
+    if (mark == 3 && c.type == 11 && c.now.isEmpty()) {
+        pairRandom(c);
+        if (!c.now.isEmpty())
+            sendPairing(c, 2);
+    }
+}
+
+void TKQLocalCustom::sendPairing(const TContest& c, qint32 mark)
+{
+    auto rows = Q();
+    for (const TPair& p : c.now)
+        rows->append(pair(p));
+    m_sendAll(3831, Q(S(c.id), I(mark), std::move(rows), orderOf(c)).get());
 }
 
 void TKQLocalCustom::pairRandom(TContest& c)

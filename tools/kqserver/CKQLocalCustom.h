@@ -127,11 +127,16 @@ public:
 
     // The games of the pairings (CKQLocalCustomGames.cpp). The organiser's accepted game
     // operation (4 open the rooms early, 5 revoke them, 6 start the games) on the games
-    // named, after every user online has been told.
+    // named, after every user online has been told; or RoomsDeleted: a contest manager
+    // deleted the rooms of those finished games.
+    static constexpr qint32 RoomsDeleted = 2020;
     using TGamesChanged = std::function<void(TContest& c, qint32 mark, const QStringList& gmids)>;
     void set_GamesChanged(TGamesChanged f) { m_gamesChanged = std::move(f); }
     TContest* contest(const QString& id) { return find(id); }
     static TPair* pairOf(TContest& c, const QString& gmid);
+    // A contest manager's deletion of the rooms given (numbers): those of the contest's
+    // finished games go; the reply tells him whether any did.
+    void deleteRooms(const QString& userId, TContest& c, const TKQTrsBodyReader& rooms);
     // A pairing's game as the area's lists carry it (its sixteen fields).
     static TKQSERObjectPtr gameRow(const TPair& p);
     // The room of a pairing's game opened (rmid) or went (0): every user online gets
@@ -160,6 +165,8 @@ private:
     qint32 creationRefusal(const QString& userId, const TKQGONETSERObject* body) const;
     void stage(const QString& userId, TContest& c, qint32 mark);
     void pairRandom(TContest& c);
+    // The round's table to everyone online (mark 1 the organiser's own, 2 at random).
+    void sendPairing(const TContest& c, qint32 mark);
     // The requests of the information dialogs (CKQLocalCustomInfo.cpp): false when op is not one.
     bool handleInfo(const QString& userId, qint32 op, const TKQGONETSERObject* body);
     // The group and multi-round contests' own requests (CKQLocalCustomGroup.cpp): money

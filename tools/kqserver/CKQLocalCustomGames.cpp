@@ -4,6 +4,7 @@
 #include "CKQLocalArea.h"
 #include "CKQLocalCustom.h"
 #include "CKQLocalWire.h"
+#include "protocol/CKQTrsBodyReader.h"
 
 using namespace KQWire;
 
@@ -72,6 +73,23 @@ bool TKQLocalCustom::gameOver(const QString& contestId, const QString& gmid, con
     }
     m_sendAll(kGameStatus, Q(S(c->id), S(gmid), I(5), I(p->winner), S(score)).get());
     return true;
+}
+
+void TKQLocalCustom::deleteRooms(const QString& userId, TContest& c, const TKQTrsBodyReader& rooms)
+{
+    QStringList gone;
+    for (int i = 0; i < rooms.count(); ++i) {
+        const qint32 rmid = rooms.get<qint32>(i).value_or(0);
+        for (QList<TPair>* pairs : {&c.now, &c.history})
+            for (TPair& p : *pairs)
+                if (rmid > 0 && p.rmid == rmid && p.status == 5) {
+                    gone << p.gmid;
+                    p.rmid = 0;
+                }
+    }
+    if (!gone.isEmpty() && m_gamesChanged)
+        m_gamesChanged(c, RoomsDeleted, gone);
+    m_send(userId, 2021, Q(S(c.id), I(gone.isEmpty() ? NotNow : 0)).get());
 }
 
 void TKQLocalCustom::addSampleSeries(const QString& owner, const QStringList& players)

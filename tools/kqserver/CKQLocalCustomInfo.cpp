@@ -258,8 +258,7 @@ bool TKQLocalCustom::handleInfo(const QString& userId, qint32 op, const TKQGONET
         destroy(id);
         return true;
     case kRoomDel:
-        // The local server keeps no rooms of custom-contest games to delete.
-        m_send(userId, 2021, Q(S(id), I(0)).get());
+        deleteRooms(userId, *c, b.sub(1));
         return true;
     default:
         break;

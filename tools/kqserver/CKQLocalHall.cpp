@@ -117,7 +117,7 @@ TKQSERObjectPtr TKQLocalRoom::wire(const QMap<QString, TKQLocalUser>& known) con
                  S(bk.isEmpty() ? QString() : levelOf(bk)), I(0), S(wt.isEmpty() ? QString() : nickOf(wt)),
                  S(wt.isEmpty() ? QString() : levelOf(wt)), I(0), I(wireStatus()), S(msg), B(!pwd.isEmpty()), B(sound));
     seq->append(I(0));
-    seq->append(S(QString()));
+    seq->append(S(contestGame));
     seq->append(B(false));
     return seq;
 }

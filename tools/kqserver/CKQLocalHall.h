@@ -77,6 +77,7 @@ struct TKQLocalRoom
     QMap<QString, qint32> ccReGame;                       // Chinese chess and chess: the players' answers to
                                                           // another game
     QString winner, score;                                // of a finished game
+    QString contestGame;                                  // the contest game played here, or empty
     bool fromSession = false;                             // created by a connected user (deleted when empty)
     // Each player's clock as his last move or pass reported it (black first): main
     // seconds left and byo-yomi periods; the rule's full time at a game start.

@@ -19,9 +19,10 @@ TKQLocalContest* TKQLocalServer::openContestGame(qint32 chstype, const QString& 
                                                  std::function<void(qint32)> opened, TContestOver over)
 {
     auto send = [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); };
-    auto open = [this, opened = std::move(opened)](const QStringList& users) {
+    auto open = [this, gameId, opened = std::move(opened)](const QStringList& users) {
         TKQLocalRoom& r = openRoom(KQRoomType::Contest, QStringLiteral("contest"), users[0]);
         r.challenger = users[1];
+        r.contestGame = gameId;
         for (const QString& id : users.mid(1))
             r.users << id;
         r.status = KQRoomStatus::Playing;
@@ -87,7 +88,12 @@ void TKQLocalServer::makeCustomGames()
 void TKQLocalServer::customGames(TKQLocalCustom::TContest& c, qint32 mark, const QStringList& gmids)
 {
     // 4 opens the rooms and holds their games, 6 starts them (in a room opened now or
-    // before), 5 takes the rooms away again.
+    // before), 5 takes the rooms away again; the rooms of finished games are deleted.
+    if (mark == TKQLocalCustom::RoomsDeleted) {
+        for (const QString& gmid : gmids)
+            closeContestGame(gmid);
+        return;
+    }
     QStringList revoked;
     for (const QString& gmid : gmids) {
         TKQLocalCustom::TPair* p = TKQLocalCustom::pairOf(c, gmid);

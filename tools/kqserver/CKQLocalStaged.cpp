@@ -184,7 +184,10 @@ bool TKQLocalCustom::handleStaged(const QString& userId, qint32 op, const TKQGON
         return true;
     }
     case kRoomDel:
-        m_send(userId, 2021, Q(S(id), I(refusal)).get());
+        if (refusal)
+            m_send(userId, 2021, Q(S(id), I(refusal)).get());
+        else
+            deleteRooms(userId, *c, b.sub(1));
         return true;
     default:
         return false;

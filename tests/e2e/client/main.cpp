@@ -1399,7 +1399,9 @@ private:
 
     // The information dialog of a series match: "csminfo open <caption>" (a double click
     // on that row of the area's custom list), "csminfo register <1|2>" (the side chosen,
-    // then "register"), "csminfo refresh" (the dialog's refresh button) and "csminfo state",
+    // then "register"), "csminfo refresh" (the dialog's refresh button), "csminfo
+    // deleterooms" (a contest manager ticks every game of the game list and presses the
+    // room deletion button) and "csminfo state",
     // which reports "csminfo id=<contest> sides=<registrants of side A>/<of side B>
     // games=<rows of the game list> entries=<status/winner of each game the dialog shows>".
     void csminfoCommand(const QStringList& w)
@@ -1433,6 +1435,15 @@ private:
             dlg->SBtn_BsIf_Rgs->click();
         } else if (w[1] == QLatin1String("refresh")) {
             dlg->SBtn_Lft_ReFresh->click();
+        } else if (w[1] == QLatin1String("deleterooms")) {
+            auto* list = dlg->findChild<QTreeWidget*>(QStringLiteral("LstVw_VtbIf"));
+            auto* button = dlg->findChild<QToolButton*>(QStringLiteral("SBtn_DelRoom"));
+            if (!list || !button)
+                return;
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                if (list->topLevelItem(i)->flags() & Qt::ItemIsUserCheckable)
+                    list->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            button->click();
         } else if (w[1] == QLatin1String("state")) {
             QStringList entries;
             int games = 0;
