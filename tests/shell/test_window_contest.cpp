@@ -4,6 +4,8 @@
 #include "CKQShellFixture.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
+#include "contest/CKQZRGameTexts.h"
+#include "shell/links/CKQContestLink.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "goroom/contest/CFmGOZRCntGmRm.h"
 #include "resources/CKQGOLangDic.h"
@@ -143,6 +145,38 @@ TEST_F(ContestWindowTest, OpeningGoesByTheGameOfTheGameId)
     toServer(5005, opening(45));
     ASSERT_TRUE(server.waitFor([&] { return contestRoom(45) != nullptr; }));
     EXPECT_EQ(form->get_RoomFrame(44), nullptr);
+}
+
+// The room's contest line and its no-show note come from the contest area when it
+// knows the game; a game it does not know shows the line built from the game id.
+TEST_F(ContestWindowTest, TheRoomTakesItsGameTextsFromTheContestArea)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TKQZRCntGmMng& area = form->ContestLink()->model().ZRCnt_Mng;
+    TKQZRGameInfo known;
+    known.zrgm_seqid = QStringLiteral("3~0~C1~G1");
+    known.zrgm_fstusid = QStringLiteral("alice");
+    known.zrgm_sctusid = QStringLiteral("bob");
+    TKQZRGameInfo* g = area.add_OneGmInfo(known);
+    ASSERT_NE(g, nullptr);
+    const QString line = get_GmCntInfo(*g, area);
+    const QString note = get_GmStdOff_OpeShowStr(*g, area, true);
+    ASSERT_FALSE(note.isEmpty());
+
+    toServer(5005, opening(41));
+    ASSERT_TRUE(server.waitFor([&] { return contestRoom(41) != nullptr; }));
+    TFmGOZRCntGmRm* room = contestRoom(41);
+    EXPECT_TRUE(room->Memo_GmInfo->toPlainText().contains(line)) << room->Memo_GmInfo->toPlainText().toStdString();
+    EXPECT_FALSE(room->Memo_GmInfo->toPlainText().contains(note));
+    // An added game's start shows the note.
+    toServer(5004, seq(41, "3~0~C1~G1", "bob", true, 600, 0, 30, 3));
+    EXPECT_TRUE(server.waitFor([&] { return room->Memo_GmInfo->toPlainText().contains(note); }))
+        << room->Memo_GmInfo->toPlainText().toStdString();
+
+    toServer(5005, seq(46, "C1", "3~0~C1~G9", "alice", "Alice", 10, 1500, "bob", "Bob", 10, 1500, 0, false, false,
+                       seq("alice", "bob")));
+    ASSERT_TRUE(server.waitFor([&] { return contestRoom(46) != nullptr; }));
+    EXPECT_TRUE(contestRoom(46)->Memo_GmInfo->toPlainText().contains(TKQZRGameInfo::get_GmShowStr("3~0~C1~G9")));
 }
 
 // The Go contest room in the real window: the pass limit of the contest rules, bets and

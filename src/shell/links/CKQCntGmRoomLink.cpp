@@ -1,7 +1,6 @@
 #include "shell/links/CKQCntGmRoomLink.h"
 
 #include "contest/CKQZRContestInfo.h"
-#include "contest/CKQZRGameTexts.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CKQChatTexts.h"
 #include "resources/CKQGOLangDic.h"
@@ -12,6 +11,7 @@
 #include "roomkit/contest/CKQCntGmFullScr.h"
 #include "roomkit/host/CKQNotAvailable.h"
 #include "shell/links/CKQChatSend.h"
+#include "shell/links/CKQContestGameNotes.h"
 #include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQDbScrLink.h"
 #include "shell/rules/CKQGameFlowRules.h"
@@ -252,22 +252,12 @@ void TKQCntGmRoomLink::cancel_OwnReady()
 
 QString TKQCntGmRoomLink::contest_GameLine(const QString&, const QString& gmid) const
 {
-    if (TKQContestLink* c = m_host.contestLink()) {
-        TKQZRCntGmMng& mng = c->model().ZRCnt_Mng;
-        if (TKQZRGameInfo* g = mng.cntlistmng.get_GameInfo(gmid))
-            return get_GmCntInfo(*g, mng);
-    }
-    return TKQZRGameInfo::get_GmShowStr(gmid);
+    return KQContestGameNotes::gameLine(m_host.contestLink(), gmid);
 }
 
 QString TKQCntGmRoomLink::contest_StdOffNote(const QString& gmid, bool isaddgm) const
 {
-    if (TKQContestLink* c = m_host.contestLink()) {
-        TKQZRCntGmMng& mng = c->model().ZRCnt_Mng;
-        if (TKQZRGameInfo* g = mng.cntlistmng.get_GameInfo(gmid))
-            return get_GmStdOff_OpeShowStr(*g, mng, isaddgm);
-    }
-    return {};
+    return KQContestGameNotes::standOffNote(m_host.contestLink(), gmid, isaddgm);
 }
 
 void TKQCntGmRoomLink::contest_GameOver(const QString& cntid, const QString& gmid, bool iswin, bool isdraw)

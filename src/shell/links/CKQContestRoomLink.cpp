@@ -14,6 +14,7 @@
 #include "shell/links/CKQGoGameFlow.h"
 #include "shell/links/CKQDbScrLink.h"
 #include "shell/links/CKQCChsContestLink.h"
+#include "shell/links/CKQContestGameNotes.h"
 #include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQGoRoomLink.h"
 #include "shell/links/CKQIChsContestLink.h"
@@ -174,16 +175,14 @@ void TKQContestRoomLink::cancel_OwnGoReady()
         m_host.hall()->dts_NmGmRdyOrCnl(0, false, true);
 }
 
-QString TKQContestRoomLink::contest_GameLine(const QString&, const QString&) const
+QString TKQContestRoomLink::contest_GameLine(const QString&, const QString& gmid) const
 {
-    TKQNotAvailable::log("contest_GameLine");
-    return {};
+    return KQContestGameNotes::gameLine(m_host.contestLink(), gmid);
 }
 
-QString TKQContestRoomLink::contest_NoShowRule(const QString&, bool) const
+QString TKQContestRoomLink::contest_NoShowRule(const QString& gmid, bool isaddgm) const
 {
-    TKQNotAvailable::log("contest_NoShowRule");
-    return {};
+    return KQContestGameNotes::standOffNote(m_host.contestLink(), gmid, isaddgm);
 }
 
 QString TKQContestRoomLink::contest_GameOver(const QString& cntid, const QString& gmid, bool isdraw, bool iswon)

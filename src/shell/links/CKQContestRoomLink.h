@@ -58,7 +58,7 @@ public:
     bool hall_IsBlocked(const QString& userid) const override;
     const TKQGoUserInfo* own_User() const override;
     void cancel_OwnGoReady() override;
-    // The contest area's texts of a game: empty, logged.
+    // The contest area's texts of a game: its contest line and its no-show note.
     QString contest_GameLine(const QString& cntid, const QString& gmid) const override;
     QString contest_NoShowRule(const QString& gmid, bool isaddgm) const override;
     QString contest_GameOver(const QString& cntid, const QString& gmid, bool isdraw, bool iswon) override;
