@@ -101,7 +101,7 @@ TDlgCChsQPStudy* KQCCStudyDialogIfAny()
     return g_dialog;
 }
 
-TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : QDialog(parent)
+TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : TKQChessStudyDlg(parent)
 {
     setObjectName(QStringLiteral("TDlgCChsQPStudy"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -347,13 +347,6 @@ void TDlgCChsQPStudy::load_LocalQPFile()
     rfsh_ToolsState();
 }
 
-void TDlgCChsQPStudy::rfsh_ToolsState()
-{
-    const KQCCStudyTools::State s =
-        KQCCStudyTools::state(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode, ChkBox_Add->isChecked(), is_CanDgmMsg);
-    KQChessStudyKit::applyTools(*this, s, Btn_AddRedStone);
-}
-
 bool TDlgCChsQPStudy::check_Position()
 {
     const qint32 v = Mng_QPStudy->the_board.is_ValidAddStones();
@@ -374,53 +367,8 @@ void TDlgCChsQPStudy::choose_Piece(qint32 colour, qint32 type)
                                  res ? res->CC_MenuStoneList : QList<QImage>());
 }
 
-void TDlgCChsQPStudy::add_GameInfo(const QString& info)
-{
-    KQChessStudyKit::addInfo(Memo_QPInfo, {info});
-}
-
-void TDlgCChsQPStudy::add_GameInfo(const QStringList& infolist)
-{
-    KQChessStudyKit::addInfo(Memo_QPInfo, infolist);
-}
-
-void TDlgCChsQPStudy::ini_QUInfo(const TKQCCQiPu* qpobj, bool jumptoend)
-{
-    KQChessStudyKit::loadRecord(*this, qpobj, jumptoend);
-}
-
-void TDlgCChsQPStudy::ini_QUInfo(const TKQZerinSmcDgm* smcinfo)
-{
-    KQChessStudyKit::loadDiagram(*this, smcinfo, smcinfo->sdgm_note);
-}
-
-void TDlgCChsQPStudy::ini_QUInfo(const QString& qpstr, bool jumptoend)
-{
-    KQChessStudyKit::loadText(*this, qpstr, jumptoend);
-}
-
-void TDlgCChsQPStudy::set_CanSdDgm(bool cansd)
-{
-    KQChessStudyKit::setCanSendDiagram(*this, cansd);
-}
-
-void TDlgCChsQPStudy::toShow_QPStdStpNote(const QString& showstr)
-{
-    KQChessStudyKit::showStepNote(Memo_QPInfo, showstr);
-}
-
 void TDlgCChsQPStudy::doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst)
 {
     const CSCCMovPs mv(srcpst, dstpst);
     Mng_QPStudy->Manul_Chs.addLastStep(&mv);
-}
-
-void TDlgCChsQPStudy::doRfsh_RegRet()
-{
-    KQChessStudyKit::takeBackPair(*this);
-}
-
-void TDlgCChsQPStudy::doRfsh_BdWithRet()
-{
-    KQChessStudyKit::followTakeBack(*this);
 }

@@ -54,7 +54,7 @@ TDlgIChsQPStudy* KQICStudyDialogIfAny()
     return g_dialog;
 }
 
-TDlgIChsQPStudy::TDlgIChsQPStudy(QWidget* parent) : QDialog(parent)
+TDlgIChsQPStudy::TDlgIChsQPStudy(QWidget* parent) : TKQChessStudyDlg(parent)
 {
     setObjectName(QStringLiteral("TDlgIChsQPStudy"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -178,13 +178,6 @@ bool TDlgIChsQPStudy::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TDlgIChsQPStudy::rfsh_ToolsState()
-{
-    const KQICStudyTools::State s =
-        KQICStudyTools::state(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode, ChkBox_Add->isChecked(), is_CanDgmMsg);
-    KQChessStudyKit::applyTools(*this, s, Btn_AddWhiteStone);
-}
-
 bool TDlgIChsQPStudy::check_Position()
 {
     if (Mng_QPStudy->the_board.is_ValidAddStones() != -2)
@@ -202,41 +195,6 @@ void TDlgIChsQPStudy::choose_Piece(qint32 colour, qint32 type)
                                  res ? res->IC_MenuStoneList : QList<QImage>());
 }
 
-void TDlgIChsQPStudy::add_GameInfo(const QString& info)
-{
-    KQChessStudyKit::addInfo(Memo_QPInfo, {info});
-}
-
-void TDlgIChsQPStudy::add_GameInfo(const QStringList& infolist)
-{
-    KQChessStudyKit::addInfo(Memo_QPInfo, infolist);
-}
-
-void TDlgIChsQPStudy::ini_QUInfo(const TKQICQiPu* qpobj, bool jumptoend)
-{
-    KQChessStudyKit::loadRecord(*this, qpobj, jumptoend);
-}
-
-void TDlgIChsQPStudy::ini_QUInfo(const TKQZerinSmcDgm* smcinfo)
-{
-    KQChessStudyKit::loadDiagram(*this, smcinfo, smcinfo->sdgm_note);
-}
-
-void TDlgIChsQPStudy::ini_QUInfo(const QString& qpstr, bool jumptoend)
-{
-    KQChessStudyKit::loadText(*this, qpstr, jumptoend);
-}
-
-void TDlgIChsQPStudy::set_CanSdDgm(bool cansd)
-{
-    KQChessStudyKit::setCanSendDiagram(*this, cansd);
-}
-
-void TDlgIChsQPStudy::toShow_QPStdStpNote(const QString& showstr)
-{
-    KQChessStudyKit::showStepNote(Memo_QPInfo, showstr);
-}
-
 void TDlgIChsQPStudy::doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst, qint32 pwchg)
 {
     KQIC_MOVPOS mv;
@@ -244,14 +202,4 @@ void TDlgIChsQPStudy::doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst, 
     mv.dst_pos = dstpst;
     mv.pwn_chg = pwchg >= 10 && pwchg <= 13 ? pwchg : 0;
     Mng_QPStudy->Manul_Chs.addLastStep(mv);
-}
-
-void TDlgIChsQPStudy::doRfsh_RegRet()
-{
-    KQChessStudyKit::takeBackPair(*this);
-}
-
-void TDlgIChsQPStudy::doRfsh_BdWithRet()
-{
-    KQChessStudyKit::followTakeBack(*this);
 }
