@@ -213,29 +213,20 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : TKQChessStudyDlg(parent)
     sendItem("PMenu_ToGroup", text(&TKQGOLangDic::MENU_DGM_TOGROUP), &TDlgCChsQPStudy::toSndScmDgm_ToGroup);
     connect(Btn_SdScmDgm, &QPushButton::clicked, this, &TDlgCChsQPStudy::popup_SendMenu);
 
-    // The piece menus: two spaces and the piece's name, with its small picture.
-    PPMenu_AddRdSt = new QMenu(this);
-    PPMenu_AddRdSt->setObjectName(QStringLiteral("PPMenu_AddRdSt"));
-    PPMenu_AddBkSt = new QMenu(this);
-    PPMenu_AddBkSt->setObjectName(QStringLiteral("PPMenu_AddBkSt"));
-    const std::pair<const char*, QString TKQGOLangDic::*> pieces[] = {
-        {"King", &TKQGOLangDic::CAP_CCHSST_RWG}, {"Shi", &TKQGOLangDic::CAP_CCHSST_SI},
-        {"Xiang", &TKQGOLangDic::CAP_CCHSST_XG}, {"Ma", &TKQGOLangDic::CAP_CCHSST_MA},
-        {"Che", &TKQGOLangDic::CAP_CCHSST_CE},   {"Pao", &TKQGOLangDic::CAP_CCHSST_PO},
-        {"Bing", &TKQGOLangDic::CAP_CCHSST_BG}};
+    // The piece menus; black's king has its own name.
+    using L = TKQGOLangDic;
     const TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    for (int colour = 1; colour <= 2; ++colour)
-        for (int t = 0; t < 7; ++t) {
-            QMenu* menu = colour == 1 ? PPMenu_AddRdSt : PPMenu_AddBkSt;
-            const QString caption =
-                QStringLiteral("  ") + text(colour == 2 && t == 0 ? &TKQGOLangDic::CAP_CCHSST_WG : pieces[t].second);
-            QAction* a = menu->addAction(caption);
-            a->setObjectName(QStringLiteral("MN_%1_%2").arg(colour == 1 ? "Rd" : "BK", pieces[t].first));
-            const int img = (colour - 1) * 7 + t;
-            if (res && img < res->CC_MenuStoneList.size())
-                a->setIcon(QIcon(QPixmap::fromImage(res->CC_MenuStoneList[img])));
-            connect(a, &QAction::triggered, this, [this, colour, t] { choose_Piece(colour, t + 1); });
-        }
+    for (qint32 colour : {1, 2})
+        (colour == 1 ? PPMenu_AddRdSt : PPMenu_AddBkSt) =
+            make_PieceMenu(colour, colour == 1 ? "PPMenu_AddRdSt" : "PPMenu_AddBkSt", colour == 1 ? "Rd" : "BK",
+                           {{"King", &L::CAP_CCHSST_RWG, &L::CAP_CCHSST_WG},
+                            {"Shi", &L::CAP_CCHSST_SI, &L::CAP_CCHSST_SI},
+                            {"Xiang", &L::CAP_CCHSST_XG, &L::CAP_CCHSST_XG},
+                            {"Ma", &L::CAP_CCHSST_MA, &L::CAP_CCHSST_MA},
+                            {"Che", &L::CAP_CCHSST_CE, &L::CAP_CCHSST_CE},
+                            {"Pao", &L::CAP_CCHSST_PO, &L::CAP_CCHSST_PO},
+                            {"Bing", &L::CAP_CCHSST_BG, &L::CAP_CCHSST_BG}},
+                           res ? &res->CC_MenuStoneList : nullptr);
 
     Mng_QPStudy = std::make_unique<TKQCCQPStudyMng>(Panel_TopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
     Mng_QPStudy->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };

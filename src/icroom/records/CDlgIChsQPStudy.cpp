@@ -122,28 +122,19 @@ TDlgIChsQPStudy::TDlgIChsQPStudy(QWidget* parent) : TKQChessStudyDlg(parent)
     right->addWidget(Btn_SdScmDgm);
     root->addLayout(right, 1);
 
-    // The piece menus: two spaces and the piece's name, with its small picture.
-    PPMenu_AddWtSt = new QMenu(this);
-    PPMenu_AddWtSt->setObjectName(QStringLiteral("PPMenu_AddWtSt"));
-    PPMenu_AddBkSt = new QMenu(this);
-    PPMenu_AddBkSt->setObjectName(QStringLiteral("PPMenu_AddBkSt"));
-    // In the order of the piece types: king, queen, bishop, knight, rook, pawn.
-    const std::pair<const char*, QString TKQGOLangDic::*> pieces[] = {
-        {"King", &TKQGOLangDic::CAP_ICHSST_WG},   {"Queen", &TKQGOLangDic::CAP_ICHSST_WH},
-        {"Bishop", &TKQGOLangDic::CAP_ICHSST_XG}, {"Knight", &TKQGOLangDic::CAP_ICHSST_MA},
-        {"Rook", &TKQGOLangDic::CAP_ICHSST_CE},   {"Pawn", &TKQGOLangDic::CAP_ICHSST_BG}};
+    // The piece menus in the order of the piece types: king, queen, bishop, knight, rook, pawn.
+    using L = TKQGOLangDic;
     const TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    for (int colour = 1; colour <= 2; ++colour)
-        for (int t = 0; t < 6; ++t) {
-            QMenu* menu = colour == 1 ? PPMenu_AddWtSt : PPMenu_AddBkSt;
-            const QString caption = QStringLiteral("  ") + text(pieces[t].second);
-            QAction* a = menu->addAction(caption);
-            a->setObjectName(QStringLiteral("MN_%1_%2").arg(colour == 1 ? "Wt" : "BK", pieces[t].first));
-            const int img = (colour - 1) * 6 + t;
-            if (res && img < res->IC_MenuStoneList.size())
-                a->setIcon(QIcon(QPixmap::fromImage(res->IC_MenuStoneList[img])));
-            connect(a, &QAction::triggered, this, [this, colour, t] { choose_Piece(colour, t + 1); });
-        }
+    for (qint32 colour : {1, 2})
+        (colour == 1 ? PPMenu_AddWtSt : PPMenu_AddBkSt) =
+            make_PieceMenu(colour, colour == 1 ? "PPMenu_AddWtSt" : "PPMenu_AddBkSt", colour == 1 ? "Wt" : "BK",
+                           {{"King", &L::CAP_ICHSST_WG, &L::CAP_ICHSST_WG},
+                            {"Queen", &L::CAP_ICHSST_WH, &L::CAP_ICHSST_WH},
+                            {"Bishop", &L::CAP_ICHSST_XG, &L::CAP_ICHSST_XG},
+                            {"Knight", &L::CAP_ICHSST_MA, &L::CAP_ICHSST_MA},
+                            {"Rook", &L::CAP_ICHSST_CE, &L::CAP_ICHSST_CE},
+                            {"Pawn", &L::CAP_ICHSST_BG, &L::CAP_ICHSST_BG}},
+                           res ? &res->IC_MenuStoneList : nullptr);
 
     Mng_QPStudy = std::make_unique<TKQICQPStudyMng>(Panel_TopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
     Mng_QPStudy->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };

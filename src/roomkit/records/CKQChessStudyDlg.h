@@ -7,10 +7,14 @@
 // firstAddButton()); Mng its record-study manager and QiPu its record object.
 #include "roomkit/records/CKQChessStudyKit.h"
 
-#include <QDialog>
-#include <memory>
+#include "resources/CKQGOLangDic.h"
 
-class QMenu;
+#include <QAction>
+#include <QDialog>
+#include <QIcon>
+#include <QMenu>
+#include <initializer_list>
+#include <memory>
 
 template <class Self, class Mng, class QiPu>
 class TKQChessStudyDlg : public QDialog
@@ -72,6 +76,35 @@ public:
 protected:
     friend struct KQChessStudyKit;
     Self& self() { return static_cast<Self&>(*this); }
+
+    // A piece of the set-up menus: its object name and its caption for each side.
+    struct MenuPiece
+    {
+        const char* name;
+        QString TKQGOLangDic::*first;
+        QString TKQGOLangDic::*black;
+    };
+    // The set-up menu of colour (1 the first side; tag in the items' names "MN_<tag>_<piece>"):
+    // two spaces and the piece's name, with its small picture of pics (the first side's
+    // pieces, then black's, in the menu's order); an item chooses the piece (types from 1).
+    QMenu* make_PieceMenu(qint32 colour, const char* name, const char* tag, std::initializer_list<MenuPiece> pieces,
+                          const QList<QImage>* pics)
+    {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QLatin1String(name));
+        const int n = int(pieces.size());
+        int t = 0;
+        for (const MenuPiece& p : pieces) {
+            QAction* a = menu->addAction(QStringLiteral("  ") + KQChessStudyKit::text(colour == 1 ? p.first : p.black));
+            a->setObjectName(QStringLiteral("MN_%1_%2").arg(QLatin1String(tag), QLatin1String(p.name)));
+            const int img = (colour - 1) * n + t;
+            if (pics && img < pics->size())
+                a->setIcon(QIcon(QPixmap::fromImage((*pics)[img])));
+            const qint32 type = ++t;
+            QObject::connect(a, &QAction::triggered, this, [this, colour, type] { self().choose_Piece(colour, type); });
+        }
+        return menu;
+    }
 
     std::unique_ptr<Mng> Mng_QPStudy;
     qint32 admod = 0;
