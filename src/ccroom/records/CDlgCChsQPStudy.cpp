@@ -228,25 +228,12 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : TKQChessStudyDlg(parent)
                             {"Bing", &L::CAP_CCHSST_BG, &L::CAP_CCHSST_BG}},
                            res ? &res->CC_MenuStoneList : nullptr);
 
-    Mng_QPStudy = std::make_unique<TKQCCQPStudyMng>(Panel_TopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
-    Mng_QPStudy->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };
-    Panel_TopBase->installEventFilter(this);
-
-    TKQCCQPStudyMng* m = Mng_QPStudy.get();
-    KQChessStudyKit::connectTools(*this, Btn_AddRedStone);
+    TKQCCQPStudyMng* m = &attach_Manager(PPMenu_AddRdSt);
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [m] {
         m->set_IsRedDown(!m->get_IsRedDown());
         m->to_ResizeBdSize();
     });
     connect(Btn_SaveSGF, &QPushButton::clicked, this, [m] { m->Manul_Chs.saveToFileByNODate(); });
-    connect(Btn_AddRedStone, &QPushButton::clicked, this, [this] {
-        admod = 1;
-        PPMenu_AddRdSt->popup(Btn_AddRedStone->mapToGlobal(QPoint(0, -1)));
-    });
-    connect(Btn_AddBlackStone, &QPushButton::clicked, this, [this] {
-        admod = 2;
-        PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, -1)));
-    });
     connect(CkBox_StSound, &QCheckBox::toggled, this, [m](bool on) { m->set_IsPlaySound(on); });
     rfsh_ToolsState();
 }

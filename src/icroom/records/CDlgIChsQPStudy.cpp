@@ -136,26 +136,13 @@ TDlgIChsQPStudy::TDlgIChsQPStudy(QWidget* parent) : TKQChessStudyDlg(parent)
                             {"Pawn", &L::CAP_ICHSST_BG, &L::CAP_ICHSST_BG}},
                            res ? &res->IC_MenuStoneList : nullptr);
 
-    Mng_QPStudy = std::make_unique<TKQICQPStudyMng>(Panel_TopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
-    Mng_QPStudy->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };
-    Panel_TopBase->installEventFilter(this);
-
-    TKQICQPStudyMng* m = Mng_QPStudy.get();
-    KQChessStudyKit::connectTools(*this, Btn_AddWhiteStone);
+    TKQICQPStudyMng* m = &attach_Manager(PPMenu_AddWtSt);
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [m] {
         m->set_IsWhiteDown(!m->get_IsWhiteDown());
         m->to_ResizeBdSize();
     });
     // XML or PGN, as the chosen file name says.
     connect(Btn_SaveSGF, &QPushButton::clicked, this, [m] { m->Manul_Chs.saveToFile_AllFmt(); });
-    connect(Btn_AddWhiteStone, &QPushButton::clicked, this, [this] {
-        admod = 1;
-        PPMenu_AddWtSt->popup(Btn_AddWhiteStone->mapToGlobal(QPoint(0, -1)));
-    });
-    connect(Btn_AddBlackStone, &QPushButton::clicked, this, [this] {
-        admod = 2;
-        PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, -1)));
-    });
     connect(CkBox_StSound, &QCheckBox::toggled, this, [m](bool on) { m->set_StoneSoundAffect(on); });
     rfsh_ToolsState();
 }

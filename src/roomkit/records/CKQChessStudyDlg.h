@@ -8,6 +8,7 @@
 #include "roomkit/records/CKQChessStudyKit.h"
 
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/host/CKQRoomHost.h"
 
 #include <QAction>
 #include <QDialog>
@@ -76,6 +77,27 @@ public:
 protected:
     friend struct KQChessStudyKit;
     Self& self() { return static_cast<Self&>(*this); }
+
+    // The manager made on the board panel (its study notes into the information lines)
+    // and the tools common to both games wired to it; the add buttons pop up their side's
+    // set-up menu (firstMenu, PPMenu_AddBkSt).
+    Mng& attach_Manager(QMenu* firstMenu)
+    {
+        Mng_QPStudy = std::make_unique<Mng>(Panel_TopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
+        Mng_QPStudy->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };
+        Panel_TopBase->installEventFilter(this);
+        QPushButton* first = self().firstAddButton();
+        KQChessStudyKit::connectTools(self(), first);
+        QObject::connect(first, &QPushButton::clicked, this, [this, first, firstMenu] {
+            admod = 1;
+            firstMenu->popup(first->mapToGlobal(QPoint(0, -1)));
+        });
+        QObject::connect(Btn_AddBlackStone, &QPushButton::clicked, this, [this] {
+            admod = 2;
+            PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, -1)));
+        });
+        return *Mng_QPStudy;
+    }
 
     // A piece of the set-up menus: its object name and its caption for each side.
     struct MenuPiece
