@@ -32,15 +32,11 @@ const TKQCCMovPsList& game()
 
 TKQChessBocGameInfo info()
 {
-    TKQChessBocGameInfo g;
-    g.firstNick = QStringLiteral("Red <b>One</b>");
-    g.secondNick = QStringLiteral("Black Two");
-    g.firstLevel = QStringLiteral("3");
-    g.secondLevel = QStringLiteral("5");
-    g.gameName = QStringLiteral("Final");
-    g.limitTime = 3600;
-    return g;
+    return KQChessBocStandIn::gameInfo(QStringLiteral("Red <b>One</b>"));
 }
+
+using KQChessBocStandIn::click;
+using KQChessBocStandIn::enabled;
 
 struct Rooms : ::testing::Test
 {
@@ -50,16 +46,6 @@ struct Rooms : ::testing::Test
     Rooms() { KQSetCChsTrsBean(&bean); }
     ~Rooms() override { KQSetCChsTrsBean(nullptr); }
 
-    static bool enabled(QWidget* room, const char* name)
-    {
-        auto* w = room->findChild<QWidget*>(QLatin1String(name));
-        return w && w->isEnabled();
-    }
-    static void click(QWidget* room, const char* name)
-    {
-        if (auto* b = room->findChild<QAbstractButton*>(QLatin1String(name)))
-            b->click();
-    }
     static void shot(QWidget* room, const QString& name)
     {
         KQChessBocStandIn::shot(room, QStringLiteral(KQ_BIN_DIR "/../tests/ccboc"), name);

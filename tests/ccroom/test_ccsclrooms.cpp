@@ -7,6 +7,7 @@
 #include "roomkit/common/CKQChessRoomColumn.h"
 #include "roomkit/lesson/CKQChessVideoListDlg.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQChessBocStandIn.h"
 #include "test_ccboard_support.h"
 
 #include <QCheckBox>
@@ -28,17 +29,8 @@
 
 namespace {
 
-QString langText()
+struct Host : TKQChessColumnStandIn<IKQChessColumnHost>, IKQChessLessonHost
 {
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-struct Host : IKQChessColumnHost, IKQChessLessonHost
-{
-    TKQStandInMainWindow main{langText()};
-    TKQGoUserInfo own;
-    std::map<QString, TKQGoUserInfo> hall;
     QStringList sent, asked, calls;
     TKQChessLessonRoom* pupil = nullptr;
     bool answer = true;
@@ -49,32 +41,9 @@ struct Host : IKQChessColumnHost, IKQChessLessonHost
         main.resources = ccShowRes();
         own.user_id = QStringLiteral("teacher");
         own.user_nickname = QStringLiteral("Teacher");
-        for (const char* id : {"ann", "bob"}) {
-            TKQGoUserInfo u;
-            u.user_id = id;
-            u.user_nickname = QString(id).toUpper();
-            hall.emplace(id, u);
-        }
+        for (const char* id : {"ann", "bob"})
+            addHallUser(id, QString(id).toUpper());
     }
-    // The column.
-    const TKQGOLangDic& columnLang() const override { return main.LANG_DIC(); }
-    const TKQGoUserInfo& columnOwnUser() const override { return own; }
-    const TKQGoUserInfo* columnHallUser(const QString& usid) const override
-    {
-        auto it = hall.find(usid);
-        return it == hall.end() ? nullptr : &it->second;
-    }
-    bool columnIsBanned(const QString&) const override { return false; }
-    QString columnCivilityTip() const override { return {}; }
-    void do_SendTrs(KQTrs, const QStringList&) override {}
-    void dotrs_SendChatTxtMsg(qint32, const QString&) override {}
-    bool pick_ChatFace(QWidget*, QString&) override { return false; }
-    void columnPrePhrases(qint32, const QPoint&) override {}
-    void columnUserMenu(qint32, const QString&, const QPoint&) override {}
-    void columnEnterRoom(qint32) override {}
-    void columnShowDiagram(qint32, const QString&) override {}
-    bool columnCanChatAll() const override { return true; }
-    QStringList columnRoomTips() const override { return {}; }
     // The lesson rooms.
     const TKQGOLangDic& sclLang() const override { return main.LANG_DIC(); }
     IKQChessColumnHost& sclColumnHost() override { return *this; }

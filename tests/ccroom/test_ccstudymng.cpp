@@ -364,3 +364,40 @@ TEST(CCStudyDialog, LoadsALocalRecordFile)
     EXPECT_EQ(dlg.manager()->Manul_Chs.stone_id.size(), kMoves.size());
     TDlgCChsQPStudy::set_OpenFileChooser(nullptr);
 }
+
+// The set-up menus: each item names its piece (black's king its own name) and chooses
+// that piece of its colour for the next click.
+TEST(CCStudyDialog, PieceMenusNameAndChooseTheirPieces)
+{
+    TKQStandInMainWindow win{QStringLiteral(
+        "[CAPTION]\nCAP_CCHSST_RWG=Shuai\nCAP_CCHSST_WG=Jiang\nCAP_CCHSST_PO=Pao\nCAP_CCHSST_BG=Bing\n")};
+    win.resources = ccShowRes();
+    TDlgCChsQPStudy dlg;
+    struct Case
+    {
+        const char* menu;
+        const char* item;
+        const char* caption;
+        qint32 colour, type;
+    };
+    const Case cases[] = {
+        {"PPMenu_AddRdSt", "MN_Rd_King", "  Shuai", 1, KQCC_JIANG},
+        {"PPMenu_AddRdSt", "MN_Rd_Bing", "  Bing", 1, KQCC_BING},
+        {"PPMenu_AddBkSt", "MN_BK_King", "  Jiang", 2, KQCC_JIANG},
+        {"PPMenu_AddBkSt", "MN_BK_Pao", "  Pao", 2, KQCC_PAO},
+    };
+    for (const Case& c : cases) {
+        auto* menu = dlg.findChild<QMenu*>(QLatin1String(c.menu));
+        ASSERT_NE(menu, nullptr) << c.menu;
+        EXPECT_EQ(menu->actions().size(), 7) << c.menu;
+        auto* a = menu->findChild<QAction*>(QLatin1String(c.item));
+        ASSERT_NE(a, nullptr) << c.item;
+        EXPECT_EQ(a->text(), QLatin1String(c.caption)) << c.item;
+        EXPECT_FALSE(a->icon().isNull()) << c.item;
+        a->trigger();
+        EXPECT_EQ(dlg.manager()->add_stone.c_type, c.type) << c.item;
+        EXPECT_EQ(dlg.manager()->add_stone.c_col, c.colour) << c.item;
+        EXPECT_EQ(dlg.manager()->add_mode, TKQCCQPStudyMng::AddPiece) << c.item;
+        EXPECT_TRUE((c.colour == 1 ? dlg.Btn_AddRedStone : dlg.Btn_AddBlackStone)->isChecked()) << c.item;
+    }
+}

@@ -32,15 +32,10 @@ const QList<KQIC_MOVPOS>& promoting()
 
 TKQChessBocGameInfo info()
 {
-    TKQChessBocGameInfo g;
-    g.firstNick = QStringLiteral("White <b>One</b>");
-    g.secondNick = QStringLiteral("Black Two");
-    g.firstLevel = QStringLiteral("3");
-    g.secondLevel = QStringLiteral("5");
-    g.gameName = QStringLiteral("Final");
-    g.limitTime = 3600;
-    return g;
+    return KQChessBocStandIn::gameInfo(QStringLiteral("White <b>One</b>"));
 }
+
+using KQChessBocStandIn::click;
 
 struct Rooms : ::testing::Test
 {
@@ -50,11 +45,6 @@ struct Rooms : ::testing::Test
     Rooms() { KQSetIChsTrsBean(&bean); }
     ~Rooms() override { KQSetIChsTrsBean(nullptr); }
 
-    static void click(QWidget* room, const char* name)
-    {
-        if (auto* b = room->findChild<QAbstractButton*>(QLatin1String(name)))
-            b->click();
-    }
     static void shot(QWidget* room, const QString& name)
     {
         KQChessBocStandIn::shot(room, QStringLiteral(KQ_BIN_DIR "/../tests/icboc"), name);

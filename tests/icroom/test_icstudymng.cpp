@@ -8,7 +8,9 @@
 #include "support/CKQStandInMainWindow.h"
 #include "test_icboard_support.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <functional>
@@ -204,4 +206,40 @@ TEST(ICStudyDialog, StudiesTheGameAndRefusesAPositionWithoutKings)
     QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/icshow"));
     out.mkpath(QStringLiteral("."));
     EXPECT_TRUE(dlg.grab().save(out.filePath(QStringLiteral("study_dialog.png"))));
+}
+
+// The set-up menus: each item names its piece and chooses that piece of its colour for
+// the next click.
+TEST(ICStudyDialog, PieceMenusNameAndChooseTheirPieces)
+{
+    TKQStandInMainWindow win{
+        QStringLiteral("[CAPTION]\nCAP_ICHSST_WG=King\nCAP_ICHSST_WH=Queen\nCAP_ICHSST_BG=Pawn\n")};
+    win.resources = icShowRes();
+    TDlgIChsQPStudy dlg;
+    struct Case
+    {
+        const char* menu;
+        const char* item;
+        const char* caption;
+        qint32 colour, type;
+    };
+    const Case cases[] = {
+        {"PPMenu_AddWtSt", "MN_Wt_King", "  King", KQIC_WHITE, KQIC_KING},
+        {"PPMenu_AddWtSt", "MN_Wt_Pawn", "  Pawn", KQIC_WHITE, KQIC_PAWN},
+        {"PPMenu_AddBkSt", "MN_BK_Queen", "  Queen", KQIC_BLACK, KQIC_QUEEN},
+    };
+    for (const Case& c : cases) {
+        auto* menu = dlg.findChild<QMenu*>(QLatin1String(c.menu));
+        ASSERT_NE(menu, nullptr) << c.menu;
+        EXPECT_EQ(menu->actions().size(), 6) << c.menu;
+        auto* a = menu->findChild<QAction*>(QLatin1String(c.item));
+        ASSERT_NE(a, nullptr) << c.item;
+        EXPECT_EQ(a->text(), QLatin1String(c.caption)) << c.item;
+        EXPECT_FALSE(a->icon().isNull()) << c.item;
+        a->trigger();
+        EXPECT_EQ(dlg.manager()->add_stone.c_type, c.type) << c.item;
+        EXPECT_EQ(dlg.manager()->add_stone.c_col, c.colour) << c.item;
+        EXPECT_EQ(dlg.manager()->add_mode, TKQICQPStudyMng::AddPiece) << c.item;
+        EXPECT_TRUE((c.colour == KQIC_WHITE ? dlg.Btn_AddWhiteStone : dlg.Btn_AddBlackStone)->isChecked()) << c.item;
+    }
 }

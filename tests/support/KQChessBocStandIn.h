@@ -1,5 +1,6 @@
 #pragma once
-// A stand-in for the main window of the chess broadcast rooms: the own user, a hall of
+// A stand-in for the main window of the chess broadcast rooms (its room column's side,
+// TKQChessColumnStandIn, serves the lesson rooms' stand-ins too): the own user, a hall of
 // two users, the service's rule of repeating the commentator, and what the rooms asked
 // (messages, closed rooms, studies, saved records) written down; a send port that writes
 // each request as "id:value|value".
@@ -8,6 +9,7 @@
 #include "roomkit/broadcast/CKQChessBocRoom.h"
 #include "support/CKQStandInMainWindow.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -36,6 +38,32 @@ inline void shot(QWidget* room, const QString& dir, const QString& name)
     EXPECT_TRUE(room->grab().save(out.filePath(name)));
 }
 
+// The game both rooms' tests broadcast: a final of an hour, the first player's nickname
+// first, levels 3 and 5.
+inline TKQChessBocGameInfo gameInfo(const QString& first)
+{
+    TKQChessBocGameInfo g;
+    g.firstNick = first;
+    g.secondNick = QStringLiteral("Black Two");
+    g.firstLevel = QStringLiteral("3");
+    g.secondLevel = QStringLiteral("5");
+    g.gameName = QStringLiteral("Final");
+    g.limitTime = 3600;
+    return g;
+}
+
+// A control of a room by name: enabled (false when there is none), its button clicked.
+inline bool enabled(QWidget* room, const char* name)
+{
+    auto* w = room->findChild<QWidget*>(QLatin1String(name));
+    return w && w->isEnabled();
+}
+inline void click(QWidget* room, const char* name)
+{
+    if (auto* b = room->findChild<QAbstractButton*>(QLatin1String(name)))
+        b->click();
+}
+
 } // namespace KQChessBocStandIn
 
 struct TKQChessBocPort : TKQTrsSendPort
@@ -47,26 +75,23 @@ struct TKQChessBocPort : TKQTrsSendPort
     }
 };
 
-struct TKQChessBocStandIn : IKQChessBocHost
+// The room column's side of a stand-in main window: the language, the own user, the
+// hall's users and a column that asks for nothing. Host is the rooms' host interface (a
+// column host or one built on it).
+template <class Host>
+struct TKQChessColumnStandIn : Host
 {
     TKQStandInMainWindow main{KQChessBocStandIn::langText()};
     TKQGoUserInfo own;
     std::map<QString, TKQGoUserInfo> hall;
-    bool repeats = true;
-    QStringList messages, closed, studies, saved, revoked, bets;
 
-    explicit TKQChessBocStandIn(TKQGoResourceMIX* res)
+    // A user of the hall.
+    TKQGoUserInfo& addHallUser(const QString& usid, const QString& nick)
     {
-        main.resources = res;
-        own.user_id = QStringLiteral("alice");
-        own.user_nickname = QStringLiteral("Alice");
-        for (const char* id : {"bob", "carol"}) {
-            TKQGoUserInfo u;
-            u.user_id = QLatin1String(id);
-            u.user_nickname = QStringLiteral("<i>") + QLatin1String(id) + QStringLiteral("</i>");
-            u.us_cchs_level = 4;
-            hall.emplace(u.user_id, u);
-        }
+        TKQGoUserInfo u;
+        u.user_id = usid;
+        u.user_nickname = nick;
+        return hall.emplace(usid, u).first->second;
     }
     const TKQGOLangDic& columnLang() const override { return main.LANG_DIC(); }
     const TKQGoUserInfo& columnOwnUser() const override { return own; }
@@ -86,6 +111,22 @@ struct TKQChessBocStandIn : IKQChessBocHost
     void columnShowDiagram(qint32, const QString&) override {}
     bool columnCanChatAll() const override { return true; }
     QStringList columnRoomTips() const override { return {}; }
+};
+
+struct TKQChessBocStandIn : TKQChessColumnStandIn<IKQChessBocHost>
+{
+    bool repeats = true;
+    QStringList messages, closed, studies, saved, revoked, bets;
+
+    explicit TKQChessBocStandIn(TKQGoResourceMIX* res)
+    {
+        main.resources = res;
+        own.user_id = QStringLiteral("alice");
+        own.user_nickname = QStringLiteral("Alice");
+        for (const char* id : {"bob", "carol"})
+            addHallUser(QLatin1String(id), QStringLiteral("<i>") + QLatin1String(id) + QStringLiteral("</i>"))
+                .us_cchs_level = 4;
+    }
     TKQGoResourceMIX* bocResources() const override { return main.resources; }
     bool bocRepeatsCommentator() const override { return repeats; }
     void bocMessage(const QString& text) override { messages << text; }

@@ -3,52 +3,34 @@
 // lesson board, and the pupil's (TFrameCCHSSclLkOnRm) over the board that follows it.
 #include "ccroom/lesson/CKQCCSclMng.h"
 #include "roomkit/lesson/CKQChessLessonPlayer.h"
-#include "roomkit/lesson/CKQChessLessonRoom.h"
+#include "roomkit/lesson/CKQChessLessonRoomOf.h"
 
-class TKQGoUserInfo;
+// What the lesson rooms take from the game.
+struct KQCCScl
+{
+    static constexpr qint32 Chess = TKQGoFrameInterface::ChessChinese;
+    static QString firstCaption(const TKQGOLangDic& L) { return L.CAP_RED; }
+    // The pieces of the set-up menus.
+    static QList<TKQChessLessonRoom::PieceItem> pieces(const TKQGOLangDic& L);
+};
 
-class TFrameCCHSSCLRm : public TKQChessLessonRoom
+class TFrameCCHSSCLRm : public TKQChessTeacherRoomOf<KQCCScl, TKQCCSCLMng>
 {
     Q_OBJECT
 public:
     TFrameCCHSSCLRm(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
     ~TFrameCCHSSCLRm() override;
 
-    // Entry with the lesson state the server keeps (the teacher's own row first).
-    void ini_AllRmInfo(const TKQGoUserInfo& self, bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo,
-                       qint32 nowstpidx, const QStringList& uslist, const QStringList& ushndlst,
-                       const TKQCCStoneList& addstlist, const TKQCCMarkList& admklist,
-                       const TKQCCMovPsList& stplaymvlist, const TKQCCMovPsList& ststdymvlist,
-                       const TKQCCMarkList& stdymklist);
-    TKQCCSCLMng& board() const { return *Mng_Scl; }
-
 protected:
     void pick_Piece(qint32 colour, qint32 type) override;
-
-private:
-    std::unique_ptr<TKQCCSCLMng> Mng_Scl;
 };
 
-class TFrameCCHSSclLkOnRm : public TKQChessLessonRoom
+class TFrameCCHSSclLkOnRm : public TKQChessPupilRoomOf<KQCCScl, TKQCCSclLkOnMng>
 {
     Q_OBJECT
 public:
     TFrameCCHSSclLkOnRm(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
     ~TFrameCCHSSclLkOnRm() override;
-
-    // Entry with the teacher and the lesson state.
-    void NtRec_IniRmInfo(const TKQGoUserInfo& self, const QString& ownerid, const QString& micuserid, bool candgm,
-                         bool canhnd, qint32 rmmode, const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
-                         const QStringList& ushndlst, const TKQCCStoneList& addstlist, const TKQCCMarkList& admklist,
-                         const TKQCCMovPsList& stplaymvlist, const TKQCCMovPsList& ststdymvlist,
-                         const TKQCCMarkList& stdymklist);
-    TKQCCSclLkOnMng& board() const { return *Mng_Scl; }
-
-protected:
-    void pick_Piece(qint32, qint32) override {}
-
-private:
-    std::unique_ptr<TKQCCSclLkOnMng> Mng_Scl;
 };
 
 // The recorded-lesson player over the pupil's board.
@@ -63,6 +45,3 @@ public:
 private:
     std::unique_ptr<TKQCCSclLkOnMng> Mng_Scl;
 };
-
-// The pieces of the Chinese-chess set-up menus.
-QList<TKQChessLessonRoom::PieceItem> KQCCSclPieces(const TKQGOLangDic& L);

@@ -101,7 +101,7 @@ TDlgCChsQPStudy* KQCCStudyDialogIfAny()
     return g_dialog;
 }
 
-TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : QDialog(parent)
+TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : TKQChessStudyDlg(parent)
 {
     setObjectName(QStringLiteral("TDlgCChsQPStudy"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -213,49 +213,27 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : QDialog(parent)
     sendItem("PMenu_ToGroup", text(&TKQGOLangDic::MENU_DGM_TOGROUP), &TDlgCChsQPStudy::toSndScmDgm_ToGroup);
     connect(Btn_SdScmDgm, &QPushButton::clicked, this, &TDlgCChsQPStudy::popup_SendMenu);
 
-    // The piece menus: two spaces and the piece's name, with its small picture.
-    PPMenu_AddRdSt = new QMenu(this);
-    PPMenu_AddRdSt->setObjectName(QStringLiteral("PPMenu_AddRdSt"));
-    PPMenu_AddBkSt = new QMenu(this);
-    PPMenu_AddBkSt->setObjectName(QStringLiteral("PPMenu_AddBkSt"));
-    const std::pair<const char*, QString TKQGOLangDic::*> pieces[] = {
-        {"King", &TKQGOLangDic::CAP_CCHSST_RWG}, {"Shi", &TKQGOLangDic::CAP_CCHSST_SI},
-        {"Xiang", &TKQGOLangDic::CAP_CCHSST_XG}, {"Ma", &TKQGOLangDic::CAP_CCHSST_MA},
-        {"Che", &TKQGOLangDic::CAP_CCHSST_CE},   {"Pao", &TKQGOLangDic::CAP_CCHSST_PO},
-        {"Bing", &TKQGOLangDic::CAP_CCHSST_BG}};
+    // The piece menus; black's king has its own name.
+    using L = TKQGOLangDic;
     const TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    for (int colour = 1; colour <= 2; ++colour)
-        for (int t = 0; t < 7; ++t) {
-            QMenu* menu = colour == 1 ? PPMenu_AddRdSt : PPMenu_AddBkSt;
-            const QString caption =
-                QStringLiteral("  ") + text(colour == 2 && t == 0 ? &TKQGOLangDic::CAP_CCHSST_WG : pieces[t].second);
-            QAction* a = menu->addAction(caption);
-            a->setObjectName(QStringLiteral("MN_%1_%2").arg(colour == 1 ? "Rd" : "BK", pieces[t].first));
-            const int img = (colour - 1) * 7 + t;
-            if (res && img < res->CC_MenuStoneList.size())
-                a->setIcon(QIcon(QPixmap::fromImage(res->CC_MenuStoneList[img])));
-            connect(a, &QAction::triggered, this, [this, colour, t] { choose_Piece(colour, t + 1); });
-        }
+    for (qint32 colour : {1, 2})
+        (colour == 1 ? PPMenu_AddRdSt : PPMenu_AddBkSt) =
+            make_PieceMenu(colour, colour == 1 ? "PPMenu_AddRdSt" : "PPMenu_AddBkSt", colour == 1 ? "Rd" : "BK",
+                           {{"King", &L::CAP_CCHSST_RWG, &L::CAP_CCHSST_WG},
+                            {"Shi", &L::CAP_CCHSST_SI, &L::CAP_CCHSST_SI},
+                            {"Xiang", &L::CAP_CCHSST_XG, &L::CAP_CCHSST_XG},
+                            {"Ma", &L::CAP_CCHSST_MA, &L::CAP_CCHSST_MA},
+                            {"Che", &L::CAP_CCHSST_CE, &L::CAP_CCHSST_CE},
+                            {"Pao", &L::CAP_CCHSST_PO, &L::CAP_CCHSST_PO},
+                            {"Bing", &L::CAP_CCHSST_BG, &L::CAP_CCHSST_BG}},
+                           res ? &res->CC_MenuStoneList : nullptr);
 
-    Mng_QPStudy = std::make_unique<TKQCCQPStudyMng>(Panel_TopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
-    Mng_QPStudy->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };
-    Panel_TopBase->installEventFilter(this);
-
-    TKQCCQPStudyMng* m = Mng_QPStudy.get();
-    KQChessStudyKit::connectTools(*this, Btn_AddRedStone);
+    TKQCCQPStudyMng* m = &attach_Manager(PPMenu_AddRdSt);
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [m] {
         m->set_IsRedDown(!m->get_IsRedDown());
         m->to_ResizeBdSize();
     });
     connect(Btn_SaveSGF, &QPushButton::clicked, this, [m] { m->Manul_Chs.saveToFileByNODate(); });
-    connect(Btn_AddRedStone, &QPushButton::clicked, this, [this] {
-        admod = 1;
-        PPMenu_AddRdSt->popup(Btn_AddRedStone->mapToGlobal(QPoint(0, -1)));
-    });
-    connect(Btn_AddBlackStone, &QPushButton::clicked, this, [this] {
-        admod = 2;
-        PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, -1)));
-    });
     connect(CkBox_StSound, &QCheckBox::toggled, this, [m](bool on) { m->set_IsPlaySound(on); });
     rfsh_ToolsState();
 }
@@ -347,13 +325,6 @@ void TDlgCChsQPStudy::load_LocalQPFile()
     rfsh_ToolsState();
 }
 
-void TDlgCChsQPStudy::rfsh_ToolsState()
-{
-    const KQCCStudyTools::State s =
-        KQCCStudyTools::state(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode, ChkBox_Add->isChecked(), is_CanDgmMsg);
-    KQChessStudyKit::applyTools(*this, s, Btn_AddRedStone);
-}
-
 bool TDlgCChsQPStudy::check_Position()
 {
     const qint32 v = Mng_QPStudy->the_board.is_ValidAddStones();
@@ -374,53 +345,8 @@ void TDlgCChsQPStudy::choose_Piece(qint32 colour, qint32 type)
                                  res ? res->CC_MenuStoneList : QList<QImage>());
 }
 
-void TDlgCChsQPStudy::add_GameInfo(const QString& info)
-{
-    KQChessStudyKit::addInfo(Memo_QPInfo, {info});
-}
-
-void TDlgCChsQPStudy::add_GameInfo(const QStringList& infolist)
-{
-    KQChessStudyKit::addInfo(Memo_QPInfo, infolist);
-}
-
-void TDlgCChsQPStudy::ini_QUInfo(const TKQCCQiPu* qpobj, bool jumptoend)
-{
-    KQChessStudyKit::loadRecord(*this, qpobj, jumptoend);
-}
-
-void TDlgCChsQPStudy::ini_QUInfo(const TKQZerinSmcDgm* smcinfo)
-{
-    KQChessStudyKit::loadDiagram(*this, smcinfo, smcinfo->sdgm_note);
-}
-
-void TDlgCChsQPStudy::ini_QUInfo(const QString& qpstr, bool jumptoend)
-{
-    KQChessStudyKit::loadText(*this, qpstr, jumptoend);
-}
-
-void TDlgCChsQPStudy::set_CanSdDgm(bool cansd)
-{
-    KQChessStudyKit::setCanSendDiagram(*this, cansd);
-}
-
-void TDlgCChsQPStudy::toShow_QPStdStpNote(const QString& showstr)
-{
-    KQChessStudyKit::showStepNote(Memo_QPInfo, showstr);
-}
-
 void TDlgCChsQPStudy::doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst)
 {
     const CSCCMovPs mv(srcpst, dstpst);
     Mng_QPStudy->Manul_Chs.addLastStep(&mv);
-}
-
-void TDlgCChsQPStudy::doRfsh_RegRet()
-{
-    KQChessStudyKit::takeBackPair(*this);
-}
-
-void TDlgCChsQPStudy::doRfsh_BdWithRet()
-{
-    KQChessStudyKit::followTakeBack(*this);
 }

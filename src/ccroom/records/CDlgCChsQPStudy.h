@@ -5,12 +5,10 @@
 // the note of a board diagram. Which tools are usable follows the manager's mode
 // (KQCCStudyTools, tested as a table); the window wires its controls to it.
 #include "ccroom/records/CKQCCQPStudyMng.h"
-#include "roomkit/records/CKQChessStudyKit.h"
+#include "roomkit/records/CKQChessStudyDlg.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <functional>
-#include <memory>
 
 class IKQDiagramSender;
 class QCheckBox;
@@ -25,28 +23,15 @@ using State = TKQChessStudyTools;
 State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm);
 } // namespace KQCCStudyTools
 
-class TDlgCChsQPStudy : public QDialog
+class TDlgCChsQPStudy : public TKQChessStudyDlg<TDlgCChsQPStudy, TKQCCQPStudyMng, TKQCCQiPu>
 {
     Q_OBJECT
 public:
     explicit TDlgCChsQPStudy(QWidget* parent = nullptr);
     ~TDlgCChsQPStudy() override;
 
-    // Loads a record object, a received diagram or a record text; the information lines
-    // are added and the tools refreshed.
-    void ini_QUInfo(const TKQCCQiPu* qpobj, bool jumptoend);
-    void ini_QUInfo(const TKQZerinSmcDgm* smcinfo);
-    void ini_QUInfo(const QString& qpstr, bool jumptoend);
-    void add_GameInfo(const QString& info);
-    void add_GameInfo(const QStringList& infolist);
-    void set_RoomNum(qint32 rmid) { Room_Num = rmid; }
-    void set_CanSdDgm(bool cansd);
-    void toShow_QPStdStpNote(const QString& showstr);
-    // The live game moved or took back a pair of moves.
+    // The live game moved.
     void doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst);
-    void doRfsh_RegRet();
-    void doRfsh_BdWithRet();
-    void rfsh_ToolsState();
     // The current study as a board diagram with the note: into the room (with a room
     // number), to the hall, to the own group (a group number of 400 or more).
     void toSndScmDgm_ToRoom();
@@ -62,35 +47,8 @@ public:
     static void set_OpenFileChooser(std::function<QString(QWidget* parent, const QString& filter)> chooser);
     bool Is_CanDgmToRm = true;
 
-    TKQCCQPStudyMng* manager() const { return Mng_QPStudy.get(); }
-    qint32 Now_QPNumID = -1;
-
-    QWidget* Panel_TopBase = nullptr;
-    QPlainTextEdit* Memo_QPInfo = nullptr;
-    QPlainTextEdit* Memo_ScmDgm = nullptr;
-    QPushButton* Btn_ClrInfo = nullptr;
-    QPushButton* Btn_SdScmDgm = nullptr;
-    QPushButton* Btn_ShowCod = nullptr;
-    QPushButton* Btn_TrsBoard = nullptr;
-    QPushButton* Btn_goStart = nullptr;
-    QPushButton* Btn_goPres5 = nullptr;
-    QPushButton* Btn_goPres = nullptr;
-    QPushButton* Btn_goNext = nullptr;
-    QPushButton* Btn_goNext5 = nullptr;
-    QPushButton* Btn_goEnd = nullptr;
-    QPushButton* Btn_Study = nullptr;
-    QPushButton* Btn_Restore = nullptr;
-    QPushButton* Btn_SaveSGF = nullptr;
     QPushButton* Btn_AddRedStone = nullptr;
-    QPushButton* Btn_AddBlackStone = nullptr;
-    QPushButton* Btn_AddCht = nullptr;
-    QPushButton* Btn_ClearMark = nullptr;
-    QPushButton* Btn_ClearSGF = nullptr;
-    QCheckBox* ChkBox_Add = nullptr;
-    QCheckBox* CkBox_StSound = nullptr;
-    QLabel* Image_AddSt = nullptr;
     QMenu* PPMenu_AddRdSt = nullptr;
-    QMenu* PPMenu_AddBkSt = nullptr;
     QLabel* Label_InfoCap = nullptr;
     QLabel* Label_ScmDgm = nullptr;
     QMenu* PopMnu_SdDgm = nullptr;
@@ -100,18 +58,14 @@ protected:
 
 private:
     friend struct KQChessStudyKit;
+    friend TKQChessStudyDlg;
+    // The add button of the side that moves first.
+    QPushButton* firstAddButton() const { return Btn_AddRedStone; }
     void choose_Piece(qint32 colour, qint32 type);
     bool check_Position();
     void popup_SendMenu();
     void send_Diagram(qint32 todest, bool toroom);
     qint32 ownGroup() const;
-
-    std::unique_ptr<TKQCCQPStudyMng> Mng_QPStudy;
-    qint32 admod = 0;
-    bool is_CanDgmMsg = true;
-    qint32 Room_Num = -1;
-    bool Is_HsRgt = false;
-    qint32 Cut_RgtIdx = -1;
 };
 
 // The one study window of the program (made on first use; the main window's), and

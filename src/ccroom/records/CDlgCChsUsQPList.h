@@ -1,8 +1,8 @@
 #pragma once
 // The server's Chinese-chess game records of one user (`TDlgCChsUsQPList`): the shared
 // user record list with the Chinese-chess columns (red and black).
-#include "protocol/CKQChsListRecords.h"
-#include "roomkit/records/CKQUserRecordsDlg.h"
+#include "ccroom/records/CKQCCRecordLists.h"
+#include "roomkit/records/CKQChessRecordLists.h"
 
 // What the dialog asks of the main window.
 class IKQCChsUserRecordRequests
@@ -13,18 +13,19 @@ public:
     virtual void dts_CChsAppUserQPInfo(const QString& qpid) = 0;
 };
 
-class TDlgCChsUsQPList : public TKQUserRecordsDlg
+struct TKQCCUserRecordRows : TKQCCRecordRows
+{
+    using Requests = IKQCChsUserRecordRequests;
+    static QStringList userHeaders(const TKQGOLangDic& L);
+    static void askPage(Requests* q, const QString& usid, const QString& usnick, qint32 pgidx)
+    {
+        q->dts_CChsAppUserQPList(usid, usnick, pgidx);
+    }
+    static void askRecord(Requests* q, const QString& qpid) { q->dts_CChsAppUserQPInfo(qpid); }
+};
+
+class TDlgCChsUsQPList : public TKQChessUserRecordsDlg<TKQCCUserRecordRows>
 {
 public:
     TDlgCChsUsQPList(TKQRoomHost* host, IKQCChsUserRecordRequests* requests, QWidget* parent = nullptr);
-
-    // A page arrived: a first page replaces the rows; a short or empty page ends paging.
-    void add_SgfListInToLv(const QList<KQCChsQPList_Info>& sgflist);
-
-protected:
-    void askPage(const QString& usid, const QString& usnick, qint32 pgidx) override;
-    void askRecord(const QString& qpid) override;
-
-private:
-    IKQCChsUserRecordRequests* m_requests;
 };

@@ -18,3 +18,20 @@ int outcome(const QString& usid, const KQCChsQPList_Info& info);
 qint64 colour(int outcome);
 
 } // namespace KQCCRecordRows
+
+// The game's rows for the room kit's record lists (TKQChessServerRecordsDlg,
+// TKQChessUserRecordsDlg).
+struct TKQCCRecordRows
+{
+    using Stored = KQCChsQPList_Info;
+    using Relayed = KQCCVRGmQPList_Info;
+    static QString id(const Stored& s) { return s.cchsqp_id; }
+    static QStringList texts(const Stored& s) { return KQCCRecordRows::texts(s); }
+    static int outcome(const QString& usid, const Stored& s) { return KQCCRecordRows::outcome(usid, s); }
+    // id, date, game name, red, its level, black, its level, result.
+    static QStringList relayedTexts(const Relayed& r)
+    {
+        return {r.cchsqp_id,      r.cchsqp_dt,     r.cchsqp_gmname,  r.cchsqp_rdname,
+                r.cchsqp_rdlevel, r.cchsqp_bkname, r.cchsqp_bklevel, r.cchsqp_result};
+    }
+};

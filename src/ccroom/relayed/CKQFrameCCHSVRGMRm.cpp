@@ -16,29 +16,13 @@ TKQChessVRGmLook look(const TKQGOLangDic& l)
 } // namespace
 
 TFrameCCHSVRGMRm::TFrameCCHSVRGMRm(qint32 roomid, TKQRoomHost* host, TKQCChsTrsBean* bean, QWidget* parent)
-    : TKQChessVRGmRoom(roomid, host, look(host->LANG_DIC()), parent)
-    , m_bean(bean)
+    : TKQChessVRGmRoomOf(roomid, host, look(host->LANG_DIC()), bean, parent)
 {
     setObjectName(QStringLiteral("FrameCCHSVRGMRm"));
-    Mng_VirGm = std::make_unique<TKQCCVRGmMng>(boardPanel(), host->RES_MIX());
-    Mng_VirGm->Room_ID = roomid;
     Mng_VirGm->onMove = [this](const QPoint& src, const QPoint& dst) { dts_NSdGoStone(src, dst, -1); };
 }
 
 TFrameCCHSVRGMRm::~TFrameCCHSVRGMRm() = default;
-
-IKQChessVRGmBoard& TFrameCCHSVRGMRm::board()
-{
-    return *Mng_VirGm;
-}
-
-void TFrameCCHSVRGMRm::ini_VRGmInfo(const TKQCChsVirtualGameState& st)
-{
-    ini_Entry(TKQChessVRGmEntry::of(st));
-    if (GM_Mode != 1)
-        Mng_VirGm->set_MngIniInfo(true, st.strec);
-    entered_Board();
-}
 
 void TFrameCCHSVRGMRm::req_Info(const TKQChessVRGmEntry& e)
 {

@@ -2,28 +2,20 @@
 // The operator's console of a relayed Chinese-chess game (room type 7, chess type 1): the
 // room kit's console with red as the first side, its board TKQCCVRGmMng and the requests
 // of the Chinese-chess bean; the study opens the program's Chinese-chess study window.
+#include "ccroom/relayed/CKQCCVRGmMng.h"
 #include "protocol/CKQChsTrsReceivers.h"
-#include "roomkit/relayed/CKQChessVRGmRoom.h"
-
-#include <memory>
+#include "roomkit/relayed/CKQChessVRGmRoomOf.h"
 
 class TKQCChsTrsBean;
-class TKQCCVRGmMng;
 
-class TFrameCCHSVRGMRm : public TKQChessVRGmRoom
+class TFrameCCHSVRGMRm : public TKQChessVRGmRoomOf<TKQCChsTrsBean, TKQCCVRGmMng, TKQCChsVirtualGameState>
 {
     Q_OBJECT
 public:
     TFrameCCHSVRGMRm(qint32 roomid, TKQRoomHost* host, TKQCChsTrsBean* bean, QWidget* parent = nullptr);
     ~TFrameCCHSVRGMRm() override;
 
-    // The operator comes back: the state the server keeps, the moves all or none.
-    void ini_VRGmInfo(const TKQCChsVirtualGameState& st);
-
-    TKQCCVRGmMng* manager() const { return Mng_VirGm.get(); }
-
 protected:
-    IKQChessVRGmBoard& board() override;
     void req_Info(const TKQChessVRGmEntry& info) override;
     void req_Start() override;
     void req_Move(const QPoint& src, const QPoint& dst, qint32 code) override;
@@ -35,8 +27,4 @@ protected:
     void req_ExitDelete() override;
     void req_AuthBoc(const QString& usid) override;
     void open_Study() override;
-
-private:
-    TKQCChsTrsBean* m_bean;
-    std::unique_ptr<TKQCCVRGmMng> Mng_VirGm;
 };

@@ -3,51 +3,34 @@
 // board, and the pupil's (TFrameICHSSclLkOnRm) over the board that follows it.
 #include "icroom/lesson/CKQICSclMng.h"
 #include "roomkit/lesson/CKQChessLessonPlayer.h"
-#include "roomkit/lesson/CKQChessLessonRoom.h"
+#include "roomkit/lesson/CKQChessLessonRoomOf.h"
 
-class TKQGoUserInfo;
+// What the lesson rooms take from the game.
+struct KQICScl
+{
+    static constexpr qint32 Chess = TKQGoFrameInterface::ChessInternational;
+    static QString firstCaption(const TKQGOLangDic& L) { return L.CAP_WHITE; }
+    // The pieces of the set-up menus.
+    static QList<TKQChessLessonRoom::PieceItem> pieces(const TKQGOLangDic& L);
+};
 
-class TFrameICHSSCLRm : public TKQChessLessonRoom
+class TFrameICHSSCLRm : public TKQChessTeacherRoomOf<KQICScl, TKQICSCLMng>
 {
     Q_OBJECT
 public:
     TFrameICHSSCLRm(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
     ~TFrameICHSSCLRm() override;
 
-    // Entry with the lesson state the server keeps (the teacher's own row first).
-    void ini_AllRmInfo(const TKQGoUserInfo& self, bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo,
-                       qint32 nowstpidx, const QStringList& uslist, const QStringList& ushndlst,
-                       const QList<KQIC_Stone>& addstlist, const QList<KQIC_MARK>& admklist,
-                       const QList<KQIC_MOVPOS>& stplaymvlist, const QList<KQIC_MOVPOS>& ststdymvlist,
-                       const QList<KQIC_MARK>& stdymklist);
-    TKQICSCLMng& board() const { return *Mng_Scl; }
-
 protected:
     void pick_Piece(qint32 colour, qint32 type) override;
-
-private:
-    std::unique_ptr<TKQICSCLMng> Mng_Scl;
 };
 
-class TFrameICHSSclLkOnRm : public TKQChessLessonRoom
+class TFrameICHSSclLkOnRm : public TKQChessPupilRoomOf<KQICScl, TKQICSclLkOnMng>
 {
     Q_OBJECT
 public:
     TFrameICHSSclLkOnRm(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
     ~TFrameICHSSclLkOnRm() override;
-
-    void NtRec_IniRmInfo(const TKQGoUserInfo& self, const QString& ownerid, const QString& micuserid, bool candgm,
-                         bool canhnd, qint32 rmmode, const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
-                         const QStringList& ushndlst, const QList<KQIC_Stone>& addstlist,
-                         const QList<KQIC_MARK>& admklist, const QList<KQIC_MOVPOS>& stplaymvlist,
-                         const QList<KQIC_MOVPOS>& ststdymvlist, const QList<KQIC_MARK>& stdymklist);
-    TKQICSclLkOnMng& board() const { return *Mng_Scl; }
-
-protected:
-    void pick_Piece(qint32, qint32) override {}
-
-private:
-    std::unique_ptr<TKQICSclLkOnMng> Mng_Scl;
 };
 
 // The recorded-lesson player over the pupil's board.

@@ -54,7 +54,7 @@ TDlgIChsQPStudy* KQICStudyDialogIfAny()
     return g_dialog;
 }
 
-TDlgIChsQPStudy::TDlgIChsQPStudy(QWidget* parent) : QDialog(parent)
+TDlgIChsQPStudy::TDlgIChsQPStudy(QWidget* parent) : TKQChessStudyDlg(parent)
 {
     setObjectName(QStringLiteral("TDlgIChsQPStudy"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -122,49 +122,27 @@ TDlgIChsQPStudy::TDlgIChsQPStudy(QWidget* parent) : QDialog(parent)
     right->addWidget(Btn_SdScmDgm);
     root->addLayout(right, 1);
 
-    // The piece menus: two spaces and the piece's name, with its small picture.
-    PPMenu_AddWtSt = new QMenu(this);
-    PPMenu_AddWtSt->setObjectName(QStringLiteral("PPMenu_AddWtSt"));
-    PPMenu_AddBkSt = new QMenu(this);
-    PPMenu_AddBkSt->setObjectName(QStringLiteral("PPMenu_AddBkSt"));
-    // In the order of the piece types: king, queen, bishop, knight, rook, pawn.
-    const std::pair<const char*, QString TKQGOLangDic::*> pieces[] = {
-        {"King", &TKQGOLangDic::CAP_ICHSST_WG},   {"Queen", &TKQGOLangDic::CAP_ICHSST_WH},
-        {"Bishop", &TKQGOLangDic::CAP_ICHSST_XG}, {"Knight", &TKQGOLangDic::CAP_ICHSST_MA},
-        {"Rook", &TKQGOLangDic::CAP_ICHSST_CE},   {"Pawn", &TKQGOLangDic::CAP_ICHSST_BG}};
+    // The piece menus in the order of the piece types: king, queen, bishop, knight, rook, pawn.
+    using L = TKQGOLangDic;
     const TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    for (int colour = 1; colour <= 2; ++colour)
-        for (int t = 0; t < 6; ++t) {
-            QMenu* menu = colour == 1 ? PPMenu_AddWtSt : PPMenu_AddBkSt;
-            const QString caption = QStringLiteral("  ") + text(pieces[t].second);
-            QAction* a = menu->addAction(caption);
-            a->setObjectName(QStringLiteral("MN_%1_%2").arg(colour == 1 ? "Wt" : "BK", pieces[t].first));
-            const int img = (colour - 1) * 6 + t;
-            if (res && img < res->IC_MenuStoneList.size())
-                a->setIcon(QIcon(QPixmap::fromImage(res->IC_MenuStoneList[img])));
-            connect(a, &QAction::triggered, this, [this, colour, t] { choose_Piece(colour, t + 1); });
-        }
+    for (qint32 colour : {1, 2})
+        (colour == 1 ? PPMenu_AddWtSt : PPMenu_AddBkSt) =
+            make_PieceMenu(colour, colour == 1 ? "PPMenu_AddWtSt" : "PPMenu_AddBkSt", colour == 1 ? "Wt" : "BK",
+                           {{"King", &L::CAP_ICHSST_WG, &L::CAP_ICHSST_WG},
+                            {"Queen", &L::CAP_ICHSST_WH, &L::CAP_ICHSST_WH},
+                            {"Bishop", &L::CAP_ICHSST_XG, &L::CAP_ICHSST_XG},
+                            {"Knight", &L::CAP_ICHSST_MA, &L::CAP_ICHSST_MA},
+                            {"Rook", &L::CAP_ICHSST_CE, &L::CAP_ICHSST_CE},
+                            {"Pawn", &L::CAP_ICHSST_BG, &L::CAP_ICHSST_BG}},
+                           res ? &res->IC_MenuStoneList : nullptr);
 
-    Mng_QPStudy = std::make_unique<TKQICQPStudyMng>(Panel_TopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
-    Mng_QPStudy->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };
-    Panel_TopBase->installEventFilter(this);
-
-    TKQICQPStudyMng* m = Mng_QPStudy.get();
-    KQChessStudyKit::connectTools(*this, Btn_AddWhiteStone);
+    TKQICQPStudyMng* m = &attach_Manager(PPMenu_AddWtSt);
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [m] {
         m->set_IsWhiteDown(!m->get_IsWhiteDown());
         m->to_ResizeBdSize();
     });
     // XML or PGN, as the chosen file name says.
     connect(Btn_SaveSGF, &QPushButton::clicked, this, [m] { m->Manul_Chs.saveToFile_AllFmt(); });
-    connect(Btn_AddWhiteStone, &QPushButton::clicked, this, [this] {
-        admod = 1;
-        PPMenu_AddWtSt->popup(Btn_AddWhiteStone->mapToGlobal(QPoint(0, -1)));
-    });
-    connect(Btn_AddBlackStone, &QPushButton::clicked, this, [this] {
-        admod = 2;
-        PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, -1)));
-    });
     connect(CkBox_StSound, &QCheckBox::toggled, this, [m](bool on) { m->set_StoneSoundAffect(on); });
     rfsh_ToolsState();
 }
@@ -176,13 +154,6 @@ bool TDlgIChsQPStudy::eventFilter(QObject* watched, QEvent* event)
     if (watched == Panel_TopBase && event->type() == QEvent::Resize && Mng_QPStudy)
         Mng_QPStudy->to_ResizeBdSize();
     return QDialog::eventFilter(watched, event);
-}
-
-void TDlgIChsQPStudy::rfsh_ToolsState()
-{
-    const KQICStudyTools::State s =
-        KQICStudyTools::state(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode, ChkBox_Add->isChecked(), is_CanDgmMsg);
-    KQChessStudyKit::applyTools(*this, s, Btn_AddWhiteStone);
 }
 
 bool TDlgIChsQPStudy::check_Position()
@@ -202,41 +173,6 @@ void TDlgIChsQPStudy::choose_Piece(qint32 colour, qint32 type)
                                  res ? res->IC_MenuStoneList : QList<QImage>());
 }
 
-void TDlgIChsQPStudy::add_GameInfo(const QString& info)
-{
-    KQChessStudyKit::addInfo(Memo_QPInfo, {info});
-}
-
-void TDlgIChsQPStudy::add_GameInfo(const QStringList& infolist)
-{
-    KQChessStudyKit::addInfo(Memo_QPInfo, infolist);
-}
-
-void TDlgIChsQPStudy::ini_QUInfo(const TKQICQiPu* qpobj, bool jumptoend)
-{
-    KQChessStudyKit::loadRecord(*this, qpobj, jumptoend);
-}
-
-void TDlgIChsQPStudy::ini_QUInfo(const TKQZerinSmcDgm* smcinfo)
-{
-    KQChessStudyKit::loadDiagram(*this, smcinfo, smcinfo->sdgm_note);
-}
-
-void TDlgIChsQPStudy::ini_QUInfo(const QString& qpstr, bool jumptoend)
-{
-    KQChessStudyKit::loadText(*this, qpstr, jumptoend);
-}
-
-void TDlgIChsQPStudy::set_CanSdDgm(bool cansd)
-{
-    KQChessStudyKit::setCanSendDiagram(*this, cansd);
-}
-
-void TDlgIChsQPStudy::toShow_QPStdStpNote(const QString& showstr)
-{
-    KQChessStudyKit::showStepNote(Memo_QPInfo, showstr);
-}
-
 void TDlgIChsQPStudy::doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst, qint32 pwchg)
 {
     KQIC_MOVPOS mv;
@@ -244,14 +180,4 @@ void TDlgIChsQPStudy::doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst, 
     mv.dst_pos = dstpst;
     mv.pwn_chg = pwchg >= 10 && pwchg <= 13 ? pwchg : 0;
     Mng_QPStudy->Manul_Chs.addLastStep(mv);
-}
-
-void TDlgIChsQPStudy::doRfsh_RegRet()
-{
-    KQChessStudyKit::takeBackPair(*this);
-}
-
-void TDlgIChsQPStudy::doRfsh_BdWithRet()
-{
-    KQChessStudyKit::followTakeBack(*this);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The server's chess game records of one user (`TDlgIChsUsQPList`): the shared user
 // record list with the chess columns (white and black).
-#include "protocol/CKQChsListRecords.h"
-#include "roomkit/records/CKQUserRecordsDlg.h"
+#include "icroom/records/CKQICRecordRows.h"
+#include "roomkit/records/CKQChessRecordLists.h"
 
 // What the dialog asks of the main window.
 class IKQIChsUserRecordRequests
@@ -13,18 +13,19 @@ public:
     virtual void dts_IChsAppUserQPInfo(const QString& qpid) = 0;
 };
 
-class TDlgIChsUsQPList : public TKQUserRecordsDlg
+struct TKQICUserRecordRows : TKQICRecordRows
+{
+    using Requests = IKQIChsUserRecordRequests;
+    static QStringList userHeaders(const TKQGOLangDic& L);
+    static void askPage(Requests* q, const QString& usid, const QString& usnick, qint32 pgidx)
+    {
+        q->dts_IChsAppUserQPList(usid, usnick, pgidx);
+    }
+    static void askRecord(Requests* q, const QString& qpid) { q->dts_IChsAppUserQPInfo(qpid); }
+};
+
+class TDlgIChsUsQPList : public TKQChessUserRecordsDlg<TKQICUserRecordRows>
 {
 public:
     TDlgIChsUsQPList(TKQRoomHost* host, IKQIChsUserRecordRequests* requests, QWidget* parent = nullptr);
-
-    // A page arrived: a first page replaces the rows; a short or empty page ends paging.
-    void add_SgfListInToLv(const QList<KQIChsQPList_Info>& sgflist);
-
-protected:
-    void askPage(const QString& usid, const QString& usnick, qint32 pgidx) override;
-    void askRecord(const QString& qpid) override;
-
-private:
-    IKQIChsUserRecordRequests* m_requests;
 };

@@ -17,30 +17,14 @@ TKQChessVRGmLook look(const TKQGOLangDic& l)
 } // namespace
 
 TFrameICHSVRGMRm::TFrameICHSVRGMRm(qint32 roomid, TKQRoomHost* host, TKQIChsTrsBean* bean, QWidget* parent)
-    : TKQChessVRGmRoom(roomid, host, look(host->LANG_DIC()), parent)
-    , m_bean(bean)
+    : TKQChessVRGmRoomOf(roomid, host, look(host->LANG_DIC()), bean, parent)
 {
     setObjectName(QStringLiteral("FrameICHSVRGMRm"));
-    Mng_VirGm = std::make_unique<TKQICVRGmMng>(boardPanel(), host->RES_MIX());
-    Mng_VirGm->Room_ID = roomid;
     Mng_VirGm->choosePawnChange = [this](int colour) { return TDialogPawnChange::ask(this, colour); };
     Mng_VirGm->onMove = [this](const QPoint& src, const QPoint& dst, qint32 code) { dts_NSdGoStone(src, dst, code); };
 }
 
 TFrameICHSVRGMRm::~TFrameICHSVRGMRm() = default;
-
-IKQChessVRGmBoard& TFrameICHSVRGMRm::board()
-{
-    return *Mng_VirGm;
-}
-
-void TFrameICHSVRGMRm::ini_VRGmInfo(const TKQIChsVirtualGameState& st)
-{
-    ini_Entry(TKQChessVRGmEntry::of(st));
-    if (GM_Mode != 1)
-        Mng_VirGm->set_MngIniInfo(true, st.strec);
-    entered_Board();
-}
 
 void TFrameICHSVRGMRm::req_Info(const TKQChessVRGmEntry& e)
 {

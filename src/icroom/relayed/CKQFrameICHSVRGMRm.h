@@ -3,28 +3,20 @@
 // kit's console with white as the first side, its board TKQICVRGmMng (promotion asked on
 // the board) and the requests of the chess bean; the study opens the program's chess
 // study window.
+#include "icroom/relayed/CKQICVRGmMng.h"
 #include "protocol/CKQChsTrsReceivers.h"
-#include "roomkit/relayed/CKQChessVRGmRoom.h"
-
-#include <memory>
+#include "roomkit/relayed/CKQChessVRGmRoomOf.h"
 
 class TKQIChsTrsBean;
-class TKQICVRGmMng;
 
-class TFrameICHSVRGMRm : public TKQChessVRGmRoom
+class TFrameICHSVRGMRm : public TKQChessVRGmRoomOf<TKQIChsTrsBean, TKQICVRGmMng, TKQIChsVirtualGameState>
 {
     Q_OBJECT
 public:
     TFrameICHSVRGMRm(qint32 roomid, TKQRoomHost* host, TKQIChsTrsBean* bean, QWidget* parent = nullptr);
     ~TFrameICHSVRGMRm() override;
 
-    // The operator comes back: the state the server keeps, the moves all or none.
-    void ini_VRGmInfo(const TKQIChsVirtualGameState& st);
-
-    TKQICVRGmMng* manager() const { return Mng_VirGm.get(); }
-
 protected:
-    IKQChessVRGmBoard& board() override;
     void req_Info(const TKQChessVRGmEntry& info) override;
     void req_Start() override;
     void req_Move(const QPoint& src, const QPoint& dst, qint32 code) override;
@@ -36,8 +28,4 @@ protected:
     void req_ExitDelete() override;
     void req_AuthBoc(const QString& usid) override;
     void open_Study() override;
-
-private:
-    TKQIChsTrsBean* m_bean;
-    std::unique_ptr<TKQICVRGmMng> Mng_VirGm;
 };

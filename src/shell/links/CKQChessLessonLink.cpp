@@ -95,20 +95,6 @@ Room* TKQChessLessonLink::open(qint32 rmid)
     return r;
 }
 
-template <class Room, class... A>
-void TKQChessLessonLink::teach(qint32 rmid, const A&... a)
-{
-    if (const TKQGoUserInfo* self = m_host.ownUser())
-        open<Room>(rmid)->ini_AllRmInfo(*self, a...);
-}
-
-template <class Room, class... A>
-void TKQChessLessonLink::learn(qint32 rmid, const A&... a)
-{
-    if (const TKQGoUserInfo* self = m_host.ownUser())
-        open<Room>(rmid)->NtRec_IniRmInfo(*self, a...);
-}
-
 // ---- the rooms' host ---------------------------------------------------------------------
 
 const TKQGOLangDic& TKQChessLessonLink::sclLang() const
@@ -169,68 +155,70 @@ TKQLessonVoiceKit TKQChessLessonLink::sclVoiceKit() const
     return kit;
 }
 
-// ---- Chinese chess -----------------------------------------------------------------------
+// ---- both games ------------------------------------------------------------------------
 
-void TKQChessLessonLink::dotrs_CChsCrtSCLRm(qint32 roomid, bool issound)
+template <class Room>
+void TKQChessLessonLink::openLesson(qint32 rmid, bool issound)
 {
     if (const TKQGoUserInfo* self = m_host.ownUser()) {
-        auto* r = open<TFrameCCHSSCLRm>(roomid);
+        auto* r = open<Room>(rmid);
         r->open_Lesson(*self);
         r->set_IsSound(issound);
     }
+}
+
+template <class Room, class State>
+void TKQChessLessonLink::teach(const State& st, qint32 chesstype)
+{
+    const auto& [roomid, issound, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
+                 stplaymvlist, ststdymvlist, stdymklist] = st;
+    if (const TKQGoUserInfo* self = m_host.ownUser())
+        open<Room>(roomid)->ini_AllRmInfo(*self, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist,
+                                          admklist, stplaymvlist, ststdymvlist, stdymklist);
+    if (TKQChessLessonRoom* r = room(roomid, chesstype))
+        r->set_IsSound(issound);
+}
+
+template <class Room, class State>
+void TKQChessLessonLink::learn(const State& st, qint32 chesstype)
+{
+    const auto& [rmid, issound, owner_id, owner_nick, owner_level, micuserid, disnettm, candgm, canhnd, rmmode, qpinfo,
+                 nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist] = st;
+    if (const TKQGoUserInfo* self = m_host.ownUser())
+        open<Room>(rmid)->NtRec_IniRmInfo(*self, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist,
+                                          ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    if (TKQChessLessonRoom* r = room(rmid, chesstype)) {
+        r->enter_Owner(owner_nick, disnettm);
+        r->set_IsSound(issound);
+    }
+}
+
+void TKQChessLessonLink::dotrs_CChsCrtSCLRm(qint32 roomid, bool issound)
+{
+    openLesson<TFrameCCHSSCLRm>(roomid, issound);
 }
 
 void TKQChessLessonLink::dotrs_CChsCrtSCLRm(const TKQCChsLessonRoomState& st)
 {
-    const auto& [roomid, issound, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
-                 stplaymvlist, ststdymvlist, stdymklist] = st;
-    teach<TFrameCCHSSCLRm>(roomid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
-                           stplaymvlist, ststdymvlist, stdymklist);
-    if (TKQChessLessonRoom* r = room(roomid, TKQGoFrameInterface::ChessChinese))
-        r->set_IsSound(issound);
+    teach<TFrameCCHSSCLRm>(st, TKQGoFrameInterface::ChessChinese);
 }
 
 void TKQChessLessonLink::dts_CChsSclRspCMIN(const TKQCChsPupilRoomState& st)
 {
-    const auto& [rmid, issound, owner_id, owner_nick, owner_level, micuserid, disnettm, candgm, canhnd, rmmode, qpinfo,
-                 nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist] = st;
-    learn<TFrameCCHSSclLkOnRm>(rmid, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
-                               addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
-    if (TKQChessLessonRoom* r = room(rmid, TKQGoFrameInterface::ChessChinese)) {
-        r->enter_Owner(owner_nick, disnettm);
-        r->set_IsSound(issound);
-    }
+    learn<TFrameCCHSSclLkOnRm>(st, TKQGoFrameInterface::ChessChinese);
 }
-
-// ---- chess -------------------------------------------------------------------------------
 
 void TKQChessLessonLink::dotrs_IChsCrtSCLRm(qint32 roomid, bool issound)
 {
-    if (const TKQGoUserInfo* self = m_host.ownUser()) {
-        auto* r = open<TFrameICHSSCLRm>(roomid);
-        r->open_Lesson(*self);
-        r->set_IsSound(issound);
-    }
+    openLesson<TFrameICHSSCLRm>(roomid, issound);
 }
 
 void TKQChessLessonLink::dotrs_IChsCrtSCLRm(const TKQIChsLessonRoomState& st)
 {
-    const auto& [roomid, issound, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
-                 stplaymvlist, ststdymvlist, stdymklist] = st;
-    teach<TFrameICHSSCLRm>(roomid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
-                           stplaymvlist, ststdymvlist, stdymklist);
-    if (TKQChessLessonRoom* r = room(roomid, TKQGoFrameInterface::ChessInternational))
-        r->set_IsSound(issound);
+    teach<TFrameICHSSCLRm>(st, TKQGoFrameInterface::ChessInternational);
 }
 
 void TKQChessLessonLink::dts_IChsSclRspCMIN(const TKQIChsPupilRoomState& st)
 {
-    const auto& [rmid, issound, owner_id, owner_nick, owner_level, micuserid, disnettm, candgm, canhnd, rmmode, qpinfo,
-                 nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist] = st;
-    learn<TFrameICHSSclLkOnRm>(rmid, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
-                               addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
-    if (TKQChessLessonRoom* r = room(rmid, TKQGoFrameInterface::ChessInternational)) {
-        r->enter_Owner(owner_nick, disnettm);
-        r->set_IsSound(issound);
-    }
+    learn<TFrameICHSSclLkOnRm>(st, TKQGoFrameInterface::ChessInternational);
 }

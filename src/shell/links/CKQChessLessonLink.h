@@ -168,11 +168,14 @@ private:
     void relay(qint32 chesstype, qint32 rmid, KQScl::Op op, const QStringList& values = {});
     template <class Room>
     Room* open(qint32 rmid);
-    // The teacher's room, the pupil's room opened with the state on entry.
-    template <class Room, class... A>
-    void teach(qint32 rmid, const A&... a);
-    template <class Room, class... A>
-    void learn(qint32 rmid, const A&... a);
+    // The teacher's room opened empty, the teacher's room and the pupil's room opened with
+    // the state the server sends on entry; both games' rooms of chesstype.
+    template <class Room>
+    void openLesson(qint32 rmid, bool issound);
+    template <class Room, class State>
+    void teach(const State& st, qint32 chesstype);
+    template <class Room, class State>
+    void learn(const State& st, qint32 chesstype);
 
     IKQChessLessonLinkHost& m_host;
     IKQWaveDevices* m_devices = nullptr;

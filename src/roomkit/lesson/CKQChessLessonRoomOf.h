@@ -1,0 +1,96 @@
+#pragma once
+// The lesson rooms of one chess game as far as both games are one: the room over the
+// game's lesson board Mng (made on the board panel, bound to the room, with the game's
+// side captions and set-up pieces) and the entry with the lesson state the server keeps,
+// the teacher's (TKQChessTeacherRoomOf) and the pupil's (TKQChessPupilRoomOf). G says the
+// game: Chess (its chess type), firstCaption(L) (the side that moves first) and pieces(L)
+// (the set-up menus' pieces).
+#include "core/CKQGoUserInfo.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/lesson/CKQChessLessonRoom.h"
+
+#include <memory>
+
+template <class G, class Mng>
+class TKQChessLessonRoomOf : public TKQChessLessonRoom
+{
+public:
+    using Stones = QList<typename Mng::Stone>;
+    using Marks = QList<typename Mng::Mark>;
+    using Moves = QList<typename Mng::Move>;
+
+    Mng& board() const { return *Mng_Scl; }
+
+protected:
+    TKQChessLessonRoomOf(qint32 rmid, bool teacher, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent)
+        : TKQChessLessonRoom(rmid, G::Chess, teacher, host, parent)
+        , Mng_Scl(std::make_unique<Mng>(boardPanel(), resmix))
+    {
+        Mng_Scl->Room_ID = rmid;
+        const TKQGOLangDic& L = host.sclLang();
+        attach_Board(Mng_Scl.get(), G::firstCaption(L), L.CAP_BLACK, G::pieces(L));
+    }
+
+    // The room entered by self with its owner and the user with the microphone; the board
+    // takes the lesson state.
+    void enter_Lesson(const TKQGoUserInfo& self, const QString& ownerid, const QString& micuserid, bool candgm,
+                      bool canhnd, qint32 rmmode, const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
+                      const QStringList& ushndlst, const Stones& addstlist, const Marks& admklist,
+                      const Moves& stplaymvlist, const Moves& ststdymvlist, const Marks& stdymklist)
+    {
+        enter_Room(self, ownerid, micuserid, candgm, canhnd, uslist, ushndlst, rmmode, [&] {
+            Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist,
+                                   stdymklist);
+        });
+    }
+
+    std::unique_ptr<Mng> Mng_Scl;
+};
+
+template <class G, class Mng>
+class TKQChessTeacherRoomOf : public TKQChessLessonRoomOf<G, Mng>
+{
+    using Base = TKQChessLessonRoomOf<G, Mng>;
+
+public:
+    TKQChessTeacherRoomOf(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent)
+        : Base(rmid, true, host, resmix, parent)
+    {}
+
+    // Entry with the lesson state the server keeps (the teacher's own row first).
+    void ini_AllRmInfo(const TKQGoUserInfo& self, bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo,
+                       qint32 nowstpidx, const QStringList& uslist, const QStringList& ushndlst,
+                       const typename Base::Stones& addstlist, const typename Base::Marks& admklist,
+                       const typename Base::Moves& stplaymvlist, const typename Base::Moves& ststdymvlist,
+                       const typename Base::Marks& stdymklist)
+    {
+        this->enter_Lesson(self, self.user_id, self.user_id, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist,
+                           ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    }
+};
+
+template <class G, class Mng>
+class TKQChessPupilRoomOf : public TKQChessLessonRoomOf<G, Mng>
+{
+    using Base = TKQChessLessonRoomOf<G, Mng>;
+
+public:
+    TKQChessPupilRoomOf(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent)
+        : Base(rmid, false, host, resmix, parent)
+    {}
+
+    // Entry with the teacher and the lesson state.
+    void NtRec_IniRmInfo(const TKQGoUserInfo& self, const QString& ownerid, const QString& micuserid, bool candgm,
+                         bool canhnd, qint32 rmmode, const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
+                         const QStringList& ushndlst, const typename Base::Stones& addstlist,
+                         const typename Base::Marks& admklist, const typename Base::Moves& stplaymvlist,
+                         const typename Base::Moves& ststdymvlist, const typename Base::Marks& stdymklist)
+    {
+        this->enter_Lesson(self, ownerid, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
+                           addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    }
+
+protected:
+    // The pupil's board takes no pieces of its own.
+    void pick_Piece(qint32, qint32) override {}
+};

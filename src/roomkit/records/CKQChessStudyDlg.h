@@ -1,0 +1,137 @@
+#pragma once
+// The study window of both chess games as far as they are one: the widgets and the state
+// both windows keep, loading a record, a received diagram or a record text, the
+// information lines, the study step's note, the tools' states after the manager's mode
+// and the live game's take-back of a pair of moves. Self is the game's window (it builds
+// the widgets, makes the manager and says which button adds the first side's pieces,
+// firstAddButton()); Mng its record-study manager and QiPu its record object.
+#include "roomkit/records/CKQChessStudyKit.h"
+
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/host/CKQRoomHost.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QIcon>
+#include <QMenu>
+#include <initializer_list>
+#include <memory>
+
+template <class Self, class Mng, class QiPu>
+class TKQChessStudyDlg : public QDialog
+{
+public:
+    explicit TKQChessStudyDlg(QWidget* parent) : QDialog(parent) {}
+
+    // Loads a record object, a received diagram or a record text; the information lines
+    // are added and the tools refreshed.
+    void ini_QUInfo(const QiPu* qpobj, bool jumptoend) { KQChessStudyKit::loadRecord(self(), qpobj, jumptoend); }
+    void ini_QUInfo(const TKQZerinSmcDgm* smcinfo)
+    {
+        KQChessStudyKit::loadDiagram(self(), smcinfo, smcinfo->sdgm_note);
+    }
+    void ini_QUInfo(const QString& qpstr, bool jumptoend) { KQChessStudyKit::loadText(self(), qpstr, jumptoend); }
+    void add_GameInfo(const QString& info) { KQChessStudyKit::addInfo(Memo_QPInfo, {info}); }
+    void add_GameInfo(const QStringList& infolist) { KQChessStudyKit::addInfo(Memo_QPInfo, infolist); }
+    void set_RoomNum(qint32 rmid) { Room_Num = rmid; }
+    void set_CanSdDgm(bool cansd) { KQChessStudyKit::setCanSendDiagram(self(), cansd); }
+    void toShow_QPStdStpNote(const QString& showstr) { KQChessStudyKit::showStepNote(Memo_QPInfo, showstr); }
+    // The live game took back a pair of moves; the board follows when it shows the record.
+    void doRfsh_RegRet() { KQChessStudyKit::takeBackPair(self()); }
+    void doRfsh_BdWithRet() { KQChessStudyKit::followTakeBack(self()); }
+    void rfsh_ToolsState()
+    {
+        const TKQChessStudyTools s = KQChessStudyKit::toolState<Mng>(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode,
+                                                                     ChkBox_Add->isChecked(), is_CanDgmMsg);
+        KQChessStudyKit::applyTools(self(), s, self().firstAddButton());
+    }
+
+    Mng* manager() const { return Mng_QPStudy.get(); }
+    qint32 Now_QPNumID = -1;
+
+    QWidget* Panel_TopBase = nullptr;
+    QPlainTextEdit* Memo_QPInfo = nullptr;
+    QPlainTextEdit* Memo_ScmDgm = nullptr;
+    QPushButton* Btn_ClrInfo = nullptr;
+    QPushButton* Btn_SdScmDgm = nullptr;
+    QPushButton* Btn_ShowCod = nullptr;
+    QPushButton* Btn_TrsBoard = nullptr;
+    QPushButton* Btn_goStart = nullptr;
+    QPushButton* Btn_goPres5 = nullptr;
+    QPushButton* Btn_goPres = nullptr;
+    QPushButton* Btn_goNext = nullptr;
+    QPushButton* Btn_goNext5 = nullptr;
+    QPushButton* Btn_goEnd = nullptr;
+    QPushButton* Btn_Study = nullptr;
+    QPushButton* Btn_Restore = nullptr;
+    QPushButton* Btn_SaveSGF = nullptr;
+    QPushButton* Btn_AddBlackStone = nullptr;
+    QPushButton* Btn_AddCht = nullptr;
+    QPushButton* Btn_ClearMark = nullptr;
+    QPushButton* Btn_ClearSGF = nullptr;
+    QCheckBox* ChkBox_Add = nullptr;
+    QCheckBox* CkBox_StSound = nullptr;
+    QLabel* Image_AddSt = nullptr;
+    QMenu* PPMenu_AddBkSt = nullptr;
+
+protected:
+    friend struct KQChessStudyKit;
+    Self& self() { return static_cast<Self&>(*this); }
+
+    // The manager made on the board panel (its study notes into the information lines)
+    // and the tools common to both games wired to it; the add buttons pop up their side's
+    // set-up menu (firstMenu, PPMenu_AddBkSt).
+    Mng& attach_Manager(QMenu* firstMenu)
+    {
+        Mng_QPStudy = std::make_unique<Mng>(Panel_TopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
+        Mng_QPStudy->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };
+        Panel_TopBase->installEventFilter(this);
+        QPushButton* first = self().firstAddButton();
+        KQChessStudyKit::connectTools(self(), first);
+        QObject::connect(first, &QPushButton::clicked, this, [this, first, firstMenu] {
+            admod = 1;
+            firstMenu->popup(first->mapToGlobal(QPoint(0, -1)));
+        });
+        QObject::connect(Btn_AddBlackStone, &QPushButton::clicked, this, [this] {
+            admod = 2;
+            PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, -1)));
+        });
+        return *Mng_QPStudy;
+    }
+
+    // A piece of the set-up menus: its object name and its caption for each side.
+    struct MenuPiece
+    {
+        const char* name;
+        QString TKQGOLangDic::*first;
+        QString TKQGOLangDic::*black;
+    };
+    // The set-up menu of colour (1 the first side; tag in the items' names "MN_<tag>_<piece>"):
+    // two spaces and the piece's name, with its small picture of pics (the first side's
+    // pieces, then black's, in the menu's order); an item chooses the piece (types from 1).
+    QMenu* make_PieceMenu(qint32 colour, const char* name, const char* tag, std::initializer_list<MenuPiece> pieces,
+                          const QList<QImage>* pics)
+    {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QLatin1String(name));
+        const int n = int(pieces.size());
+        int t = 0;
+        for (const MenuPiece& p : pieces) {
+            QAction* a = menu->addAction(QStringLiteral("  ") + KQChessStudyKit::text(colour == 1 ? p.first : p.black));
+            a->setObjectName(QStringLiteral("MN_%1_%2").arg(QLatin1String(tag), QLatin1String(p.name)));
+            const int img = (colour - 1) * n + t;
+            if (pics && img < pics->size())
+                a->setIcon(QIcon(QPixmap::fromImage((*pics)[img])));
+            const qint32 type = ++t;
+            QObject::connect(a, &QAction::triggered, this, [this, colour, type] { self().choose_Piece(colour, type); });
+        }
+        return menu;
+    }
+
+    std::unique_ptr<Mng> Mng_QPStudy;
+    qint32 admod = 0;
+    bool is_CanDgmMsg = true;
+    qint32 Room_Num = -1;
+    bool Is_HsRgt = false;
+    qint32 Cut_RgtIdx = -1;
+};
