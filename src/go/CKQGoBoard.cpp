@@ -1,6 +1,7 @@
 #include "go/CKQGoBoard.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -29,12 +30,10 @@ void TKQGoBoard::set_BoardRoad(qint32 boardroad)
     board_road = std::clamp<qint32>(boardroad, 0, MAX_ROAD);
     clear_Board();
     const size_t n = size_t(board_road) * size_t(board_road);
-    the_board.assign(n, TKQGoStone());
+    the_board.resize(n); // emptied above: every point a default record
     m_pointRoad = n > 0 ? board_road : 0;
-    m_colours.assign(n, COLOR_EMPTY);
-    m_free.clear();
-    visit_st.assign(n, -1);
-    visit_touched.clear();
+    makeEmptyWalks();
+    // the visit marks are made by the first walk that uses them
     rob_point = kNoPoint;
     deadtemp = kNoPoint;
     deadcount = 0;
@@ -119,6 +118,7 @@ bool TKQGoBoard::is_GroupHaveRoad(qint32 x, qint32 y, qint32 a)
 
 bool TKQGoBoard::is_KillOther(qint32 posx, qint32 posy, qint32 st_color)
 {
+    ensureVisits();
     deadcount = 0;
     alldeadcuttemp = 0;
     deadtemp = kNoPoint;
@@ -158,6 +158,7 @@ bool TKQGoBoard::is_OwnGroupHaveRoad(qint32 x, qint32 y, qint32 a)
 
 bool TKQGoBoard::is_KillSelf(qint32 posx, qint32 posy, qint32 st_color)
 {
+    ensureVisits();
     if (!is_OnBoard(posx, posy) || is_HaveRoad(posx, posy))
         return false;
     setVisited(posx, posy);
@@ -176,6 +177,7 @@ bool TKQGoBoard::is_KillSelf(qint32 posx, qint32 posy, qint32 st_color)
 
 bool TKQGoBoard::remove_Dead(qint32 posx, qint32 posy, qint32 st_vetcolor)
 {
+    ensureVisits();
     if (!is_OnBoard(posx, posy))
         return true; // no group there to remove
     if (isVisited(posx, posy))
@@ -196,43 +198,36 @@ bool TKQGoBoard::remove_Dead(qint32 posx, qint32 posy, qint32 st_vetcolor)
 
 const TKQGoBoard::TNeighbours* TKQGoBoard::neighbourTable(qint32 road)
 {
+    road = std::clamp<qint32>(road, 0, MAX_ROAD);
+    static std::array<std::atomic<const TNeighbours*>, MAX_ROAD + 1> made{};
+    std::atomic<const TNeighbours*>& slot = made[size_t(road)];
+    if (const TNeighbours* table = slot.load(std::memory_order_acquire))
+        return table;
     static std::mutex lock;
     static std::array<std::unique_ptr<TNeighbours>, MAX_ROAD + 1> tables;
     const std::lock_guard<std::mutex> hold(lock);
-    std::unique_ptr<TNeighbours>& table = tables[size_t(std::clamp<qint32>(road, 0, MAX_ROAD))];
+    std::unique_ptr<TNeighbours>& table = tables[size_t(road)];
     if (!table) {
-        table = std::make_unique<TNeighbours>(size_t(road) * size_t(road), std::array<qint32, 4>{-1, -1, -1, -1});
+        table = std::make_unique<TNeighbours>(size_t(road) * size_t(road));
         for (qint32 x = 0; x < road; ++x)
             for (qint32 y = 0; y < road; ++y) {
-                int c = 0;
-                auto& out = (*table)[size_t(x * road + y)];
-                if (x > 0)
-                    out[size_t(c++)] = (x - 1) * road + y;
-                if (x + 1 < road)
-                    out[size_t(c++)] = (x + 1) * road + y;
-                if (y > 0)
-                    out[size_t(c++)] = x * road + y - 1;
-                if (y + 1 < road)
-                    out[size_t(c)] = x * road + y + 1;
+                const qint32 k = x * road + y;
+                (*table)[size_t(k)] = {x > 0 ? k - road : k, x + 1 < road ? k + road : k, y > 0 ? k - 1 : k,
+                                       y + 1 < road ? k + 1 : k};
             }
+        slot.store(table.get(), std::memory_order_release);
     }
     return table.get();
 }
 
-const std::vector<quint8>* TKQGoBoard::emptyFreeCounts(qint32 road)
+void TKQGoBoard::makeEmptyWalks()
 {
-    static std::mutex lock;
-    static std::array<std::unique_ptr<std::vector<quint8>>, MAX_ROAD + 1> tables;
-    const std::lock_guard<std::mutex> hold(lock);
-    road = std::clamp<qint32>(road, 0, MAX_ROAD);
-    std::unique_ptr<std::vector<quint8>>& table = tables[size_t(road)];
-    if (!table) {
-        table = std::make_unique<std::vector<quint8>>(size_t(road) * size_t(road));
-        for (qint32 x = 0; x < road; ++x)
-            for (qint32 y = 0; y < road; ++y)
-                (*table)[size_t(x * road + y)] = quint8((x > 0) + (x + 1 < road) + (y > 0) + (y + 1 < road));
-    }
-    return table.get();
+    const size_t count = the_board.size();
+    m_neighbours = neighbourTable(road());
+    m_colours.assign(count, COLOR_EMPTY);
+    m_free.assign(count, 4); // every entry of every point is empty
+    m_mark.assign(count, 0);
+    m_stamp = 0;
 }
 
 void TKQGoBoard::makeWalks()
@@ -251,16 +246,13 @@ void TKQGoBoard::makeWalks()
         m_stamp = 0;
     }
     if (m_free.size() != count) {
-        // every neighbour of an empty board, less those that hold a stone
-        m_free = *emptyFreeCounts(road());
+        // every entry of an empty board, less those that hold a stone
+        m_free.assign(count, 4);
         for (size_t k = 0; k < count; ++k) {
             if (m_colours[k] == COLOR_EMPTY)
                 continue;
-            for (const qint32 q : (*m_neighbours)[k]) {
-                if (q < 0)
-                    break;
+            for (const qint32 q : (*m_neighbours)[k])
                 --m_free[size_t(q)];
-            }
         }
     }
 }
@@ -288,8 +280,6 @@ inline bool TKQGoBoard::floodFree(qint32 k, Joins joins)
         if (m_free[size_t(at)] != 0)
             return true;
         for (const qint32 q : (*m_neighbours)[size_t(at)]) {
-            if (q < 0)
-                break;
             const qint32 c = colorAt(q);
             if (c != COLOR_EMPTY && joins(c) && m_mark[size_t(q)] != m_stamp) {
                 m_mark[size_t(q)] = m_stamp;
@@ -305,8 +295,6 @@ void TKQGoBoard::collectGroup(qint32 k, qint32 notColour)
     m_mark[size_t(k)] = m_stamp;
     m_group.push_back(k);
     for (const qint32 q : (*m_neighbours)[size_t(k)]) {
-        if (q < 0)
-            break;
         const qint32 c = colorAt(q);
         if (c != COLOR_EMPTY && c != notColour && m_mark[size_t(q)] != m_stamp)
             collectGroup(q, notColour);
@@ -334,14 +322,21 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
     // The neighbouring groups of the other colour left without liberty, counted once for
     // each neighbour that reaches them.
     // Which neighbours reach such a group is kept for the removal below.
+    // Most moves touch no such group: the test of the four entries goes without branches
+    // (an entry naming the point itself holds the new stone's colour and never qualifies).
     qint32 taken = 0, takenAt = -1;
     bool takes[4] = {false, false, false, false};
-    for (size_t i = 0; i < around.size(); ++i) {
+    unsigned tested = 0;
+    for (size_t i = 0; i < 4; ++i) {
         const qint32 q = around[i];
-        if (q < 0)
-            break;
         const qint32 c = colorAt(q);
-        if (c != COLOR_EMPTY && c != st_color && !hasEmptyNeighbour(q) && !floodFree(q, other)) {
+        tested |= unsigned((c != COLOR_EMPTY) & (c != st_color) & (m_free[size_t(q)] == 0)) << i;
+    }
+    for (size_t i = 0; tested != 0; ++i, tested >>= 1) {
+        if ((tested & 1) == 0)
+            continue;
+        const qint32 q = around[i];
+        if (!floodFree(q, other)) {
             taken += qint32(m_group.size());
             takenAt = q;
             takes[i] = true;
@@ -361,8 +356,6 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
         const qint32 them = opposite(st_color);
         qint32 retaken = 0, retakenAt = -1;
         for (const qint32 q : (*m_neighbours)[size_t(takenAt)]) {
-            if (q < 0)
-                break;
             const qint32 c = colorAt(q);
             if (c != COLOR_EMPTY && c != them && !floodFree(q, [them](qint32 x) { return x != them; })) {
                 retaken += qint32(m_group.size());
@@ -389,8 +382,6 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
         // finds its point empty.
         for (size_t i = 0; i < around.size(); ++i) {
             const qint32 q = around[i];
-            if (q < 0)
-                break;
             if (!takes[i] || colorAt(q) == COLOR_EMPTY)
                 continue;
             newStamp();
@@ -507,6 +498,12 @@ void TKQGoBoard::ensureCalcLists()
         board_calc.assign(n, -1);
     if (area_calc.size() != n)
         area_calc.assign(n, -1);
+    ensureVisits();
+}
+
+void TKQGoBoard::ensureVisits()
+{
+    const size_t n = the_board.size();
     if (visit_st.size() != n) {
         visit_st.assign(n, 0);
         visit_touched.clear();
@@ -561,6 +558,7 @@ void TKQGoBoard::calc_Result()
 
 bool TKQGoBoard::calc_Group(qint32 posx, qint32 posy)
 {
+    ensureVisits();
     if (!is_OnBoard(posx, posy) || isVisited(posx, posy))
         return false;
     setVisited(posx, posy);
