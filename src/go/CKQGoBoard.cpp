@@ -13,6 +13,15 @@ qint32 opposite(qint32 colour)
 {
     return colour == TKQGoBoard::COLOR_BLACK ? TKQGoBoard::COLOR_WHITE : TKQGoBoard::COLOR_BLACK;
 }
+
+// Appends a default element and returns it. Inside the reserved room this stays a few
+// stores written in place, where emplaceBack calls out of line for every move.
+template <class T>
+T& appendDefault(QList<T>& list)
+{
+    list.resize(list.size() + 1);
+    return list.data()[list.size() - 1];
+}
 } // namespace
 
 TKQGoBoard::TKQGoBoard(qint32 boardroad)
@@ -257,7 +266,7 @@ void TKQGoBoard::makeWalks()
     }
 }
 
-void TKQGoBoard::newStamp()
+inline void TKQGoBoard::newStamp()
 {
     if (++m_stamp == 0) {
         std::fill(m_mark.begin(), m_mark.end(), 0);
@@ -266,28 +275,32 @@ void TKQGoBoard::newStamp()
 }
 
 template <class Joins>
-inline bool TKQGoBoard::floodFree(qint32 k, Joins joins)
+inline qint32 TKQGoBoard::floodFree(qint32 k, Joins joins)
 {
     newStamp();
-    m_group.clear();
-    m_stack.clear();
-    m_stack.push_back(k);
-    m_mark[size_t(k)] = m_stamp;
-    while (!m_stack.empty()) {
-        const qint32 at = m_stack.back();
-        m_stack.pop_back();
-        m_group.push_back(at);
+    // Every point is put on the stack once at most (it is marked when put there).
+    if (m_stack.size() < m_mark.size())
+        m_stack.resize(m_mark.size());
+    qint32* const stack = m_stack.data();
+    quint32* const mark = m_mark.data();
+    const quint32 stamp = m_stamp;
+    qint32 top = 0, flooded = 0;
+    stack[top++] = k;
+    mark[size_t(k)] = stamp;
+    while (top > 0) {
+        const qint32 at = stack[--top];
+        ++flooded;
         if (m_free[size_t(at)] != 0)
-            return true;
+            return 0;
         for (const qint32 q : (*m_neighbours)[size_t(at)]) {
             const qint32 c = colorAt(q);
-            if (c != COLOR_EMPTY && joins(c) && m_mark[size_t(q)] != m_stamp) {
-                m_mark[size_t(q)] = m_stamp;
-                m_stack.push_back(q);
+            if (c != COLOR_EMPTY && joins(c) && mark[size_t(q)] != stamp) {
+                mark[size_t(q)] = stamp;
+                stack[top++] = q;
             }
         }
     }
-    return false;
+    return flooded;
 }
 
 void TKQGoBoard::collectGroup(qint32 k, qint32 notColour)
@@ -336,13 +349,13 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
         if ((tested & 1) == 0)
             continue;
         const qint32 q = around[i];
-        if (!floodFree(q, other)) {
-            taken += qint32(m_group.size());
+        if (const qint32 group = floodFree(q, other)) {
+            taken += group;
             takenAt = q;
             takes[i] = true;
         }
     }
-    if (taken == 0 && !hasEmptyNeighbour(k) && !floodFree(k, [st_color](qint32 c) { return c == st_color; })) {
+    if (taken == 0 && !hasEmptyNeighbour(k) && floodFree(k, [st_color](qint32 c) { return c == st_color; }) != 0) {
         retvt->append(kNoPoint); // no liberty and nothing captured
         point.st_color = COLOR_EMPTY;
         setMadeWalkColour(k, COLOR_EMPTY);
@@ -357,8 +370,10 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
         qint32 retaken = 0, retakenAt = -1;
         for (const qint32 q : (*m_neighbours)[size_t(takenAt)]) {
             const qint32 c = colorAt(q);
-            if (c != COLOR_EMPTY && c != them && !floodFree(q, [them](qint32 x) { return x != them; })) {
-                retaken += qint32(m_group.size());
+            if (c == COLOR_EMPTY || c == them)
+                continue;
+            if (const qint32 group = floodFree(q, [them](qint32 x) { return x != them; })) {
+                retaken += group;
                 retakenAt = q;
             }
         }
@@ -372,11 +387,15 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
         play_history.stone_id.reserve(kMovesReserved);
         play_history.dead_groups.reserve(kMovesReserved);
     }
-    play_history.stone_id.emplaceBack(posx, posy, st_color, number);
+    TKQGoStone& move = appendDefault(play_history.stone_id);
+    move.pos_x = posx;
+    move.pos_y = posy;
+    move.st_color = st_color;
+    move.st_num = number;
     point.st_num = number + 1;
-    retvt->append(QPoint(1, 1));
+    appendDefault(*retvt) = QPoint(1, 1);
 
-    QList<TKQGoStone>& captured = play_history.dead_groups.emplaceBack();
+    QList<TKQGoStone>& captured = appendDefault(play_history.dead_groups);
     if (taken > 0) {
         // A group reached from two neighbours is taken off at the first; the second then
         // finds its point empty.

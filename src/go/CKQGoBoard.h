@@ -172,29 +172,32 @@ private:
         if ((was == COLOR_EMPTY) == (c == COLOR_EMPTY))
             return;
         const quint8 step = c == COLOR_EMPTY ? 1 : quint8(-1);
-        for (const qint32 q : (*m_neighbours)[size_t(k)])
-            m_free[size_t(q)] = quint8(m_free[size_t(q)] + step);
+        const auto& around = (*m_neighbours)[size_t(k)];
+        quint8* const free = m_free.data();
+        free[around[0]] = quint8(free[around[0]] + step);
+        free[around[1]] = quint8(free[around[1]] + step);
+        free[around[2]] = quint8(free[around[2]] + step);
+        free[around[3]] = quint8(free[around[3]] + step);
     }
     bool freeCountsMade() const
     {
         return m_free.size() == m_colours.size() && m_neighbours && m_neighbours->size() == m_free.size();
     }
     // The walks' tables match the points (they are made again after a change of size).
+    // The neighbour table is always taken together with the counts, for the same size.
     void ensureWalks()
     {
-        const size_t count = the_board.size();
-        if (m_colours.size() != count || !m_neighbours || m_neighbours->size() != count || m_mark.size() != count ||
-            m_free.size() != count)
+        const size_t count = m_free.size();
+        if (count != the_board.size() || m_colours.size() != count || m_mark.size() != count || !m_neighbours)
             makeWalks();
     }
     void makeWalks();
     bool hasEmptyNeighbour(qint32 k) const { return m_free[size_t(k)] != 0; }
     void newStamp();
-    // Floods from k through the points whose colour joins (a predicate on colours);
-    // true as soon as a flooded point has an empty neighbour. m_group holds the points
-    // flooded so far.
+    // Floods from k through the points whose colour joins (a predicate on colours); 0 as
+    // soon as a flooded point has an empty neighbour, else the number of points flooded.
     template <class Joins>
-    bool floodFree(qint32 k, Joins joins);
+    qint32 floodFree(qint32 k, Joins joins);
     // Appends the group at k (colours neither empty nor notColour) to m_group in the
     // order of a depth-first walk, the order in which the stones are taken off.
     void collectGroup(qint32 k, qint32 notColour);
