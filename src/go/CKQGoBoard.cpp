@@ -305,12 +305,29 @@ inline qint32 TKQGoBoard::floodFree(qint32 k, Joins joins)
 
 void TKQGoBoard::collectGroup(qint32 k, qint32 notColour)
 {
+    // A depth-first walk with a stack of its own: each entry is a point and which of its
+    // four entries comes next (point * 4 + entry); every point is put there once at most.
+    if (m_stack.size() < m_mark.size())
+        m_stack.resize(m_mark.size());
+    qint32* const stack = m_stack.data();
+    qint32 top = 0;
     m_mark[size_t(k)] = m_stamp;
     m_group.push_back(k);
-    for (const qint32 q : (*m_neighbours)[size_t(k)]) {
+    stack[top++] = k * 4;
+    while (top > 0) {
+        const qint32 step = stack[top - 1];
+        const qint32 entry = step & 3;
+        if (entry == 3)
+            --top; // the point's last entry
+        else
+            stack[top - 1] = step + 1;
+        const qint32 q = (*m_neighbours)[size_t(step >> 2)][size_t(entry)];
         const qint32 c = colorAt(q);
-        if (c != COLOR_EMPTY && c != notColour && m_mark[size_t(q)] != m_stamp)
-            collectGroup(q, notColour);
+        if (c != COLOR_EMPTY && c != notColour && m_mark[size_t(q)] != m_stamp) {
+            m_mark[size_t(q)] = m_stamp;
+            m_group.push_back(q);
+            stack[top++] = q * 4;
+        }
     }
 }
 
@@ -328,23 +345,32 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
     const qint32 k = idx(posx, posy);
     TKQGoStone& point = the_board[size_t(k)];
     point.st_color = st_color;
-    setMadeWalkColour(k, st_color);
+    m_colours[size_t(k)] = st_color;
     const auto other = [st_color](qint32 c) { return c != st_color; };
     const auto& around = (*m_neighbours)[size_t(k)];
 
     // The neighbouring groups of the other colour left without liberty, counted once for
     // each neighbour that reaches them.
     // Which neighbours reach such a group is kept for the removal below.
-    // Most moves touch no such group: the test of the four entries goes without branches
-    // (an entry naming the point itself holds the new stone's colour and never qualifies).
+    // Most moves touch no such group: the four entries lose an empty neighbour and are
+    // tested in the same pass, without branches (an entry naming the point itself holds
+    // the new stone's colour and never qualifies; a real neighbour is listed once).
     qint32 taken = 0, takenAt = -1;
     bool takes[4] = {false, false, false, false};
     unsigned tested = 0;
-    for (size_t i = 0; i < 4; ++i) {
+    const quint8 step = st_color == COLOR_EMPTY ? 0 : quint8(-1);
+    quint8* const free = m_free.data();
+    const auto test = [&](size_t i) {
         const qint32 q = around[i];
+        const quint8 left = quint8(free[q] + step);
+        free[q] = left;
         const qint32 c = colorAt(q);
-        tested |= unsigned((c != COLOR_EMPTY) & (c != st_color) & (m_free[size_t(q)] == 0)) << i;
-    }
+        tested |= unsigned((c != COLOR_EMPTY) & (c != st_color) & (left == 0)) << i;
+    };
+    test(0);
+    test(1);
+    test(2);
+    test(3);
     for (size_t i = 0; tested != 0; ++i, tested >>= 1) {
         if ((tested & 1) == 0)
             continue;
@@ -397,6 +423,9 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
 
     QList<TKQGoStone>& captured = appendDefault(play_history.dead_groups);
     if (taken > 0) {
+        // taken counts a group once for each neighbour that reaches it: room enough
+        captured.reserve(taken);
+        retvt->reserve(1 + taken);
         // A group reached from two neighbours is taken off at the first; the second then
         // finds its point empty.
         for (size_t i = 0; i < around.size(); ++i) {
