@@ -335,12 +335,12 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
 {
     if (!retvt)
         return;
-    retvt->clear();
+    // The answer's first point, refused until the move is taken.
+    retvt->resize(1);
+    retvt->first() = kNoPoint;
     const QPoint p(posx, posy);
-    if (!is_OnBoard(posx, posy) || !isEmpty(posx, posy) || p == rob_point) {
-        retvt->append(kNoPoint);
+    if (!is_OnBoard(posx, posy) || !isEmpty(posx, posy) || p == rob_point)
         return;
-    }
     ensureWalks();
     const qint32 k = idx(posx, posy);
     TKQGoStone& point = the_board[size_t(k)];
@@ -382,7 +382,7 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
         }
     }
     if (taken == 0 && !hasEmptyNeighbour(k) && floodFree(k, [st_color](qint32 c) { return c == st_color; }) != 0) {
-        retvt->append(kNoPoint); // no liberty and nothing captured
+        // no liberty and nothing captured: refused
         point.st_color = COLOR_EMPTY;
         setMadeWalkColour(k, COLOR_EMPTY);
         return;
@@ -419,7 +419,7 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
     move.st_color = st_color;
     move.st_num = number;
     point.st_num = number + 1;
-    appendDefault(*retvt) = QPoint(1, 1);
+    retvt->first() = QPoint(1, 1);
 
     QList<TKQGoStone>& captured = appendDefault(play_history.dead_groups);
     if (taken > 0) {
