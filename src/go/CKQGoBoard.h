@@ -208,7 +208,7 @@ private:
     void makeEmptyWalks();
     const TNeighbours* m_neighbours = nullptr;
     std::vector<qint32> m_colours; // the points' colours, packed for the walks
-    std::vector<quint8> m_free;    // per point: how many of its neighbours are empty
+    std::vector<quint8> m_free;    // per point: how many of its four entries are empty
     qint32 m_pointRoad = 0;        // board_road while the points are there, else 0
     std::vector<quint32> m_mark;
     quint32 m_stamp = 0;
