@@ -1,6 +1,7 @@
 #include "go/CKQGoBoard.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -11,6 +12,15 @@ constexpr qsizetype kMovesReserved = 256;
 qint32 opposite(qint32 colour)
 {
     return colour == TKQGoBoard::COLOR_BLACK ? TKQGoBoard::COLOR_WHITE : TKQGoBoard::COLOR_BLACK;
+}
+
+// Appends a default element and returns it. Inside the reserved room this stays a few
+// stores written in place, where emplaceBack calls out of line for every move.
+template <class T>
+T& appendDefault(QList<T>& list)
+{
+    list.resize(list.size() + 1);
+    return list.data()[list.size() - 1];
 }
 } // namespace
 
@@ -29,12 +39,10 @@ void TKQGoBoard::set_BoardRoad(qint32 boardroad)
     board_road = std::clamp<qint32>(boardroad, 0, MAX_ROAD);
     clear_Board();
     const size_t n = size_t(board_road) * size_t(board_road);
-    the_board.assign(n, TKQGoStone());
+    the_board.resize(n); // emptied above: every point a default record
     m_pointRoad = n > 0 ? board_road : 0;
-    m_colours.assign(n, COLOR_EMPTY);
-    m_free.clear();
-    visit_st.assign(n, -1);
-    visit_touched.clear();
+    makeEmptyWalks();
+    // the visit marks are made by the first walk that uses them
     rob_point = kNoPoint;
     deadtemp = kNoPoint;
     deadcount = 0;
@@ -119,6 +127,7 @@ bool TKQGoBoard::is_GroupHaveRoad(qint32 x, qint32 y, qint32 a)
 
 bool TKQGoBoard::is_KillOther(qint32 posx, qint32 posy, qint32 st_color)
 {
+    ensureVisits();
     deadcount = 0;
     alldeadcuttemp = 0;
     deadtemp = kNoPoint;
@@ -158,6 +167,7 @@ bool TKQGoBoard::is_OwnGroupHaveRoad(qint32 x, qint32 y, qint32 a)
 
 bool TKQGoBoard::is_KillSelf(qint32 posx, qint32 posy, qint32 st_color)
 {
+    ensureVisits();
     if (!is_OnBoard(posx, posy) || is_HaveRoad(posx, posy))
         return false;
     setVisited(posx, posy);
@@ -176,6 +186,7 @@ bool TKQGoBoard::is_KillSelf(qint32 posx, qint32 posy, qint32 st_color)
 
 bool TKQGoBoard::remove_Dead(qint32 posx, qint32 posy, qint32 st_vetcolor)
 {
+    ensureVisits();
     if (!is_OnBoard(posx, posy))
         return true; // no group there to remove
     if (isVisited(posx, posy))
@@ -196,43 +207,36 @@ bool TKQGoBoard::remove_Dead(qint32 posx, qint32 posy, qint32 st_vetcolor)
 
 const TKQGoBoard::TNeighbours* TKQGoBoard::neighbourTable(qint32 road)
 {
+    road = std::clamp<qint32>(road, 0, MAX_ROAD);
+    static std::array<std::atomic<const TNeighbours*>, MAX_ROAD + 1> made{};
+    std::atomic<const TNeighbours*>& slot = made[size_t(road)];
+    if (const TNeighbours* table = slot.load(std::memory_order_acquire))
+        return table;
     static std::mutex lock;
     static std::array<std::unique_ptr<TNeighbours>, MAX_ROAD + 1> tables;
     const std::lock_guard<std::mutex> hold(lock);
-    std::unique_ptr<TNeighbours>& table = tables[size_t(std::clamp<qint32>(road, 0, MAX_ROAD))];
+    std::unique_ptr<TNeighbours>& table = tables[size_t(road)];
     if (!table) {
-        table = std::make_unique<TNeighbours>(size_t(road) * size_t(road), std::array<qint32, 4>{-1, -1, -1, -1});
+        table = std::make_unique<TNeighbours>(size_t(road) * size_t(road));
         for (qint32 x = 0; x < road; ++x)
             for (qint32 y = 0; y < road; ++y) {
-                int c = 0;
-                auto& out = (*table)[size_t(x * road + y)];
-                if (x > 0)
-                    out[size_t(c++)] = (x - 1) * road + y;
-                if (x + 1 < road)
-                    out[size_t(c++)] = (x + 1) * road + y;
-                if (y > 0)
-                    out[size_t(c++)] = x * road + y - 1;
-                if (y + 1 < road)
-                    out[size_t(c)] = x * road + y + 1;
+                const qint32 k = x * road + y;
+                (*table)[size_t(k)] = {x > 0 ? k - road : k, x + 1 < road ? k + road : k, y > 0 ? k - 1 : k,
+                                       y + 1 < road ? k + 1 : k};
             }
+        slot.store(table.get(), std::memory_order_release);
     }
     return table.get();
 }
 
-const std::vector<quint8>* TKQGoBoard::emptyFreeCounts(qint32 road)
+void TKQGoBoard::makeEmptyWalks()
 {
-    static std::mutex lock;
-    static std::array<std::unique_ptr<std::vector<quint8>>, MAX_ROAD + 1> tables;
-    const std::lock_guard<std::mutex> hold(lock);
-    road = std::clamp<qint32>(road, 0, MAX_ROAD);
-    std::unique_ptr<std::vector<quint8>>& table = tables[size_t(road)];
-    if (!table) {
-        table = std::make_unique<std::vector<quint8>>(size_t(road) * size_t(road));
-        for (qint32 x = 0; x < road; ++x)
-            for (qint32 y = 0; y < road; ++y)
-                (*table)[size_t(x * road + y)] = quint8((x > 0) + (x + 1 < road) + (y > 0) + (y + 1 < road));
-    }
-    return table.get();
+    const size_t count = the_board.size();
+    m_neighbours = neighbourTable(road());
+    m_colours.assign(count, COLOR_EMPTY);
+    m_free.assign(count, 4); // every entry of every point is empty
+    m_mark.assign(count, 0);
+    m_stamp = 0;
 }
 
 void TKQGoBoard::makeWalks()
@@ -251,21 +255,18 @@ void TKQGoBoard::makeWalks()
         m_stamp = 0;
     }
     if (m_free.size() != count) {
-        // every neighbour of an empty board, less those that hold a stone
-        m_free = *emptyFreeCounts(road());
+        // every entry of an empty board, less those that hold a stone
+        m_free.assign(count, 4);
         for (size_t k = 0; k < count; ++k) {
             if (m_colours[k] == COLOR_EMPTY)
                 continue;
-            for (const qint32 q : (*m_neighbours)[k]) {
-                if (q < 0)
-                    break;
+            for (const qint32 q : (*m_neighbours)[k])
                 --m_free[size_t(q)];
-            }
         }
     }
 }
 
-void TKQGoBoard::newStamp()
+inline void TKQGoBoard::newStamp()
 {
     if (++m_stamp == 0) {
         std::fill(m_mark.begin(), m_mark.end(), 0);
@@ -274,42 +275,59 @@ void TKQGoBoard::newStamp()
 }
 
 template <class Joins>
-inline bool TKQGoBoard::floodFree(qint32 k, Joins joins)
+inline qint32 TKQGoBoard::floodFree(qint32 k, Joins joins)
 {
     newStamp();
-    m_group.clear();
-    m_stack.clear();
-    m_stack.push_back(k);
-    m_mark[size_t(k)] = m_stamp;
-    while (!m_stack.empty()) {
-        const qint32 at = m_stack.back();
-        m_stack.pop_back();
-        m_group.push_back(at);
+    // Every point is put on the stack once at most (it is marked when put there).
+    if (m_stack.size() < m_mark.size())
+        m_stack.resize(m_mark.size());
+    qint32* const stack = m_stack.data();
+    quint32* const mark = m_mark.data();
+    const quint32 stamp = m_stamp;
+    qint32 top = 0, flooded = 0;
+    stack[top++] = k;
+    mark[size_t(k)] = stamp;
+    while (top > 0) {
+        const qint32 at = stack[--top];
+        ++flooded;
         if (m_free[size_t(at)] != 0)
-            return true;
+            return 0;
         for (const qint32 q : (*m_neighbours)[size_t(at)]) {
-            if (q < 0)
-                break;
             const qint32 c = colorAt(q);
-            if (c != COLOR_EMPTY && joins(c) && m_mark[size_t(q)] != m_stamp) {
-                m_mark[size_t(q)] = m_stamp;
-                m_stack.push_back(q);
+            if (c != COLOR_EMPTY && joins(c) && mark[size_t(q)] != stamp) {
+                mark[size_t(q)] = stamp;
+                stack[top++] = q;
             }
         }
     }
-    return false;
+    return flooded;
 }
 
 void TKQGoBoard::collectGroup(qint32 k, qint32 notColour)
 {
+    // A depth-first walk with a stack of its own: each entry is a point and which of its
+    // four entries comes next (point * 4 + entry); every point is put there once at most.
+    if (m_stack.size() < m_mark.size())
+        m_stack.resize(m_mark.size());
+    qint32* const stack = m_stack.data();
+    qint32 top = 0;
     m_mark[size_t(k)] = m_stamp;
     m_group.push_back(k);
-    for (const qint32 q : (*m_neighbours)[size_t(k)]) {
-        if (q < 0)
-            break;
+    stack[top++] = k * 4;
+    while (top > 0) {
+        const qint32 step = stack[top - 1];
+        const qint32 entry = step & 3;
+        if (entry == 3)
+            --top; // the point's last entry
+        else
+            stack[top - 1] = step + 1;
+        const qint32 q = (*m_neighbours)[size_t(step >> 2)][size_t(entry)];
         const qint32 c = colorAt(q);
-        if (c != COLOR_EMPTY && c != notColour && m_mark[size_t(q)] != m_stamp)
-            collectGroup(q, notColour);
+        if (c != COLOR_EMPTY && c != notColour && m_mark[size_t(q)] != m_stamp) {
+            m_mark[size_t(q)] = m_stamp;
+            m_group.push_back(q);
+            stack[top++] = q * 4;
+        }
     }
 }
 
@@ -317,38 +335,54 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
 {
     if (!retvt)
         return;
-    retvt->clear();
+    // The answer's first point, refused until the move is taken.
+    retvt->resize(1);
+    retvt->first() = kNoPoint;
     const QPoint p(posx, posy);
-    if (!is_OnBoard(posx, posy) || !isEmpty(posx, posy) || p == rob_point) {
-        retvt->append(kNoPoint);
+    if (!is_OnBoard(posx, posy) || !isEmpty(posx, posy) || p == rob_point)
         return;
-    }
     ensureWalks();
     const qint32 k = idx(posx, posy);
     TKQGoStone& point = the_board[size_t(k)];
     point.st_color = st_color;
-    setMadeWalkColour(k, st_color);
+    m_colours[size_t(k)] = st_color;
     const auto other = [st_color](qint32 c) { return c != st_color; };
     const auto& around = (*m_neighbours)[size_t(k)];
 
     // The neighbouring groups of the other colour left without liberty, counted once for
     // each neighbour that reaches them.
     // Which neighbours reach such a group is kept for the removal below.
+    // Most moves touch no such group: the four entries lose an empty neighbour and are
+    // tested in the same pass, without branches (an entry naming the point itself holds
+    // the new stone's colour and never qualifies; a real neighbour is listed once).
     qint32 taken = 0, takenAt = -1;
     bool takes[4] = {false, false, false, false};
-    for (size_t i = 0; i < around.size(); ++i) {
+    unsigned tested = 0;
+    const quint8 step = st_color == COLOR_EMPTY ? 0 : quint8(-1);
+    quint8* const free = m_free.data();
+    const auto test = [&](size_t i) {
         const qint32 q = around[i];
-        if (q < 0)
-            break;
+        const quint8 left = quint8(free[q] + step);
+        free[q] = left;
         const qint32 c = colorAt(q);
-        if (c != COLOR_EMPTY && c != st_color && !hasEmptyNeighbour(q) && !floodFree(q, other)) {
-            taken += qint32(m_group.size());
+        tested |= unsigned((c != COLOR_EMPTY) & (c != st_color) & (left == 0)) << i;
+    };
+    test(0);
+    test(1);
+    test(2);
+    test(3);
+    for (size_t i = 0; tested != 0; ++i, tested >>= 1) {
+        if ((tested & 1) == 0)
+            continue;
+        const qint32 q = around[i];
+        if (const qint32 group = floodFree(q, other)) {
+            taken += group;
             takenAt = q;
             takes[i] = true;
         }
     }
-    if (taken == 0 && !hasEmptyNeighbour(k) && !floodFree(k, [st_color](qint32 c) { return c == st_color; })) {
-        retvt->append(kNoPoint); // no liberty and nothing captured
+    if (taken == 0 && !hasEmptyNeighbour(k) && floodFree(k, [st_color](qint32 c) { return c == st_color; }) != 0) {
+        // no liberty and nothing captured: refused
         point.st_color = COLOR_EMPTY;
         setMadeWalkColour(k, COLOR_EMPTY);
         return;
@@ -361,11 +395,11 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
         const qint32 them = opposite(st_color);
         qint32 retaken = 0, retakenAt = -1;
         for (const qint32 q : (*m_neighbours)[size_t(takenAt)]) {
-            if (q < 0)
-                break;
             const qint32 c = colorAt(q);
-            if (c != COLOR_EMPTY && c != them && !floodFree(q, [them](qint32 x) { return x != them; })) {
-                retaken += qint32(m_group.size());
+            if (c == COLOR_EMPTY || c == them)
+                continue;
+            if (const qint32 group = floodFree(q, [them](qint32 x) { return x != them; })) {
+                retaken += group;
                 retakenAt = q;
             }
         }
@@ -379,18 +413,23 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
         play_history.stone_id.reserve(kMovesReserved);
         play_history.dead_groups.reserve(kMovesReserved);
     }
-    play_history.stone_id.emplaceBack(posx, posy, st_color, number);
+    TKQGoStone& move = appendDefault(play_history.stone_id);
+    move.pos_x = posx;
+    move.pos_y = posy;
+    move.st_color = st_color;
+    move.st_num = number;
     point.st_num = number + 1;
-    retvt->append(QPoint(1, 1));
+    retvt->first() = QPoint(1, 1);
 
-    QList<TKQGoStone>& captured = play_history.dead_groups.emplaceBack();
+    QList<TKQGoStone>& captured = appendDefault(play_history.dead_groups);
     if (taken > 0) {
+        // taken counts a group once for each neighbour that reaches it: room enough
+        captured.reserve(taken);
+        retvt->reserve(1 + taken);
         // A group reached from two neighbours is taken off at the first; the second then
         // finds its point empty.
         for (size_t i = 0; i < around.size(); ++i) {
             const qint32 q = around[i];
-            if (q < 0)
-                break;
             if (!takes[i] || colorAt(q) == COLOR_EMPTY)
                 continue;
             newStamp();
@@ -507,6 +546,12 @@ void TKQGoBoard::ensureCalcLists()
         board_calc.assign(n, -1);
     if (area_calc.size() != n)
         area_calc.assign(n, -1);
+    ensureVisits();
+}
+
+void TKQGoBoard::ensureVisits()
+{
+    const size_t n = the_board.size();
     if (visit_st.size() != n) {
         visit_st.assign(n, 0);
         visit_touched.clear();
@@ -561,6 +606,7 @@ void TKQGoBoard::calc_Result()
 
 bool TKQGoBoard::calc_Group(qint32 posx, qint32 posy)
 {
+    ensureVisits();
     if (!is_OnBoard(posx, posy) || isVisited(posx, posy))
         return false;
     setVisited(posx, posy);

@@ -26,7 +26,7 @@ public:
     // Points and walk state.
     std::vector<TKQGoStone> the_board; // one record per point by linear index; st_color and st_num used
     QList<QPoint> dead_group;          // scratch: the group being removed
-    std::vector<qint32> visit_st;      // visit marks of the walks: 1 visited, 0 or -1 not
+    std::vector<qint32> visit_st;      // visit marks of the walks: 1 visited, 0 or -1 not; empty until a walk
     std::vector<qint32> visit_touched; // indices the walks marked since the last clear_DeadGroup
     TKQGOHistory play_history;         // the moves of this game
     qint32 board_road = 0;             // number of lines
@@ -80,7 +80,8 @@ public:
     {
         // one unsigned comparison per coordinate (a negative one wraps past the size)
         const auto n = quint32(road());
-        return quint32(posx) < n && quint32(posy) < n ? color(posx, posy) : COLOR_EMPTY;
+        return quint32(posx) < n && quint32(posy) < n ? m_colours[size_t(quint32(posx) * n + quint32(posy))]
+                                                      : COLOR_EMPTY;
     }
     // One record per black or white point in linear-index order (position, colour, number -1).
     QList<TKQGoStone> get_NowBoardStones() const;
@@ -139,9 +140,14 @@ private:
     void back_OneStep();
     void mark_CalcGroup(qint32 x, qint32 y, bool dead, qint32 colour);
     void ensureCalcLists();
+    // The visit marks match the points (made on the first walk that uses them).
+    void ensureVisits();
 
     // The move's own walks: linear indices, the neighbours of every point in the fixed
-    // order (-1 after the last), and marks that a new walk clears by a new stamp.
+    // order, and marks that a new walk clears by a new stamp. A point on the edge lists
+    // itself in place of each missing neighbour, so that every point has four entries;
+    // the walks never step onto a point they already hold, and a point's count of empty
+    // entries is its count of empty neighbours whenever it holds a stone.
     qint32 colorAt(qint32 k) const { return m_colours[size_t(k)]; }
     // A point's colour in both the point's record and the walks' copy.
     void setColour(qint32 k, qint32 c)
@@ -165,44 +171,44 @@ private:
         m_colours[size_t(k)] = c;
         if ((was == COLOR_EMPTY) == (c == COLOR_EMPTY))
             return;
-        const qint8 step = c == COLOR_EMPTY ? 1 : -1;
-        for (const qint32 q : (*m_neighbours)[size_t(k)]) {
-            if (q < 0)
-                break;
-            m_free[size_t(q)] = quint8(m_free[size_t(q)] + step);
-        }
+        const quint8 step = c == COLOR_EMPTY ? 1 : quint8(-1);
+        const auto& around = (*m_neighbours)[size_t(k)];
+        quint8* const free = m_free.data();
+        free[around[0]] = quint8(free[around[0]] + step);
+        free[around[1]] = quint8(free[around[1]] + step);
+        free[around[2]] = quint8(free[around[2]] + step);
+        free[around[3]] = quint8(free[around[3]] + step);
     }
     bool freeCountsMade() const
     {
         return m_free.size() == m_colours.size() && m_neighbours && m_neighbours->size() == m_free.size();
     }
     // The walks' tables match the points (they are made again after a change of size).
+    // The neighbour table is always taken together with the counts, for the same size.
     void ensureWalks()
     {
-        const size_t count = the_board.size();
-        if (m_colours.size() != count || !m_neighbours || m_neighbours->size() != count || m_mark.size() != count ||
-            m_free.size() != count)
+        const size_t count = m_free.size();
+        if (count != the_board.size() || m_colours.size() != count || m_mark.size() != count || !m_neighbours)
             makeWalks();
     }
     void makeWalks();
     bool hasEmptyNeighbour(qint32 k) const { return m_free[size_t(k)] != 0; }
     void newStamp();
-    // Floods from k through the points whose colour joins (a predicate on colours);
-    // true as soon as a flooded point has an empty neighbour. m_group holds the points
-    // flooded so far.
+    // Floods from k through the points whose colour joins (a predicate on colours); 0 as
+    // soon as a flooded point has an empty neighbour, else the number of points flooded.
     template <class Joins>
-    bool floodFree(qint32 k, Joins joins);
+    qint32 floodFree(qint32 k, Joins joins);
     // Appends the group at k (colours neither empty nor notColour) to m_group in the
     // order of a depth-first walk, the order in which the stones are taken off.
     void collectGroup(qint32 k, qint32 notColour);
     using TNeighbours = std::vector<std::array<qint32, 4>>;
     // The table of one size, made once for all boards of that size.
     static const TNeighbours* neighbourTable(qint32 road);
-    // Every point's count of empty neighbours on an empty board of that size, made once.
-    static const std::vector<quint8>* emptyFreeCounts(qint32 road);
+    // The walks' tables of an empty board of the current size.
+    void makeEmptyWalks();
     const TNeighbours* m_neighbours = nullptr;
     std::vector<qint32> m_colours; // the points' colours, packed for the walks
-    std::vector<quint8> m_free;    // per point: how many of its neighbours are empty
+    std::vector<quint8> m_free;    // per point: how many of its four entries are empty
     qint32 m_pointRoad = 0;        // board_road while the points are there, else 0
     std::vector<quint32> m_mark;
     quint32 m_stamp = 0;

@@ -203,6 +203,53 @@ TEST(GoBoard, TwoGroupsCapturedInNeighbourOrder)
     EXPECT_EQ(board.the_board[2 * 9 + 2].st_num, 1);
 }
 
+TEST(GoBoard, CapturedGroupIsTakenOffInDepthFirstOrder)
+{
+    // The walk from the neighbour goes left, right, up, down and finishes each branch
+    // before it returns to the stone it came from.
+    struct Case
+    {
+        const char* name;
+        std::vector<const char*> rows;
+        int x, y;
+        QList<QPoint> taken;
+    };
+    const Case cases[] = {
+        {"the walk returns to (2,1) for its right branch",
+         {".XXX.", "XOOOX", ".XOX.", ".XOX.", "....."},
+         2,
+         4,
+         {QPoint(2, 3), QPoint(2, 2), QPoint(2, 1), QPoint(1, 1), QPoint(3, 1)}},
+        {"a group in the corner, with no neighbour beyond the edges",
+         {"OOX", "OX.", "..."},
+         0,
+         2,
+         {QPoint(0, 1), QPoint(0, 0), QPoint(1, 0)}},
+        {"one group reached from three neighbours is taken once",
+         {"OOOX", "O.OX", "X.X."},
+         1,
+         1,
+         {QPoint(0, 1), QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(2, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQGoBoard board(9);
+        lay(board, c.rows);
+        const QList<QPoint> ret = play(board, c.x, c.y, 1);
+        EXPECT_EQ(ret, QList<QPoint>{kAccepted} + c.taken);
+        ASSERT_EQ(board.play_history.dead_groups.size(), 1);
+        QList<QPoint> recorded;
+        for (const TKQGoStone& s : board.play_history.dead_groups[0]) {
+            EXPECT_EQ(s.st_color, 2);
+            recorded.append(QPoint(s.pos_x, s.pos_y));
+        }
+        EXPECT_EQ(recorded, c.taken);
+        EXPECT_EQ(board.dead_white, c.taken.size());
+        for (const QPoint& p : c.taken)
+            EXPECT_EQ(board.get_StoneColor(p.x(), p.y()), -1);
+    }
+}
+
 TEST(GoBoard, PassAddsRecordAndClearsKo)
 {
     TKQGoBoard board(19);
