@@ -72,4 +72,9 @@ bool showsRulePrompt(qint32 moves, const QString& prompt)
     return moves >= 6 && !prompt.isEmpty();
 }
 
+QString timeOutResult(const QString& usid, const QString& redId)
+{
+    return usid == redId ? QStringLiteral("RT-") : QStringLiteral("RT+");
+}
+
 } // namespace KQCCPlayRules

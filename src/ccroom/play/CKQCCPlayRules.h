@@ -36,6 +36,9 @@ qint32 get_GmOverFlashID(const QString& result, qint32 localColour);
 // any other red wins ("RJ+").
 QString verdictResult(qint32 resid);
 
+// The time-out result of the player `usid`: "RT-" when red ran out of time, else "RT+".
+QString timeOutResult(const QString& usid, const QString& redId);
+
 // The tab and window title.
 struct TitleInputs
 {

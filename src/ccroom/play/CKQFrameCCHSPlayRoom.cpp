@@ -1,5 +1,7 @@
 #include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 
+#include "roomkit/play/CKQChessPlayRoomOfImpl.h"
+
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "beans/CKQCChsTrsBean.h"
 #include "cchess/CKQCCQiPu.h"
@@ -43,9 +45,6 @@
 
 namespace {
 
-// The main window's money senders, shared by every room.
-IKQMoneyDlgHost* s_money = nullptr;
-
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -64,35 +63,21 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QStri
 } // namespace
 
 TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid)
-    : TKQChessPlayRoom(parent, rmid,
-                       {KQTrs::TSAct_CCHSFPBGStudy,
-                        KQTrs::TSAct_CCHSFPEDStudy,
-                        KQTrs::TSAct_CCHSFPSelChger,
-                        KQTrs::TSAct_CCHSFPUnSelChger,
-                        KQTrs::TSAct_CCHSFPClrMark,
-                        KQTrs::TSAct_CCHSFPStart,
-                        KQTrs::TSAct_CCHSFPEnd,
-                        {KQTrs::TSAct_CCHSFPGoStart, KQTrs::TSAct_CCHSFPGoPres5, KQTrs::TSAct_CCHSFPGoPres,
-                         KQTrs::TSAct_CCHSFPGoNext, KQTrs::TSAct_CCHSFPGoNext5, KQTrs::TSAct_CCHSFPGoEnd}})
+    : TKQChessPlayRoomOf(parent, rmid,
+                         {KQTrs::TSAct_CCHSFPBGStudy,
+                          KQTrs::TSAct_CCHSFPEDStudy,
+                          KQTrs::TSAct_CCHSFPSelChger,
+                          KQTrs::TSAct_CCHSFPUnSelChger,
+                          KQTrs::TSAct_CCHSFPClrMark,
+                          KQTrs::TSAct_CCHSFPStart,
+                          KQTrs::TSAct_CCHSFPEnd,
+                          {KQTrs::TSAct_CCHSFPGoStart, KQTrs::TSAct_CCHSFPGoPres5, KQTrs::TSAct_CCHSFPGoPres,
+                           KQTrs::TSAct_CCHSFPGoNext, KQTrs::TSAct_CCHSFPGoNext5, KQTrs::TSAct_CCHSFPGoEnd}})
 {
     setObjectName(QStringLiteral("TFrameCCHSPlayRoom"));
     build();
-    Mng_GamePlay =
-        std::make_unique<TKQCCGMPlayMng>(Panel_LeftTopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
-    set_Board(std::make_unique<TKQChessPlayBoardOf<TKQCCGMPlayMng>>(*Mng_GamePlay));
-    Mng_GamePlay->Room_ID = rmid;
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeNone;
-    Mng_GamePlay->playWave = [this](const QByteArray& w) { host().play_Wave(w); };
+    make_Board();
     Mng_GamePlay->onSelfMove = [this](qint32, const QPoint& s, qint32 r, const QPoint& d) { doself_GoStone(s, d, r); };
-    Mng_GamePlay->sendTrs = [this](KQTrs trs, const QStringList& t) { host().do_SendTrs(trs, t); };
-    Panel_LeftTopBase->installEventFilter(this);
-    Timer_Cal.setInterval(1000);
-    Timer_DisCt.setInterval(1000);
-    Timer_HeatBeat.setInterval(30000);
-    connect(&Timer_Cal, &QTimer::timeout, this, &TFrameCCHSPlayRoom::Timer_CalTimer);
-    connect(&Timer_DisCt, &QTimer::timeout, this, &TFrameCCHSPlayRoom::Timer_DisCtTimer);
-    connect(&Timer_HeatBeat, &QTimer::timeout, this, &TFrameCCHSPlayRoom::Timer_HeatBeatTimer);
-    is_CanChatMsg = host().is_CanChatAll() && !host().is_InForbitChatRm(rmid);
     for (QWidget* w :
          {static_cast<QWidget*>(Edit_Chat), static_cast<QWidget*>(Btn_ChatImgs), static_cast<QWidget*>(Btn_PreChatMsg)})
         w->setEnabled(is_CanChatMsg);
@@ -178,8 +163,8 @@ void TFrameCCHSPlayRoom::build()
                Label_BlackName, "Label_BlackName", SShp_BkRemTime, "SShp_BkRemTime", SShp_BkStepTime, "SShp_BkStepTime",
                Label_BKSecTime, "Label_BKSecTime");
     makePlayer(Panel_FstUser, "Panel_FstUser", Image_RedFace, "Image_RedFace", ImgStone_F, "ImgStone_F", 0,
-               Label_RedName, "Label_RedName", SShp_RedRemTime, "SShp_RedRemTime", SShp_RedStepTime, "SShp_RedStepTime",
-               Label_RedSecTime, "Label_RedSecTime");
+               Label_FstName, "Label_RedName", SShp_FstRemTime, "SShp_RedRemTime", SShp_FstStepTime, "SShp_RedStepTime",
+               Label_FstSecTime, "Label_RedSecTime");
     Label_TimeCaps = makeLabel(Panel_GMUsBase, "Label_TimeCaps");
     Label_TimeCaps->setWordWrap(true);
     ShpLabel_DisCont = makeLabel(Panel_GMUsBase, "ShpLabel_DisCont", QStringLiteral("05 : 00"));
@@ -520,7 +505,7 @@ QString TFrameCCHSPlayRoom::get_FrameTitleInfo() const
     t.roomId = get_RoomNum();
     t.discussing = Is_Discuss;
     t.blackLabel = Label_BlackName->text();
-    t.redLabel = Label_RedName->text();
+    t.redLabel = Label_FstName->text();
     t.gameType = GM_RuleInfo.game_type;
     t.result = Mng_GamePlay->Manul_Chs.game_result;
     return KQCCPlayRules::frameTitle(lang(), t);
@@ -530,14 +515,6 @@ void TFrameCCHSPlayRoom::set_StoneSoundAffect(bool isplay)
 {
     IS_SDPLAY = isplay;
     Mng_GamePlay->set_IsPlaySound(isplay);
-}
-
-// ---- information lines --------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::show_GmInfoByRule(const TKQCChsGameRuleInfo& rule)
-{
-    add_GameInfo(KQCCPlayRules::ruleInfoLines(lang(), rule));
-    Label_TimeCaps->setText(KQCCPlayRules::clockCaptions(lang(), rule).join(QLatin1Char('\n')));
 }
 
 // ---- users --------------------------------------------------------------------------
@@ -575,57 +552,8 @@ void TFrameCCHSPlayRoom::set_CanChat(bool canchat)
         add_ChatMsg(tip);
 }
 
-// ---- negotiation and start ----------------------------------------------------------
-
-void TFrameCCHSPlayRoom::set_ModeWait()
+void TFrameCCHSPlayRoom::show_Faces(const QString& ownerid, const QString& rivalid, bool ownerIsRed)
 {
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeWait;
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::set_ModeConsult()
-{
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeConsult;
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::set_GmRule(const TKQCChsGameRuleInfo& rule)
-{
-    GM_RuleInfo = rule;
-    Mng_GamePlay->GM_RuleInfo = rule;
-}
-
-void TFrameCCHSPlayRoom::set_GmConsultFalse(bool byself)
-{
-    SFRM_TYPE = KQRoomKind::LookOn;
-    USER_CHALLENGER.clear();
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeWait;
-    if (!byself)
-        add_GameInfo(lang().MSG_GAMEPLAYCANCEL, true);
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::set_PlayerDisplay(const QString& rdnick, qint32 rdlev, const QString& bknick, qint32 bklev)
-{
-    rd_nickname_show = rdnick;
-    bk_nickname_show = bknick;
-    gm_uslv_rd = rdlev;
-    gm_uslv_bk = bklev;
-    Label_RedName->setText(KQCCPlayRules::nameLabel(rdnick, rdlev));
-    Label_BlackName->setText(KQCCPlayRules::nameLabel(bknick, bklev));
-}
-
-void TFrameCCHSPlayRoom::set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, bool ownerIsRed,
-                                            qint32 ownlv, qint32 rivlv, const QString& ownnick, const QString& rivnick)
-{
-    USER_ROOM = ownerid;
-    USER_CHALLENGER = rivalid;
-    gm_usid_rd = ownerIsRed ? ownerid : rivalid;
-    gm_usid_bk = ownerIsRed ? rivalid : ownerid;
-    if (ownerIsRed)
-        set_PlayerDisplay(ownnick, ownlv, rivnick, rivlv);
-    else
-        set_PlayerDisplay(rivnick, rivlv, ownnick, ownlv);
     if (const TKQGoUserInfo* owner = hallUser(ownerid))
         set_UsFace(owner->user_faceid, ownerIsRed);
     if (const TKQGoUserInfo* rival = hallUser(rivalid))
@@ -641,124 +569,6 @@ void TFrameCCHSPlayRoom::set_UsFace(const QString& faceid, bool red)
     const QImage f = res->get_UsFace(faceid);
     if (!f.isNull())
         (red ? Image_RedFace : Image_BKFace)->setPixmap(QPixmap::fromImage(f));
-}
-
-void TFrameCCHSPlayRoom::set_SelfColorShow()
-{
-    const qint32 col = GM_RuleInfo.stone_col;
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    const TKQGoUserInfo* rival = hallUser(USER_CHALLENGER);
-    if ((col != 1 && col != 2) || !owner || !rival)
-        return;
-    const bool localIsOwner = ownId() == USER_ROOM;
-    self_IsRed = (localIsOwner && col == 1) || (!localIsOwner && col == 2);
-    set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, self_IsRed, owner->us_cchs_level, rival->us_cchs_level,
-                       owner->user_nickname, rival->user_nickname);
-}
-
-void TFrameCCHSPlayRoom::set_GmStart()
-{
-    Pnl_SelfSnd->setVisible(false);
-    if (Is_Discuss)
-        fp_End(false);
-    host().set_GmRsting(false);
-    Mng_GamePlay->Is_InDiscont = false;
-    discont_Stop();
-    Is_CanDiscuss = false;
-    Mng_GamePlay->GM_RuleInfo = GM_RuleInfo;
-    show_GmInfoByRule(GM_RuleInfo);
-    add_GameInfo(KQCCPlayRules::startText(lang(), GM_RuleInfo.stone_col), true);
-    set_SelfColorShow();
-    Is_InGaming = true;
-    SFRM_TYPE = KQRoomKind::Play;
-    Reg_Count = GM_RuleInfo.regt_count;
-    AppStdOff_Count = 0;
-    gm_ovrst.clear();
-    Mng_GamePlay->game_Start(GM_RuleInfo.stone_col);
-    m_clocks.set_FromRule(GM_RuleInfo);
-    show_Clocks(1);
-    Timer_Cal.start();
-    Timer_HeatBeat.start();
-    set_ButtonOpe();
-    set_BtmToolsShown(true);
-    set_GmUsPanelLayout();
-    set_UserListGMOrder();
-    Mng_GamePlay->Manul_Chs.game_result.clear();
-    ++Now_QPNumID;
-    host().update_FormCaption();
-}
-
-// ---- clocks -------------------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::show_Clock(qint32 colour, bool active)
-{
-    const TKQCCPlayClocks::Side& s = m_clocks.side(colour);
-    QLabel* rem = colour == 2 ? SShp_BkRemTime : SShp_RedRemTime;
-    QLabel* step = colour == 2 ? SShp_BkStepTime : SShp_RedStepTime;
-    QLabel* sec = colour == 2 ? Label_BKSecTime : Label_RedSecTime;
-    rem->setText(TKQGoUtils::get_TimeStringShow(qMax(0, s.base)));
-    step->setText(TKQGoUtils::get_TimeStringShow(qMax(0, s.step)));
-    sec->setText(QString::number(qMax(0, s.sec)));
-    const QString grey = QStringLiteral("color: rgb(128,128,128); border: 1px solid rgb(128,128,128);");
-    rem->setStyleSheet(active ? QStringLiteral("border: 2px solid rgb(159,0,0);") : grey);
-    step->setStyleSheet(active ? QStringLiteral("border: 2px solid rgb(7,66,124);") : grey);
-    sec->setStyleSheet(active ? QStringLiteral("color: rgb(128,0,0);") : QStringLiteral("color: rgb(128,128,128);"));
-}
-
-void TFrameCCHSPlayRoom::Timer_CalTimer()
-{
-    if (!Is_InGaming) {
-        Timer_Cal.stop();
-        return;
-    }
-    qint32 colour;
-    bool own = false;
-    if (SFRM_TYPE == KQRoomKind::LookOn) {
-        colour = Is_BlackTurn ? 2 : 1;
-    } else if (Mng_GamePlay->Game_Turn) {
-        colour = GM_RuleInfo.stone_col;
-        own = true;
-    } else {
-        Pnl_SelfSnd->setVisible(false);
-        colour = GM_RuleInfo.stone_col == 1 ? 2 : 1;
-    }
-    const TKQGOSettingInfoDic* set = KQRoomHost()->SETTING_DIC();
-    const bool spoken = IS_SDPLAY && !(set && set->INFO_CLOSESNDSD);
-    const TKQCCPlayClocks::Tick t = m_clocks.tick(colour, own, IS_SDPLAY, spoken);
-    TKQGoResourceMIX* res = KQRoomHost()->RES_MIX();
-    for (KQCCClockSound s : t.sounds)
-        if (res)
-            host().play_Wave(res->*TKQCCPlayClocks::waveHandle(s));
-    if (t.timeOut) {
-        Pnl_SelfSnd->setVisible(false);
-        show_Clock(colour, t.active);
-        do_SelfTimeOut();
-        return;
-    }
-    if (own && t.countdown >= 0) {
-        ShpLabel_SfSndPmt->setText(QString::number(t.countdown));
-        Pnl_SelfSnd->setVisible(true);
-    } else {
-        Pnl_SelfSnd->setVisible(false);
-    }
-    show_Clock(colour, true);
-}
-
-void TFrameCCHSPlayRoom::do_SelfTimeOut()
-{
-    Mng_GamePlay->set_GmPause();
-    Timer_Cal.stop();
-    sendRoom(KQTrs::TKQAct_CChsGmTIMEOVFLOW);
-}
-
-void TFrameCCHSPlayRoom::Timer_HeatBeatTimer()
-{
-    if (SFRM_TYPE == KQRoomKind::LookOn || !is_HeatBeat)
-        return;
-    const qint32 col = KQCCPlayRules::heartbeatColour(ownId(), gm_usid_rd, gm_usid_bk);
-    if (col == 0 || !KQRoomHost())
-        return;
-    KQRoomHost()->dts_SdHrtBeatWithGmPlay(get_RoomNum(), m_clocks.side(col).base, 1);
 }
 
 // ---- the game -----------------------------------------------------------------------
@@ -842,151 +652,10 @@ void TFrameCCHSPlayRoom::show_RulePrompt()
     add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(h.last().mv_rule_pmt)));
 }
 
-void TFrameCCHSPlayRoom::do_RecRegApp()
-{
-    const bool yes = ask(lang().MSG_GOREGRET);
-    if (yes && Mng_GamePlay->get_HisStoneMVCount() > 1) {
-        Mng_GamePlay->goBack_OneStep();
-        Mng_GamePlay->goBack_OneStep();
-    }
-    sendTrs(KQTrs::TKQAct_CChsGmRegRsp,
-            {QString::number(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree)
-{
-    game_Continue();
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModePlay;
-    if (isagree) {
-        Mng_GamePlay->goBack_OneStep();
-        Mng_GamePlay->goBack_OneStep();
-        --Reg_Count;
-        add_GameInfo(lang().MSG_GOREGRETYES);
-    } else {
-        add_GameInfo(lang().MSG_GOREGRETNO);
-    }
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::do_RecRegApp(const QString& usid)
-{
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + lang().MSG_APPREGRET);
-}
-
-void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree, const QString& usid)
-{
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + (isagree ? lang().MSG_AGREEREGRET : lang().MSG_REFUSEREGRET));
-    if (isagree) {
-        Mng_GamePlay->goBack_OneStep();
-        Mng_GamePlay->goBack_OneStep();
-        Is_BlackTurn = Mng_GamePlay->get_HisStoneMVCount() % 2 == 1;
-        if (is_NeedRfhStdyDlg())
-            KQCCStudyDialogIfAny()->doRfsh_RegRet();
-    }
-}
-
-void TFrameCCHSPlayRoom::do_RecStdOffApp()
-{
-    const bool yes = ask(lang().MSG_APPSTDOFF);
-    if (yes)
-        game_Pause();
-    sendTrs(KQTrs::TKQAct_CChsGmStdOffRsp,
-            {QString::number(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
-}
-
-void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool isagree)
-{
-    if (isagree) {
-        add_GameInfo(lang().MSG_STDOFFOK);
-        return;
-    }
-    add_GameInfo(lang().MSG_STDOFFNO);
-    game_Continue();
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModePlay;
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::do_RecStdOffApp(const QString& usid)
-{
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + lang().CAP_STANDOFF);
-}
-
-void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& usid)
-{
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + (isagree ? lang().MSG_AGREESTDOFF : lang().MSG_REFUSESTDOFF));
-}
-
-void TFrameCCHSPlayRoom::doself_Surrender()
-{
-    game_Pause();
-    sendRoom(KQTrs::TKQAct_CChsGmSurrender);
-    Btn_ToLoss->setEnabled(false);
-}
-
-void TFrameCCHSPlayRoom::dotm_gmtmoverflow(const QString& usid, const QString&)
-{
-    do_RecGmOverRst(usid, usid == gm_usid_rd ? QStringLiteral("RT-") : QStringLiteral("RT+"));
-}
-
-void TFrameCCHSPlayRoom::save_GmQiPu(TKQCCQiPu& qp) const
-{
-    qp.initial_sgf();
-    qp.set_QiPuAttrInfo(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE, rd_nickname_show,
-                        QString::number(gm_uslv_rd), bk_nickname_show, QString::number(gm_uslv_bk), gm_ovrst,
-                        QString());
-    qp.set_StepList(&Mng_GamePlay->the_board.play_history.stone_movs);
-}
-
-QString TFrameCCHSPlayRoom::get_LastGmQPInfo() const
-{
-    TKQCCQiPu qp;
-    save_GmQiPu(qp);
-    return qp.get_SaveQiPuString();
-}
-
-void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
-{
-    Pnl_SelfSnd->setVisible(false);
-    Panel_Bet->setVisible(false);
-    bet_Status = 1;
-    bet_First.clear();
-    bet_All.clear();
-    Is_InGaming = false;
-    Is_CanDiscuss = false;
-    gm_ovrst = result;
-    Timer_Cal.stop();
-    Timer_HeatBeat.stop();
-    discont_Stop();
-    Mng_GamePlay->game_Over();
-    const TKQCCMovPsList& h = Mng_GamePlay->the_board.play_history.stone_movs;
-    const QString line =
-        KQCCPlayRules::gameOverLine(result, qint32(h.size()), h.isEmpty() ? QString() : h.last().mv_rule_rst);
-    add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(line)));
-    add_GameInfo(line, true);
-    const qint32 flash = KQCCPlayRules::get_GmOverFlashID(result, localColour());
-    if (flash > 0)
-        host().showDlg_Flash(flash);
-    save_GmQiPu(Mng_GamePlay->Manul_Chs);
-    if (SFRM_TYPE == KQRoomKind::Play)
-        Mng_GamePlay->Manul_Chs.saveToFile();
-    if (ownId() != USER_ROOM)
-        SFRM_TYPE = KQRoomKind::LookOn;
-    set_GmUsPanelLayout();
-    set_ButtonOpe();
-    // The diagrams held back during the game, in order of arrival.
-    for (const TKQZerinSmcDgm& d : std::exchange(List_HdDgm, {}))
-        if (List_ShowDgm.add_SmcDgm(&d) == 1)
-            add_ChatMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr,
-                                                                  d.sdgm_note, QString(), false));
-    host().update_FormCaption();
-    emit gameOver(result);
-}
-
 void TFrameCCHSPlayRoom::net_ConnectionLost()
 {
     const QString own = ownId();
-    if (!is_InPlyGming() || own.isEmpty() || (own != gm_usid_rd && own != gm_usid_bk))
+    if (!is_InPlyGming() || own.isEmpty() || (own != gm_usid_fst && own != gm_usid_bk))
         return;
     Timer_Cal.stop();
     Timer_HeatBeat.stop();
@@ -997,192 +666,7 @@ void TFrameCCHSPlayRoom::net_ConnectionLost()
     Mng_GamePlay->Manul_Chs.saveToFile();
 }
 
-// ---- disconnection, returns, entries ------------------------------------------------
-
-void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usisown, bool ownisred, qint32 rdlftm,
-                                                 qint32 bklftm)
-{
-    const TKQGoUserInfo* back = hallUser(usid);
-    if (!back)
-        return;
-    if (usisown)
-        USER_ROOM = usid;
-    else
-        USER_CHALLENGER = usid;
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    const TKQGoUserInfo* rival = hallUser(USER_CHALLENGER);
-    if (!owner || !rival) {
-        exit_Room();
-        return;
-    }
-    add_user(back);
-    set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, ownisred, owner->us_cchs_level, rival->us_cchs_level,
-                       owner->user_nickname, rival->user_nickname);
-    m_clocks.set_FromRemaining(GM_RuleInfo, rdlftm, bklftm);
-    if (SFRM_TYPE == KQRoomKind::Play) {
-        Mng_GamePlay->Is_InDiscont = false;
-        Timer_HeatBeat.start();
-        Mng_GamePlay->set_GmContinue();
-        Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModePlay;
-        set_ButtonOpe();
-        const bool black = GM_RuleInfo.stone_col == 2;
-        const bool turn = Mng_GamePlay->Game_Turn;
-        show_Clocks((black && turn) || (!black && !turn) ? 2 : 1);
-    } else {
-        show_Clocks(Is_BlackTurn ? 2 : 1);
-    }
-    discont_Stop();
-    Timer_Cal.start();
-    const QString text = back->user_nickname + QStringLiteral(" ") + lang().MSG_DISCTCOMBACK;
-    if (SFRM_TYPE == KQRoomKind::LookOn)
-        add_GameInfo(text, true);
-    else if (KQRoomHost())
-        KQRoomHost()->Show_KQFMsgDlg(text, 20);
-    set_UserListGMOrder();
-}
-
-void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmSelf(qint32 rdlftm, qint32 bklftm, const QString& ownerid,
-                                                const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stfcut,
-                                                const TKQCChsGameRuleInfo& gmrule, const TKQCCMovPsList& strec,
-                                                const QStringList& uslist)
-{
-    if (!hallUser(ownerid) || !hallUser(rivalid)) {
-        exit_Room();
-        return;
-    }
-    USER_ROOM = ownerid;
-    USER_CHALLENGER = rivalid;
-    add_userList(uslist);
-    add_user(host().own_UserInfo());
-    GM_RuleInfo = gmrule;
-    GM_RuleInfo.stone_col = KQCCPlayRules::returnColour(ownisbk, ownId() == ownerid);
-    Mng_GamePlay->GM_RuleInfo = GM_RuleInfo;
-    show_GmInfoByRule(GM_RuleInfo);
-    set_SelfColorShow();
-    AppStdOff_Count = stfcut;
-    Reg_Count = regrmct;
-    Is_InGaming = true;
-    set_RMType_GMPlay();
-    Mng_GamePlay->ini_QPAllInfoByCtnGm(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE,
-                                       rd_nickname_show, QString::number(gm_uslv_rd), bk_nickname_show,
-                                       QString::number(gm_uslv_bk), QString(), &strec, GM_RuleInfo.stone_col);
-    m_clocks.set_FromRemaining(GM_RuleInfo, rdlftm, bklftm);
-    const bool black = GM_RuleInfo.stone_col == 2;
-    const bool turn = Mng_GamePlay->Game_Turn;
-    show_Clocks((black && turn) || (!black && !turn) ? 2 : 1);
-    Timer_Cal.start();
-    Timer_HeatBeat.start();
-    set_ButtonOpe();
-    set_UserListGMOrder();
-    set_BtmToolsShown(true);
-    set_GmUsPanelLayout();
-}
-
-void TFrameCCHSPlayRoom::ini_RmInfo_BegLkOn(const QString& rdusid, const QString& bkusid,
-                                            const TKQCChsGameRuleInfo& rule)
-{
-    if (Is_Discuss)
-        fp_End(false);
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    if (!owner) {
-        exit_Room();
-        return;
-    }
-    const bool ownerIsRed = USER_ROOM == rdusid;
-    USER_CHALLENGER = ownerIsRed ? bkusid : rdusid;
-    const TKQGoUserInfo* rival = hallUser(USER_CHALLENGER);
-    if (!rival) {
-        exit_Room();
-        return;
-    }
-    set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, ownerIsRed, owner->us_cchs_level, rival->us_cchs_level,
-                       owner->user_nickname, rival->user_nickname);
-    set_GmRule(rule);
-    show_GmInfoByRule(rule);
-    set_RMType_GMLkOn();
-    Is_InGaming = true;
-    Is_BlackTurn = false;
-    gm_ovrst.clear();
-    Mng_GamePlay->set_IsRedDown(true);
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeWait;
-    Mng_GamePlay->to_iniStones();
-    m_clocks.set_FromRule(rule);
-    show_Clocks(1);
-    Timer_Cal.start();
-    set_ButtonOpe();
-    set_UserListGMOrder();
-    Mng_GamePlay->Manul_Chs.game_result.clear();
-    ++Now_QPNumID;
-    host().update_FormCaption();
-}
-
-void TFrameCCHSPlayRoom::ini_RmInfo_SAT(const TKQCChsGameRuleInfo& rule, const TKQCCMovPsList& strec,
-                                        const QString& rmowner, const QString& rmrival, const QString& rdnick,
-                                        const QString& bknick, qint32 rdlev, qint32 bklev, bool owisRed, qint32 owlftm,
-                                        qint32 rvlftm)
-{
-    set_GmRule(rule);
-    const bool ownerKnown = hallUser(rmowner) != nullptr, rivalKnown = hallUser(rmrival) != nullptr;
-    if (!ownerKnown && !rivalKnown) {
-        exit_Room();
-        return;
-    }
-    set_GmUsRmShowInfo(rmowner, rmrival, owisRed, owisRed ? rdlev : bklev, owisRed ? bklev : rdlev,
-                       owisRed ? rdnick : bknick, owisRed ? bknick : rdnick);
-    show_GmInfoByRule(rule);
-    Mng_GamePlay->ini_QPAllInfo(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE, rdnick,
-                                QString::number(rdlev), bknick, QString::number(bklev), QString(), &strec);
-    set_RMType_GMLkOn();
-    Is_InGaming = true;
-    Is_BlackTurn = strec.size() % 2 == 1;
-    m_clocks.set_FromRemaining(rule, owisRed ? owlftm : rvlftm, owisRed ? rvlftm : owlftm);
-    show_Clocks(Is_BlackTurn ? 2 : 1);
-    set_ButtonOpe();
-    set_UserListGMOrder();
-    if (ownerKnown && rivalKnown)
-        Timer_Cal.start();
-    else
-        dotrs_SOneDisConnect(ownerKnown ? rmrival : rmowner, QString());
-}
-
-void TFrameCCHSPlayRoom::set_GmOverShowInfo(const QString& rdnick, const QString& bknick, qint32 rdlev, qint32 bklev,
-                                            const QString& result)
-{
-    set_PlayerDisplay(rdnick, rdlev, bknick, bklev);
-    gm_ovrst = result;
-    QStringList lines = Mng_GamePlay->Manul_Chs.get_QPInfoShowStrList();
-    if (lines.size() > 3)
-        lines.removeAt(3); // the date line
-    lines.insert(qMax(0, int(lines.size()) - 1), KQCCPlayRules::regretLine(lang(), GM_RuleInfo.regt_count));
-    add_GameInfo(lines);
-}
-
-void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKQCChsGameRuleInfo& rule, const TKQCCMovPsList& strec,
-                                        const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
-                                        const QString& ovrst, const QString& usownerid)
-{
-    if (hallUser(usownerid))
-        USER_ROOM = usownerid;
-    set_GmRule(rule);
-    Mng_GamePlay->ini_QPAllInfo(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE, rdnick,
-                                QString::number(rdlevel), bknick, QString::number(bklevel), ovrst, &strec);
-    set_GmOverShowInfo(rdnick, bknick, rdlevel, bklevel, ovrst);
-    set_RMType_GMLkOn();
-    Is_InGaming = false;
-    Timer_Cal.stop();
-    set_ButtonOpe();
-}
-
 // ---- review -------------------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::fp_RecCanDs()
-{
-    if (ownId() != USER_ROOM)
-        return;
-    Is_CanDiscuss = true;
-    set_ButtonOpe();
-    set_BtmToolsShown(true);
-}
 
 void TFrameCCHSPlayRoom::show_ReviewTools(bool began)
 {
@@ -1192,60 +676,40 @@ void TFrameCCHSPlayRoom::show_ReviewTools(bool began)
         show_BtmTools();
 }
 
-// ---- the study window ---------------------------------------------------------------
+// ---- what the shared game flow asks of Chinese chess --------------------------------
 
-void TFrameCCHSPlayRoom::show_StudyDlg()
+qint32 KQCCPlayRoomTraits::level(const TKQGoUserInfo& u)
 {
-    // After the game the finished record is the game: a review may have stepped the
-    // board back, and the board's history alone would lose the later moves.
-    TKQCCQiPu qp;
-    if (!Is_InGaming && !Mng_GamePlay->Manul_Chs.stone_id.isEmpty())
-        qp.set_QiPuAttrInfo(&Mng_GamePlay->Manul_Chs);
-    else
-        save_GmQiPu(qp);
-    TDlgCChsQPStudy* dlg = KQCCStudyDialog(window());
-    dlg->ini_QUInfo(&qp, true);
-    dlg->set_RoomNum(get_RoomNum());
-    dlg->set_CanSdDgm(is_CanChatMsg);
-    dlg->Now_QPNumID = Now_QPNumID;
-    dlg->setProperty("kq_room", get_RoomNum());
-    show_Centred(dlg);
+    return u.us_cchs_level;
 }
 
-bool TFrameCCHSPlayRoom::is_NeedRfhStdyDlg() const
+QString KQCCPlayRoomTraits::levelText(qint32 level)
 {
-    TDlgCChsQPStudy* dlg = KQCCStudyDialogIfAny();
-    return dlg && dlg->isVisible() && dlg->property("kq_room").toInt() == get_RoomNum() &&
-           dlg->Now_QPNumID == Now_QPNumID;
+    return TKQGoUserInfo::getUserCCHSLevelString(level);
 }
 
-// ---- bets ---------------------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::set_MoneyHost(IKQMoneyDlgHost* money)
+QString KQCCPlayRoomTraits::gameOverLine(const Mng& m, const QString& result)
 {
-    s_money = money;
+    const TKQCCMovPsList& h = m.the_board.play_history.stone_movs;
+    return KQCCPlayRules::gameOverLine(result, qint32(h.size()), h.isEmpty() ? QString() : h.last().mv_rule_rst);
 }
 
-IKQMoneyDlgHost* TFrameCCHSPlayRoom::money_Host() const
+// A watcher's board for a new game: red down, the pieces set out.
+void KQCCPlayRoomTraits::newBoard(Mng& m)
 {
-    return s_money;
+    m.set_IsRedDown(true);
+    m.Mng_Mode = Mng::ModeWait;
+    m.to_iniStones();
 }
 
-// ---- board diagrams -----------------------------------------------------------------
-
-QString TFrameCCHSPlayRoom::level_Text(const TKQGoUserInfo& u) const
+TDlgCChsQPStudy* KQCCPlayRoomTraits::studyDialog(QWidget* parent)
 {
-    return TKQGoUserInfo::getUserCCHSLevelString(u.us_cchs_level);
+    return KQCCStudyDialog(parent);
 }
 
-void TFrameCCHSPlayRoom::Show_UsScmDgmDlg(const QString& dgmid)
+TDlgCChsQPStudy* KQCCPlayRoomTraits::studyDialogIfAny()
 {
-    const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid);
-    if (!d)
-        return;
-    TDlgCChsQPStudy* dlg = KQCCStudyDialog(window());
-    dlg->ini_QUInfo(d);
-    dlg->set_RoomNum(get_RoomNum());
-    dlg->set_CanSdDgm(is_CanChatMsg);
-    show_Centred(dlg);
+    return KQCCStudyDialogIfAny();
 }
+
+template class TKQChessPlayRoomOf<KQCCPlayRoomTraits>;

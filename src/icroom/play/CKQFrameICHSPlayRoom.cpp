@@ -1,5 +1,7 @@
 #include "icroom/play/CKQFrameICHSPlayRoom.h"
 
+#include "roomkit/play/CKQChessPlayRoomOfImpl.h"
+
 #include "icroom/records/CDlgIChsQPStudy.h"
 #include "beans/CKQIChsTrsBean.h"
 #include "chess/CKQICQiPu.h"
@@ -39,9 +41,6 @@
 
 namespace {
 
-// The main window's money senders, shared by every room.
-IKQMoneyDlgHost* s_money = nullptr;
-
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -60,37 +59,23 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QStri
 } // namespace
 
 TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid)
-    : TKQChessPlayRoom(parent, rmid,
-                       {KQTrs::TSAct_ICHSFPBGStudy,
-                        KQTrs::TSAct_ICHSFPEDStudy,
-                        KQTrs::TSAct_ICHSFPSelChger,
-                        KQTrs::TSAct_ICHSFPUnSelChger,
-                        KQTrs::TSAct_ICHSFPClrMark,
-                        KQTrs::TSAct_ICHSFPStart,
-                        KQTrs::TSAct_ICHSFPEnd,
-                        {KQTrs::TSAct_ICHSFPGoStart, KQTrs::TSAct_ICHSFPGoPres5, KQTrs::TSAct_ICHSFPGoPres,
-                         KQTrs::TSAct_ICHSFPGoNext, KQTrs::TSAct_ICHSFPGoNext5, KQTrs::TSAct_ICHSFPGoEnd}})
+    : TKQChessPlayRoomOf(parent, rmid,
+                         {KQTrs::TSAct_ICHSFPBGStudy,
+                          KQTrs::TSAct_ICHSFPEDStudy,
+                          KQTrs::TSAct_ICHSFPSelChger,
+                          KQTrs::TSAct_ICHSFPUnSelChger,
+                          KQTrs::TSAct_ICHSFPClrMark,
+                          KQTrs::TSAct_ICHSFPStart,
+                          KQTrs::TSAct_ICHSFPEnd,
+                          {KQTrs::TSAct_ICHSFPGoStart, KQTrs::TSAct_ICHSFPGoPres5, KQTrs::TSAct_ICHSFPGoPres,
+                           KQTrs::TSAct_ICHSFPGoNext, KQTrs::TSAct_ICHSFPGoNext5, KQTrs::TSAct_ICHSFPGoEnd}})
 {
     setObjectName(QStringLiteral("TFrameICHSPlayRoom"));
     build();
-    Mng_GamePlay =
-        std::make_unique<TKQICGMPlayMng>(Panel_LeftTopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
-    set_Board(std::make_unique<TKQChessPlayBoardOf<TKQICGMPlayMng>>(*Mng_GamePlay));
-    Mng_GamePlay->Room_ID = rmid;
-    Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModeNone;
-    Mng_GamePlay->playWave = [this](const QByteArray& w) { host().play_Wave(w); };
+    make_Board();
     Mng_GamePlay->onSelfMove = [this](int, const QPoint& s, const QPoint& d, int pw, int r) {
         doself_GoStone(s, d, pw, r);
     };
-    Mng_GamePlay->sendTrs = [this](KQTrs trs, const QStringList& t) { host().do_SendTrs(trs, t); };
-    Panel_LeftTopBase->installEventFilter(this);
-    Timer_Cal.setInterval(1000);
-    Timer_DisCt.setInterval(1000);
-    Timer_HeatBeat.setInterval(30000);
-    connect(&Timer_Cal, &QTimer::timeout, this, &TFrameICHSPlayRoom::Timer_CalTimer);
-    connect(&Timer_DisCt, &QTimer::timeout, this, &TFrameICHSPlayRoom::Timer_DisCtTimer);
-    connect(&Timer_HeatBeat, &QTimer::timeout, this, &TFrameICHSPlayRoom::Timer_HeatBeatTimer);
-    is_CanChatMsg = host().is_CanChatAll() && !host().is_InForbitChatRm(rmid);
     Edit_Chat->setEnabled(is_CanChatMsg);
     set_ButtonOpe();
 }
@@ -144,8 +129,8 @@ void TFrameICHSPlayRoom::build()
     };
     makePlayer(Panel_SctUser, "Panel_SctUser", Label_BlackName, "Label_BlackName", SShp_BkRemTime, "SShp_BkRemTime",
                SShp_BkStepTime, "SShp_BkStepTime", Label_BKSecTime, "Label_BKSecTime");
-    makePlayer(Panel_FstUser, "Panel_FstUser", Label_WTName, "Label_WTName", SShp_WTRemTime, "SShp_WTRemTime",
-               SShp_WTStepTime, "SShp_WTStepTime", Label_WTSecTime, "Label_WTSecTime");
+    makePlayer(Panel_FstUser, "Panel_FstUser", Label_FstName, "Label_WTName", SShp_FstRemTime, "SShp_WTRemTime",
+               SShp_FstStepTime, "SShp_WTStepTime", Label_FstSecTime, "Label_WTSecTime");
     Label_TimeCaps = makeLabel(Panel_GMUsBase, "Label_TimeCaps");
     Label_TimeCaps->setWordWrap(true);
     ShpLabel_DisCont = makeLabel(Panel_GMUsBase, "ShpLabel_DisCont", QStringLiteral("05 : 00"));
@@ -410,7 +395,7 @@ QString TFrameICHSPlayRoom::get_FrameTitleInfo() const
     t.roomId = get_RoomNum();
     t.discussing = Is_Discuss;
     t.blackLabel = Label_BlackName->text();
-    t.whiteLabel = Label_WTName->text();
+    t.whiteLabel = Label_FstName->text();
     t.gameType = GM_RuleInfo.game_type;
     t.result = Mng_GamePlay->Manul_Chs.game_result;
     return KQICPlayRules::frameTitle(lang(), t);
@@ -420,14 +405,6 @@ void TFrameICHSPlayRoom::set_StoneSoundAffect(bool isplay)
 {
     IS_SDPLAY = isplay;
     Mng_GamePlay->set_StoneSoundAffect(isplay);
-}
-
-// ---- information lines --------------------------------------------------------------
-
-void TFrameICHSPlayRoom::show_GmInfoByRule(const TKQIChsGameRuleInfo& rule)
-{
-    add_GameInfo(KQICPlayRules::ruleInfoLines(lang(), rule));
-    Label_TimeCaps->setText(KQICPlayRules::clockCaptions(lang(), rule).join(QLatin1Char('\n')));
 }
 
 // ---- users --------------------------------------------------------------------------
@@ -456,177 +433,6 @@ void TFrameICHSPlayRoom::set_CanChat(bool canchat)
         KQRoomChatRight::apply(canchat, host().is_CanChatAll(), is_CanChatMsg, nullptr, {Edit_Chat}, lang());
     if (!tip.isEmpty())
         add_ChatMsg(tip);
-}
-
-// ---- negotiation and start ----------------------------------------------------------
-
-void TFrameICHSPlayRoom::set_ModeWait()
-{
-    Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModeWait;
-    set_ButtonOpe();
-}
-
-void TFrameICHSPlayRoom::set_ModeConsult()
-{
-    Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModeConsult;
-    set_ButtonOpe();
-}
-
-void TFrameICHSPlayRoom::set_GmRule(const TKQIChsGameRuleInfo& rule)
-{
-    GM_RuleInfo = rule;
-    Mng_GamePlay->GM_RuleInfo = rule;
-}
-
-void TFrameICHSPlayRoom::set_GmConsultFalse(bool byself)
-{
-    SFRM_TYPE = KQRoomKind::LookOn;
-    USER_CHALLENGER.clear();
-    Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModeWait;
-    if (!byself)
-        add_GameInfo(lang().MSG_GAMEPLAYCANCEL, true);
-    set_ButtonOpe();
-}
-
-void TFrameICHSPlayRoom::set_PlayerDisplay(const QString& wtnick, qint32 wtlev, const QString& bknick, qint32 bklev)
-{
-    wt_nickname_show = wtnick;
-    bk_nickname_show = bknick;
-    gm_uslv_wt = wtlev;
-    gm_uslv_bk = bklev;
-    Label_WTName->setText(KQICPlayRules::nameLabel(wtnick, wtlev));
-    Label_BlackName->setText(KQICPlayRules::nameLabel(bknick, bklev));
-}
-
-void TFrameICHSPlayRoom::set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, bool ownerIsWhite,
-                                            qint32 ownlv, qint32 rivlv, const QString& ownnick, const QString& rivnick)
-{
-    USER_ROOM = ownerid;
-    USER_CHALLENGER = rivalid;
-    gm_usid_wt = ownerIsWhite ? ownerid : rivalid;
-    gm_usid_bk = ownerIsWhite ? rivalid : ownerid;
-    if (ownerIsWhite)
-        set_PlayerDisplay(ownnick, ownlv, rivnick, rivlv);
-    else
-        set_PlayerDisplay(rivnick, rivlv, ownnick, ownlv);
-}
-
-void TFrameICHSPlayRoom::set_SelfColorShow()
-{
-    const qint32 col = GM_RuleInfo.stone_col;
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    const TKQGoUserInfo* rival = hallUser(USER_CHALLENGER);
-    if ((col != 1 && col != 2) || !owner || !rival)
-        return;
-    const bool localIsOwner = ownId() == USER_ROOM;
-    self_IsWhite = (localIsOwner && col == 1) || (!localIsOwner && col == 2);
-    set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, self_IsWhite, owner->us_ichs_level, rival->us_ichs_level,
-                       owner->user_nickname, rival->user_nickname);
-}
-
-void TFrameICHSPlayRoom::set_GmStart()
-{
-    Pnl_SelfSnd->setVisible(false);
-    if (Is_Discuss)
-        fp_End(false);
-    host().set_GmRsting(false);
-    Mng_GamePlay->Is_InDiscont = false;
-    discont_Stop();
-    Is_CanDiscuss = false;
-    Mng_GamePlay->GM_RuleInfo = GM_RuleInfo;
-    show_GmInfoByRule(GM_RuleInfo);
-    add_GameInfo(KQICPlayRules::startText(lang(), GM_RuleInfo.stone_col), true);
-    set_SelfColorShow();
-    Is_InGaming = true;
-    SFRM_TYPE = KQRoomKind::Play;
-    Reg_Count = GM_RuleInfo.regt_count;
-    AppStdOff_Count = 0;
-    gm_ovrst.clear();
-    Mng_GamePlay->game_Start(GM_RuleInfo.stone_col);
-    m_clocks.set_FromRule(GM_RuleInfo);
-    show_Clocks(1);
-    Timer_Cal.start();
-    Timer_HeatBeat.start();
-    set_ButtonOpe();
-    Panel_LeftBtomTools->setVisible(true);
-    set_GmUsPanelLayout();
-    set_UserListGMOrder();
-    Mng_GamePlay->Manul_Chs.game_result.clear();
-    ++Now_QPNumID;
-    host().update_FormCaption();
-}
-
-// ---- clocks -------------------------------------------------------------------------
-
-void TFrameICHSPlayRoom::show_Clock(qint32 colour, bool active)
-{
-    const TKQPlayClocks::Side& s = m_clocks.side(colour);
-    QLabel* rem = colour == 2 ? SShp_BkRemTime : SShp_WTRemTime;
-    QLabel* step = colour == 2 ? SShp_BkStepTime : SShp_WTStepTime;
-    QLabel* sec = colour == 2 ? Label_BKSecTime : Label_WTSecTime;
-    rem->setText(TKQGoUtils::get_TimeStringShow(qMax(0, s.base)));
-    step->setText(TKQGoUtils::get_TimeStringShow(qMax(0, s.step)));
-    sec->setText(QString::number(qMax(0, s.sec)));
-    const QString grey = QStringLiteral("color: rgb(128,128,128); border: 1px solid rgb(128,128,128);");
-    rem->setStyleSheet(active ? QStringLiteral("border: 2px solid rgb(159,0,0);") : grey);
-    step->setStyleSheet(active ? QStringLiteral("border: 2px solid rgb(7,66,124);") : grey);
-    sec->setStyleSheet(active ? QStringLiteral("color: rgb(128,0,0);") : QStringLiteral("color: rgb(128,128,128);"));
-}
-
-void TFrameICHSPlayRoom::Timer_CalTimer()
-{
-    if (!Is_InGaming) {
-        Timer_Cal.stop();
-        return;
-    }
-    qint32 colour;
-    bool own = false;
-    if (SFRM_TYPE == KQRoomKind::LookOn) {
-        colour = Is_BlackTurn ? 2 : 1;
-    } else if (Mng_GamePlay->Game_Turn) {
-        colour = GM_RuleInfo.stone_col;
-        own = true;
-    } else {
-        Pnl_SelfSnd->setVisible(false);
-        colour = GM_RuleInfo.stone_col == 1 ? 2 : 1;
-    }
-    const TKQGOSettingInfoDic* set = KQRoomHost()->SETTING_DIC();
-    const bool spoken = IS_SDPLAY && !(set && set->INFO_CLOSESNDSD);
-    const TKQPlayClocks::Tick t = m_clocks.tick(colour, own, IS_SDPLAY, spoken);
-    TKQGoResourceMIX* res = KQRoomHost()->RES_MIX();
-    for (KQRoomClockSound s : t.sounds)
-        if (res)
-            host().play_Wave(res->*TKQPlayClocks::waveHandle(s));
-    if (t.timeOut) {
-        Pnl_SelfSnd->setVisible(false);
-        show_Clock(colour, t.active);
-        do_SelfTimeOut();
-        return;
-    }
-    if (own && t.countdown >= 0) {
-        ShpLabel_SfSndPmt->setText(QString::number(t.countdown));
-        Pnl_SelfSnd->setVisible(true);
-    } else {
-        Pnl_SelfSnd->setVisible(false);
-    }
-    show_Clock(colour, true);
-}
-
-void TFrameICHSPlayRoom::do_SelfTimeOut()
-{
-    Mng_GamePlay->set_GmPause();
-    Timer_Cal.stop();
-    sendRoom(KQTrs::TKQAct_IChsGmTIMEOVFLOW);
-}
-
-void TFrameICHSPlayRoom::Timer_HeatBeatTimer()
-{
-    if (SFRM_TYPE == KQRoomKind::LookOn || !is_HeatBeat)
-        return;
-    const qint32 col = KQICPlayRules::heartbeatColour(ownId(), gm_usid_wt, gm_usid_bk);
-    if (col == 0 || !KQRoomHost())
-        return;
-    KQRoomHost()->dts_SdHrtBeatWithGmPlay(get_RoomNum(), m_clocks.side(col).base, 1);
 }
 
 // ---- the game -----------------------------------------------------------------------
@@ -721,336 +527,10 @@ void TFrameICHSPlayRoom::show_RulePrompt()
     add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(note)));
 }
 
-void TFrameICHSPlayRoom::do_RecRegApp()
-{
-    // The question stops the answering side's clock as the request stopped the asker's.
-    Timer_Cal.stop();
-    const bool yes = ask(lang().MSG_GOREGRET);
-    if (Is_InGaming)
-        Timer_Cal.start();
-    if (yes && Mng_GamePlay->get_HisStoneMVCount() > 1) {
-        Mng_GamePlay->goBack_OneStep();
-        Mng_GamePlay->goBack_OneStep();
-    }
-    sendTrs(KQTrs::TKQAct_IChsGmRegRsp,
-            {QString::number(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
-    set_ButtonOpe();
-}
-
-void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree)
-{
-    game_Continue();
-    Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModePlay;
-    if (isagree) {
-        Mng_GamePlay->goBack_OneStep();
-        Mng_GamePlay->goBack_OneStep();
-        --Reg_Count;
-        add_GameInfo(lang().MSG_GOREGRETYES);
-    } else {
-        add_GameInfo(lang().MSG_GOREGRETNO);
-    }
-    set_ButtonOpe();
-}
-
-void TFrameICHSPlayRoom::do_RecRegApp(const QString& usid)
-{
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + lang().MSG_APPREGRET);
-}
-
-void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString& usid)
-{
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + (isagree ? lang().MSG_AGREEREGRET : lang().MSG_REFUSEREGRET));
-    if (isagree) {
-        Mng_GamePlay->goBack_OneStep();
-        Mng_GamePlay->goBack_OneStep();
-        Is_BlackTurn = Mng_GamePlay->get_HisStoneMVCount() % 2 == 1;
-        if (is_NeedRfhStdyDlg())
-            KQICStudyDialogIfAny()->doRfsh_RegRet();
-    }
-}
-
-void TFrameICHSPlayRoom::do_RecStdOffApp()
-{
-    Timer_Cal.stop();
-    const bool yes = ask(lang().MSG_APPSTDOFF);
-    if (yes)
-        game_Pause();
-    else if (Is_InGaming)
-        Timer_Cal.start();
-    sendTrs(KQTrs::TKQAct_IChsGmStdOffRsp,
-            {QString::number(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
-}
-
-void TFrameICHSPlayRoom::do_RecStdOffRsp(bool isagree)
-{
-    if (isagree) {
-        add_GameInfo(lang().MSG_STDOFFOK);
-        return;
-    }
-    add_GameInfo(lang().MSG_STDOFFNO);
-    game_Continue();
-    Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModePlay;
-    set_ButtonOpe();
-}
-
-void TFrameICHSPlayRoom::do_RecStdOffApp(const QString& usid)
-{
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + lang().CAP_STANDOFF);
-}
-
-void TFrameICHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& usid)
-{
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + (isagree ? lang().MSG_AGREESTDOFF : lang().MSG_REFUSESTDOFF));
-}
-
-void TFrameICHSPlayRoom::doself_Surrender()
-{
-    game_Pause();
-    sendRoom(KQTrs::TKQAct_IChsGmSurrender);
-    Btn_ToLoss->setEnabled(false);
-}
-
-void TFrameICHSPlayRoom::dotm_gmtmoverflow(const QString& usid, const QString&)
-{
-    do_RecGmOverRst(usid, KQICPlayRules::timeOutResult(usid, gm_usid_wt));
-}
-
-void TFrameICHSPlayRoom::save_GmQiPu(TKQICQiPu& qp) const
-{
-    qp.initial_sgf();
-    qp.set_QiPuAttrInfo(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE, wt_nickname_show,
-                        QString::number(gm_uslv_wt), bk_nickname_show, QString::number(gm_uslv_bk), gm_ovrst,
-                        QString());
-    qp.set_StepList(&Mng_GamePlay->the_board.play_history.stone_movs);
-}
-
-QString TFrameICHSPlayRoom::get_LastGmQPInfo() const
-{
-    TKQICQiPu qp;
-    save_GmQiPu(qp);
-    return qp.get_SaveQiPuString();
-}
-
-void TFrameICHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
-{
-    Pnl_SelfSnd->setVisible(false);
-    Panel_Bet->setVisible(false);
-    bet_Status = 1;
-    bet_First.clear();
-    bet_All.clear();
-    Is_InGaming = false;
-    Is_CanDiscuss = false;
-    gm_ovrst = result;
-    Timer_Cal.stop();
-    Timer_HeatBeat.stop();
-    discont_Stop();
-    Mng_GamePlay->game_Over();
-    const QString line = KQICPlayRules::gameOverLine(result, Mng_GamePlay->get_SysRuleJd_RstStr());
-    add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(line)));
-    add_GameInfo(line, true);
-    const qint32 flash = KQICPlayRules::get_GmOverFlashID(result, localColour());
-    if (flash > 0)
-        host().showDlg_Flash(flash);
-    save_GmQiPu(Mng_GamePlay->Manul_Chs);
-    if (SFRM_TYPE == KQRoomKind::Play)
-        Mng_GamePlay->Manul_Chs.saveToFile();
-    if (ownId() != USER_ROOM)
-        SFRM_TYPE = KQRoomKind::LookOn;
-    set_GmUsPanelLayout();
-    set_ButtonOpe();
-    // The diagrams held back during the game, in order of arrival.
-    for (const TKQZerinSmcDgm& d : std::exchange(List_HdDgm, {}))
-        if (List_ShowDgm.add_SmcDgm(&d) == 1)
-            add_ChatMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr,
-                                                                  d.sdgm_note, QString(), false));
-    host().update_FormCaption();
-    emit gameOver(result);
-}
-
-// ---- disconnection, returns, entries ------------------------------------------------
-
-void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usisown, bool ownisWhite, qint32 wtlftm,
-                                                 qint32 bklftm)
-{
-    const TKQGoUserInfo* back = hallUser(usid);
-    if (!back)
-        return;
-    if (usisown)
-        USER_ROOM = usid;
-    else
-        USER_CHALLENGER = usid;
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    const TKQGoUserInfo* rival = hallUser(USER_CHALLENGER);
-    if (!owner || !rival) {
-        exit_Room();
-        return;
-    }
-    add_user(back);
-    set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, ownisWhite, owner->us_ichs_level, rival->us_ichs_level,
-                       owner->user_nickname, rival->user_nickname);
-    m_clocks.set_FromRemaining(GM_RuleInfo, wtlftm, bklftm);
-    if (SFRM_TYPE == KQRoomKind::Play) {
-        Mng_GamePlay->Is_InDiscont = false;
-        Timer_HeatBeat.start();
-        Mng_GamePlay->set_GmContinue();
-        Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModePlay;
-        set_ButtonOpe();
-        const bool black = GM_RuleInfo.stone_col == 2;
-        const bool turn = Mng_GamePlay->Game_Turn;
-        show_Clocks((black && turn) || (!black && !turn) ? 2 : 1);
-    } else {
-        show_Clocks(Is_BlackTurn ? 2 : 1);
-    }
-    discont_Stop();
-    Timer_Cal.start();
-    const QString text = back->user_nickname + QStringLiteral(" ") + lang().MSG_DISCTCOMBACK;
-    if (SFRM_TYPE == KQRoomKind::LookOn)
-        add_GameInfo(text, true);
-    else if (KQRoomHost())
-        KQRoomHost()->Show_KQFMsgDlg(text, 20);
-    set_UserListGMOrder();
-}
-
-void TFrameICHSPlayRoom::dotm_ReCCmBackToGmSelf(qint32 wtlftm, qint32 bklftm, const QString& ownerid,
-                                                const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stfcut,
-                                                const TKQIChsGameRuleInfo& gmrule, const QList<KQIC_MOVPOS>& strec,
-                                                const QStringList& uslist)
-{
-    if (!hallUser(ownerid) || !hallUser(rivalid)) {
-        exit_Room();
-        return;
-    }
-    USER_ROOM = ownerid;
-    USER_CHALLENGER = rivalid;
-    add_userList(uslist);
-    add_user(host().own_UserInfo());
-    GM_RuleInfo = gmrule;
-    GM_RuleInfo.stone_col = KQICPlayRules::returnColour(ownisbk, ownId() == ownerid);
-    Mng_GamePlay->GM_RuleInfo = GM_RuleInfo;
-    show_GmInfoByRule(GM_RuleInfo);
-    set_SelfColorShow();
-    AppStdOff_Count = stfcut;
-    Reg_Count = regrmct;
-    Is_InGaming = true;
-    set_RMType_GMPlay();
-    Mng_GamePlay->ini_QPAllInfoByCtnGm(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE,
-                                       wt_nickname_show, QString::number(gm_uslv_wt), bk_nickname_show,
-                                       QString::number(gm_uslv_bk), QString(), &strec, GM_RuleInfo.stone_col);
-    m_clocks.set_FromRemaining(GM_RuleInfo, wtlftm, bklftm);
-    const bool black = GM_RuleInfo.stone_col == 2;
-    const bool turn = Mng_GamePlay->Game_Turn;
-    show_Clocks((black && turn) || (!black && !turn) ? 2 : 1);
-    Timer_Cal.start();
-    Timer_HeatBeat.start();
-    set_ButtonOpe();
-    set_UserListGMOrder();
-    Panel_LeftBtomTools->setVisible(true);
-    set_GmUsPanelLayout();
-}
-
-void TFrameICHSPlayRoom::ini_RmInfo_BegLkOn(const QString& wtusid, const QString& bkusid,
-                                            const TKQIChsGameRuleInfo& rule)
-{
-    if (Is_Discuss)
-        fp_End(false);
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    if (!owner) {
-        exit_Room();
-        return;
-    }
-    const bool ownerIsWhite = USER_ROOM == wtusid;
-    USER_CHALLENGER = ownerIsWhite ? bkusid : wtusid;
-    const TKQGoUserInfo* rival = hallUser(USER_CHALLENGER);
-    if (!rival) {
-        exit_Room();
-        return;
-    }
-    set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, ownerIsWhite, owner->us_ichs_level, rival->us_ichs_level,
-                       owner->user_nickname, rival->user_nickname);
-    set_GmRule(rule);
-    show_GmInfoByRule(rule);
-    set_RMType_GMLkOn();
-    Is_InGaming = true;
-    Is_BlackTurn = false;
-    gm_ovrst.clear();
-    Mng_GamePlay->set_IsWhiteDown(true);
-    Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModeWait;
-    Mng_GamePlay->ini_Board();
-    m_clocks.set_FromRule(rule);
-    show_Clocks(1);
-    Timer_Cal.start();
-    set_ButtonOpe();
-    set_UserListGMOrder();
-    Mng_GamePlay->Manul_Chs.game_result.clear();
-    ++Now_QPNumID;
-    host().update_FormCaption();
-}
-
-void TFrameICHSPlayRoom::ini_RmInfo_SAT(const TKQIChsGameRuleInfo& rule, const QList<KQIC_MOVPOS>& strec,
-                                        const QString& rmowner, const QString& rmrival, const QString& wtnick,
-                                        const QString& bknick, qint32 wtlev, qint32 bklev, bool owisWhite,
-                                        qint32 owlftm, qint32 rvlftm)
-{
-    set_GmRule(rule);
-    const bool ownerKnown = hallUser(rmowner) != nullptr, rivalKnown = hallUser(rmrival) != nullptr;
-    if (!ownerKnown && !rivalKnown) {
-        exit_Room();
-        return;
-    }
-    set_GmUsRmShowInfo(rmowner, rmrival, owisWhite, owisWhite ? wtlev : bklev, owisWhite ? bklev : wtlev,
-                       owisWhite ? wtnick : bknick, owisWhite ? bknick : wtnick);
-    show_GmInfoByRule(rule);
-    Mng_GamePlay->ini_QPAllInfo(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE, wtnick,
-                                QString::number(wtlev), bknick, QString::number(bklev), QString(), &strec);
-    set_RMType_GMLkOn();
-    Is_InGaming = true;
-    Is_BlackTurn = strec.size() % 2 == 1;
-    m_clocks.set_FromRemaining(rule, owisWhite ? owlftm : rvlftm, owisWhite ? rvlftm : owlftm);
-    show_Clocks(Is_BlackTurn ? 2 : 1);
-    set_ButtonOpe();
-    set_UserListGMOrder();
-    if (ownerKnown && rivalKnown)
-        Timer_Cal.start();
-    else
-        dotrs_SOneDisConnect(ownerKnown ? rmrival : rmowner, QString());
-}
-
-void TFrameICHSPlayRoom::set_GmOverShowInfo(const QString& wtnick, const QString& bknick, qint32 wtlev, qint32 bklev,
-                                            const QString& result)
-{
-    set_PlayerDisplay(wtnick, wtlev, bknick, bklev);
-    gm_ovrst = result;
-    QStringList lines = Mng_GamePlay->Manul_Chs.get_QPInfoShowStrList();
-    if (lines.size() > 3)
-        lines.removeAt(3); // the date line
-    lines.insert(qMax(0, int(lines.size()) - 1), KQICPlayRules::regretLine(lang(), GM_RuleInfo.regt_count));
-    add_GameInfo(lines);
-}
-
-void TFrameICHSPlayRoom::ini_RmInfo_OVR(const TKQIChsGameRuleInfo& rule, const QList<KQIC_MOVPOS>& strec,
-                                        const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
-                                        const QString& ovrst, const QString& usownerid)
-{
-    if (hallUser(usownerid))
-        USER_ROOM = usownerid;
-    set_GmRule(rule);
-    Mng_GamePlay->ini_QPAllInfo(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE, wtnick,
-                                QString::number(wtlevel), bknick, QString::number(bklevel), ovrst, &strec);
-    set_GmOverShowInfo(wtnick, bknick, wtlevel, bklevel, ovrst);
-    set_RMType_GMLkOn();
-    Is_InGaming = false;
-    Timer_Cal.stop();
-    set_ButtonOpe();
-}
-
 // ---- review -------------------------------------------------------------------------
 
-void TFrameICHSPlayRoom::fp_RecCanDs()
+void TFrameICHSPlayRoom::show_GameTools()
 {
-    if (ownId() != USER_ROOM)
-        return;
-    Is_CanDiscuss = true;
-    set_ButtonOpe();
     Panel_LeftBtomTools->setVisible(true);
 }
 
@@ -1060,36 +540,9 @@ void TFrameICHSPlayRoom::show_ReviewTools(bool began)
     Panel_GmStudyTools->setVisible(began);
 }
 
-// ---- the study window ---------------------------------------------------------------
-
-void TFrameICHSPlayRoom::show_StudyDlg()
-{
-    // After the game the finished record is the game: a review may have stepped the
-    // board back, and the board's history alone would lose the later moves.
-    TKQICQiPu qp;
-    if (!Is_InGaming && !Mng_GamePlay->Manul_Chs.stone_id.isEmpty())
-        qp.set_QiPuAttrInfo(&Mng_GamePlay->Manul_Chs);
-    else
-        save_GmQiPu(qp);
-    TDlgIChsQPStudy* dlg = KQICStudyDialog(window());
-    dlg->ini_QUInfo(&qp, true);
-    dlg->set_RoomNum(get_RoomNum());
-    dlg->set_CanSdDgm(is_CanChatMsg);
-    dlg->Now_QPNumID = Now_QPNumID;
-    dlg->setProperty("kq_room", get_RoomNum());
-    show_Centred(dlg);
-}
-
-bool TFrameICHSPlayRoom::is_NeedRfhStdyDlg() const
-{
-    TDlgIChsQPStudy* dlg = KQICStudyDialogIfAny();
-    return dlg && dlg->isVisible() && dlg->property("kq_room").toInt() == get_RoomNum() &&
-           dlg->Now_QPNumID == Now_QPNumID;
-}
-
 qint32 TFrameICHSPlayRoom::is_SelfIsFirst() const
 {
-    return KQICPlayRules::selfSide(SFRM_TYPE == KQRoomKind::Play, ownId(), gm_usid_wt, gm_usid_bk);
+    return KQICPlayRules::selfSide(SFRM_TYPE == KQRoomKind::Play, ownId(), gm_usid_fst, gm_usid_bk);
 }
 
 void TFrameICHSPlayRoom::fp_NavTo(Nav nav, qint32 stdx)
@@ -1106,33 +559,39 @@ void TFrameICHSPlayRoom::fp_NavTo(Nav nav, qint32 stdx)
         m.clear_AddMark();
 }
 
-// ---- bets ---------------------------------------------------------------------------
+// ---- what the shared game flow asks of chess -----------------------------------------
 
-void TFrameICHSPlayRoom::set_MoneyHost(IKQMoneyDlgHost* money)
+qint32 KQICPlayRoomTraits::level(const TKQGoUserInfo& u)
 {
-    s_money = money;
+    return u.us_ichs_level;
 }
 
-IKQMoneyDlgHost* TFrameICHSPlayRoom::money_Host() const
+QString KQICPlayRoomTraits::levelText(qint32 level)
 {
-    return s_money;
+    return TKQGoUserInfo::getUserICHSLevelString(level);
 }
 
-// ---- board diagrams -----------------------------------------------------------------
-
-QString TFrameICHSPlayRoom::level_Text(const TKQGoUserInfo& u) const
+QString KQICPlayRoomTraits::gameOverLine(const Mng& m, const QString& result)
 {
-    return TKQGoUserInfo::getUserICHSLevelString(u.us_ichs_level);
+    return KQICPlayRules::gameOverLine(result, m.get_SysRuleJd_RstStr());
 }
 
-void TFrameICHSPlayRoom::Show_UsScmDgmDlg(const QString& dgmid)
+// A watcher's board for a new game: white down, the pieces set out.
+void KQICPlayRoomTraits::newBoard(Mng& m)
 {
-    const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid);
-    if (!d)
-        return;
-    TDlgIChsQPStudy* dlg = KQICStudyDialog(window());
-    dlg->ini_QUInfo(d);
-    dlg->set_RoomNum(get_RoomNum());
-    dlg->set_CanSdDgm(is_CanChatMsg);
-    show_Centred(dlg);
+    m.set_IsWhiteDown(true);
+    m.Mng_Mode = Mng::ModeWait;
+    m.ini_Board();
 }
+
+TDlgIChsQPStudy* KQICPlayRoomTraits::studyDialog(QWidget* parent)
+{
+    return KQICStudyDialog(parent);
+}
+
+TDlgIChsQPStudy* KQICPlayRoomTraits::studyDialogIfAny()
+{
+    return KQICStudyDialogIfAny();
+}
+
+template class TKQChessPlayRoomOf<KQICPlayRoomTraits>;

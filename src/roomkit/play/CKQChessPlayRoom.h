@@ -240,7 +240,7 @@ protected:
     // A user's row of the list.
     virtual void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) = 0;
     // The clock of one colour shown, active or not.
-    virtual void show_Clock(qint32 colour, bool active) = 0;
+    void show_Clock(qint32 colour, bool active);
     // The local colour of the rule (1 the first mover, 2 the other).
     virtual qint32 rule_StoneCol() const = 0;
     // The players' names as shown, the first mover's or the other's.
@@ -313,6 +313,11 @@ public:
     QWidget* Panel_GMUsBase = nullptr;
     QWidget* Panel_FstUser = nullptr;
     QWidget* Panel_SctUser = nullptr;
+    // The first mover's name and clocks (each game names them after its colour).
+    QLabel* Label_FstName = nullptr;
+    QLabel* SShp_FstRemTime = nullptr;
+    QLabel* SShp_FstStepTime = nullptr;
+    QLabel* Label_FstSecTime = nullptr;
     QLabel* Label_BlackName = nullptr;
     QLabel* SShp_BkRemTime = nullptr;
     QLabel* SShp_BkStepTime = nullptr;
