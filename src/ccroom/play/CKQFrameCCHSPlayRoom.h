@@ -25,7 +25,9 @@ struct KQCCPlayRoomTraits
     using Rule = TKQCChsGameRuleInfo;
     using Moves = TKQCCMovPsList;
     using QiPu = TKQCCQiPu;
+    static constexpr KQTrs RegApp = KQTrs::TKQAct_CChsGmRegApp;
     static constexpr KQTrs RegRsp = KQTrs::TKQAct_CChsGmRegRsp;
+    static constexpr KQTrs StdOffApp = KQTrs::TKQAct_CChsGmStdOffApp;
     static constexpr KQTrs StdOffRsp = KQTrs::TKQAct_CChsGmStdOffRsp;
     static constexpr KQTrs Surrender = KQTrs::TKQAct_CChsGmSurrender;
     static constexpr KQTrs TimeOut = KQTrs::TKQAct_CChsGmTIMEOVFLOW;

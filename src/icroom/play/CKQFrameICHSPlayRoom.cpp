@@ -39,25 +39,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setEnabled(false);
-    return b;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-} // namespace
-
 TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid)
     : TKQChessPlayRoomOf(parent, rmid,
                          {KQTrs::TSAct_ICHSFPBGStudy,
@@ -96,72 +77,7 @@ void TFrameICHSPlayRoom::build()
     auto* left = new QWidget(split);
     auto* lv = new QVBoxLayout(left);
     lv->setContentsMargins(0, 0, 0, 0);
-    auto* top = new QHBoxLayout;
-    Panel_GMUsBase = new QWidget(left);
-    Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    Panel_GMUsBase->setFixedWidth(150);
-    auto* us = new QVBoxLayout(Panel_GMUsBase);
-    auto makePlayer = [&](QWidget*& panel, const char* pname, QLabel*& name, const char* nname, QLabel*& rem,
-                          const char* rname, QLabel*& step, const char* sname, QLabel*& sec, const char* cname) {
-        panel = new QWidget(Panel_GMUsBase);
-        panel->setObjectName(QLatin1String(pname));
-        auto* pv = new QVBoxLayout(panel);
-        pv->setContentsMargins(2, 2, 2, 2);
-        name = makeLabel(panel, nname);
-        name->setTextFormat(Qt::PlainText); // nicknames are the users' own texts
-        name->setWordWrap(true);
-        rem = makeLabel(panel, rname, QStringLiteral("00:00:00"));
-        step = makeLabel(panel, sname, QStringLiteral("00:00:00"));
-        auto* secRow = new QHBoxLayout;
-        secRow->addWidget(new QLabel(L.CAP_REMSECONDS, panel));
-        sec = makeLabel(panel, cname, QStringLiteral("0"));
-        secRow->addWidget(sec);
-        secRow->addStretch();
-        QFont big = font();
-        big.setBold(true);
-        big.setPointSize(big.pointSize() + 3);
-        rem->setFont(big);
-        step->setFont(big);
-        pv->addWidget(name);
-        pv->addWidget(rem);
-        pv->addWidget(step);
-        pv->addLayout(secRow);
-    };
-    makePlayer(Panel_SctUser, "Panel_SctUser", Label_BlackName, "Label_BlackName", SShp_BkRemTime, "SShp_BkRemTime",
-               SShp_BkStepTime, "SShp_BkStepTime", Label_BKSecTime, "Label_BKSecTime");
-    makePlayer(Panel_FstUser, "Panel_FstUser", Label_FstName, "Label_WTName", SShp_FstRemTime, "SShp_WTRemTime",
-               SShp_FstStepTime, "SShp_WTStepTime", Label_FstSecTime, "Label_WTSecTime");
-    Label_TimeCaps = makeLabel(Panel_GMUsBase, "Label_TimeCaps");
-    Label_TimeCaps->setWordWrap(true);
-    ShpLabel_DisCont = makeLabel(Panel_GMUsBase, "ShpLabel_DisCont", QStringLiteral("05 : 00"));
-    QFont dis = font();
-    dis.setBold(true);
-    dis.setPointSize(dis.pointSize() + 6);
-    ShpLabel_DisCont->setFont(dis);
-    ShpLabel_DisCont->setVisible(false);
-    Pnl_SelfSnd = new QWidget(Panel_GMUsBase);
-    Pnl_SelfSnd->setObjectName(QStringLiteral("Pnl_SelfSnd"));
-    auto* snd = new QVBoxLayout(Pnl_SelfSnd);
-    ShpLabel_SfSndPmt = makeLabel(Pnl_SelfSnd, "ShpLabel_SfSndPmt");
-    QFont cnt = dis;
-    cnt.setPointSize(dis.pointSize() + 8);
-    ShpLabel_SfSndPmt->setFont(cnt);
-    ShpLabel_SfSndPmt->setAlignment(Qt::AlignCenter);
-    snd->addWidget(ShpLabel_SfSndPmt);
-    Pnl_SelfSnd->setVisible(false);
-    us->addWidget(Panel_SctUser);
-    us->addStretch();
-    us->addWidget(Label_TimeCaps);
-    us->addWidget(ShpLabel_DisCont);
-    us->addStretch();
-    us->addWidget(Pnl_SelfSnd);
-    us->addWidget(Panel_FstUser);
-    top->addWidget(Panel_GMUsBase);
-    Panel_LeftTopBase = new QWidget(left);
-    Panel_LeftTopBase->setObjectName(QStringLiteral("Panel_LeftTopBase"));
-    Panel_LeftTopBase->setMinimumSize(300, 330);
-    top->addWidget(Panel_LeftTopBase, 1);
-    lv->addLayout(top, 1);
+    build_PlayerColumn(left, lv, QStringLiteral("WT"), nullptr);
 
     Panel_LeftBtomTools = new QWidget(left);
     Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
@@ -180,206 +96,24 @@ void TFrameICHSPlayRoom::build()
     tools->addStretch();
     lv->addWidget(Panel_LeftBtomTools);
 
-    Panel_GmStudyTools = new QWidget(left);
-    Panel_GmStudyTools->setObjectName(QStringLiteral("Panel_GmStudyTools"));
-    // Two rows: the navigation, then the study, marks and the review's control.
-    auto* stv = new QVBoxLayout(Panel_GmStudyTools);
-    stv->setContentsMargins(2, 2, 2, 2);
-    auto* st = new QHBoxLayout;
-    auto* st2 = new QHBoxLayout;
-    stv->addLayout(st);
-    stv->addLayout(st2);
-    Btn_goStart = makeButton(Panel_GmStudyTools, "Btn_goStart", QStringLiteral("|<"));
-    Btn_goPres5 = makeButton(Panel_GmStudyTools, "Btn_goPres5", QStringLiteral("<<"));
-    Btn_goPres = makeButton(Panel_GmStudyTools, "Btn_goPres", QStringLiteral("<"));
-    Btn_goNext = makeButton(Panel_GmStudyTools, "Btn_goNext", QStringLiteral(">"));
-    Btn_goNext5 = makeButton(Panel_GmStudyTools, "Btn_goNext5", QStringLiteral(">>"));
-    Btn_goEnd = makeButton(Panel_GmStudyTools, "Btn_goEnd", QStringLiteral(">|"));
-    Btn_Study = makeButton(Panel_GmStudyTools, "Btn_Study", L.CAP_STUDYGO);
-    Btn_Restore = makeButton(Panel_GmStudyTools, "Btn_Restore", L.CAP_STUDYRESTORE);
-    Btn_ClearMark = makeButton(Panel_GmStudyTools, "Btn_ClearMark", L.CAP_CLEARMARK);
-    ChkBox_AddMark = new QCheckBox(L.CAP_ADDMARK, Panel_GmStudyTools);
-    ChkBox_AddMark->setObjectName(QStringLiteral("ChkBox_AddMark"));
-    Btn_DiscussOver = makeButton(Panel_GmStudyTools, "Btn_DiscussOver", L.CAP_OVDISCUSS);
-    Btn_RecPower = makeButton(Panel_GmStudyTools, "Btn_RecPower", L.CAP_RECPOWER);
-    Label_ChgUsNick = makeLabel(Panel_GmStudyTools, "Label_ChgUsNick");
-    Label_ChgUsNick->setTextFormat(Qt::PlainText);
-    for (QWidget* w : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
-        st->addWidget(w);
-    st->addWidget(Label_ChgUsNick);
-    st->addStretch();
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Study, Btn_Restore, Btn_ClearMark, ChkBox_AddMark,
-                                                      Btn_DiscussOver, Btn_RecPower})
-        st2->addWidget(w);
-    st2->addStretch();
-    Panel_GmStudyTools->setVisible(false);
-    lv->addWidget(Panel_GmStudyTools);
+    build_StudyTools(left, lv);
 
     // The information lines, the users, the chat.
     auto* right = new QWidget(split);
     auto* rv = new QVBoxLayout(right);
     rv->setContentsMargins(0, 0, 0, 0);
-    Memo_ResultInfo = new QPlainTextEdit(right);
-    Memo_ResultInfo->setObjectName(QStringLiteral("Memo_ResultInfo"));
-    Memo_ResultInfo->setReadOnly(true);
-    rv->addWidget(Memo_ResultInfo, 2);
-    ListView_RoomUser = new QTreeWidget(right);
-    ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
-    ListView_RoomUser->setColumnCount(4);
-    ListView_RoomUser->setHeaderLabels({L.USER_ROOMUSER, L.USER_LEVEL, L.USER_WINCT, L.USER_FAILCT});
-    ListView_RoomUser->setRootIsDecorated(false);
-    // The name takes what the two counts, each as wide as its header, leave.
-    ListView_RoomUser->header()->setStretchLastSection(false);
-    ListView_RoomUser->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < 4; ++c)
-        ListView_RoomUser->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    rv->addWidget(ListView_RoomUser, 2);
-    ListView_RoomUser->header()->setSectionsClickable(true);
-    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, &TFrameICHSPlayRoom::sort_UserList);
-    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (QTreeWidgetItem* it = ListView_RoomUser->currentItem())
-            set_UserMenuState(it->data(0, Qt::UserRole).toString())
-                ->popup(ListView_RoomUser->viewport()->mapToGlobal(at));
-    });
-    PopMenu_User = new QMenu(this);
-    PopMenu_User->setObjectName(QStringLiteral("PopMenu_User"));
-    auto item = [this](QMenu* m, const char* name, const QString& caption, auto&& act) {
-        QAction* a = m->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, [this, act] {
-            if (!USID_SHOW.isEmpty())
-                act(USID_SHOW);
-        });
-    };
-    const qint32 rmid = get_RoomNum();
-    item(PopMenu_User, "MenuUs_PlayApply", L.MENU_PLAYAPPLY, [](const QString& id) {
+    build_InfoAndUsers(right, rv, [](const QString& id) {
         if (TKQIChsTrsBean* bean = KQIChsTrsBean())
             bean->dotrs_IChsGMApply(id);
     });
-    item(PopMenu_User, "MenuUs_Usinfo", L.MENU_USINFO, [this](const QString& id) { host().dotrs_ReqUserInfo(id); });
-    item(PopMenu_User, "MenuUs_UsDisOwner", L.CAP_GIVEPWOTHER, [this](const QString& id) { fp_SelChgUser(id, false); });
-    item(PopMenu_User, "MenuUs_UsAddFd", L.MENU_ADDFD,
-         [this](const QString& id) { host().dotrs_ReqAddUserToSAct(3, id); });
-    item(PopMenu_User, "MenuUs_UsSetPris", L.MENU_ADDPRS,
-         [this](const QString& id) { host().dotrs_ReqAddUserToSAct(2, id); });
-    item(PopMenu_User, "MenuUs_SdMsg", L.MENU_SSDMSG, [this](const QString& id) { host().dotrs_ShowReqSdMsgDlg(id); });
-    item(PopMenu_User, "MenuUs_TrsMoney", L.MENU_TRSMNY, [this](const QString& id) { host().dts_AppSndVRMny(id); });
-    item(PopMenu_User, "MenuUs_TickOff", L.MENU_TICKOFFRM,
-         [this, rmid](const QString& id) { host().dotrs_UserReqTickOffRm(rmid, id); });
-    item(PopMenu_User, "MenuUs_ForbidMsg", L.MENU_FORBIDMSG,
-         [this, rmid](const QString& id) { host().dotrs_UserReqForbidMsg(rmid, id); });
-    item(PopMenu_User, "MenuUs_PermitMsg", L.MENU_PERMITMSG,
-         [this, rmid](const QString& id) { host().dotrs_UserReqPermitMsg(rmid, id); });
-    QMenu* mng = PopMenu_User->addMenu(L.MENU_MNGOPCP);
-    mng->menuAction()->setObjectName(QStringLiteral("MenuUsMNG_FT"));
-    item(mng, "MenuUsMNG_FBTAllChat", L.MENU_FBTMSGALL,
-         [this](const QString& id) { host().dotrs_UserReqForbidMsgPtFormByMng(id); });
-    item(mng, "MenuUsMNG_FBTRmEnter", L.MENU_TICKOFFRM,
-         [this, rmid](const QString& id) { host().dotrs_UserReqTickOffRmByMng(rmid, id); });
-    item(mng, "MenuUsMNG_FBTPTCom", L.MENU_TICKOFFPTFM,
-         [this](const QString& id) { host().dotrs_UserReqTickOffPtFormByMng(id); });
-    Panel_Bet = new QWidget(right);
-    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
-    auto* bet = new QHBoxLayout(Panel_Bet);
-    bet->setContentsMargins(2, 2, 2, 2);
-    Label_FstBet = makeLabel(Panel_Bet, "Label_FstBet", QStringLiteral("0%"));
-    Label_SctBet = makeLabel(Panel_Bet, "Label_SctBet", QStringLiteral("0%"));
-    Btn_ToBet = makeButton(Panel_Bet, "Btn_ToBet", L.BET_GODLGCAP);
-    Btn_BetInfo = makeButton(Panel_Bet, "Btn_BetInfo", L.BET_BETCLRINFO);
-    bet->addWidget(new QLabel(L.CAP_WHITE, Panel_Bet));
-    bet->addWidget(Label_FstBet);
-    bet->addWidget(new QLabel(L.CAP_BLACK, Panel_Bet));
-    bet->addWidget(Label_SctBet);
-    bet->addStretch();
-    bet->addWidget(Btn_ToBet);
-    bet->addWidget(Btn_BetInfo);
-    Panel_Bet->setVisible(false);
-    rv->addWidget(Panel_Bet);
-    connect(Btn_ToBet, &QPushButton::clicked, this, &TFrameICHSPlayRoom::to_Bet);
-    connect(Btn_BetInfo, &QPushButton::clicked, this, [this] {
-        Btn_BetInfo->setEnabled(false);
-        host().dts_ZRMny_AppRmidBtClrInfo(get_RoomNum());
-    });
-    WBsw_ChatInfo = new TKQWebPane(right);
-    WBsw_ChatInfo->setObjectName(QStringLiteral("WBsw_ChatInfo"));
-    SWebBws_ChatInfo = new TKQWebBSUtil(this, WBsw_ChatInfo);
-    SWebBws_ChatInfo->add_CmimHookToHost();
-    SWebBws_ChatInfo->add_DgmHook([this](const QString& dgmid) { Show_UsScmDgmDlg(dgmid); });
-    SWebBws_ChatInfo->add_UserHook([this](const QString& usid) { set_UserMenuState(usid)->popup(QCursor::pos()); });
-    rv->addWidget(WBsw_ChatInfo, 3);
-    Edit_Chat = new QLineEdit(right);
-    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
-    Edit_Chat->setMaxLength(100);
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFrameICHSPlayRoom::send_ChatInput);
+    build_BetPanel(right, rv, "Label_FstBet", "Label_SctBet", L.CAP_WHITE);
+    build_ChatPane(right, rv);
     rv->addWidget(Edit_Chat);
-    auto* bottom = new QHBoxLayout;
-    Btn_RExtRoom = makeButton(right, "Btn_RExtRoom", L.CAP_EXITROOM);
-    Btn_RStudy = makeButton(right, "Btn_RStudy", L.CAP_STUDYGO);
-    Btn_RMenu = makeButton(right, "Btn_RMenu", L.CAP_MENU);
-    Btn_RExtRoom->setEnabled(true);
-    Btn_RMenu->setEnabled(true);
-    R_UsOptMenu = new QMenu(this);
-    R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
-    QMenu* call = R_UsOptMenu->addMenu(L.MENU_CALLPTMNG);
-    call->menuAction()->setObjectName(QStringLiteral("Menu_CallMng"));
-    QMenu* judge = R_UsOptMenu->addMenu(L.MENU_MNGOPCP);
-    judge->menuAction()->setObjectName(QStringLiteral("Menu_MngJdgGmRes"));
-    const auto act = [this](QMenu* m, const char* name, const QString& caption, auto&& fn) {
-        QAction* a = m->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, fn);
-    };
-    act(call, "Menu_GmRogue", L.MENU_CMNG_GMROGUE, [this] { host().dotrs_USCallNTMNG(get_RoomNum(), 1); });
-    act(call, "Menu_RmImpolite", L.MENU_CMNG_RMIMPOLITE, [this] { host().dotrs_USCallNTMNG(get_RoomNum(), 2); });
-    act(judge, "Menu_MngJdgBKWin", L.MENU_JDGBKWIN, [this] { host().dotrs_NTMngJdgGMLoss(get_RoomNum(), 1); });
-    act(judge, "Menu_MngJdgBKLoss", L.MENU_JDGBKLOSS, [this] { host().dotrs_NTMngJdgGMLoss(get_RoomNum(), 2); });
-    act(judge, "Menu_MngJdgHe", L.MENU_JDGHE, [this] { host().dotrs_NTMngJdgGMLoss(get_RoomNum(), 3); });
-    connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
-        if (set_ManagerMenuState())
-            R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
-    });
-    bottom->addWidget(Btn_RExtRoom);
-    bottom->addWidget(Btn_RStudy);
-    bottom->addWidget(Btn_RMenu);
-    rv->addLayout(bottom);
+    build_RoomButtons(right, rv);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
 
-    connect(Btn_Regret, &QPushButton::clicked, this, [this] {
-        game_Pause();
-        set_ButtonOpe();
-        sendRoom(KQTrs::TKQAct_IChsGmRegApp);
-    });
-    connect(Btn_StandOff, &QPushButton::clicked, this, [this] {
-        if (AppStdOff_Count >= KQICPlayRules::MaxDrawOffers) {
-            Btn_StandOff->setEnabled(false);
-            add_GameInfo(lang().MSG_GMRMSTDOFFOVF, true);
-            add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(lang().MSG_GMRMSTDOFFOVF)));
-            return;
-        }
-        if (!ask(lang().MSG_ASAPPSTDOFF))
-            return;
-        game_Pause();
-        sendRoom(KQTrs::TKQAct_IChsGmStdOffApp);
-        ++AppStdOff_Count;
-        set_ButtonOpe();
-        add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(KQICPlayRules::drawOfferText(lang(), AppStdOff_Count))));
-    });
-    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] {
-        if (SFRM_TYPE == KQRoomKind::Play && ask(lang().MSG_ACQSURRD))
-            doself_Surrender();
-    });
-    wire_ReviewButtons();
-    connect(ChkBox_AddMark, &QCheckBox::toggled, this, [this](bool on) { Mng_GamePlay->dofp_setAddCharMode(on); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_PaintBoardCod(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, &TFrameICHSPlayRoom::show_StudyDlg);
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] {
-        if (is_InPlyGming() && !ask(lang().MSG_QTRMINGMING + QStringLiteral("  ") + lang().MSG_ACQSURE))
-            return;
-        exit_Room();
-    });
+    wire_GameButtons();
 }
 
 bool TFrameICHSPlayRoom::eventFilter(QObject* watched, QEvent* event)

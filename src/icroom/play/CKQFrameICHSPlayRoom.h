@@ -25,7 +25,9 @@ struct KQICPlayRoomTraits
     using Rule = TKQIChsGameRuleInfo;
     using Moves = QList<KQIC_MOVPOS>;
     using QiPu = TKQICQiPu;
+    static constexpr KQTrs RegApp = KQTrs::TKQAct_IChsGmRegApp;
     static constexpr KQTrs RegRsp = KQTrs::TKQAct_IChsGmRegRsp;
+    static constexpr KQTrs StdOffApp = KQTrs::TKQAct_IChsGmStdOffApp;
     static constexpr KQTrs StdOffRsp = KQTrs::TKQAct_IChsGmStdOffRsp;
     static constexpr KQTrs Surrender = KQTrs::TKQAct_IChsGmSurrender;
     static constexpr KQTrs TimeOut = KQTrs::TKQAct_IChsGmTIMEOVFLOW;

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -27,6 +28,7 @@ class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+class QVBoxLayout;
 class IKQGoPlayRoomHost;
 class IKQMoneyDlgHost;
 class TDlgBetInfo;
@@ -209,6 +211,8 @@ public:
 
     // ---- board diagrams of the room's users: held back while a game runs ----
     void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo);
+    // A diagram of the chat opens in the game's study window.
+    virtual void Show_UsScmDgmDlg(const QString& dgmid) = 0;
     qsizetype heldDiagrams() const { return List_HdDgm.size(); }
 
     // ---- chat ----
@@ -253,6 +257,26 @@ protected:
     virtual void show_ReviewTools(bool began) = 0;
     // The review's buttons wired to the shared steps.
     void wire_ReviewButtons();
+
+    // ---- the form's parts both games build alike (CKQChessPlayRoomForm.cpp) ----
+    static QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
+    static QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QString());
+    // The players' column (the second mover above, the first below) and the board panel
+    // beside it; pictures(panel, layout, first) puts what the game shows above a name.
+    // The first mover's controls are named after fstColour ("Label_<fstColour>Name").
+    void build_PlayerColumn(QWidget* left, QVBoxLayout* lv, const QString& fstColour,
+                            const std::function<void(QWidget*, QVBoxLayout*, bool)>& pictures);
+    // The review's tools, hidden until a review.
+    void build_StudyTools(QWidget* left, QVBoxLayout* lv);
+    // The information lines, the user list and the user menu; apply asks a user for a game.
+    void build_InfoAndUsers(QWidget* right, QVBoxLayout* rv, const std::function<void(const QString&)>& apply);
+    // The bet panel, hidden until bets open; the first side's rate label and caption.
+    void build_BetPanel(QWidget* right, QVBoxLayout* rv, const char* fstName, const char* sctName,
+                        const QString& fstCaption);
+    // The chat pane and the chat input (left for the game to lay out).
+    void build_ChatPane(QWidget* right, QVBoxLayout* rv);
+    // The exit, study and menu buttons with the manager menu.
+    void build_RoomButtons(QWidget* right, QVBoxLayout* rv);
     // The board manager, made by the game's room right after its form.
     void set_Board(std::unique_ptr<IKQChessPlayBoard> board) { m_board = std::move(board); }
     IKQChessPlayBoard& board() const { return *m_board; }

@@ -8,7 +8,7 @@
 // Traits brings:
 //   types  Mng (the board manager), Rule, Moves (a record's moves), QiPu (the record),
 //          StudyDlg (the study window);
-//   KQTrs  RegRsp, StdOffRsp, Surrender, TimeOut;
+//   KQTrs  RegApp, RegRsp, StdOffApp, StdOffRsp, Surrender, TimeOut;
 //   bool   ClockStopsWhileAsked: the own clock stops while a take-back or draw question
 //          waits for the local answer;
 //   static functions level(user), levelText(level), nameLabel(nick, level),
@@ -83,7 +83,7 @@ public:
     static void set_MoneyHost(IKQMoneyDlgHost* money) { s_money = money; }
 
     // ---- board diagrams of the room's users: held back while a game runs ----
-    void Show_UsScmDgmDlg(const QString& dgmid);
+    void Show_UsScmDgmDlg(const QString& dgmid) override;
 
     // ---- what tests and the main window read ----
     Mng* manager() const { return Mng_GamePlay.get(); }
@@ -96,6 +96,9 @@ protected:
     // The board manager on the board panel, wired to the room; the game's room adds its
     // own move callback. The timers and the chat right are set up with it.
     void make_Board();
+    // The game's buttons (take-back, draw, resignation), the review's, the marks, the
+    // board's flip and coordinates, the study window and the exit wired to the flow.
+    void wire_GameButtons();
     // The strip of the game's tools under the board is shown (start, return, review allowed).
     virtual void show_GameTools() = 0;
     // The players' faces, where the game's form shows them.

@@ -11,6 +11,7 @@
 #include "roomkit/play/CKQChessPlayRoomOf.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVariant>
@@ -42,6 +43,45 @@ void TKQChessPlayRoomOf<T>::make_Board()
     connect(&Timer_DisCt, &QTimer::timeout, this, [this] { Timer_DisCtTimer(); });
     connect(&Timer_HeatBeat, &QTimer::timeout, this, [this] { Timer_HeatBeatTimer(); });
     is_CanChatMsg = host().is_CanChatAll() && !host().is_InForbitChatRm(get_RoomNum());
+}
+
+template <class T>
+void TKQChessPlayRoomOf<T>::wire_GameButtons()
+{
+    connect(Btn_Regret, &QPushButton::clicked, this, [this] {
+        game_Pause();
+        set_ButtonOpe();
+        sendRoom(T::RegApp);
+    });
+    connect(Btn_StandOff, &QPushButton::clicked, this, [this] {
+        if (AppStdOff_Count >= KQPlayRoomRules::MaxDrawOffers) {
+            Btn_StandOff->setEnabled(false);
+            add_GameInfo(lang().MSG_GMRMSTDOFFOVF, true);
+            add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(lang().MSG_GMRMSTDOFFOVF)));
+            return;
+        }
+        if (!ask(lang().MSG_ASAPPSTDOFF))
+            return;
+        game_Pause();
+        sendRoom(T::StdOffApp);
+        ++AppStdOff_Count;
+        set_ButtonOpe();
+        add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(KQPlayRoomRules::drawOfferText(lang(), AppStdOff_Count))));
+    });
+    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] {
+        if (SFRM_TYPE == KQRoomKind::Play && ask(lang().MSG_ACQSURRD))
+            doself_Surrender();
+    });
+    wire_ReviewButtons();
+    connect(ChkBox_AddMark, &QCheckBox::toggled, this, [this](bool on) { Mng_GamePlay->dofp_setAddCharMode(on); });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_PaintBoardCod(); });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { show_StudyDlg(); });
+    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] {
+        if (is_InPlyGming() && !ask(lang().MSG_QTRMINGMING + QStringLiteral("  ") + lang().MSG_ACQSURE))
+            return;
+        exit_Room();
+    });
 }
 
 // ---- information lines --------------------------------------------------------------
