@@ -256,15 +256,7 @@ void TFrameCCHSPlayRoom::set_StoneSoundAffect(bool isplay)
 
 void TFrameCCHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u)
 {
-    row->setData(0, Qt::UserRole, usid);
-    row->setText(0, u ? u->user_nickname : usid);
-    row->setText(1, u ? TKQGoUserInfo::getUserCCHSLevelString(u->us_cchs_level) : QString());
-    row->setText(2, u ? QString::number(u->us_cchs_wins) : QString());
-    row->setText(3, u ? QString::number(u->us_cchs_fails) : QString());
-    // The sort keys of the level, wins and losses columns (0 for an unknown user).
-    row->setData(1, Qt::UserRole, u ? u->us_cchs_level : 0);
-    row->setData(2, Qt::UserRole, u ? u->us_cchs_wins : 0);
-    row->setData(3, Qt::UserRole, u ? u->us_cchs_fails : 0);
+    fill_UserCounts(row, usid, u);
     // The level shows the colour of the user's score grade and his list icon; a user the
     // hall does not know is grey.
     const bool known = hallUser(usid) != nullptr;
@@ -416,6 +408,16 @@ void TFrameCCHSPlayRoom::show_ReviewTools(bool began)
 qint32 KQCCPlayRoomTraits::level(const TKQGoUserInfo& u)
 {
     return u.us_cchs_level;
+}
+
+qint32 KQCCPlayRoomTraits::wins(const TKQGoUserInfo& u)
+{
+    return u.us_cchs_wins;
+}
+
+qint32 KQCCPlayRoomTraits::fails(const TKQGoUserInfo& u)
+{
+    return u.us_cchs_fails;
 }
 
 QString KQCCPlayRoomTraits::levelText(qint32 level)

@@ -33,6 +33,8 @@ struct KQCCPlayRoomTraits
     static constexpr KQTrs TimeOut = KQTrs::TKQAct_CChsGmTIMEOVFLOW;
     static constexpr bool ClockStopsWhileAsked = false;
     static qint32 level(const TKQGoUserInfo& u);
+    static qint32 wins(const TKQGoUserInfo& u);
+    static qint32 fails(const TKQGoUserInfo& u);
     static QString levelText(qint32 level);
     static QString nameLabel(const QString& nick, qint32 level) { return KQCCPlayRules::nameLabel(nick, level); }
     static QString startText(const TKQGOLangDic& lang, qint32 colour) { return KQCCPlayRules::startText(lang, colour); }

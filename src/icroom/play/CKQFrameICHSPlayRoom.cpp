@@ -145,15 +145,7 @@ void TFrameICHSPlayRoom::set_StoneSoundAffect(bool isplay)
 
 void TFrameICHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u)
 {
-    row->setData(0, Qt::UserRole, usid);
-    row->setText(0, u ? u->user_nickname : usid);
-    row->setText(1, u ? TKQGoUserInfo::getUserICHSLevelString(u->us_ichs_level) : QString());
-    row->setText(2, u ? QString::number(u->us_ichs_wins) : QString());
-    row->setText(3, u ? QString::number(u->us_ichs_fails) : QString());
-    // The sort keys of the level, wins and losses columns (0 for an unknown user).
-    row->setData(1, Qt::UserRole, u ? u->us_ichs_level : 0);
-    row->setData(2, Qt::UserRole, u ? u->us_ichs_wins : 0);
-    row->setData(3, Qt::UserRole, u ? u->us_ichs_fails : 0);
+    fill_UserCounts(row, usid, u);
     if (!u)
         for (int c = 0; c < 4; ++c)
             row->setForeground(c, QColor(128, 128, 128));
@@ -298,6 +290,16 @@ void TFrameICHSPlayRoom::fp_NavTo(Nav nav, qint32 stdx)
 qint32 KQICPlayRoomTraits::level(const TKQGoUserInfo& u)
 {
     return u.us_ichs_level;
+}
+
+qint32 KQICPlayRoomTraits::wins(const TKQGoUserInfo& u)
+{
+    return u.us_ichs_wins;
+}
+
+qint32 KQICPlayRoomTraits::fails(const TKQGoUserInfo& u)
+{
+    return u.us_ichs_fails;
 }
 
 QString KQICPlayRoomTraits::levelText(qint32 level)

@@ -33,6 +33,8 @@ struct KQICPlayRoomTraits
     static constexpr KQTrs TimeOut = KQTrs::TKQAct_IChsGmTIMEOVFLOW;
     static constexpr bool ClockStopsWhileAsked = true;
     static qint32 level(const TKQGoUserInfo& u);
+    static qint32 wins(const TKQGoUserInfo& u);
+    static qint32 fails(const TKQGoUserInfo& u);
     static QString levelText(qint32 level);
     static QString nameLabel(const QString& nick, qint32 level) { return KQICPlayRules::nameLabel(nick, level); }
     static QString startText(const TKQGOLangDic& lang, qint32 colour) { return KQICPlayRules::startText(lang, colour); }

@@ -11,7 +11,7 @@
 //   KQTrs  RegApp, RegRsp, StdOffApp, StdOffRsp, Surrender, TimeOut;
 //   bool   ClockStopsWhileAsked: the own clock stops while a take-back or draw question
 //          waits for the local answer;
-//   static functions level(user), levelText(level), nameLabel(nick, level),
+//   static functions level(user), wins(user), fails(user), levelText(level), nameLabel(nick, level),
 //          startText(lang, colour), flashOf(result, localColour),
 //          timeOutResult(usid, firstId), gameOverLine(mng, result), newBoard(mng),
 //          studyDialog(parent), studyDialogIfAny().
@@ -109,6 +109,9 @@ protected:
         Q_UNUSED(ownerIsFirst);
     }
     virtual void show_GmInfoByRule(const Rule& rule);
+    // A user's row of the list: the name (the id for a user the hall does not know), the
+    // level and the counts, with the sort keys of the level, wins and losses columns.
+    void fill_UserCounts(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) const;
     void set_SelfColorShow();
     void set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, bool ownerIsFirst, qint32 ownlv,
                             qint32 rivlv, const QString& ownnick, const QString& rivnick);

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeWidgetItem>
 #include <QVariant>
 #include <QWidget>
 #include <utility>
@@ -91,6 +92,20 @@ void TKQChessPlayRoomOf<T>::show_GmInfoByRule(const Rule& rule)
 {
     add_GameInfo(KQPlayRoomRules::ruleInfoLines(lang(), rule));
     Label_TimeCaps->setText(KQPlayRoomRules::clockCaptions(lang(), rule).join(QLatin1Char('\n')));
+}
+
+template <class T>
+void TKQChessPlayRoomOf<T>::fill_UserCounts(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) const
+{
+    row->setData(0, Qt::UserRole, usid);
+    row->setText(0, u ? u->user_nickname : usid);
+    row->setText(1, u ? T::levelText(T::level(*u)) : QString());
+    row->setText(2, u ? QString::number(T::wins(*u)) : QString());
+    row->setText(3, u ? QString::number(T::fails(*u)) : QString());
+    // The sort keys of the level, wins and losses columns (0 for an unknown user).
+    row->setData(1, Qt::UserRole, u ? T::level(*u) : 0);
+    row->setData(2, Qt::UserRole, u ? T::wins(*u) : 0);
+    row->setData(3, Qt::UserRole, u ? T::fails(*u) : 0);
 }
 
 template <class T>
