@@ -405,26 +405,6 @@ void TFrameCCHSPlayRoom::show_ReviewTools(bool began)
 
 // ---- what the shared game flow asks of Chinese chess --------------------------------
 
-qint32 KQCCPlayRoomTraits::level(const TKQGoUserInfo& u)
-{
-    return u.us_cchs_level;
-}
-
-qint32 KQCCPlayRoomTraits::wins(const TKQGoUserInfo& u)
-{
-    return u.us_cchs_wins;
-}
-
-qint32 KQCCPlayRoomTraits::fails(const TKQGoUserInfo& u)
-{
-    return u.us_cchs_fails;
-}
-
-QString KQCCPlayRoomTraits::levelText(qint32 level)
-{
-    return TKQGoUserInfo::getUserCCHSLevelString(level);
-}
-
 QString KQCCPlayRoomTraits::gameOverLine(const Mng& m, const QString& result)
 {
     const TKQCCMovPsList& h = m.the_board.play_history.stone_movs;

@@ -19,7 +19,7 @@ class TDlgCChsQPStudy;
 class TKQGoUserInfo;
 
 // What the shared game flow needs of Chinese chess (red moves first).
-struct KQCCPlayRoomTraits
+struct KQCCPlayRoomTraits : KQCCUserFigures
 {
     using Mng = TKQCCGMPlayMng;
     using Rule = TKQCChsGameRuleInfo;
@@ -32,10 +32,6 @@ struct KQCCPlayRoomTraits
     static constexpr KQTrs Surrender = KQTrs::TKQAct_CChsGmSurrender;
     static constexpr KQTrs TimeOut = KQTrs::TKQAct_CChsGmTIMEOVFLOW;
     static constexpr bool ClockStopsWhileAsked = false;
-    static qint32 level(const TKQGoUserInfo& u);
-    static qint32 wins(const TKQGoUserInfo& u);
-    static qint32 fails(const TKQGoUserInfo& u);
-    static QString levelText(qint32 level);
     static QString nameLabel(const QString& nick, qint32 level) { return KQCCPlayRules::nameLabel(nick, level); }
     static QString startText(const TKQGOLangDic& lang, qint32 colour) { return KQCCPlayRules::startText(lang, colour); }
     static qint32 flashOf(const QString& result, qint32 localColour)

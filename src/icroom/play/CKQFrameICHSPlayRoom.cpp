@@ -287,26 +287,6 @@ void TFrameICHSPlayRoom::fp_NavTo(Nav nav, qint32 stdx)
 
 // ---- what the shared game flow asks of chess -----------------------------------------
 
-qint32 KQICPlayRoomTraits::level(const TKQGoUserInfo& u)
-{
-    return u.us_ichs_level;
-}
-
-qint32 KQICPlayRoomTraits::wins(const TKQGoUserInfo& u)
-{
-    return u.us_ichs_wins;
-}
-
-qint32 KQICPlayRoomTraits::fails(const TKQGoUserInfo& u)
-{
-    return u.us_ichs_fails;
-}
-
-QString KQICPlayRoomTraits::levelText(qint32 level)
-{
-    return TKQGoUserInfo::getUserICHSLevelString(level);
-}
-
 QString KQICPlayRoomTraits::gameOverLine(const Mng& m, const QString& result)
 {
     return KQICPlayRules::gameOverLine(result, m.get_SysRuleJd_RstStr());

@@ -19,7 +19,7 @@ class TDlgIChsQPStudy;
 class TKQGoUserInfo;
 
 // What the shared game flow needs of chess (white moves first).
-struct KQICPlayRoomTraits
+struct KQICPlayRoomTraits : KQICUserFigures
 {
     using Mng = TKQICGMPlayMng;
     using Rule = TKQIChsGameRuleInfo;
@@ -32,10 +32,6 @@ struct KQICPlayRoomTraits
     static constexpr KQTrs Surrender = KQTrs::TKQAct_IChsGmSurrender;
     static constexpr KQTrs TimeOut = KQTrs::TKQAct_IChsGmTIMEOVFLOW;
     static constexpr bool ClockStopsWhileAsked = true;
-    static qint32 level(const TKQGoUserInfo& u);
-    static qint32 wins(const TKQGoUserInfo& u);
-    static qint32 fails(const TKQGoUserInfo& u);
-    static QString levelText(qint32 level);
     static QString nameLabel(const QString& nick, qint32 level) { return KQICPlayRules::nameLabel(nick, level); }
     static QString startText(const TKQGOLangDic& lang, qint32 colour) { return KQICPlayRules::startText(lang, colour); }
     static qint32 flashOf(const QString& result, qint32 localColour)
