@@ -2,9 +2,11 @@
 // What the play rooms of both chess games share: the room of a game between two users of
 // the hall, type 2 for a player, 3 for a watcher. It keeps the user list, the chat pane,
 // the information lines, the buttons (asked of the play state), the disconnection
-// countdown, the heartbeat and the post-game review's holder and marks. Each game derives
-// its room: it brings the form, the board manager (reached here through
-// IKQChessPlayBoard), the rule, the moves and the game's results, clocks and records.
+// countdown, the heartbeat, the clocks' drawing, the post-game review's holder and marks,
+// and the parts of the form both games build alike (CKQChessPlayRoomForm.cpp). The game
+// flow over the game's board manager, rule and record is TKQChessPlayRoomOf's
+// (CKQChessPlayRoomOf.h); each game derives its room from that and brings the rest of
+// its form, its moves and what its rules say alone.
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
