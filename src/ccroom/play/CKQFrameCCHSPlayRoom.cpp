@@ -411,7 +411,7 @@ QString KQCCPlayRoomTraits::gameOverLine(const Mng& m, const QString& result)
     return KQCCPlayRules::gameOverLine(result, qint32(h.size()), h.isEmpty() ? QString() : h.last().mv_rule_rst);
 }
 
-// A watcher's board for a new game: red down, the pieces set out.
+// A watcher's board for a new game: red down, the opening position set up.
 void KQCCPlayRoomTraits::newBoard(Mng& m)
 {
     m.set_IsRedDown(true);

@@ -292,7 +292,7 @@ QString KQICPlayRoomTraits::gameOverLine(const Mng& m, const QString& result)
     return KQICPlayRules::gameOverLine(result, m.get_SysRuleJd_RstStr());
 }
 
-// A watcher's board for a new game: white down, the pieces set out.
+// A watcher's board for a new game: white down, the opening position set up.
 void KQICPlayRoomTraits::newBoard(Mng& m)
 {
     m.set_IsWhiteDown(true);

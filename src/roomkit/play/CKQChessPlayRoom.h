@@ -3,7 +3,7 @@
 // the hall, type 2 for a player, 3 for a watcher. It keeps the user list, the chat pane,
 // the information lines, the buttons (asked of the play state), the disconnection
 // countdown, the heartbeat, the clocks' drawing, the post-game review's holder and marks,
-// and the parts of the form both games build alike (CKQChessPlayRoomForm.cpp). The game
+// and what of the form both games build alike (CKQChessPlayRoomForm.cpp). The game
 // flow over the game's board manager, rule and record is TKQChessPlayRoomOf's
 // (CKQChessPlayRoomOf.h); each game derives its room from that and brings the rest of
 // its form, its moves and what its rules say alone.
@@ -260,7 +260,7 @@ protected:
     // The review's buttons wired to the shared steps.
     void wire_ReviewButtons();
 
-    // ---- the form's parts both games build alike (CKQChessPlayRoomForm.cpp) ----
+    // ---- what of the form both games build alike (CKQChessPlayRoomForm.cpp) ----
     static QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
     static QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QString());
     // The players' column (the second mover above, the first below) and the board panel

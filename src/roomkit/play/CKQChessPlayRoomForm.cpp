@@ -1,4 +1,4 @@
-// The parts of the chess play rooms' form that both games build alike: the players'
+// What of the chess play rooms' form both games build alike: the players'
 // column, the review's tools, the information lines with the user list and its menu,
 // the bet panel, the chat pane and the room's buttons with the manager menu.
 #include "roomkit/play/CKQChessPlayRoom.h"
