@@ -207,7 +207,7 @@ TEST_F(CCPlayRoom, StartInEverySeat)
         // The owner plays red when he is the owner with colour 1 or the challenger's colour is black.
         const bool ownerRed = c.owner == (c.colour == 1);
         EXPECT_TRUE(
-            room->Label_RedName->text().startsWith(ownerRed ? (c.owner ? "me" : "bob") : (c.owner ? "bob" : "me")));
+            room->Label_FstName->text().startsWith(ownerRed ? (c.owner ? "me" : "bob") : (c.owner ? "bob" : "me")));
     }
 }
 
@@ -709,7 +709,7 @@ TEST_F(CCPlayRoom, BetWindowsOpenFromThePanel)
     // stands in the statistics.
     const QString fst = info->Label_FstNick->text(), sct = info->Label_SctNick->text();
     EXPECT_FALSE(fst.isEmpty());
-    EXPECT_TRUE(room->Label_RedName->text().contains(fst)) << fst.toStdString();
+    EXPECT_TRUE(room->Label_FstName->text().contains(fst)) << fst.toStdString();
     EXPECT_TRUE(room->Label_BlackName->text().contains(sct)) << sct.toStdString();
     EXPECT_EQ(ownSide, fst == QStringLiteral("me") ? 0 : 1);
     info->close();
@@ -749,8 +749,8 @@ TEST_F(CCPlayRoom, ServerTextsStayPlainText)
     room->ini_RmInfo_BegLkOn("evil", "cy", rule(0));
     room->do_RecRegApp(QStringLiteral("evil"));
     EXPECT_TRUE(room->infoLines().last().startsWith(QStringLiteral("<b>bold</b><img src=x>")));
-    EXPECT_EQ(room->Label_RedName->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(room->Label_RedName->text().startsWith(QStringLiteral("<b>bold</b>")));
+    EXPECT_EQ(room->Label_FstName->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(room->Label_FstName->text().startsWith(QStringLiteral("<b>bold</b>")));
 }
 
 TEST_F(CCPlayRoom, DiagramsWaitForTheEndOfTheGame)

@@ -166,7 +166,7 @@ TEST_F(ICPlayRoom, StartInEverySeat)
         EXPECT_EQ(l->indexOf(c.colour == 2 ? room->Panel_SctUser : room->Panel_FstUser), l->count() - 1);
         const bool ownerWhite = c.owner == (c.colour == 1);
         EXPECT_TRUE(
-            room->Label_WTName->text().startsWith(ownerWhite ? (c.owner ? "me" : "bob") : (c.owner ? "bob" : "me")));
+            room->Label_FstName->text().startsWith(ownerWhite ? (c.owner ? "me" : "bob") : (c.owner ? "bob" : "me")));
     }
 }
 

@@ -6,9 +6,8 @@
 #include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
+#include "shell/KQChessFlowHostStandIn.h"
 #include "shell/links/CKQCChsGameFlow.h"
-#include "support/CKQStandInMainWindow.h"
-#include "support/KQPlayHostStandIn.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -16,115 +15,19 @@
 
 namespace {
 
-struct TPort : TKQTrsSendPort
-{
-    QList<QPair<KQTrs, QStringList>> sent;
-    void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override { sent.append({trsID, parmeters}); }
-};
-
-struct THost : IKQCChsGameFlowHost, TKQPlayHostStandIn
-{
-    TKQStandInMainWindow win;
-    std::map<QString, std::unique_ptr<TKQGoUserInfo>> users;
-    QSet<QString> blockedIds;
-    bool invites = true, visible = true, isBusy = false, apping = false, rsting = false;
-    int bit = 0, invitationAnswer = 1;
-    QStringList commands;
-    std::map<qint32, std::unique_ptr<TFrameCCHSPlayRoom>> rooms;
-    std::function<void(int, const TKQCChsGameRuleInfo&)> pendingConsult;
-    ConsultAsk lastAsk;
-
-    THost()
-    {
-        for (const char* id : {"test_mainid", "bob"}) {
-            auto u = std::make_unique<TKQGoUserInfo>();
-            u->user_id = QString::fromLatin1(id);
-            u->user_nickname = QString::fromLatin1(id);
-            users[u->user_id] = std::move(u);
-        }
-        KQSetGoPlayRoomHost(this);
-    }
-    ~THost() override
-    {
-        rooms.clear();
-        KQSetGoPlayRoomHost(nullptr);
-    }
-    const TKQGOLangDic& lang() const override { return win.LANG_DIC(); }
-    const TKQGoUserInfo* ownUser() const override { return hallUser("test_mainid"); }
-    const TKQGoUserInfo* hallUser(const QString& usid) const override
-    {
-        auto it = users.find(usid);
-        return it == users.end() ? nullptr : it->second.get();
-    }
-    const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return hallUser(usid); }
-    const TKQGoUserInfo* own_UserInfo() const override { return ownUser(); }
-    bool hallIsBlocked(const QString& usid) const override { return blockedIds.contains(usid); }
-    void hallInfo(const QString&) override {}
-    void hallAutoAppContinue() override {}
-    void hallAutoAppStop() override {}
-    void hallWithdrawReady() override {}
-    bool doubleScore = false;
-    int cancelled = 0, typeAsked = 0, typeChosen = 1;
-    void areaCancelDoubleScore() override { ++cancelled; }
-    bool areaCanDoubleScore() const override { return doubleScore; }
-    void askGameType(const TKQGoUserInfo&, std::function<void(int)> done) override
-    {
-        ++typeAsked;
-        done(typeChosen);
-    }
-    bool gameInvitesOn() const override { return invites; }
-    bool windowVisible() const override { return visible; }
-    void showMessage(const QString&) override {}
-    void sendUserCommand(const QString& usid, const QString& command) override { commands << usid + " " + command; }
-    void showUserCommand(const QString&, const QString&) override {}
-    int randomBit() const override { return bit; }
-    bool busy() const override { return isBusy; }
-    void setApping(bool on) override { apping = on; }
-    void setRsting(bool on) override { rsting = on; }
-    void set_GmRsting(bool on) override { rsting = on; }
-    bool canOpenNewRoom() override { return true; }
-    bool canOpenToAccept() const override { return true; }
-    TFrameCCHSPlayRoom* playRoom(qint32 roomid) const override
-    {
-        auto it = rooms.find(roomid);
-        return it == rooms.end() ? nullptr : it->second.get();
-    }
-    TFrameCCHSPlayRoom* openPlayRoom(qint32 roomid) override
-    {
-        rooms[roomid] = std::make_unique<TFrameCCHSPlayRoom>(nullptr, roomid);
-        return rooms[roomid].get();
-    }
-    void activateRoom(qint32) override {}
-    void leaveRoom(qint32) override {}
-    void askInvitation(const QString&, const QString&, std::function<void(int)> done) override
-    {
-        done(invitationAnswer);
-    }
-    void askConsult(const ConsultAsk& ask, std::function<void(int, const TKQCChsGameRuleInfo&)> done) override
-    {
-        lastAsk = ask;
-        pendingConsult = std::move(done);
-    }
-    void askYesNo(const QString&, const QString&, std::function<void(bool)> done) override { done(true); }
-};
+using THost = TKQChessFlowHostStandIn<IKQCChsGameFlowHost, TFrameCCHSPlayRoom, TKQCChsGameRuleInfo>;
 
 struct Fixture
 {
     THost host;
-    TPort port;
+    TKQChessFlowPort port;
     TKQCChsTrsBean bean{port};
     TKQCChsGameFlow flow{host, bean};
 };
 
 TKQCChsGameRuleInfo rule(qint32 colour)
 {
-    TKQCChsGameRuleInfo r;
-    r.time_base = 10;
-    r.time_step = 60;
-    r.time_sec = 30;
-    r.game_type = 2;
-    r.stone_col = colour;
-    return r;
+    return KQChessFlowRule<TKQCChsGameRuleInfo>(colour);
 }
 
 } // namespace

@@ -7,9 +7,8 @@
 #include "icroom/play/CKQFrameICHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
+#include "shell/KQChessFlowHostStandIn.h"
 #include "shell/links/CKQIChsGameFlow.h"
-#include "support/CKQStandInMainWindow.h"
-#include "support/KQPlayHostStandIn.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,90 +17,8 @@
 
 namespace {
 
-struct TPort : TKQTrsSendPort
+struct THost : TKQChessFlowHostStandIn<IKQIChsGameFlowHost, TFrameICHSPlayRoom, TKQIChsGameRuleInfo>
 {
-    QList<QPair<KQTrs, QStringList>> sent;
-    void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override { sent.append({trsID, parmeters}); }
-};
-
-struct THost : IKQIChsGameFlowHost, TKQPlayHostStandIn
-{
-    TKQStandInMainWindow win;
-    std::map<QString, std::unique_ptr<TKQGoUserInfo>> users;
-    QSet<QString> blockedIds;
-    bool invites = true, visible = true, isBusy = false, apping = false, rsting = false;
-    int bit = 0, invitationAnswer = 1;
-    QStringList commands;
-    std::map<qint32, std::unique_ptr<TFrameICHSPlayRoom>> rooms;
-    int opened = 0;
-    std::function<void(int, const TKQIChsGameRuleInfo&)> pendingConsult;
-    ConsultAsk lastAsk;
-
-    THost()
-    {
-        for (const char* id : {"test_mainid", "bob"}) {
-            auto u = std::make_unique<TKQGoUserInfo>();
-            u->user_id = QString::fromLatin1(id);
-            u->user_nickname = QString::fromLatin1(id);
-            users[u->user_id] = std::move(u);
-        }
-        KQSetGoPlayRoomHost(this);
-    }
-    ~THost() override
-    {
-        rooms.clear();
-        KQSetGoPlayRoomHost(nullptr);
-    }
-    const TKQGOLangDic& lang() const override { return win.LANG_DIC(); }
-    const TKQGoUserInfo* ownUser() const override { return hallUser("test_mainid"); }
-    const TKQGoUserInfo* hallUser(const QString& usid) const override
-    {
-        auto it = users.find(usid);
-        return it == users.end() ? nullptr : it->second.get();
-    }
-    const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return hallUser(usid); }
-    const TKQGoUserInfo* own_UserInfo() const override { return ownUser(); }
-    bool hallIsBlocked(const QString& usid) const override { return blockedIds.contains(usid); }
-    void hallInfo(const QString&) override {}
-    void hallAutoAppContinue() override {}
-    void hallAutoAppStop() override {}
-    void hallWithdrawReady() override {}
-    bool doubleScore = false;
-    int cancelled = 0, typeAsked = 0, typeChosen = 1;
-    void areaCancelDoubleScore() override { ++cancelled; }
-    bool areaCanDoubleScore() const override { return doubleScore; }
-    void askGameType(const TKQGoUserInfo&, std::function<void(int)> done) override
-    {
-        ++typeAsked;
-        done(typeChosen);
-    }
-    bool gameInvitesOn() const override { return invites; }
-    bool windowVisible() const override { return visible; }
-    void showMessage(const QString&) override {}
-    void sendUserCommand(const QString& usid, const QString& command) override { commands << usid + " " + command; }
-    void showUserCommand(const QString&, const QString&) override {}
-    int randomBit() const override { return bit; }
-    bool busy() const override { return isBusy; }
-    void setApping(bool on) override { apping = on; }
-    void setRsting(bool on) override { rsting = on; }
-    void set_GmRsting(bool on) override { rsting = on; }
-    // What the rooms send through the play-room host.
-    QList<QPair<qint32, QStringList>> sentByRooms;
-    void do_SendTrs(KQTrs trs, const QStringList& texts) override { sentByRooms.append({qint32(trs), texts}); }
-    bool roomFree = true;
-    bool canOpenNewRoom() override { return roomFree; }
-    bool canOpenToAccept() const override { return true; }
-    TFrameICHSPlayRoom* playRoom(qint32 roomid) const override
-    {
-        auto it = rooms.find(roomid);
-        return it == rooms.end() ? nullptr : it->second.get();
-    }
-    TFrameICHSPlayRoom* openPlayRoom(qint32 roomid) override
-    {
-        ++opened;
-        rooms[roomid] = std::make_unique<TFrameICHSPlayRoom>(nullptr, roomid);
-        return rooms[roomid].get();
-    }
     QList<TFrameICHSPlayRoom*> playRooms() const override
     {
         QList<TFrameICHSPlayRoom*> out;
@@ -109,45 +26,21 @@ struct THost : IKQIChsGameFlowHost, TKQPlayHostStandIn
             out << r.get();
         return out;
     }
-    void activateRoom(qint32) override {}
-    void leaveRoom(qint32) override {}
-    void askInvitation(const QString&, const QString&, std::function<void(int)> done) override
-    {
-        done(invitationAnswer);
-    }
-    void askConsult(const ConsultAsk& ask, std::function<void(int, const TKQIChsGameRuleInfo&)> done) override
-    {
-        lastAsk = ask;
-        pendingConsult = std::move(done);
-    }
     QString chatLine(const QString& usid, const QString& msg) const override { return usid + ": " + msg; }
     QString chatLine(const QString& usid, qint32 msgid) const override { return usid + ": #" + QString::number(msgid); }
-    bool yes = true;
-    QStringList questions;
-    void askYesNo(const QString&, const QString& text, std::function<void(bool)> done) override
-    {
-        questions << text;
-        done(yes);
-    }
 };
 
 struct Fixture
 {
     THost host;
-    TPort port;
+    TKQChessFlowPort port;
     TKQIChsTrsBean bean{port};
     TKQIChsGameFlow flow{host, bean};
 };
 
 TKQIChsGameRuleInfo rule(qint32 colour)
 {
-    TKQIChsGameRuleInfo r;
-    r.time_base = 10;
-    r.time_step = 60;
-    r.time_sec = 30;
-    r.game_type = 2;
-    r.stone_col = colour;
-    return r;
+    return KQChessFlowRule<TKQIChsGameRuleInfo>(colour);
 }
 
 } // namespace

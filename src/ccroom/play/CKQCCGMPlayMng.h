@@ -10,29 +10,15 @@
 // back to the room (onSelfMove); review study moves and marks go out through sendTrs.
 #include "cchess/CKQCCQiPu.h"
 #include "protocol/CKQTrsIds.h"
+#include "roomkit/play/CKQChessPlayModes.h"
 #include "roomkit/boards/CKQCCShowManager.h"
 
 #include <QStringList>
 #include <functional>
 
-class TKQCCGMPlayMng : public TKQCCShowManagerInterface
+class TKQCCGMPlayMng : public TKQCCShowManagerInterface, public KQChessPlayModes
 {
 public:
-    // Modes (Mng_Mode).
-    enum Mode : qint32 {
-        ModeNone = -1, // no game yet
-        ModeWait = 0,
-        ModeConsult = 1, // the players negotiate the rule
-        ModePlay = 2,
-        ModePause = 3,
-        ModeOver = 4,
-        ModeReview = 5,
-        ModeStudy = 6, // a study line of the review
-    };
-    // What a click of the review's speaker does (add_mode): moves, or adds a letter mark.
-    enum AddMode : qint32 { AddNone = -1, AddLetter = 2 };
-    static constexpr int MaxMarks = 26;
-
     TKQCCGMPlayMng(QWidget* Owner, TKQGoResourceMIX* resmix);
 
     // Game.

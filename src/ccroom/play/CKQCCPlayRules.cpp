@@ -9,6 +9,26 @@
 
 // ---- rules --------------------------------------------------------------------------
 
+qint32 KQCCUserFigures::level(const TKQGoUserInfo& u)
+{
+    return u.us_cchs_level;
+}
+
+qint32 KQCCUserFigures::wins(const TKQGoUserInfo& u)
+{
+    return u.us_cchs_wins;
+}
+
+qint32 KQCCUserFigures::fails(const TKQGoUserInfo& u)
+{
+    return u.us_cchs_fails;
+}
+
+QString KQCCUserFigures::levelText(qint32 level)
+{
+    return TKQGoUserInfo::getUserCCHSLevelString(level);
+}
+
 namespace KQCCPlayRules {
 
 QString verdictResult(qint32 resid)
@@ -70,6 +90,11 @@ QString gameOverLine(const QString& result, qint32 moves, const QString& lastRul
 bool showsRulePrompt(qint32 moves, const QString& prompt)
 {
     return moves >= 6 && !prompt.isEmpty();
+}
+
+QString timeOutResult(const QString& usid, const QString& redId)
+{
+    return usid == redId ? QStringLiteral("RT-") : QStringLiteral("RT+");
 }
 
 } // namespace KQCCPlayRules

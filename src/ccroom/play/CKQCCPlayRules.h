@@ -9,10 +9,20 @@
 #include <QStringList>
 
 class TKQGOLangDic;
+class TKQGoUserInfo;
 
 // The clocks and their sounds are the room kit's.
 using KQCCClockSound = KQRoomClockSound;
 using TKQCCPlayClocks = TKQPlayClocks;
+
+// A user's figures in Chinese chess as the rooms and the game flow show them.
+struct KQCCUserFigures
+{
+    static qint32 level(const TKQGoUserInfo& u);
+    static qint32 wins(const TKQGoUserInfo& u);
+    static qint32 fails(const TKQGoUserInfo& u);
+    static QString levelText(qint32 level);
+};
 
 namespace KQCCPlayRules {
 
@@ -35,6 +45,9 @@ qint32 get_GmOverFlashID(const QString& result, qint32 localColour);
 // The result of a manager's verdict on a game: 3 a draw ("SJT"), 1 black wins ("RJ-"),
 // any other red wins ("RJ+").
 QString verdictResult(qint32 resid);
+
+// The time-out result of the player `usid`: "RT-" when red ran out of time, else "RT+".
+QString timeOutResult(const QString& usid, const QString& redId);
 
 // The tab and window title.
 struct TitleInputs

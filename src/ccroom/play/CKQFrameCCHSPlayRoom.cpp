@@ -1,5 +1,7 @@
 #include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 
+#include "roomkit/play/CKQChessPlayRoomOfImpl.h"
+
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "beans/CKQCChsTrsBean.h"
 #include "cchess/CKQCCQiPu.h"
@@ -41,58 +43,22 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// The main window's money senders, shared by every room.
-IKQMoneyDlgHost* s_money = nullptr;
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setEnabled(false);
-    return b;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-} // namespace
-
 TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid)
-    : TKQChessPlayRoom(parent, rmid,
-                       {KQTrs::TSAct_CCHSFPBGStudy,
-                        KQTrs::TSAct_CCHSFPEDStudy,
-                        KQTrs::TSAct_CCHSFPSelChger,
-                        KQTrs::TSAct_CCHSFPUnSelChger,
-                        KQTrs::TSAct_CCHSFPClrMark,
-                        KQTrs::TSAct_CCHSFPStart,
-                        KQTrs::TSAct_CCHSFPEnd,
-                        {KQTrs::TSAct_CCHSFPGoStart, KQTrs::TSAct_CCHSFPGoPres5, KQTrs::TSAct_CCHSFPGoPres,
-                         KQTrs::TSAct_CCHSFPGoNext, KQTrs::TSAct_CCHSFPGoNext5, KQTrs::TSAct_CCHSFPGoEnd}})
+    : TKQChessPlayRoomOf(parent, rmid,
+                         {KQTrs::TSAct_CCHSFPBGStudy,
+                          KQTrs::TSAct_CCHSFPEDStudy,
+                          KQTrs::TSAct_CCHSFPSelChger,
+                          KQTrs::TSAct_CCHSFPUnSelChger,
+                          KQTrs::TSAct_CCHSFPClrMark,
+                          KQTrs::TSAct_CCHSFPStart,
+                          KQTrs::TSAct_CCHSFPEnd,
+                          {KQTrs::TSAct_CCHSFPGoStart, KQTrs::TSAct_CCHSFPGoPres5, KQTrs::TSAct_CCHSFPGoPres,
+                           KQTrs::TSAct_CCHSFPGoNext, KQTrs::TSAct_CCHSFPGoNext5, KQTrs::TSAct_CCHSFPGoEnd}})
 {
     setObjectName(QStringLiteral("TFrameCCHSPlayRoom"));
     build();
-    Mng_GamePlay =
-        std::make_unique<TKQCCGMPlayMng>(Panel_LeftTopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
-    set_Board(std::make_unique<TKQChessPlayBoardOf<TKQCCGMPlayMng>>(*Mng_GamePlay));
-    Mng_GamePlay->Room_ID = rmid;
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeNone;
-    Mng_GamePlay->playWave = [this](const QByteArray& w) { host().play_Wave(w); };
+    make_Board();
     Mng_GamePlay->onSelfMove = [this](qint32, const QPoint& s, qint32 r, const QPoint& d) { doself_GoStone(s, d, r); };
-    Mng_GamePlay->sendTrs = [this](KQTrs trs, const QStringList& t) { host().do_SendTrs(trs, t); };
-    Panel_LeftTopBase->installEventFilter(this);
-    Timer_Cal.setInterval(1000);
-    Timer_DisCt.setInterval(1000);
-    Timer_HeatBeat.setInterval(30000);
-    connect(&Timer_Cal, &QTimer::timeout, this, &TFrameCCHSPlayRoom::Timer_CalTimer);
-    connect(&Timer_DisCt, &QTimer::timeout, this, &TFrameCCHSPlayRoom::Timer_DisCtTimer);
-    connect(&Timer_HeatBeat, &QTimer::timeout, this, &TFrameCCHSPlayRoom::Timer_HeatBeatTimer);
-    is_CanChatMsg = host().is_CanChatAll() && !host().is_InForbitChatRm(rmid);
     for (QWidget* w :
          {static_cast<QWidget*>(Edit_Chat), static_cast<QWidget*>(Btn_ChatImgs), static_cast<QWidget*>(Btn_PreChatMsg)})
         w->setEnabled(is_CanChatMsg);
@@ -121,28 +87,20 @@ void TFrameCCHSPlayRoom::build()
     auto* left = new QWidget(split);
     auto* lv = new QVBoxLayout(left);
     lv->setContentsMargins(0, 0, 0, 0);
-    auto* top = new QHBoxLayout;
-    Panel_GMUsBase = new QWidget(left);
-    Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    Panel_GMUsBase->setFixedWidth(150);
-    auto* us = new QVBoxLayout(Panel_GMUsBase);
     TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    auto makePlayer = [&](QWidget*& panel, const char* pname, QLabel*& face, const char* fname, QLabel*& piece,
-                          const char* iname, int pieceIdx, QLabel*& name, const char* nname, QLabel*& rem,
-                          const char* rname, QLabel*& step, const char* sname, QLabel*& sec, const char* cname) {
-        panel = new QWidget(Panel_GMUsBase);
-        panel->setObjectName(QLatin1String(pname));
-        auto* pv = new QVBoxLayout(panel);
-        pv->setContentsMargins(2, 2, 2, 2);
-        // The face and the side's piece above the name.
+    // The face and the side's piece above the name.
+    build_PlayerColumn(left, lv, QStringLiteral("Red"), [&](QWidget* panel, QVBoxLayout* pv, bool first) {
         auto* pics = new QHBoxLayout;
-        face = makeLabel(panel, fname);
+        QLabel*& face = first ? Image_RedFace : Image_BKFace;
+        QLabel*& piece = first ? ImgStone_F : ImgStone_S;
+        face = makeLabel(panel, first ? "Image_RedFace" : "Image_BKFace");
         face->setFixedSize(48, 48);
         face->setScaledContents(true);
         face->setStyleSheet(QStringLiteral("border: 1px solid rgb(138,122,85); background: white;"));
-        piece = makeLabel(panel, iname);
+        piece = makeLabel(panel, first ? "ImgStone_F" : "ImgStone_S");
         piece->setFixedSize(24, 24);
         piece->setScaledContents(true);
+        const int pieceIdx = first ? 0 : 1;
         if (res) {
             const QImage f = res->get_UsFace();
             if (!f.isNull())
@@ -154,63 +112,7 @@ void TFrameCCHSPlayRoom::build()
         pics->addWidget(piece, 0, Qt::AlignTop);
         pics->addStretch();
         pv->addLayout(pics);
-        name = makeLabel(panel, nname);
-        name->setTextFormat(Qt::PlainText); // nicknames are the users' own texts
-        name->setWordWrap(true);
-        rem = makeLabel(panel, rname, QStringLiteral("00:00:00"));
-        step = makeLabel(panel, sname, QStringLiteral("00:00:00"));
-        auto* secRow = new QHBoxLayout;
-        secRow->addWidget(new QLabel(L.CAP_REMSECONDS, panel));
-        sec = makeLabel(panel, cname, QStringLiteral("0"));
-        secRow->addWidget(sec);
-        secRow->addStretch();
-        QFont big = font();
-        big.setBold(true);
-        big.setPointSize(big.pointSize() + 3);
-        rem->setFont(big);
-        step->setFont(big);
-        pv->addWidget(name);
-        pv->addWidget(rem);
-        pv->addWidget(step);
-        pv->addLayout(secRow);
-    };
-    makePlayer(Panel_SctUser, "Panel_SctUser", Image_BKFace, "Image_BKFace", ImgStone_S, "ImgStone_S", 1,
-               Label_BlackName, "Label_BlackName", SShp_BkRemTime, "SShp_BkRemTime", SShp_BkStepTime, "SShp_BkStepTime",
-               Label_BKSecTime, "Label_BKSecTime");
-    makePlayer(Panel_FstUser, "Panel_FstUser", Image_RedFace, "Image_RedFace", ImgStone_F, "ImgStone_F", 0,
-               Label_RedName, "Label_RedName", SShp_RedRemTime, "SShp_RedRemTime", SShp_RedStepTime, "SShp_RedStepTime",
-               Label_RedSecTime, "Label_RedSecTime");
-    Label_TimeCaps = makeLabel(Panel_GMUsBase, "Label_TimeCaps");
-    Label_TimeCaps->setWordWrap(true);
-    ShpLabel_DisCont = makeLabel(Panel_GMUsBase, "ShpLabel_DisCont", QStringLiteral("05 : 00"));
-    QFont dis = font();
-    dis.setBold(true);
-    dis.setPointSize(dis.pointSize() + 6);
-    ShpLabel_DisCont->setFont(dis);
-    ShpLabel_DisCont->setVisible(false);
-    Pnl_SelfSnd = new QWidget(Panel_GMUsBase);
-    Pnl_SelfSnd->setObjectName(QStringLiteral("Pnl_SelfSnd"));
-    auto* snd = new QVBoxLayout(Pnl_SelfSnd);
-    ShpLabel_SfSndPmt = makeLabel(Pnl_SelfSnd, "ShpLabel_SfSndPmt");
-    QFont cnt = dis;
-    cnt.setPointSize(dis.pointSize() + 8);
-    ShpLabel_SfSndPmt->setFont(cnt);
-    ShpLabel_SfSndPmt->setAlignment(Qt::AlignCenter);
-    snd->addWidget(ShpLabel_SfSndPmt);
-    Pnl_SelfSnd->setVisible(false);
-    us->addWidget(Panel_SctUser);
-    us->addStretch();
-    us->addWidget(Label_TimeCaps);
-    us->addWidget(ShpLabel_DisCont);
-    us->addStretch();
-    us->addWidget(Pnl_SelfSnd);
-    us->addWidget(Panel_FstUser);
-    top->addWidget(Panel_GMUsBase);
-    Panel_LeftTopBase = new QWidget(left);
-    Panel_LeftTopBase->setObjectName(QStringLiteral("Panel_LeftTopBase"));
-    Panel_LeftTopBase->setMinimumSize(300, 330);
-    top->addWidget(Panel_LeftTopBase, 1);
-    lv->addLayout(top, 1);
+    });
 
     Panel_LeftBtomTools = new QWidget(left);
     Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
@@ -245,141 +147,21 @@ void TFrameCCHSPlayRoom::build()
     tools->addStretch();
     lv->addWidget(Panel_LeftBtomTools);
 
-    Panel_GmStudyTools = new QWidget(left);
-    Panel_GmStudyTools->setObjectName(QStringLiteral("Panel_GmStudyTools"));
-    // Two rows: the navigation, then the study, marks and the review's control.
-    auto* stv = new QVBoxLayout(Panel_GmStudyTools);
-    stv->setContentsMargins(2, 2, 2, 2);
-    auto* st = new QHBoxLayout;
-    auto* st2 = new QHBoxLayout;
-    stv->addLayout(st);
-    stv->addLayout(st2);
-    Btn_goStart = makeButton(Panel_GmStudyTools, "Btn_goStart", QStringLiteral("|<"));
-    Btn_goPres5 = makeButton(Panel_GmStudyTools, "Btn_goPres5", QStringLiteral("<<"));
-    Btn_goPres = makeButton(Panel_GmStudyTools, "Btn_goPres", QStringLiteral("<"));
-    Btn_goNext = makeButton(Panel_GmStudyTools, "Btn_goNext", QStringLiteral(">"));
-    Btn_goNext5 = makeButton(Panel_GmStudyTools, "Btn_goNext5", QStringLiteral(">>"));
-    Btn_goEnd = makeButton(Panel_GmStudyTools, "Btn_goEnd", QStringLiteral(">|"));
-    Btn_Study = makeButton(Panel_GmStudyTools, "Btn_Study", L.CAP_STUDYGO);
-    Btn_Restore = makeButton(Panel_GmStudyTools, "Btn_Restore", L.CAP_STUDYRESTORE);
-    Btn_ClearMark = makeButton(Panel_GmStudyTools, "Btn_ClearMark", L.CAP_CLEARMARK);
-    ChkBox_AddMark = new QCheckBox(L.CAP_ADDMARK, Panel_GmStudyTools);
-    ChkBox_AddMark->setObjectName(QStringLiteral("ChkBox_AddMark"));
-    Btn_DiscussOver = makeButton(Panel_GmStudyTools, "Btn_DiscussOver", L.CAP_OVDISCUSS);
-    Btn_RecPower = makeButton(Panel_GmStudyTools, "Btn_RecPower", L.CAP_RECPOWER);
-    Label_ChgUsNick = makeLabel(Panel_GmStudyTools, "Label_ChgUsNick");
-    Label_ChgUsNick->setTextFormat(Qt::PlainText);
-    for (QWidget* w : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
-        st->addWidget(w);
-    st->addWidget(Label_ChgUsNick);
-    st->addStretch();
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Study, Btn_Restore, Btn_ClearMark, ChkBox_AddMark,
-                                                      Btn_DiscussOver, Btn_RecPower})
-        st2->addWidget(w);
-    st2->addStretch();
-    Panel_GmStudyTools->setVisible(false);
-    lv->addWidget(Panel_GmStudyTools);
+    build_StudyTools(left, lv);
 
     // The information lines, the users, the chat.
     auto* right = new QWidget(split);
     auto* rv = new QVBoxLayout(right);
     rv->setContentsMargins(0, 0, 0, 0);
-    Memo_ResultInfo = new QPlainTextEdit(right);
-    Memo_ResultInfo->setObjectName(QStringLiteral("Memo_ResultInfo"));
-    Memo_ResultInfo->setReadOnly(true);
-    rv->addWidget(Memo_ResultInfo, 2);
-    ListView_RoomUser = new QTreeWidget(right);
-    ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
-    ListView_RoomUser->setColumnCount(4);
-    ListView_RoomUser->setHeaderLabels({L.USER_ROOMUSER, L.USER_LEVEL, L.USER_WINCT, L.USER_FAILCT});
-    ListView_RoomUser->setRootIsDecorated(false);
-    // The name takes what the two counts, each as wide as its header, leave.
-    ListView_RoomUser->header()->setStretchLastSection(false);
-    ListView_RoomUser->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < 4; ++c)
-        ListView_RoomUser->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    rv->addWidget(ListView_RoomUser, 2);
-    ListView_RoomUser->header()->setSectionsClickable(true);
-    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, &TFrameCCHSPlayRoom::sort_UserList);
-    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (QTreeWidgetItem* it = ListView_RoomUser->currentItem())
-            set_UserMenuState(it->data(0, Qt::UserRole).toString())
-                ->popup(ListView_RoomUser->viewport()->mapToGlobal(at));
-    });
-    PopMenu_User = new QMenu(this);
-    PopMenu_User->setObjectName(QStringLiteral("PopMenu_User"));
-    auto item = [this](QMenu* m, const char* name, const QString& caption, auto&& act) {
-        QAction* a = m->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, [this, act] {
-            if (!USID_SHOW.isEmpty())
-                act(USID_SHOW);
-        });
-    };
-    const qint32 rmid = get_RoomNum();
-    item(PopMenu_User, "MenuUs_PlayApply", L.MENU_PLAYAPPLY, [this](const QString& id) {
+    build_InfoAndUsers(right, rv, [this](const QString& id) {
         if (TKQCChsTrsBean* bean = KQCChsTrsBean())
             bean->dotrs_CChsGMApply(id);
         // The request line is the same for every game.
         if (const QString line = host().get_GMApplyWebStr_Go(id); !line.isEmpty())
             add_ChatMsg(line);
     });
-    item(PopMenu_User, "MenuUs_Usinfo", L.MENU_USINFO, [this](const QString& id) { host().dotrs_ReqUserInfo(id); });
-    item(PopMenu_User, "MenuUs_UsDisOwner", L.CAP_GIVEPWOTHER, [this](const QString& id) { fp_SelChgUser(id, false); });
-    item(PopMenu_User, "MenuUs_UsAddFd", L.MENU_ADDFD,
-         [this](const QString& id) { host().dotrs_ReqAddUserToSAct(3, id); });
-    item(PopMenu_User, "MenuUs_UsSetPris", L.MENU_ADDPRS,
-         [this](const QString& id) { host().dotrs_ReqAddUserToSAct(2, id); });
-    item(PopMenu_User, "MenuUs_SdMsg", L.MENU_SSDMSG, [this](const QString& id) { host().dotrs_ShowReqSdMsgDlg(id); });
-    item(PopMenu_User, "MenuUs_TrsMoney", L.MENU_TRSMNY, [this](const QString& id) { host().dts_AppSndVRMny(id); });
-    item(PopMenu_User, "MenuUs_TickOff", L.MENU_TICKOFFRM,
-         [this, rmid](const QString& id) { host().dotrs_UserReqTickOffRm(rmid, id); });
-    item(PopMenu_User, "MenuUs_ForbidMsg", L.MENU_FORBIDMSG,
-         [this, rmid](const QString& id) { host().dotrs_UserReqForbidMsg(rmid, id); });
-    item(PopMenu_User, "MenuUs_PermitMsg", L.MENU_PERMITMSG,
-         [this, rmid](const QString& id) { host().dotrs_UserReqPermitMsg(rmid, id); });
-    QMenu* mng = PopMenu_User->addMenu(L.MENU_MNGOPCP);
-    mng->menuAction()->setObjectName(QStringLiteral("MenuUsMNG_FT"));
-    item(mng, "MenuUsMNG_FBTAllChat", L.MENU_FBTMSGALL,
-         [this](const QString& id) { host().dotrs_UserReqForbidMsgPtFormByMng(id); });
-    item(mng, "MenuUsMNG_FBTRmEnter", L.MENU_TICKOFFRM,
-         [this, rmid](const QString& id) { host().dotrs_UserReqTickOffRmByMng(rmid, id); });
-    item(mng, "MenuUsMNG_FBTPTCom", L.MENU_TICKOFFPTFM,
-         [this](const QString& id) { host().dotrs_UserReqTickOffPtFormByMng(id); });
-    Panel_Bet = new QWidget(right);
-    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
-    auto* bet = new QHBoxLayout(Panel_Bet);
-    bet->setContentsMargins(2, 2, 2, 2);
-    Label_FstBet = makeLabel(Panel_Bet, "Label_RdBetRate", QStringLiteral("0%"));
-    Label_SctBet = makeLabel(Panel_Bet, "Label_BkBetRate", QStringLiteral("0%"));
-    Btn_ToBet = makeButton(Panel_Bet, "Btn_ToBet", L.BET_GODLGCAP);
-    Btn_BetInfo = makeButton(Panel_Bet, "Btn_BetInfo", L.BET_BETCLRINFO);
-    bet->addWidget(new QLabel(L.CAP_RED, Panel_Bet));
-    bet->addWidget(Label_FstBet);
-    bet->addWidget(new QLabel(L.CAP_BLACK, Panel_Bet));
-    bet->addWidget(Label_SctBet);
-    bet->addStretch();
-    bet->addWidget(Btn_ToBet);
-    bet->addWidget(Btn_BetInfo);
-    Panel_Bet->setVisible(false);
-    rv->addWidget(Panel_Bet);
-    connect(Btn_ToBet, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::to_Bet);
-    connect(Btn_BetInfo, &QPushButton::clicked, this, [this] {
-        Btn_BetInfo->setEnabled(false);
-        host().dts_ZRMny_AppRmidBtClrInfo(get_RoomNum());
-    });
-    WBsw_ChatInfo = new TKQWebPane(right);
-    WBsw_ChatInfo->setObjectName(QStringLiteral("WBsw_ChatInfo"));
-    SWebBws_ChatInfo = new TKQWebBSUtil(this, WBsw_ChatInfo);
-    SWebBws_ChatInfo->add_CmimHookToHost();
-    SWebBws_ChatInfo->add_DgmHook([this](const QString& dgmid) { Show_UsScmDgmDlg(dgmid); });
-    SWebBws_ChatInfo->add_UserHook([this](const QString& usid) { set_UserMenuState(usid)->popup(QCursor::pos()); });
-    rv->addWidget(WBsw_ChatInfo, 3);
-    Edit_Chat = new QLineEdit(right);
-    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
-    Edit_Chat->setMaxLength(100);
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFrameCCHSPlayRoom::send_ChatInput);
+    build_BetPanel(right, rv, "Label_RdBetRate", "Label_BkBetRate", L.CAP_RED);
+    build_ChatPane(right, rv);
     Edit_Chat->installEventFilter(this);
     Btn_ChatImgs = makeButton(right, "Btn_ChatImgs", QStringLiteral("\u263a"));
     Btn_ChatImgs->setFixedWidth(28);
@@ -392,75 +174,13 @@ void TFrameCCHSPlayRoom::build()
     input->addWidget(Btn_ChatImgs);
     input->addWidget(Btn_PreChatMsg);
     rv->addLayout(input);
-    auto* bottom = new QHBoxLayout;
-    Btn_RExtRoom = makeButton(right, "Btn_RExtRoom", L.CAP_EXITROOM);
-    Btn_RStudy = makeButton(right, "Btn_RStudy", L.CAP_STUDYGO);
-    Btn_RMenu = makeButton(right, "Btn_RMenu", L.CAP_MENU);
-    Btn_RExtRoom->setEnabled(true);
-    Btn_RMenu->setEnabled(true);
-    R_UsOptMenu = new QMenu(this);
-    R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
-    QMenu* call = R_UsOptMenu->addMenu(L.MENU_CALLPTMNG);
-    call->menuAction()->setObjectName(QStringLiteral("Menu_CallMng"));
-    QMenu* judge = R_UsOptMenu->addMenu(L.MENU_MNGOPCP);
-    judge->menuAction()->setObjectName(QStringLiteral("Menu_MngJdgGmRes"));
-    const auto act = [this](QMenu* m, const char* name, const QString& caption, auto&& fn) {
-        QAction* a = m->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, fn);
-    };
-    act(call, "Menu_GmRogue", L.MENU_CMNG_GMROGUE, [this] { host().dotrs_USCallNTMNG(get_RoomNum(), 1); });
-    act(call, "Menu_RmImpolite", L.MENU_CMNG_RMIMPOLITE, [this] { host().dotrs_USCallNTMNG(get_RoomNum(), 2); });
-    act(judge, "Menu_MngJdgBKWin", L.MENU_JDGBKWIN, [this] { host().dotrs_NTMngJdgGMLoss(get_RoomNum(), 1); });
-    act(judge, "Menu_MngJdgBKLoss", L.MENU_JDGBKLOSS, [this] { host().dotrs_NTMngJdgGMLoss(get_RoomNum(), 2); });
-    act(judge, "Menu_MngJdgHe", L.MENU_JDGHE, [this] { host().dotrs_NTMngJdgGMLoss(get_RoomNum(), 3); });
-    connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
-        if (set_ManagerMenuState())
-            R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
-    });
-    bottom->addWidget(Btn_RExtRoom);
-    bottom->addWidget(Btn_RStudy);
-    bottom->addWidget(Btn_RMenu);
-    rv->addLayout(bottom);
+    build_RoomButtons(right, rv);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
 
-    connect(Btn_Regret, &QPushButton::clicked, this, [this] {
-        game_Pause();
-        set_ButtonOpe();
-        sendRoom(KQTrs::TKQAct_CChsGmRegApp);
-    });
-    connect(Btn_StandOff, &QPushButton::clicked, this, [this] {
-        if (AppStdOff_Count >= KQCCPlayRules::MaxDrawOffers) {
-            Btn_StandOff->setEnabled(false);
-            add_GameInfo(lang().MSG_GMRMSTDOFFOVF, true);
-            add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(lang().MSG_GMRMSTDOFFOVF)));
-            return;
-        }
-        if (!ask(lang().MSG_ASAPPSTDOFF))
-            return;
-        game_Pause();
-        sendRoom(KQTrs::TKQAct_CChsGmStdOffApp);
-        ++AppStdOff_Count;
-        set_ButtonOpe();
-        add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(KQCCPlayRules::drawOfferText(lang(), AppStdOff_Count))));
-    });
-    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] {
-        if (SFRM_TYPE == KQRoomKind::Play && ask(lang().MSG_ACQSURRD))
-            doself_Surrender();
-    });
-    wire_ReviewButtons();
-    connect(ChkBox_AddMark, &QCheckBox::toggled, this, [this](bool on) { Mng_GamePlay->dofp_setAddCharMode(on); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
+    wire_GameButtons();
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { host().opt_FullScreen(); });
     connect(Btn_ShowTools, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::switch_BtmTools);
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_PaintBoardCod(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::show_StudyDlg);
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] {
-        if (is_InPlyGming() && !ask(lang().MSG_QTRMINGMING + QStringLiteral("  ") + lang().MSG_ACQSURE))
-            return;
-        exit_Room();
-    });
 }
 
 bool TFrameCCHSPlayRoom::eventFilter(QObject* watched, QEvent* event)
@@ -520,7 +240,7 @@ QString TFrameCCHSPlayRoom::get_FrameTitleInfo() const
     t.roomId = get_RoomNum();
     t.discussing = Is_Discuss;
     t.blackLabel = Label_BlackName->text();
-    t.redLabel = Label_RedName->text();
+    t.redLabel = Label_FstName->text();
     t.gameType = GM_RuleInfo.game_type;
     t.result = Mng_GamePlay->Manul_Chs.game_result;
     return KQCCPlayRules::frameTitle(lang(), t);
@@ -532,27 +252,11 @@ void TFrameCCHSPlayRoom::set_StoneSoundAffect(bool isplay)
     Mng_GamePlay->set_IsPlaySound(isplay);
 }
 
-// ---- information lines --------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::show_GmInfoByRule(const TKQCChsGameRuleInfo& rule)
-{
-    add_GameInfo(KQCCPlayRules::ruleInfoLines(lang(), rule));
-    Label_TimeCaps->setText(KQCCPlayRules::clockCaptions(lang(), rule).join(QLatin1Char('\n')));
-}
-
 // ---- users --------------------------------------------------------------------------
 
 void TFrameCCHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u)
 {
-    row->setData(0, Qt::UserRole, usid);
-    row->setText(0, u ? u->user_nickname : usid);
-    row->setText(1, u ? TKQGoUserInfo::getUserCCHSLevelString(u->us_cchs_level) : QString());
-    row->setText(2, u ? QString::number(u->us_cchs_wins) : QString());
-    row->setText(3, u ? QString::number(u->us_cchs_fails) : QString());
-    // The sort keys of the level, wins and losses columns (0 for an unknown user).
-    row->setData(1, Qt::UserRole, u ? u->us_cchs_level : 0);
-    row->setData(2, Qt::UserRole, u ? u->us_cchs_wins : 0);
-    row->setData(3, Qt::UserRole, u ? u->us_cchs_fails : 0);
+    fill_UserCounts(row, usid, u);
     // The level shows the colour of the user's score grade and his list icon; a user the
     // hall does not know is grey.
     const bool known = hallUser(usid) != nullptr;
@@ -575,57 +279,8 @@ void TFrameCCHSPlayRoom::set_CanChat(bool canchat)
         add_ChatMsg(tip);
 }
 
-// ---- negotiation and start ----------------------------------------------------------
-
-void TFrameCCHSPlayRoom::set_ModeWait()
+void TFrameCCHSPlayRoom::show_Faces(const QString& ownerid, const QString& rivalid, bool ownerIsRed)
 {
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeWait;
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::set_ModeConsult()
-{
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeConsult;
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::set_GmRule(const TKQCChsGameRuleInfo& rule)
-{
-    GM_RuleInfo = rule;
-    Mng_GamePlay->GM_RuleInfo = rule;
-}
-
-void TFrameCCHSPlayRoom::set_GmConsultFalse(bool byself)
-{
-    SFRM_TYPE = KQRoomKind::LookOn;
-    USER_CHALLENGER.clear();
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeWait;
-    if (!byself)
-        add_GameInfo(lang().MSG_GAMEPLAYCANCEL, true);
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::set_PlayerDisplay(const QString& rdnick, qint32 rdlev, const QString& bknick, qint32 bklev)
-{
-    rd_nickname_show = rdnick;
-    bk_nickname_show = bknick;
-    gm_uslv_rd = rdlev;
-    gm_uslv_bk = bklev;
-    Label_RedName->setText(KQCCPlayRules::nameLabel(rdnick, rdlev));
-    Label_BlackName->setText(KQCCPlayRules::nameLabel(bknick, bklev));
-}
-
-void TFrameCCHSPlayRoom::set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, bool ownerIsRed,
-                                            qint32 ownlv, qint32 rivlv, const QString& ownnick, const QString& rivnick)
-{
-    USER_ROOM = ownerid;
-    USER_CHALLENGER = rivalid;
-    gm_usid_rd = ownerIsRed ? ownerid : rivalid;
-    gm_usid_bk = ownerIsRed ? rivalid : ownerid;
-    if (ownerIsRed)
-        set_PlayerDisplay(ownnick, ownlv, rivnick, rivlv);
-    else
-        set_PlayerDisplay(rivnick, rivlv, ownnick, ownlv);
     if (const TKQGoUserInfo* owner = hallUser(ownerid))
         set_UsFace(owner->user_faceid, ownerIsRed);
     if (const TKQGoUserInfo* rival = hallUser(rivalid))
@@ -641,124 +296,6 @@ void TFrameCCHSPlayRoom::set_UsFace(const QString& faceid, bool red)
     const QImage f = res->get_UsFace(faceid);
     if (!f.isNull())
         (red ? Image_RedFace : Image_BKFace)->setPixmap(QPixmap::fromImage(f));
-}
-
-void TFrameCCHSPlayRoom::set_SelfColorShow()
-{
-    const qint32 col = GM_RuleInfo.stone_col;
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    const TKQGoUserInfo* rival = hallUser(USER_CHALLENGER);
-    if ((col != 1 && col != 2) || !owner || !rival)
-        return;
-    const bool localIsOwner = ownId() == USER_ROOM;
-    self_IsRed = (localIsOwner && col == 1) || (!localIsOwner && col == 2);
-    set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, self_IsRed, owner->us_cchs_level, rival->us_cchs_level,
-                       owner->user_nickname, rival->user_nickname);
-}
-
-void TFrameCCHSPlayRoom::set_GmStart()
-{
-    Pnl_SelfSnd->setVisible(false);
-    if (Is_Discuss)
-        fp_End(false);
-    host().set_GmRsting(false);
-    Mng_GamePlay->Is_InDiscont = false;
-    discont_Stop();
-    Is_CanDiscuss = false;
-    Mng_GamePlay->GM_RuleInfo = GM_RuleInfo;
-    show_GmInfoByRule(GM_RuleInfo);
-    add_GameInfo(KQCCPlayRules::startText(lang(), GM_RuleInfo.stone_col), true);
-    set_SelfColorShow();
-    Is_InGaming = true;
-    SFRM_TYPE = KQRoomKind::Play;
-    Reg_Count = GM_RuleInfo.regt_count;
-    AppStdOff_Count = 0;
-    gm_ovrst.clear();
-    Mng_GamePlay->game_Start(GM_RuleInfo.stone_col);
-    m_clocks.set_FromRule(GM_RuleInfo);
-    show_Clocks(1);
-    Timer_Cal.start();
-    Timer_HeatBeat.start();
-    set_ButtonOpe();
-    set_BtmToolsShown(true);
-    set_GmUsPanelLayout();
-    set_UserListGMOrder();
-    Mng_GamePlay->Manul_Chs.game_result.clear();
-    ++Now_QPNumID;
-    host().update_FormCaption();
-}
-
-// ---- clocks -------------------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::show_Clock(qint32 colour, bool active)
-{
-    const TKQCCPlayClocks::Side& s = m_clocks.side(colour);
-    QLabel* rem = colour == 2 ? SShp_BkRemTime : SShp_RedRemTime;
-    QLabel* step = colour == 2 ? SShp_BkStepTime : SShp_RedStepTime;
-    QLabel* sec = colour == 2 ? Label_BKSecTime : Label_RedSecTime;
-    rem->setText(TKQGoUtils::get_TimeStringShow(qMax(0, s.base)));
-    step->setText(TKQGoUtils::get_TimeStringShow(qMax(0, s.step)));
-    sec->setText(QString::number(qMax(0, s.sec)));
-    const QString grey = QStringLiteral("color: rgb(128,128,128); border: 1px solid rgb(128,128,128);");
-    rem->setStyleSheet(active ? QStringLiteral("border: 2px solid rgb(159,0,0);") : grey);
-    step->setStyleSheet(active ? QStringLiteral("border: 2px solid rgb(7,66,124);") : grey);
-    sec->setStyleSheet(active ? QStringLiteral("color: rgb(128,0,0);") : QStringLiteral("color: rgb(128,128,128);"));
-}
-
-void TFrameCCHSPlayRoom::Timer_CalTimer()
-{
-    if (!Is_InGaming) {
-        Timer_Cal.stop();
-        return;
-    }
-    qint32 colour;
-    bool own = false;
-    if (SFRM_TYPE == KQRoomKind::LookOn) {
-        colour = Is_BlackTurn ? 2 : 1;
-    } else if (Mng_GamePlay->Game_Turn) {
-        colour = GM_RuleInfo.stone_col;
-        own = true;
-    } else {
-        Pnl_SelfSnd->setVisible(false);
-        colour = GM_RuleInfo.stone_col == 1 ? 2 : 1;
-    }
-    const TKQGOSettingInfoDic* set = KQRoomHost()->SETTING_DIC();
-    const bool spoken = IS_SDPLAY && !(set && set->INFO_CLOSESNDSD);
-    const TKQCCPlayClocks::Tick t = m_clocks.tick(colour, own, IS_SDPLAY, spoken);
-    TKQGoResourceMIX* res = KQRoomHost()->RES_MIX();
-    for (KQCCClockSound s : t.sounds)
-        if (res)
-            host().play_Wave(res->*TKQCCPlayClocks::waveHandle(s));
-    if (t.timeOut) {
-        Pnl_SelfSnd->setVisible(false);
-        show_Clock(colour, t.active);
-        do_SelfTimeOut();
-        return;
-    }
-    if (own && t.countdown >= 0) {
-        ShpLabel_SfSndPmt->setText(QString::number(t.countdown));
-        Pnl_SelfSnd->setVisible(true);
-    } else {
-        Pnl_SelfSnd->setVisible(false);
-    }
-    show_Clock(colour, true);
-}
-
-void TFrameCCHSPlayRoom::do_SelfTimeOut()
-{
-    Mng_GamePlay->set_GmPause();
-    Timer_Cal.stop();
-    sendRoom(KQTrs::TKQAct_CChsGmTIMEOVFLOW);
-}
-
-void TFrameCCHSPlayRoom::Timer_HeatBeatTimer()
-{
-    if (SFRM_TYPE == KQRoomKind::LookOn || !is_HeatBeat)
-        return;
-    const qint32 col = KQCCPlayRules::heartbeatColour(ownId(), gm_usid_rd, gm_usid_bk);
-    if (col == 0 || !KQRoomHost())
-        return;
-    KQRoomHost()->dts_SdHrtBeatWithGmPlay(get_RoomNum(), m_clocks.side(col).base, 1);
 }
 
 // ---- the game -----------------------------------------------------------------------
@@ -842,151 +379,10 @@ void TFrameCCHSPlayRoom::show_RulePrompt()
     add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(h.last().mv_rule_pmt)));
 }
 
-void TFrameCCHSPlayRoom::do_RecRegApp()
-{
-    const bool yes = ask(lang().MSG_GOREGRET);
-    if (yes && Mng_GamePlay->get_HisStoneMVCount() > 1) {
-        Mng_GamePlay->goBack_OneStep();
-        Mng_GamePlay->goBack_OneStep();
-    }
-    sendTrs(KQTrs::TKQAct_CChsGmRegRsp,
-            {QString::number(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree)
-{
-    game_Continue();
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModePlay;
-    if (isagree) {
-        Mng_GamePlay->goBack_OneStep();
-        Mng_GamePlay->goBack_OneStep();
-        --Reg_Count;
-        add_GameInfo(lang().MSG_GOREGRETYES);
-    } else {
-        add_GameInfo(lang().MSG_GOREGRETNO);
-    }
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::do_RecRegApp(const QString& usid)
-{
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + lang().MSG_APPREGRET);
-}
-
-void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree, const QString& usid)
-{
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + (isagree ? lang().MSG_AGREEREGRET : lang().MSG_REFUSEREGRET));
-    if (isagree) {
-        Mng_GamePlay->goBack_OneStep();
-        Mng_GamePlay->goBack_OneStep();
-        Is_BlackTurn = Mng_GamePlay->get_HisStoneMVCount() % 2 == 1;
-        if (is_NeedRfhStdyDlg())
-            KQCCStudyDialogIfAny()->doRfsh_RegRet();
-    }
-}
-
-void TFrameCCHSPlayRoom::do_RecStdOffApp()
-{
-    const bool yes = ask(lang().MSG_APPSTDOFF);
-    if (yes)
-        game_Pause();
-    sendTrs(KQTrs::TKQAct_CChsGmStdOffRsp,
-            {QString::number(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
-}
-
-void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool isagree)
-{
-    if (isagree) {
-        add_GameInfo(lang().MSG_STDOFFOK);
-        return;
-    }
-    add_GameInfo(lang().MSG_STDOFFNO);
-    game_Continue();
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModePlay;
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::do_RecStdOffApp(const QString& usid)
-{
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + lang().CAP_STANDOFF);
-}
-
-void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& usid)
-{
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + (isagree ? lang().MSG_AGREESTDOFF : lang().MSG_REFUSESTDOFF));
-}
-
-void TFrameCCHSPlayRoom::doself_Surrender()
-{
-    game_Pause();
-    sendRoom(KQTrs::TKQAct_CChsGmSurrender);
-    Btn_ToLoss->setEnabled(false);
-}
-
-void TFrameCCHSPlayRoom::dotm_gmtmoverflow(const QString& usid, const QString&)
-{
-    do_RecGmOverRst(usid, usid == gm_usid_rd ? QStringLiteral("RT-") : QStringLiteral("RT+"));
-}
-
-void TFrameCCHSPlayRoom::save_GmQiPu(TKQCCQiPu& qp) const
-{
-    qp.initial_sgf();
-    qp.set_QiPuAttrInfo(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE, rd_nickname_show,
-                        QString::number(gm_uslv_rd), bk_nickname_show, QString::number(gm_uslv_bk), gm_ovrst,
-                        QString());
-    qp.set_StepList(&Mng_GamePlay->the_board.play_history.stone_movs);
-}
-
-QString TFrameCCHSPlayRoom::get_LastGmQPInfo() const
-{
-    TKQCCQiPu qp;
-    save_GmQiPu(qp);
-    return qp.get_SaveQiPuString();
-}
-
-void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
-{
-    Pnl_SelfSnd->setVisible(false);
-    Panel_Bet->setVisible(false);
-    bet_Status = 1;
-    bet_First.clear();
-    bet_All.clear();
-    Is_InGaming = false;
-    Is_CanDiscuss = false;
-    gm_ovrst = result;
-    Timer_Cal.stop();
-    Timer_HeatBeat.stop();
-    discont_Stop();
-    Mng_GamePlay->game_Over();
-    const TKQCCMovPsList& h = Mng_GamePlay->the_board.play_history.stone_movs;
-    const QString line =
-        KQCCPlayRules::gameOverLine(result, qint32(h.size()), h.isEmpty() ? QString() : h.last().mv_rule_rst);
-    add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(line)));
-    add_GameInfo(line, true);
-    const qint32 flash = KQCCPlayRules::get_GmOverFlashID(result, localColour());
-    if (flash > 0)
-        host().showDlg_Flash(flash);
-    save_GmQiPu(Mng_GamePlay->Manul_Chs);
-    if (SFRM_TYPE == KQRoomKind::Play)
-        Mng_GamePlay->Manul_Chs.saveToFile();
-    if (ownId() != USER_ROOM)
-        SFRM_TYPE = KQRoomKind::LookOn;
-    set_GmUsPanelLayout();
-    set_ButtonOpe();
-    // The diagrams held back during the game, in order of arrival.
-    for (const TKQZerinSmcDgm& d : std::exchange(List_HdDgm, {}))
-        if (List_ShowDgm.add_SmcDgm(&d) == 1)
-            add_ChatMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr,
-                                                                  d.sdgm_note, QString(), false));
-    host().update_FormCaption();
-    emit gameOver(result);
-}
-
 void TFrameCCHSPlayRoom::net_ConnectionLost()
 {
     const QString own = ownId();
-    if (!is_InPlyGming() || own.isEmpty() || (own != gm_usid_rd && own != gm_usid_bk))
+    if (!is_InPlyGming() || own.isEmpty() || (own != gm_usid_fst && own != gm_usid_bk))
         return;
     Timer_Cal.stop();
     Timer_HeatBeat.stop();
@@ -997,192 +393,7 @@ void TFrameCCHSPlayRoom::net_ConnectionLost()
     Mng_GamePlay->Manul_Chs.saveToFile();
 }
 
-// ---- disconnection, returns, entries ------------------------------------------------
-
-void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usisown, bool ownisred, qint32 rdlftm,
-                                                 qint32 bklftm)
-{
-    const TKQGoUserInfo* back = hallUser(usid);
-    if (!back)
-        return;
-    if (usisown)
-        USER_ROOM = usid;
-    else
-        USER_CHALLENGER = usid;
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    const TKQGoUserInfo* rival = hallUser(USER_CHALLENGER);
-    if (!owner || !rival) {
-        exit_Room();
-        return;
-    }
-    add_user(back);
-    set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, ownisred, owner->us_cchs_level, rival->us_cchs_level,
-                       owner->user_nickname, rival->user_nickname);
-    m_clocks.set_FromRemaining(GM_RuleInfo, rdlftm, bklftm);
-    if (SFRM_TYPE == KQRoomKind::Play) {
-        Mng_GamePlay->Is_InDiscont = false;
-        Timer_HeatBeat.start();
-        Mng_GamePlay->set_GmContinue();
-        Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModePlay;
-        set_ButtonOpe();
-        const bool black = GM_RuleInfo.stone_col == 2;
-        const bool turn = Mng_GamePlay->Game_Turn;
-        show_Clocks((black && turn) || (!black && !turn) ? 2 : 1);
-    } else {
-        show_Clocks(Is_BlackTurn ? 2 : 1);
-    }
-    discont_Stop();
-    Timer_Cal.start();
-    const QString text = back->user_nickname + QStringLiteral(" ") + lang().MSG_DISCTCOMBACK;
-    if (SFRM_TYPE == KQRoomKind::LookOn)
-        add_GameInfo(text, true);
-    else if (KQRoomHost())
-        KQRoomHost()->Show_KQFMsgDlg(text, 20);
-    set_UserListGMOrder();
-}
-
-void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmSelf(qint32 rdlftm, qint32 bklftm, const QString& ownerid,
-                                                const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stfcut,
-                                                const TKQCChsGameRuleInfo& gmrule, const TKQCCMovPsList& strec,
-                                                const QStringList& uslist)
-{
-    if (!hallUser(ownerid) || !hallUser(rivalid)) {
-        exit_Room();
-        return;
-    }
-    USER_ROOM = ownerid;
-    USER_CHALLENGER = rivalid;
-    add_userList(uslist);
-    add_user(host().own_UserInfo());
-    GM_RuleInfo = gmrule;
-    GM_RuleInfo.stone_col = KQCCPlayRules::returnColour(ownisbk, ownId() == ownerid);
-    Mng_GamePlay->GM_RuleInfo = GM_RuleInfo;
-    show_GmInfoByRule(GM_RuleInfo);
-    set_SelfColorShow();
-    AppStdOff_Count = stfcut;
-    Reg_Count = regrmct;
-    Is_InGaming = true;
-    set_RMType_GMPlay();
-    Mng_GamePlay->ini_QPAllInfoByCtnGm(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE,
-                                       rd_nickname_show, QString::number(gm_uslv_rd), bk_nickname_show,
-                                       QString::number(gm_uslv_bk), QString(), &strec, GM_RuleInfo.stone_col);
-    m_clocks.set_FromRemaining(GM_RuleInfo, rdlftm, bklftm);
-    const bool black = GM_RuleInfo.stone_col == 2;
-    const bool turn = Mng_GamePlay->Game_Turn;
-    show_Clocks((black && turn) || (!black && !turn) ? 2 : 1);
-    Timer_Cal.start();
-    Timer_HeatBeat.start();
-    set_ButtonOpe();
-    set_UserListGMOrder();
-    set_BtmToolsShown(true);
-    set_GmUsPanelLayout();
-}
-
-void TFrameCCHSPlayRoom::ini_RmInfo_BegLkOn(const QString& rdusid, const QString& bkusid,
-                                            const TKQCChsGameRuleInfo& rule)
-{
-    if (Is_Discuss)
-        fp_End(false);
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    if (!owner) {
-        exit_Room();
-        return;
-    }
-    const bool ownerIsRed = USER_ROOM == rdusid;
-    USER_CHALLENGER = ownerIsRed ? bkusid : rdusid;
-    const TKQGoUserInfo* rival = hallUser(USER_CHALLENGER);
-    if (!rival) {
-        exit_Room();
-        return;
-    }
-    set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, ownerIsRed, owner->us_cchs_level, rival->us_cchs_level,
-                       owner->user_nickname, rival->user_nickname);
-    set_GmRule(rule);
-    show_GmInfoByRule(rule);
-    set_RMType_GMLkOn();
-    Is_InGaming = true;
-    Is_BlackTurn = false;
-    gm_ovrst.clear();
-    Mng_GamePlay->set_IsRedDown(true);
-    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeWait;
-    Mng_GamePlay->to_iniStones();
-    m_clocks.set_FromRule(rule);
-    show_Clocks(1);
-    Timer_Cal.start();
-    set_ButtonOpe();
-    set_UserListGMOrder();
-    Mng_GamePlay->Manul_Chs.game_result.clear();
-    ++Now_QPNumID;
-    host().update_FormCaption();
-}
-
-void TFrameCCHSPlayRoom::ini_RmInfo_SAT(const TKQCChsGameRuleInfo& rule, const TKQCCMovPsList& strec,
-                                        const QString& rmowner, const QString& rmrival, const QString& rdnick,
-                                        const QString& bknick, qint32 rdlev, qint32 bklev, bool owisRed, qint32 owlftm,
-                                        qint32 rvlftm)
-{
-    set_GmRule(rule);
-    const bool ownerKnown = hallUser(rmowner) != nullptr, rivalKnown = hallUser(rmrival) != nullptr;
-    if (!ownerKnown && !rivalKnown) {
-        exit_Room();
-        return;
-    }
-    set_GmUsRmShowInfo(rmowner, rmrival, owisRed, owisRed ? rdlev : bklev, owisRed ? bklev : rdlev,
-                       owisRed ? rdnick : bknick, owisRed ? bknick : rdnick);
-    show_GmInfoByRule(rule);
-    Mng_GamePlay->ini_QPAllInfo(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE, rdnick,
-                                QString::number(rdlev), bknick, QString::number(bklev), QString(), &strec);
-    set_RMType_GMLkOn();
-    Is_InGaming = true;
-    Is_BlackTurn = strec.size() % 2 == 1;
-    m_clocks.set_FromRemaining(rule, owisRed ? owlftm : rvlftm, owisRed ? rvlftm : owlftm);
-    show_Clocks(Is_BlackTurn ? 2 : 1);
-    set_ButtonOpe();
-    set_UserListGMOrder();
-    if (ownerKnown && rivalKnown)
-        Timer_Cal.start();
-    else
-        dotrs_SOneDisConnect(ownerKnown ? rmrival : rmowner, QString());
-}
-
-void TFrameCCHSPlayRoom::set_GmOverShowInfo(const QString& rdnick, const QString& bknick, qint32 rdlev, qint32 bklev,
-                                            const QString& result)
-{
-    set_PlayerDisplay(rdnick, rdlev, bknick, bklev);
-    gm_ovrst = result;
-    QStringList lines = Mng_GamePlay->Manul_Chs.get_QPInfoShowStrList();
-    if (lines.size() > 3)
-        lines.removeAt(3); // the date line
-    lines.insert(qMax(0, int(lines.size()) - 1), KQCCPlayRules::regretLine(lang(), GM_RuleInfo.regt_count));
-    add_GameInfo(lines);
-}
-
-void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKQCChsGameRuleInfo& rule, const TKQCCMovPsList& strec,
-                                        const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
-                                        const QString& ovrst, const QString& usownerid)
-{
-    if (hallUser(usownerid))
-        USER_ROOM = usownerid;
-    set_GmRule(rule);
-    Mng_GamePlay->ini_QPAllInfo(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE, rdnick,
-                                QString::number(rdlevel), bknick, QString::number(bklevel), ovrst, &strec);
-    set_GmOverShowInfo(rdnick, bknick, rdlevel, bklevel, ovrst);
-    set_RMType_GMLkOn();
-    Is_InGaming = false;
-    Timer_Cal.stop();
-    set_ButtonOpe();
-}
-
 // ---- review -------------------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::fp_RecCanDs()
-{
-    if (ownId() != USER_ROOM)
-        return;
-    Is_CanDiscuss = true;
-    set_ButtonOpe();
-    set_BtmToolsShown(true);
-}
 
 void TFrameCCHSPlayRoom::show_ReviewTools(bool began)
 {
@@ -1192,60 +403,30 @@ void TFrameCCHSPlayRoom::show_ReviewTools(bool began)
         show_BtmTools();
 }
 
-// ---- the study window ---------------------------------------------------------------
+// ---- what the shared game flow asks of Chinese chess --------------------------------
 
-void TFrameCCHSPlayRoom::show_StudyDlg()
+QString KQCCPlayRoomTraits::gameOverLine(const Mng& m, const QString& result)
 {
-    // After the game the finished record is the game: a review may have stepped the
-    // board back, and the board's history alone would lose the later moves.
-    TKQCCQiPu qp;
-    if (!Is_InGaming && !Mng_GamePlay->Manul_Chs.stone_id.isEmpty())
-        qp.set_QiPuAttrInfo(&Mng_GamePlay->Manul_Chs);
-    else
-        save_GmQiPu(qp);
-    TDlgCChsQPStudy* dlg = KQCCStudyDialog(window());
-    dlg->ini_QUInfo(&qp, true);
-    dlg->set_RoomNum(get_RoomNum());
-    dlg->set_CanSdDgm(is_CanChatMsg);
-    dlg->Now_QPNumID = Now_QPNumID;
-    dlg->setProperty("kq_room", get_RoomNum());
-    show_Centred(dlg);
+    const TKQCCMovPsList& h = m.the_board.play_history.stone_movs;
+    return KQCCPlayRules::gameOverLine(result, qint32(h.size()), h.isEmpty() ? QString() : h.last().mv_rule_rst);
 }
 
-bool TFrameCCHSPlayRoom::is_NeedRfhStdyDlg() const
+// A watcher's board for a new game: red down, the opening position set up.
+void KQCCPlayRoomTraits::newBoard(Mng& m)
 {
-    TDlgCChsQPStudy* dlg = KQCCStudyDialogIfAny();
-    return dlg && dlg->isVisible() && dlg->property("kq_room").toInt() == get_RoomNum() &&
-           dlg->Now_QPNumID == Now_QPNumID;
+    m.set_IsRedDown(true);
+    m.Mng_Mode = Mng::ModeWait;
+    m.to_iniStones();
 }
 
-// ---- bets ---------------------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::set_MoneyHost(IKQMoneyDlgHost* money)
+TDlgCChsQPStudy* KQCCPlayRoomTraits::studyDialog(QWidget* parent)
 {
-    s_money = money;
+    return KQCCStudyDialog(parent);
 }
 
-IKQMoneyDlgHost* TFrameCCHSPlayRoom::money_Host() const
+TDlgCChsQPStudy* KQCCPlayRoomTraits::studyDialogIfAny()
 {
-    return s_money;
+    return KQCCStudyDialogIfAny();
 }
 
-// ---- board diagrams -----------------------------------------------------------------
-
-QString TFrameCCHSPlayRoom::level_Text(const TKQGoUserInfo& u) const
-{
-    return TKQGoUserInfo::getUserCCHSLevelString(u.us_cchs_level);
-}
-
-void TFrameCCHSPlayRoom::Show_UsScmDgmDlg(const QString& dgmid)
-{
-    const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid);
-    if (!d)
-        return;
-    TDlgCChsQPStudy* dlg = KQCCStudyDialog(window());
-    dlg->ini_QUInfo(d);
-    dlg->set_RoomNum(get_RoomNum());
-    dlg->set_CanSdDgm(is_CanChatMsg);
-    show_Centred(dlg);
-}
+template class TKQChessPlayRoomOf<KQCCPlayRoomTraits>;

@@ -9,6 +9,16 @@
 #include <QStringList>
 
 class TKQGOLangDic;
+class TKQGoUserInfo;
+
+// A user's figures in chess as the rooms and the game flow show them.
+struct KQICUserFigures
+{
+    static qint32 level(const TKQGoUserInfo& u);
+    static qint32 wins(const TKQGoUserInfo& u);
+    static qint32 fails(const TKQGoUserInfo& u);
+    static QString levelText(qint32 level);
+};
 
 namespace KQICPlayRules {
 

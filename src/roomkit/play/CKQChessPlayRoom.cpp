@@ -339,6 +339,21 @@ void TKQChessPlayRoom::set_ButtonOpe()
 
 // ---- clocks -------------------------------------------------------------------------
 
+void TKQChessPlayRoom::show_Clock(qint32 colour, bool active)
+{
+    const TKQPlayClocks::Side& s = m_clocks.side(colour);
+    QLabel* rem = colour == 2 ? SShp_BkRemTime : SShp_FstRemTime;
+    QLabel* step = colour == 2 ? SShp_BkStepTime : SShp_FstStepTime;
+    QLabel* sec = colour == 2 ? Label_BKSecTime : Label_FstSecTime;
+    rem->setText(TKQGoUtils::get_TimeStringShow(qMax(0, s.base)));
+    step->setText(TKQGoUtils::get_TimeStringShow(qMax(0, s.step)));
+    sec->setText(QString::number(qMax(0, s.sec)));
+    const QString grey = QStringLiteral("color: rgb(128,128,128); border: 1px solid rgb(128,128,128);");
+    rem->setStyleSheet(active ? QStringLiteral("border: 2px solid rgb(159,0,0);") : grey);
+    step->setStyleSheet(active ? QStringLiteral("border: 2px solid rgb(7,66,124);") : grey);
+    sec->setStyleSheet(active ? QStringLiteral("color: rgb(128,0,0);") : QStringLiteral("color: rgb(128,128,128);"));
+}
+
 void TKQChessPlayRoom::show_Clocks(qint32 activeColour)
 {
     show_Clock(1, activeColour == 1);

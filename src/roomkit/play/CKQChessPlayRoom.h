@@ -2,9 +2,11 @@
 // What the play rooms of both chess games share: the room of a game between two users of
 // the hall, type 2 for a player, 3 for a watcher. It keeps the user list, the chat pane,
 // the information lines, the buttons (asked of the play state), the disconnection
-// countdown, the heartbeat and the post-game review's holder and marks. Each game derives
-// its room: it brings the form, the board manager (reached here through
-// IKQChessPlayBoard), the rule, the moves and the game's results, clocks and records.
+// countdown, the heartbeat, the clocks' drawing, the post-game review's holder and marks,
+// and what of the form both games build alike (CKQChessPlayRoomForm.cpp). The game
+// flow over the game's board manager, rule and record is TKQChessPlayRoomOf's
+// (CKQChessPlayRoomOf.h); each game derives its room from that and brings the rest of
+// its form, its moves and what its rules say alone.
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
@@ -16,6 +18,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -27,6 +30,7 @@ class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+class QVBoxLayout;
 class IKQGoPlayRoomHost;
 class IKQMoneyDlgHost;
 class TDlgBetInfo;
@@ -209,6 +213,8 @@ public:
 
     // ---- board diagrams of the room's users: held back while a game runs ----
     void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo);
+    // A diagram of the chat opens in the game's study window.
+    virtual void Show_UsScmDgmDlg(const QString& dgmid) = 0;
     qsizetype heldDiagrams() const { return List_HdDgm.size(); }
 
     // ---- chat ----
@@ -240,7 +246,7 @@ protected:
     // A user's row of the list.
     virtual void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) = 0;
     // The clock of one colour shown, active or not.
-    virtual void show_Clock(qint32 colour, bool active) = 0;
+    void show_Clock(qint32 colour, bool active);
     // The local colour of the rule (1 the first mover, 2 the other).
     virtual qint32 rule_StoneCol() const = 0;
     // The players' names as shown, the first mover's or the other's.
@@ -253,6 +259,26 @@ protected:
     virtual void show_ReviewTools(bool began) = 0;
     // The review's buttons wired to the shared steps.
     void wire_ReviewButtons();
+
+    // ---- what of the form both games build alike (CKQChessPlayRoomForm.cpp) ----
+    static QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
+    static QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QString());
+    // The players' column (the second mover above, the first below) and the board panel
+    // beside it; pictures(panel, layout, first) puts what the game shows above a name.
+    // The first mover's controls are named after fstColour ("Label_<fstColour>Name").
+    void build_PlayerColumn(QWidget* left, QVBoxLayout* lv, const QString& fstColour,
+                            const std::function<void(QWidget*, QVBoxLayout*, bool)>& pictures);
+    // The review's tools, hidden until a review.
+    void build_StudyTools(QWidget* left, QVBoxLayout* lv);
+    // The information lines, the user list and the user menu; apply asks a user for a game.
+    void build_InfoAndUsers(QWidget* right, QVBoxLayout* rv, const std::function<void(const QString&)>& apply);
+    // The bet panel, hidden until bets open; the first side's rate label and caption.
+    void build_BetPanel(QWidget* right, QVBoxLayout* rv, const char* fstName, const char* sctName,
+                        const QString& fstCaption);
+    // The chat pane and the chat input (left for the game to lay out).
+    void build_ChatPane(QWidget* right, QVBoxLayout* rv);
+    // The exit, study and menu buttons with the manager menu.
+    void build_RoomButtons(QWidget* right, QVBoxLayout* rv);
     // The board manager, made by the game's room right after its form.
     void set_Board(std::unique_ptr<IKQChessPlayBoard> board) { m_board = std::move(board); }
     IKQChessPlayBoard& board() const { return *m_board; }
@@ -313,6 +339,11 @@ public:
     QWidget* Panel_GMUsBase = nullptr;
     QWidget* Panel_FstUser = nullptr;
     QWidget* Panel_SctUser = nullptr;
+    // The first mover's name and clocks (each game names them after its colour).
+    QLabel* Label_FstName = nullptr;
+    QLabel* SShp_FstRemTime = nullptr;
+    QLabel* SShp_FstStepTime = nullptr;
+    QLabel* Label_FstSecTime = nullptr;
     QLabel* Label_BlackName = nullptr;
     QLabel* SShp_BkRemTime = nullptr;
     QLabel* SShp_BkStepTime = nullptr;

@@ -4,24 +4,9 @@
 #include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
 #include "resources/CKQGOLangDic.h"
+
 // ---- what sets this game apart --------------------------------------------------------
 
-qint32 KQCChsFlowGame::level(const TKQGoUserInfo& u)
-{
-    return u.us_cchs_level;
-}
-qint32 KQCChsFlowGame::wins(const TKQGoUserInfo& u)
-{
-    return u.us_cchs_wins;
-}
-qint32 KQCChsFlowGame::fails(const TKQGoUserInfo& u)
-{
-    return u.us_cchs_fails;
-}
-QString KQCChsFlowGame::levelText(qint32 level)
-{
-    return TKQGoUserInfo::getUserCCHSLevelString(level);
-}
 QString KQCChsFlowGame::roomName(const TKQGOLangDic& lang)
 {
     return lang.USPOS_GMRMNMCCHS;

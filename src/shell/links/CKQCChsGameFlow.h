@@ -6,6 +6,7 @@
 // Windows (dialogs, tabs, the hall) are reached through IKQCChsGameFlowHost; dialogs
 // answer later through a callback, so that no network handler waits inside one.
 #include "cchess/CKQCCHistory.h"
+#include "ccroom/play/CKQCCPlayRules.h"
 #include "protocol/CKQTrsIds.h"
 #include "protocol/CKQTrsReceivers.h"
 #include "roomkit/host/CKQNotAvailable.h"
@@ -31,15 +32,11 @@ using namespace KQChessFlow;
 } // namespace KQCChsFlow
 
 // What sets the Chinese-chess game apart in the shared course of a game.
-struct KQCChsFlowGame
+struct KQCChsFlowGame : KQCCUserFigures
 {
     using Room = TFrameCCHSPlayRoom;
     using Rule = TKQCChsGameRuleInfo;
     using Bean = TKQCChsTrsBean;
-    static qint32 level(const TKQGoUserInfo& u);
-    static qint32 wins(const TKQGoUserInfo& u);
-    static qint32 fails(const TKQGoUserInfo& u);
-    static QString levelText(qint32 level);
     static QString roomName(const TKQGOLangDic& lang);
     static void apply(Bean& bean, const QString& userid);
     static void answerApply(Bean& bean, qint32 answer, const QString& asker);

@@ -6,24 +6,9 @@
 #include "resources/CKQGOLangDic.h"
 
 #include <algorithm>
+
 // ---- what sets this game apart --------------------------------------------------------
 
-qint32 KQIChsFlowGame::level(const TKQGoUserInfo& u)
-{
-    return u.us_ichs_level;
-}
-qint32 KQIChsFlowGame::wins(const TKQGoUserInfo& u)
-{
-    return u.us_ichs_wins;
-}
-qint32 KQIChsFlowGame::fails(const TKQGoUserInfo& u)
-{
-    return u.us_ichs_fails;
-}
-QString KQIChsFlowGame::levelText(qint32 level)
-{
-    return TKQGoUserInfo::getUserICHSLevelString(level);
-}
 QString KQIChsFlowGame::roomName(const TKQGOLangDic& lang)
 {
     return lang.USPOS_GMRMNMICHS;

@@ -6,6 +6,7 @@
 // Windows (dialogs, tabs, the hall) are reached through IKQIChsGameFlowHost; dialogs
 // answer later through a callback, so that no network handler waits inside one.
 #include "chess/CKQIChsGameRuleInfo.h"
+#include "icroom/play/CKQICPlayRules.h"
 #include "protocol/CKQTrsIds.h"
 #include "protocol/CKQTrsReceivers.h"
 #include "roomkit/host/CKQHallFrameInterface.h"
@@ -38,15 +39,11 @@ using namespace KQChessFlow;
 } // namespace KQIChsFlow
 
 // What sets the chess game apart in the shared course of a game.
-struct KQIChsFlowGame
+struct KQIChsFlowGame : KQICUserFigures
 {
     using Room = TFrameICHSPlayRoom;
     using Rule = TKQIChsGameRuleInfo;
     using Bean = TKQIChsTrsBean;
-    static qint32 level(const TKQGoUserInfo& u);
-    static qint32 wins(const TKQGoUserInfo& u);
-    static qint32 fails(const TKQGoUserInfo& u);
-    static QString levelText(qint32 level);
     static QString roomName(const TKQGOLangDic& lang);
     static void apply(Bean& bean, const QString& userid);
     static void answerApply(Bean& bean, qint32 answer, const QString& asker);

@@ -1,0 +1,178 @@
+#pragma once
+// The main window's side of a chess game's flow, alike for both chess games: the hall,
+// the tabs and the dialogs the flow asks for, and the bean's way to the dispatcher.
+// G names what sets the game apart: Host (the flow's host interface), Room, Rule,
+// ConsultDlg (the rule dialog), DoubleScoreGame (the area's game number), InviteType,
+// cancelDoubleScore(area), score(user), invitesOn(settings) and inviteImage(resources).
+// Included by the main window's sources of each chess game, which bring the game's
+// room and dialog headers.
+#include "core/CKQGoUtils.h"
+#include "lobby/CDialogInvate.h"
+#include "lobby/CDlgChsGmConsult.h"
+#include "lobby/CDlgGmTpSel.h"
+#include "beans/CKQGnrlDbScrBean.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "roomkit/host/CKQHallFrameInterface.h"
+#include "shell/links/CKQChessGameFlowBase.h"
+#include "shell/links/CKQGoGameFlow.h"
+#include "shell/links/CKQGoRoomLink.h"
+#include "shell/window/CKQZRMForm.h"
+
+#include <QPointer>
+#include <functional>
+
+template <class G>
+class TKQChessFlowFormHost : public G::Host, public TKQTrsSendPort
+{
+public:
+    explicit TKQChessFlowFormHost(TZRMForm& form) : m_form(form) {}
+
+    // ---- TKQTrsSendPort: the dispatcher as it is when a request goes ----
+    void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override
+    {
+        m_form.dispatcher().do_SendTrs(trsID, parmeters);
+    }
+
+    // ---- the game flow's host ----
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
+    const TKQGoUserInfo* hallUser(const QString& usid) const override
+    {
+        return m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
+    }
+    bool hallIsBlocked(const QString& usid) const override { return m_form.hall() && m_form.hall()->user_IsInPS(usid); }
+    void hallInfo(const QString& html) override
+    {
+        if (IKQHallFrame* hall = m_form.hallLink())
+            hall->add_HallInfo(html, false);
+    }
+    void hallAutoAppContinue() override
+    {
+        if (m_form.hall())
+            m_form.hall()->auto_AppGmContinue();
+    }
+    void hallAutoAppStop() override
+    {
+        if (m_form.hall())
+            m_form.hall()->auto_AppGmStop();
+    }
+    void hallWithdrawReady() override
+    {
+        if (m_form.hall())
+            m_form.hall()->dts_NmGmRdyOrCnl(1, false, true);
+    }
+    // The contest area's double-score queue, when the area's frame keeps one.
+    void areaCancelDoubleScore() override
+    {
+        if (IKQZRAreaDbScr* area = dynamic_cast<IKQZRAreaDbScr*>(m_form.get_AreaFrame()))
+            G::cancelDoubleScore(*area);
+    }
+    bool areaCanDoubleScore() const override
+    {
+        const IKQZRAreaDbScr* area = dynamic_cast<const IKQZRAreaDbScr*>(m_form.get_AreaFrame());
+        return area && area->doCan_AppDbScrGm(G::DoubleScoreGame);
+    }
+    void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) override
+    {
+        auto* dlg = new TDlgGmTpSel(&m_form);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->set_Info(other.user_nickname, G::score(other));
+        // Read however the dialog closes: the choice stands, by the button or the countdown.
+        QObject::connect(dlg, &QDialog::finished, dlg, [dlg, done](int) { done(dlg->gm_sel); });
+        openCentred(dlg);
+    }
+    bool gameInvitesOn() const override { return !m_form.SETTING_DIC() || G::invitesOn(*m_form.SETTING_DIC()); }
+    bool windowVisible() const override { return m_form.mainWindowVisible(); }
+    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+    void sendUserCommand(const QString& usid, const QString& command) override { m_form.do_SendUsCmd(usid, command); }
+    void showUserCommand(const QString& usid, const QString& command) override
+    {
+        m_form.do_ReceiveUsCmd(usid, command);
+    }
+    int randomBit() const override { return TKQGoUtils::get_BoolRandomInt(); }
+    bool busy() const override
+    {
+        const TKQGoGameFlow* f = m_form.GameFlow();
+        return f && (f->USIs_GmApping || f->USIs_GmRsting || f->UsIs_GmPlying);
+    }
+    void setApping(bool on) override { m_form.GameFlow()->USIs_GmApping = on; }
+    void setRsting(bool on) override { m_form.GameFlow()->USIs_GmRsting = on; }
+    bool canOpenNewRoom() override { return m_form.can_OpenNewRoom(); }
+    bool canOpenToAccept() const override { return m_form.GameFlow()->can_OpenNewRoom_BeAcceptIvt(); }
+    typename G::Room* playRoom(qint32 roomid) const override
+    {
+        auto* room = qobject_cast<typename G::Room*>(m_form.get_RoomFrame(roomid, nullptr));
+        return room && (room->get_RoomType() == KQRoomKind::Play || room->get_RoomType() == KQRoomKind::LookOn)
+                   ? room
+                   : nullptr;
+    }
+    typename G::Room* openPlayRoom(qint32 roomid) override
+    {
+        auto* room = new typename G::Room(nullptr, roomid);
+        const TKQGOLangDic& l = m_form.LANG_DIC();
+        m_form.add_RoomTab(room, QString::number(roomid) + l.USPOS_ROOMHD + l.USPOS_RMGM);
+        return room;
+    }
+    void activateRoom(qint32 roomid) override
+    {
+        if (TKQGoFrameInterface* f = m_form.get_RoomFrame(roomid, nullptr))
+            m_form.GoRooms()->activate_RoomTab(f);
+    }
+    void leaveRoom(qint32 roomid) override
+    {
+        m_form.dispatcher().do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(roomid)});
+    }
+    void askInvitation(const QString& usid, const QString& text, std::function<void(int)> done) override
+    {
+        const TKQGoResourceMIX* res = m_form.RES_MIX();
+        auto* dlg = res ? new TDialogInvate(&m_form, res->Invate_Go, G::inviteImage(*res), res->Invate_IChs)
+                        : new TDialogInvate(&m_form);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
+        dlg->set_InvateType(G::InviteType);
+        dlg->set_UserInfo(usid, text);
+        m_form.set_SmDlgsOnTop(false);
+        QPointer<TZRMForm> form(&m_form);
+        QObject::connect(dlg, &QDialog::finished, dlg, [form, done](int r) {
+            if (form)
+                form->set_SmDlgsOnTop(true);
+            done(r == QDialog::Accepted ? 1 : r == QDialog::Rejected ? 2 : 3);
+        });
+        openCentred(dlg);
+    }
+    void askConsult(const typename G::Host::ConsultAsk& ask,
+                    std::function<void(int, const typename G::Rule&)> done) override
+    {
+        auto* dlg = new typename G::ConsultDlg(&m_form);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->set_FirstShow(ask.firstShow);
+        dlg->GmType_FstShow = ask.gameType;
+        if (ask.hasRule)
+            dlg->set_RuleInfo(&ask.rule);
+        dlg->set_UserNick(ask.first, ask.second);
+        QObject::connect(dlg, &QDialog::finished, dlg, [dlg, done](int r) {
+            const int result = r == QDialog::Accepted         ? KQChessFlow::Agree
+                               : r == TDlgChsGmConsult::Retry ? KQChessFlow::Change
+                                                              : KQChessFlow::Refuse;
+            dlg->readControls();
+            done(result, dlg->ruleInfo());
+        });
+        openCentred(dlg);
+    }
+    void askYesNo(const QString& caption, const QString& text, std::function<void(bool)> done) override
+    {
+        done(m_form.Show_KQFMsgDlg_UsSure(caption + QStringLiteral("\n") + text, 30) == 1);
+    }
+
+protected:
+    void openCentred(QDialog* dlg)
+    {
+        dlg->adjustSize();
+        m_form.set_DlgInScreenCenter(dlg);
+        dlg->open();
+    }
+
+    TZRMForm& m_form;
+};
