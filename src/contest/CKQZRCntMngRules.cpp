@@ -120,15 +120,8 @@ QString TKQZRCntMngRules::deleteQuestion(TDelete what, const TKQZRContestInfo& l
 
 QStringList TKQZRCntMngRules::levelRow(const TKQZRContestInfo& level)
 {
-    TKQZRContestInfo v = level;
-    QString stage;
-    if (v.zrcnt_type == KQ_CNTKIND_PSJS)
-        stage = v.get_JSStageShowString_US();
-    else if (v.zrcnt_type == KQ_CNTKIND_GRPJS)
-        stage = v.get_JSStageShowString_GRP();
-    else
-        stage = v.get_CntStgOrRnd_ShowString(true);
-    return {TKQZRContestInfo::get_CntGmLevelShowString(v.zrcnt_level), QString::number(v.zrcnt_usercount), stage};
+    return {TKQZRContestInfo::get_CntGmLevelShowString(level.zrcnt_level), QString::number(level.zrcnt_usercount),
+            level.get_LeagueListStage(true)};
 }
 
 QString TKQZRCntMngRules::createPreset()
