@@ -297,15 +297,7 @@ void TDlgCsmCtIfTwoSide::set_RgsSelEnabled(bool isenb)
 
 void TDlgCsmCtIfTwoSide::reFresh_IjtInfo()
 {
-    const TKQZRCsmCntClrInfo* c = csmcnt_obj();
-    if (!c)
-        return;
-    QList<const TKQZRCsmCntJnVntInfo*> a, b;
-    c->get_JtMnyLst(a, b);
-    fillJitMny(LstVw_FdIf_IjtIfSetA, a);
-    fillJitMny(LstVw_FdIf_IjtIfSetB, b);
-    Lbl_JtMnySum_A->setText(TKQZRCsmInfoRules::sumText(a));
-    Lbl_JtMnySum_B->setText(TKQZRCsmInfoRules::sumText(b));
+    fillSideInjections(LstVw_FdIf_IjtIfSetA, LstVw_FdIf_IjtIfSetB, Lbl_JtMnySum_A, Lbl_JtMnySum_B);
 }
 
 void TDlgCsmCtIfTwoSide::fillTwoSide(const TKQZRCsmCntClrInfo& c)
