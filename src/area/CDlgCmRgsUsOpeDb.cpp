@@ -1,5 +1,6 @@
 #include "area/CDlgCmRgsUsOpeDb.h"
 
+#include "area/CKQAreaWidgets.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QComboBox>
@@ -15,12 +16,7 @@
 namespace {
 constexpr int kUserRole = Qt::UserRole + 1;
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using KQAreaWidgets::named;
 
 QTreeWidget* userList(QWidget* parent, const char* name, const TKQGOLangDic& lang, bool headers)
 {

@@ -1,5 +1,6 @@
 #include "area/custom/CDlgCmRgsUsOpeGpg.h"
 
+#include "area/CKQAreaWidgets.h"
 #include "area/CDlgCmRgsUsOpeDb.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -15,12 +16,7 @@
 namespace {
 constexpr int kUserRole = Qt::UserRole + 1;
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using KQAreaWidgets::named;
 
 QString teamText(const QString& name)
 {

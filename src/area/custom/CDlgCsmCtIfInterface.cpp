@@ -1,5 +1,6 @@
 #include "area/custom/CDlgCsmCtIfInterface.h"
 
+#include "area/CKQAreaWidgets.h"
 #include "area/CKQZRCsmExportAsk.h"
 #include "area/custom/CDlgCmRtLmtInfo.h"
 #include "contest/CKQZRContestInfo.h"
@@ -34,12 +35,7 @@ namespace {
 
 constexpr int kGmIdRole = Qt::UserRole + 1;
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using KQAreaWidgets::named;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "area/custom/CDlgCsmCtIfTwoSide.h"
 
+#include "area/CKQAreaWidgets.h"
 #include "contest/CKQZRContestInfo.h"
 #include "contest/CKQZRContestOBJ.h"
 #include "contest/CKQZRCsmInfoRules.h"
@@ -25,12 +26,7 @@
 
 namespace {
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using KQAreaWidgets::named;
 
 void colour(QWidget* w, const char* name)
 {
