@@ -213,7 +213,8 @@ QString TKQZRCntMngRules::countCaption(int rows)
     return rows <= 0 ? nick : nick + QStringLiteral(" ( ") + QString::number(rows) + QStringLiteral(" )");
 }
 
-TKQZRCntMngRules::TRosterButtons TKQZRCntMngRules::rosterButtons(const TKQZRContestInfo* level, bool rowsShown)
+TKQZRCntMngRules::TRosterButtons TKQZRCntMngRules::rosterButtons(const TKQZRContestInfo* level, bool rowsShown,
+                                                                 qint32 rosterFrom)
 {
     TRosterButtons b;
     if (!level || rowsShown || level->zrcnt_type != KQ_CNTKIND_PSJS)
@@ -221,6 +222,6 @@ TKQZRCntMngRules::TRosterButtons TKQZRCntMngRules::rosterButtons(const TKQZRCont
     if (level->zrcnt_nowstage >= 99)
         b.results = true;
     else
-        b.roster = level->zrcnt_nowstage >= 2;
+        b.roster = level->zrcnt_nowstage >= rosterFrom;
     return b;
 }

@@ -141,15 +141,3 @@ QString TKQZRCntOpeRules::noSelection(bool listEmpty, const QString& nick)
         return kqCntText("ZRCNT_PSOPE_USIFTOSEL");
     return nick.isEmpty() ? kqCntText("ZRCNT_PSOPE_NOANYJSUF_SELF") : kqCntFill("ZRCNT_PSOPE_NOANYJSUF", {nick});
 }
-
-TKQZRCntOpeRules::TRosterButtons TKQZRCntOpeRules::rosterButtons(const TKQZRContestInfo* level, bool rowsShown)
-{
-    TRosterButtons b;
-    if (!level || rowsShown || level->zrcnt_type != KQ_CNTKIND_PSJS)
-        return b;
-    if (level->zrcnt_nowstage >= 99)
-        b.results = true;
-    else
-        b.roster = level->zrcnt_nowstage >= 4;
-    return b;
-}
