@@ -351,6 +351,22 @@ void TDlgZRCntOpe::showError(qint32 errcode)
         m_host.ope_ShowMessage(text);
 }
 
+void TDlgZRCntOpe::openList(QTreeWidget* list, std::initializer_list<QWidget*> others,
+                            void (TDlgZRCntOpe::*show)(TKQZRContestInfo*), QPlainTextEdit* memo,
+                            const QString& emptyText)
+{
+    const bool any = list->topLevelItemCount() > 0;
+    list->setEnabled(any);
+    for (QWidget* w : others)
+        w->setEnabled(any);
+    if (any) {
+        selectFirst(list);
+        (this->*show)(recordOf(list->currentItem()));
+    } else {
+        memo->setPlainText(emptyText);
+    }
+}
+
 // ---- rebuild ----
 
 void TDlgZRCntOpe::ini_Data()
@@ -359,44 +375,16 @@ void TDlgZRCntOpe::ini_Data()
     ini_CntListInfo();
 
     // Page 1.
-    const bool ps = LstVw_PsIf_CntLevLst->topLevelItemCount() > 0;
-    LstVw_PsIf_CntLevLst->setEnabled(ps);
-    if (ps) {
-        selectFirst(LstVw_PsIf_CntLevLst);
-        showPsInfo(recordOf(LstVw_PsIf_CntLevLst->currentItem()));
-    } else {
-        Memo_PsIf_CntLev->setPlainText(m_lang.ZRCNT_PSOPE_NOPSCNTIF);
-    }
+    openList(LstVw_PsIf_CntLevLst, {}, &TDlgZRCntOpe::showPsInfo, Memo_PsIf_CntLev, m_lang.ZRCNT_PSOPE_NOPSCNTIF);
     // Page 2.
     Panel1->setCurrentWidget(LstVw_GrpIf_GrpScrLst);
-    const bool grp = LstVw_GrpIf_CntLst->topLevelItemCount() > 0;
-    for (QWidget* w : {LstVw_GrpIf_CntLst, LstVw_GrpIf_GrpScrLst, LstVw_GrpIf_GrpLst})
-        w->setEnabled(grp);
-    if (grp) {
-        selectFirst(LstVw_GrpIf_CntLst);
-        showGrpInfo(recordOf(LstVw_GrpIf_CntLst->currentItem()));
-    } else {
-        Memo_GpIf_GrpIF->setPlainText(m_lang.ZRCNT_PSOPE_NOUNTCNTIF);
-    }
+    openList(LstVw_GrpIf_CntLst, {LstVw_GrpIf_GrpScrLst, LstVw_GrpIf_GrpLst}, &TDlgZRCntOpe::showGrpInfo,
+             Memo_GpIf_GrpIF, m_lang.ZRCNT_PSOPE_NOUNTCNTIF);
     // Pages 3 and 4.
-    const bool psv = LstVw_PsVtb_Cnt->topLevelItemCount() > 0;
-    LstVw_PsVtb_Cnt->setEnabled(psv);
-    LstVw_PsVtb_TbLst->setEnabled(psv);
-    if (psv) {
-        selectFirst(LstVw_PsVtb_Cnt);
-        showPsPairs(recordOf(LstVw_PsVtb_Cnt->currentItem()));
-    } else {
-        Memo_PsVtb_TbInfo->setPlainText(m_lang.ZRCNT_PSOPE_NOPSCNTIF);
-    }
-    const bool grv = LstVw_GrpVtb_Cnt->topLevelItemCount() > 0;
-    LstVw_GrpVtb_Cnt->setEnabled(grv);
-    LstVw_GrpVtb_TbLst->setEnabled(grv);
-    if (grv) {
-        selectFirst(LstVw_GrpVtb_Cnt);
-        showGrpPairs(recordOf(LstVw_GrpVtb_Cnt->currentItem()));
-    } else {
-        Memo_GrpVtb_TbInfo->setPlainText(m_lang.ZRCNT_PSOPE_NOUNTCNTIF);
-    }
+    openList(LstVw_PsVtb_Cnt, {LstVw_PsVtb_TbLst}, &TDlgZRCntOpe::showPsPairs, Memo_PsVtb_TbInfo,
+             m_lang.ZRCNT_PSOPE_NOPSCNTIF);
+    openList(LstVw_GrpVtb_Cnt, {LstVw_GrpVtb_TbLst}, &TDlgZRCntOpe::showGrpPairs, Memo_GrpVtb_TbInfo,
+             m_lang.ZRCNT_PSOPE_NOUNTCNTIF);
     // Page 5: a manager has no own participation.
     if (m_host.ope_IsManager()) {
         tsbtn_list[4]->hide();

@@ -123,6 +123,10 @@ private:
     QTreeWidget* contestList(QWidget* parent, const char* name);
 
     void ini_CntListInfo();
+    // A page's contest list and the lists beside it: on when it has rows, its first row
+    // chosen and shown; else the memo tells that there is none.
+    void openList(QTreeWidget* list, std::initializer_list<QWidget*> others,
+                  void (TDlgZRCntOpe::*show)(TKQZRContestInfo*), QPlainTextEdit* memo, const QString& emptyText);
     void showPsInfo(TKQZRContestInfo* c);
     void showGrpInfo(TKQZRContestInfo* c);
     void showPsPairs(TKQZRContestInfo* level);
