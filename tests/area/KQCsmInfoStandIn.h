@@ -1,8 +1,9 @@
 #pragma once
 // For the tests of the custom-contest information dialogs: the services with the
-// signed-in user, and a stand-in host that takes the records from a contest model of
-// its own and writes every request down.
+// signed-in user, a stand-in host that takes the records from a contest model of its
+// own and writes every request down, and the fixture that holds them and the dialog.
 #include "KQAreaDialogKit.h"
+#include "area/custom/CDlgCsmCtIfInterface.h"
 #include "area/custom/CKQCsmInfoHost.h"
 #include "contest/CKQZRCntAreaModel.h"
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -10,6 +11,7 @@
 
 #include <QImage>
 #include <QStringList>
+#include <memory>
 
 class TKQCsmInfoServices : public TKQAreaDialogServices
 {
@@ -86,4 +88,37 @@ public:
     // The contest of the latest registration.
     QString registered;
     QList<qint32> closed;
+};
+
+// Meg ("me", a million copper) signed in as a plain user, the message boxes taken over,
+// and injections from 10,000 to 2,000,000,000 in steps of 10,000.
+template <class Host>
+class TKQCsmInfoFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        kqTakeBoxes();
+        signIn("000000");
+        host = std::make_unique<Host>(svc.LANG_DIC(), svc.user);
+        host->rules.csmijt_min = 10000;
+        host->rules.csmijt_max = 2000000000;
+        host->rules.csmijt_unt = 10000;
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        TKQDlgRpSkinIntface::setBoxRunner(nullptr);
+    }
+    void signIn(const char* type)
+    {
+        svc.user.user_id = QStringLiteral("me");
+        svc.user.user_nickname = QStringLiteral("Meg");
+        svc.user.user_typestr = QLatin1String(type);
+        svc.user.omny_copp = 1000000;
+    }
+
+    TKQCsmInfoServices svc;
+    std::unique_ptr<Host> host;
+    std::unique_ptr<TDlgCsmCtIfInterface> dlg;
 };

@@ -35,26 +35,9 @@
 
 namespace {
 
-class CsmInfoDialogs : public ::testing::Test
+class CsmInfoDialogs : public TKQCsmInfoFixture<TKQCsmInfoStandIn>
 {
 protected:
-    void SetUp() override
-    {
-        kqTakeBoxes();
-        svc.user.user_id = QStringLiteral("me");
-        svc.user.user_nickname = QStringLiteral("Meg");
-        svc.user.user_typestr = QStringLiteral("000000");
-        svc.user.omny_copp = 1000000;
-        host = std::make_unique<TKQCsmInfoStandIn>(svc.LANG_DIC(), svc.user);
-        host->rules.csmijt_min = 10000;
-        host->rules.csmijt_max = 2000000000;
-        host->rules.csmijt_unt = 10000;
-    }
-    void TearDown() override
-    {
-        dlg.reset();
-        TKQDlgRpSkinIntface::setBoxRunner(nullptr);
-    }
     // A contest in the store: type, stage, registration open, with six registrants.
     TKQZRCsmCntClrInfo* addContest(qint32 type, qint32 stage, bool open, qint32 serial = 1)
     {
@@ -141,10 +124,6 @@ protected:
         QCoreApplication::processEvents();
         kqShotIfAsked(*dlg, QStringLiteral("csm_info_%1.png").arg(name));
     }
-
-    TKQCsmInfoServices svc;
-    std::unique_ptr<TKQCsmInfoStandIn> host;
-    std::unique_ptr<TDlgCsmCtIfInterface> dlg;
 };
 
 } // namespace

@@ -67,30 +67,9 @@ public:
     bool idProgram = false;
 };
 
-class CsmInfoGrpDialogs : public ::testing::Test
+class CsmInfoGrpDialogs : public TKQCsmInfoFixture<GrpStandInHost>
 {
 protected:
-    void SetUp() override
-    {
-        kqTakeBoxes();
-        signIn("000000");
-        host = std::make_unique<GrpStandInHost>(svc.LANG_DIC(), svc.user);
-        host->rules.csmijt_min = 10000;
-        host->rules.csmijt_max = 2000000000;
-        host->rules.csmijt_unt = 10000;
-    }
-    void TearDown() override
-    {
-        dlg.reset();
-        TKQDlgRpSkinIntface::setBoxRunner(nullptr);
-    }
-    void signIn(const char* type)
-    {
-        svc.user.user_id = QStringLiteral("me");
-        svc.user.user_nickname = QStringLiteral("Meg");
-        svc.user.user_typestr = QLatin1String(type);
-        svc.user.omny_copp = 1000000;
-    }
     // A contest of type 13, 14 or 15 in the store with registrants, money and pairings.
     TKQZRCsmCntClrInfo* addContest(qint32 type, qint32 stage, int teams = 2)
     {
@@ -196,10 +175,6 @@ protected:
         d->doMng_ShowMngPage();
         kqShotIfAsked(*d, QStringLiteral("csminfo_%1_mng.png").arg(name));
     }
-
-    TKQCsmInfoServices svc;
-    std::unique_ptr<GrpStandInHost> host;
-    std::unique_ptr<TDlgCsmCtIfInterface> dlg;
 };
 
 } // namespace
