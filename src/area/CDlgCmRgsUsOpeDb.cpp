@@ -1,5 +1,6 @@
 #include "area/CDlgCmRgsUsOpeDb.h"
 
+#include "area/CKQAreaWidgets.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QComboBox>
@@ -15,12 +16,7 @@
 namespace {
 constexpr int kUserRole = Qt::UserRole + 1;
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using KQAreaWidgets::named;
 
 QTreeWidget* userList(QWidget* parent, const char* name, const TKQGOLangDic& lang, bool headers)
 {
@@ -122,16 +118,8 @@ TDlgCmRgsUsOpeDb::TDlgCmRgsUsOpeDb(const TKQGOLangDic& lang, TSend send, QWidget
     v->addLayout(bar);
 
     connect(Cbx_RgsMng_RmUsLst, &QComboBox::currentIndexChanged, this, [this] { do_CbxSelOneSetUs(); });
-    connect(LstVw_RgsMng_OriUsLst, &QTreeWidget::itemSelectionChanged, this,
-            [this] { SBtn_RgsMng_TnRgt->setEnabled(!LstVw_RgsMng_OriUsLst->selectedItems().isEmpty()); });
-    connect(LstVw_RgsMng_RmvUsLst, &QTreeWidget::itemSelectionChanged, this,
-            [this] { SBtn_RgsMng_TnLft->setEnabled(!LstVw_RgsMng_RmvUsLst->selectedItems().isEmpty()); });
-    const auto out = [this] { moveRow(LstVw_RgsMng_OriUsLst, LstVw_RgsMng_RmvUsLst, SBtn_RgsMng_TnRgt); };
-    const auto in = [this] { moveRow(LstVw_RgsMng_RmvUsLst, LstVw_RgsMng_OriUsLst, SBtn_RgsMng_TnLft); };
-    connect(SBtn_RgsMng_TnRgt, &QToolButton::clicked, this, out);
-    connect(LstVw_RgsMng_OriUsLst, &QTreeWidget::itemDoubleClicked, this, out);
-    connect(SBtn_RgsMng_TnLft, &QToolButton::clicked, this, in);
-    connect(LstVw_RgsMng_RmvUsLst, &QTreeWidget::itemDoubleClicked, this, in);
+    KQConnectRegistrantMoves(this, LstVw_RgsMng_OriUsLst, LstVw_RgsMng_RmvUsLst, SBtn_RgsMng_TnRgt, SBtn_RgsMng_TnLft,
+                             SBtn_Move, Qt::AutoConnection);
     connect(SBtn_Move, &QPushButton::clicked, this, [this] { doSnd_DoMoveUs(); });
     connect(SBtn_SysMove, &QPushButton::clicked, this, [this] { doSnd_SysMoveUs(); });
     connect(SBtn_Close, &QPushButton::clicked, this, [this] { done(2); });
@@ -176,11 +164,6 @@ void TDlgCmRgsUsOpeDb::do_CbxSelOneSetUs()
                          QString::number(LstVw_RgsMng_RmvOri->topLevelItemCount()));
 }
 
-void TDlgCmRgsUsOpeDb::moveRow(QTreeWidget* from, QTreeWidget* to, QToolButton* button)
-{
-    KQMoveRegistrantRow(from, to, button, SBtn_Move, LstVw_RgsMng_RmvUsLst);
-}
-
 void KQMoveRegistrantRow(QTreeWidget* from, QTreeWidget* to, QToolButton* button, QWidget* confirm,
                          const QTreeWidget* moveList)
 {
@@ -199,15 +182,35 @@ void KQMoveRegistrantRow(QTreeWidget* from, QTreeWidget* to, QToolButton* button
     confirm->setEnabled(moveList->topLevelItemCount() > 0);
 }
 
+void KQConnectRegistrantMoves(QObject* context, QTreeWidget* from, QTreeWidget* moveList, QToolButton* out,
+                              QToolButton* in, QWidget* confirm, Qt::ConnectionType doubleClick)
+{
+    QObject::connect(from, &QTreeWidget::itemSelectionChanged, context,
+                     [from, out] { out->setEnabled(!from->selectedItems().isEmpty()); });
+    QObject::connect(moveList, &QTreeWidget::itemSelectionChanged, context,
+                     [moveList, in] { in->setEnabled(!moveList->selectedItems().isEmpty()); });
+    const auto toMove = [=] { KQMoveRegistrantRow(from, moveList, out, confirm, moveList); };
+    const auto back = [=] { KQMoveRegistrantRow(moveList, from, in, confirm, moveList); };
+    QObject::connect(out, &QToolButton::clicked, context, toMove);
+    QObject::connect(from, &QTreeWidget::itemDoubleClicked, context, toMove, doubleClick);
+    QObject::connect(in, &QToolButton::clicked, context, back);
+    QObject::connect(moveList, &QTreeWidget::itemDoubleClicked, context, back, doubleClick);
+}
+
+QStringList KQRegistrantIds(const QTreeWidget* moveList)
+{
+    QStringList ids;
+    for (int i = 0; i < moveList->topLevelItemCount(); ++i)
+        ids << moveList->topLevelItem(i)->data(0, kUserRole).toString();
+    return ids;
+}
+
 void TDlgCmRgsUsOpeDb::doSnd_DoMoveUs()
 {
     if (LstVw_RgsMng_RmvUsLst->topLevelItemCount() == 0)
         return;
-    QStringList ids;
-    for (int i = 0; i < LstVw_RgsMng_RmvUsLst->topLevelItemCount(); ++i)
-        ids << LstVw_RgsMng_RmvUsLst->topLevelItem(i)->data(0, kUserRole).toString();
     const qint32 from = Cbx_RgsMng_RmUsLst->currentIndex() <= 0 ? 1 : 2;
-    finish(TKQZRCsmSideRules::chosenMove(csmct_obj, from, ids));
+    finish(TKQZRCsmSideRules::chosenMove(csmct_obj, from, KQRegistrantIds(LstVw_RgsMng_RmvUsLst)));
 }
 
 void TDlgCmRgsUsOpeDb::doSnd_SysMoveUs()

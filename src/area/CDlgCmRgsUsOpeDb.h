@@ -20,6 +20,13 @@ class TKQGOLangDic;
 // by the registrant arrangements of the two-side and the group relay contests.
 void KQMoveRegistrantRow(QTreeWidget* from, QTreeWidget* to, QToolButton* button, QWidget* confirm,
                          const QTreeWidget* moveList);
+// The arrows between the registrants (from) and the list of those to move: each is on
+// while its list has a selected row, and it or a double click on the row moves the row
+// (a double click through doubleClick). The moves go through KQMoveRegistrantRow.
+void KQConnectRegistrantMoves(QObject* context, QTreeWidget* from, QTreeWidget* moveList, QToolButton* out,
+                              QToolButton* in, QWidget* confirm, Qt::ConnectionType doubleClick);
+// The ids of the rows of the move list.
+QStringList KQRegistrantIds(const QTreeWidget* moveList);
 
 class TDlgCmRgsUsOpeDb : public TKQDlgRpSkinIntface
 {
@@ -40,8 +47,6 @@ public:
 
 private:
     void do_CbxSelOneSetUs();
-    // Moves the selected row of from to the end of to.
-    void moveRow(QTreeWidget* from, QTreeWidget* to, QToolButton* button);
     void doSnd_DoMoveUs();
     void doSnd_SysMoveUs();
     // Shows the move's message, sends it, and closes as the move says.

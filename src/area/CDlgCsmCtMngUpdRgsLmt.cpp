@@ -1,5 +1,6 @@
 #include "area/CDlgCsmCtMngUpdRgsLmt.h"
 
+#include "area/CKQAreaWidgets.h"
 #include "contest/CKQZRCsmLmtRules.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -15,12 +16,7 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using KQAreaWidgets::named;
 QLabel* plain(const QString& text, QWidget* parent, const char* name)
 {
     auto* l = named(new QLabel(text, parent), name);

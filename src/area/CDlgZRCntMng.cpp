@@ -49,7 +49,7 @@ QString memoText(const QPlainTextEdit* m)
 } // namespace
 
 TDlgZRCntMng::TDlgZRCntMng(const TKQGOLangDic& lang, IKQZRCntMngHost& host, QWidget* parent)
-    : TKQDlgRpSkinIntface(parent)
+    : TKQAreaPagedDlg(parent)
     , m_lang(lang)
     , m_host(host)
 {
@@ -65,36 +65,9 @@ TDlgZRCntMng::TDlgZRCntMng(const TKQGOLangDic& lang, IKQZRCntMngHost& host, QWid
 void TDlgZRCntMng::build()
 {
     QWidget* c = Panel_SPF_ContBase;
-    auto* row = new QHBoxLayout(c);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(8);
-
-    // Left: the navigation buttons.
-    auto* left = named(new QWidget(c), "Pnl_LftBase");
-    left->setStyleSheet(QStringLiteral("QWidget#Pnl_LftBase { background: rgba(255,255,255,150); border-radius: 4px; }"
-                                       "QToolButton { padding: 6px; } QToolButton:checked { background: "
-                                       "rgb(255,235,172); border: 1px solid rgb(190,150,80); border-radius: 4px; }"));
-    auto* lv = new QVBoxLayout(left);
-    const QString caps[8] = {m_lang.ZRCNT_OPE_CRTNEWJS,     m_lang.ZRCNT_OPE_UPDINFO,       m_lang.ZRCNT_OPE_STGOPE,
-                             m_lang.ZRCNT_OPE_GMVSTABLE_PS, m_lang.ZRCNT_OPE_GMVSTABLE_GRP, m_lang.ZRCNT_OPE_JSUSLST,
-                             m_lang.ZRCNT_OPE_JSGRPSCR,     m_lang.ZRCNT_CAP_OPEOTHER};
-    QFont bold = font();
-    bold.setBold(true);
-    for (int i = 0; i < 8; ++i) {
-        auto* b = new QToolButton(left);
-        b->setObjectName(QStringLiteral("SBtn_Lft_%1").arg(i + 1));
-        b->setText(caps[i]);
-        b->setCheckable(true);
-        b->setFont(bold);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(b, &QToolButton::clicked, this, [this, i] { showPage(i); });
-        lv->addWidget(b);
-        tsbtn_list.append(b);
-    }
-    lv->addStretch();
-    left->setFixedWidth(170);
-    row->addWidget(left);
+    QHBoxLayout* row = buildRow({m_lang.ZRCNT_OPE_CRTNEWJS, m_lang.ZRCNT_OPE_UPDINFO, m_lang.ZRCNT_OPE_STGOPE,
+                                 m_lang.ZRCNT_OPE_GMVSTABLE_PS, m_lang.ZRCNT_OPE_GMVSTABLE_GRP,
+                                 m_lang.ZRCNT_OPE_JSUSLST, m_lang.ZRCNT_OPE_JSGRPSCR, m_lang.ZRCNT_CAP_OPEOTHER});
 
     // The league and level lists, always shown.
     auto* lists = new QWidget(c);
@@ -120,7 +93,7 @@ void TDlgZRCntMng::build()
     lists->setFixedWidth(340);
     row->addWidget(lists);
 
-    PgCtrl_Pages = named(new QStackedWidget(c), "PgCtrl_Pages");
+    pageStack();
     PgCtrl_Pages->addWidget(buildCreatePage());
     PgCtrl_Pages->addWidget(buildInfoPage());
     PgCtrl_Pages->addWidget(buildStagePage());
@@ -271,28 +244,9 @@ QWidget* TDlgZRCntMng::buildOtherPage()
     return p;
 }
 
-void TDlgZRCntMng::to_PaintInnerBkImg(bool)
-{
-    update();
-}
-
-void TDlgZRCntMng::showPage(int i)
-{
-    if (i < 0 || i >= PgCtrl_Pages->count())
-        return;
-    PgCtrl_Pages->setCurrentIndex(i);
-    for (int k = 0; k < tsbtn_list.size(); ++k)
-        tsbtn_list[k]->setChecked(k == i);
-}
-
-int TDlgZRCntMng::currentPage() const
-{
-    return PgCtrl_Pages->currentIndex();
-}
-
 void TDlgZRCntMng::closeEvent(QCloseEvent* e)
 {
-    TKQDlgRpSkinIntface::closeEvent(e);
+    TKQAreaPagedDlg::closeEvent(e);
     if (e->isAccepted())
         m_host.mng_Closed();
 }

@@ -5,8 +5,8 @@
 // score contests. It keeps no league data: every list comes from the contest model,
 // every change is a request through its host, and the replies (which the model has
 // already applied) make it redraw. The rules are TKQZRCntMngRules.
+#include "area/CKQAreaPagedDlg.h"
 #include "contest/CKQZRCntMngRules.h"
-#include "controls/CKQDlgRpSkinIntface.h"
 
 #include <QList>
 
@@ -58,7 +58,7 @@ public:
     virtual void mng_Closed() = 0;
 };
 
-class TDlgZRCntMng : public TKQDlgRpSkinIntface
+class TDlgZRCntMng : public TKQAreaPagedDlg
 {
     Q_OBJECT
 public:
@@ -67,13 +67,8 @@ public:
 
     TDlgZRCntMng(const TKQGOLangDic& lang, IKQZRCntMngHost& host, QWidget* parent = nullptr);
 
-    void to_PaintInnerBkImg(bool rpttsbtns) override;
-
     // Rebuilds every list from the model.
     void reLoad_ZrJSCntInfo();
-    // Shows page i (0 to 7).
-    void showPage(int i);
-    int currentPage() const;
 
     // ---- replies (the model has them already) ----
     void dRec_UpdJsCntInfo_OK();
@@ -95,8 +90,6 @@ public:
     void dRec_GrpScrRgsList(const QList<TZrGrpCtRgsInfo>* rgslst);
 
     // ---- controls ----
-    QList<QToolButton*> tsbtn_list;
-    QStackedWidget* PgCtrl_Pages = nullptr;
     QTreeWidget *LstVw_JSList = nullptr, *LstVw_CntLvList = nullptr;
     QLabel *Lbl_CntList = nullptr, *Lbl_CntLvLst = nullptr;
     // page 1

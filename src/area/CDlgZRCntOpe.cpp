@@ -62,7 +62,7 @@ void selectFirst(QTreeWidget* l)
 } // namespace
 
 TDlgZRCntOpe::TDlgZRCntOpe(const TKQGOLangDic& lang, IKQZRCntOpeHost& host, QWidget* parent)
-    : TKQDlgRpSkinIntface(parent)
+    : TKQAreaPagedDlg(parent)
     , m_lang(lang)
     , m_host(host)
 {
@@ -86,38 +86,10 @@ QTreeWidget* TDlgZRCntOpe::contestList(QWidget* parent, const char* name)
 
 void TDlgZRCntOpe::build()
 {
-    QWidget* c = Panel_SPF_ContBase;
-    auto* row = new QHBoxLayout(c);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(8);
-
-    auto* left = named(new QWidget(c), "Pnl_LftBase");
-    left->setStyleSheet(QStringLiteral("QWidget#Pnl_LftBase { background: rgba(255,255,255,150); border-radius: 4px; }"
-                                       "QToolButton { padding: 6px; } QToolButton:checked { background: "
-                                       "rgb(255,235,172); border: 1px solid rgb(190,150,80); border-radius: 4px; }"));
-    auto* lv = new QVBoxLayout(left);
-    const QString caps[7] = {m_lang.ZRCNT_PSOPE_INFOPSN,     m_lang.ZRCNT_PSOPE_INFOGRP,  m_lang.ZRCNT_OPE_GMVSTABLE_PS,
-                             m_lang.ZRCNT_OPE_GMVSTABLE_GRP, m_lang.ZRCNT_PSOPE_INFOSELF, m_lang.ZRCNT_PSOPE_INFOSRCH,
-                             m_lang.ZRCNT_OPE_JSUSLST};
-    QFont bold = font();
-    bold.setBold(true);
-    for (int i = 0; i < 7; ++i) {
-        auto* b = new QToolButton(left);
-        b->setObjectName(QStringLiteral("SBtn_Lft_%1").arg(i + 1));
-        b->setText(caps[i]);
-        b->setCheckable(true);
-        b->setFont(bold);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(b, &QToolButton::clicked, this, [this, i] { showPage(i); });
-        lv->addWidget(b);
-        tsbtn_list.append(b);
-    }
-    lv->addStretch();
-    left->setFixedWidth(170);
-    row->addWidget(left);
-
-    PgCtrl_Pages = named(new QStackedWidget(c), "PgCtrl_Pages");
+    QHBoxLayout* row = buildRow({m_lang.ZRCNT_PSOPE_INFOPSN, m_lang.ZRCNT_PSOPE_INFOGRP, m_lang.ZRCNT_OPE_GMVSTABLE_PS,
+                                 m_lang.ZRCNT_OPE_GMVSTABLE_GRP, m_lang.ZRCNT_PSOPE_INFOSELF,
+                                 m_lang.ZRCNT_PSOPE_INFOSRCH, m_lang.ZRCNT_OPE_JSUSLST});
+    pageStack();
     PgCtrl_Pages->addWidget(buildInfoPage(false));
     PgCtrl_Pages->addWidget(buildInfoPage(true));
     PgCtrl_Pages->addWidget(buildPairPage(false));
@@ -365,28 +337,9 @@ TKQZRContestInfo* TDlgZRCntOpe::recordOf(const QTreeWidgetItem* item) const
     return item ? m_host.ope_Model().ZRCnt_Mng.get_ContestInfo(item->data(0, kRecordRole).toString()) : nullptr;
 }
 
-void TDlgZRCntOpe::to_PaintInnerBkImg(bool)
-{
-    update();
-}
-
-void TDlgZRCntOpe::showPage(int i)
-{
-    if (i < 0 || i >= PgCtrl_Pages->count())
-        return;
-    PgCtrl_Pages->setCurrentIndex(i);
-    for (int k = 0; k < tsbtn_list.size(); ++k)
-        tsbtn_list[k]->setChecked(k == i);
-}
-
-int TDlgZRCntOpe::currentPage() const
-{
-    return PgCtrl_Pages->currentIndex();
-}
-
 void TDlgZRCntOpe::closeEvent(QCloseEvent* e)
 {
-    TKQDlgRpSkinIntface::closeEvent(e);
+    TKQAreaPagedDlg::closeEvent(e);
     if (e->isAccepted())
         m_host.ope_Closed();
 }
@@ -398,6 +351,22 @@ void TDlgZRCntOpe::showError(qint32 errcode)
         m_host.ope_ShowMessage(text);
 }
 
+void TDlgZRCntOpe::openList(QTreeWidget* list, std::initializer_list<QWidget*> others,
+                            void (TDlgZRCntOpe::*show)(TKQZRContestInfo*), QPlainTextEdit* memo,
+                            const QString& emptyText)
+{
+    const bool any = list->topLevelItemCount() > 0;
+    list->setEnabled(any);
+    for (QWidget* w : others)
+        w->setEnabled(any);
+    if (any) {
+        selectFirst(list);
+        (this->*show)(recordOf(list->currentItem()));
+    } else {
+        memo->setPlainText(emptyText);
+    }
+}
+
 // ---- rebuild ----
 
 void TDlgZRCntOpe::ini_Data()
@@ -406,44 +375,16 @@ void TDlgZRCntOpe::ini_Data()
     ini_CntListInfo();
 
     // Page 1.
-    const bool ps = LstVw_PsIf_CntLevLst->topLevelItemCount() > 0;
-    LstVw_PsIf_CntLevLst->setEnabled(ps);
-    if (ps) {
-        selectFirst(LstVw_PsIf_CntLevLst);
-        showPsInfo(recordOf(LstVw_PsIf_CntLevLst->currentItem()));
-    } else {
-        Memo_PsIf_CntLev->setPlainText(m_lang.ZRCNT_PSOPE_NOPSCNTIF);
-    }
+    openList(LstVw_PsIf_CntLevLst, {}, &TDlgZRCntOpe::showPsInfo, Memo_PsIf_CntLev, m_lang.ZRCNT_PSOPE_NOPSCNTIF);
     // Page 2.
     Panel1->setCurrentWidget(LstVw_GrpIf_GrpScrLst);
-    const bool grp = LstVw_GrpIf_CntLst->topLevelItemCount() > 0;
-    for (QWidget* w : {LstVw_GrpIf_CntLst, LstVw_GrpIf_GrpScrLst, LstVw_GrpIf_GrpLst})
-        w->setEnabled(grp);
-    if (grp) {
-        selectFirst(LstVw_GrpIf_CntLst);
-        showGrpInfo(recordOf(LstVw_GrpIf_CntLst->currentItem()));
-    } else {
-        Memo_GpIf_GrpIF->setPlainText(m_lang.ZRCNT_PSOPE_NOUNTCNTIF);
-    }
+    openList(LstVw_GrpIf_CntLst, {LstVw_GrpIf_GrpScrLst, LstVw_GrpIf_GrpLst}, &TDlgZRCntOpe::showGrpInfo,
+             Memo_GpIf_GrpIF, m_lang.ZRCNT_PSOPE_NOUNTCNTIF);
     // Pages 3 and 4.
-    const bool psv = LstVw_PsVtb_Cnt->topLevelItemCount() > 0;
-    LstVw_PsVtb_Cnt->setEnabled(psv);
-    LstVw_PsVtb_TbLst->setEnabled(psv);
-    if (psv) {
-        selectFirst(LstVw_PsVtb_Cnt);
-        showPsPairs(recordOf(LstVw_PsVtb_Cnt->currentItem()));
-    } else {
-        Memo_PsVtb_TbInfo->setPlainText(m_lang.ZRCNT_PSOPE_NOPSCNTIF);
-    }
-    const bool grv = LstVw_GrpVtb_Cnt->topLevelItemCount() > 0;
-    LstVw_GrpVtb_Cnt->setEnabled(grv);
-    LstVw_GrpVtb_TbLst->setEnabled(grv);
-    if (grv) {
-        selectFirst(LstVw_GrpVtb_Cnt);
-        showGrpPairs(recordOf(LstVw_GrpVtb_Cnt->currentItem()));
-    } else {
-        Memo_GrpVtb_TbInfo->setPlainText(m_lang.ZRCNT_PSOPE_NOUNTCNTIF);
-    }
+    openList(LstVw_PsVtb_Cnt, {LstVw_PsVtb_TbLst}, &TDlgZRCntOpe::showPsPairs, Memo_PsVtb_TbInfo,
+             m_lang.ZRCNT_PSOPE_NOPSCNTIF);
+    openList(LstVw_GrpVtb_Cnt, {LstVw_GrpVtb_TbLst}, &TDlgZRCntOpe::showGrpPairs, Memo_GrpVtb_TbInfo,
+             m_lang.ZRCNT_PSOPE_NOUNTCNTIF);
     // Page 5: a manager has no own participation.
     if (m_host.ope_IsManager()) {
         tsbtn_list[4]->hide();

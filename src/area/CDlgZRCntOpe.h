@@ -5,8 +5,8 @@
 // nickname, and the roster and results of personal levels. It reads the contest
 // model and the own participation records; the searches and the roster, results and
 // group pairing requests go out through its host. The rules are TKQZRCntOpeRules.
+#include "area/CKQAreaPagedDlg.h"
 #include "contest/CKQZRContestInfo.h"
-#include "controls/CKQDlgRpSkinIntface.h"
 
 #include <QList>
 #include <map>
@@ -51,7 +51,7 @@ public:
     virtual void ope_Closed() = 0;
 };
 
-class TDlgZRCntOpe : public TKQDlgRpSkinIntface
+class TDlgZRCntOpe : public TKQAreaPagedDlg
 {
     Q_OBJECT
 public:
@@ -59,10 +59,6 @@ public:
     static constexpr qint32 DlgTypeId = 10;
 
     TDlgZRCntOpe(const TKQGOLangDic& lang, IKQZRCntOpeHost& host, QWidget* parent = nullptr);
-
-    void to_PaintInnerBkImg(bool rpttsbtns) override;
-    void showPage(int i);
-    int currentPage() const;
 
     // Rebuilds every page from the model.
     void ini_Data();
@@ -78,8 +74,6 @@ public:
     void ntRec_CntRstIf_PsJS(const QString& levelId, const QList<TKQZRCsmCntUserInfo>& uslst);
 
     // ---- controls ----
-    QList<QToolButton*> tsbtn_list;
-    QStackedWidget* PgCtrl_Pages = nullptr;
     // page 1
     QTreeWidget* LstVw_PsIf_CntLevLst = nullptr;
     QPlainTextEdit* Memo_PsIf_CntLev = nullptr;
@@ -129,6 +123,10 @@ private:
     QTreeWidget* contestList(QWidget* parent, const char* name);
 
     void ini_CntListInfo();
+    // A page's contest list and the lists beside it: on when it has rows, its first row
+    // chosen and shown; else the memo tells that there is none.
+    void openList(QTreeWidget* list, std::initializer_list<QWidget*> others,
+                  void (TDlgZRCntOpe::*show)(TKQZRContestInfo*), QPlainTextEdit* memo, const QString& emptyText);
     void showPsInfo(TKQZRContestInfo* c);
     void showGrpInfo(TKQZRContestInfo* c);
     void showPsPairs(TKQZRContestInfo* level);

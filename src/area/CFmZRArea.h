@@ -200,32 +200,7 @@ public:
     void reSet_AllPsCntBtn();
 
     // ---- IKQZRAreaDbScr ----
-    void rec_AppDBScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                            const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysallsdct,
-                            qint32 sysnowsdct) override;
-    void rec_AppDBScrCnt_Ok(qint32 chstype) override;
-    void rec_AppDBScrCntError(qint32 chstype, qint32 errcode) override;
-    void rec_CancelDBScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                               const QString& svmny, const QString& cpmny) override;
-    void rec_CancelDBScrCnt_Ok(qint32 chstype) override;
-    void rec_CancelDBScrCntError(qint32 chstype, qint32 errcode) override;
-    void rec_NewScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo) override;
-    void rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid, qint32 selfiswin, qint32 usowmnytp,
-                              const QString& cntmny, const QString& gdmny, const QString& svmny,
-                              const QString& cpmny) override;
-    void rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid) override;
-    void rec_DBScrCntOver(const QString& cntid) override;
-    void rec_ScrCntDel(const QString& scrcntid) override;
-    void zrcnt_Rec_IniAllCntAndSelfInfo(const QList<TKQZRCntData_PSScrCnt>& psscrctlst,
-                                        const QList<TKQZRCntData_GRPScrCnt>& grpscrctlst,
-                                        const QList<TKQZRCntData_PSJSCnt>& psjsctlst,
-                                        const QList<TKQZRCntData_GrpJSCnt>& grpjsctlst,
-                                        const QList<TKQZRGameInfo>& psjsgmlst, const QList<TKQZRGameInfo>& grpjsgmlst,
-                                        const QList<TKQZRCntUserJSClrPtInfo>& selfpsjsctptlst,
-                                        const QList<TKQZRContestInfo>& csmctlst,
-                                        const QList<TKQZRGameInfo>& csmgmlst) override;
-    void zrcnt_Rec_SelfCtScrChg(qint32 chstype, qint32 nowscr) override;
-    void zrcnt_Rec_JSPtpSelfChange(const QString& cntid, const QString& gmid, qint32 gmscr, qint32 jsscr) override;
+    KQ_ZRAREA_DBSCR_LIST(KQ_TRS_OVERRIDE)
     bool doCan_AppDbScrGm(qint32 chstype) const override;
     void do_CnlDBScrCnt_GO() override { cancelWaitingDbScr(0); }
     void do_CnlDBScrCnt_CC() override { cancelWaitingDbScr(1); }

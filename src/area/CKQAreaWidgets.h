@@ -40,6 +40,16 @@ inline QTreeWidget* columnList(QWidget* parent, const char* name, const QStringL
     return l;
 }
 
+// A list with these column captions, centred.
+inline QTreeWidget* list(QWidget* parent, const char* name, const QStringList& headers)
+{
+    auto* l = named(new QTreeWidget(parent), name);
+    l->setRootIsDecorated(false);
+    l->setHeaderLabels(headers);
+    l->header()->setDefaultAlignment(Qt::AlignCenter);
+    return l;
+}
+
 inline QPlainTextEdit* memo(QWidget* parent, const char* name)
 {
     auto* m = named(new QPlainTextEdit(parent), name);

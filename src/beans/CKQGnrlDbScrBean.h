@@ -11,42 +11,56 @@
 #include <QString>
 #include <functional>
 
-// What the contest area offers the double-score family (money as decimal texts;
-// records and lists stay the caller's).
+// Declares a class's override of an entry of a receiver list.
+#ifndef KQ_TRS_OVERRIDE
+#define KQ_TRS_OVERRIDE(name, params, args) void name params override;
+#endif
+
+// What the contest area takes of the double-score family (money as decimal texts;
+// records and lists stay the caller's), one list as the receivers' are.
+#define KQ_ZRAREA_DBSCR_LIST(X)                                                                                        \
+    /* Registration accepted, with the fee charged and the new balances. */                                            \
+    X(rec_AppDBScrCnt_Ok,                                                                                              \
+      (qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny, const QString& svmny,              \
+       const QString& cpmny, bool issyssdmny, qint32 sysallsdct, qint32 sysnowsdct),                                   \
+      (chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysallsdct, sysnowsdct))                             \
+    /* Registration accepted, as a notice only. */                                                                     \
+    X(rec_AppDBScrCnt_Ok, (qint32 chstype), (chstype))                                                                 \
+    X(rec_AppDBScrCntError, (qint32 chstype, qint32 errcode), (chstype, errcode))                                      \
+    /* Cancellation accepted, with the fee returned and the new balances. */                                           \
+    X(rec_CancelDBScrCnt_Ok,                                                                                           \
+      (qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny, const QString& svmny,              \
+       const QString& cpmny),                                                                                          \
+      (chstype, mnytype, cntmny, gdmny, svmny, cpmny))                                                                 \
+    X(rec_CancelDBScrCnt_Ok, (qint32 chstype), (chstype))                                                              \
+    X(rec_CancelDBScrCntError, (qint32 chstype, qint32 errcode), (chstype, errcode))                                   \
+    X(rec_NewScrCnt, (const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo), (dbcntif, dbgminfo))            \
+    /* The user's own double-score game is over, with the money won or lost. */                                        \
+    X(rec_SelfDBScrCntOver,                                                                                            \
+      (const QString& cntseqid, const QString& gmid, qint32 selfiswin, qint32 usowmnytp, const QString& cntmny,        \
+       const QString& gdmny, const QString& svmny, const QString& cpmny),                                              \
+      (cntseqid, gmid, selfiswin, usowmnytp, cntmny, gdmny, svmny, cpmny))                                             \
+    /* The user's own double-score game is over without a result (refused, or the room */                              \
+    /* left before it began). */                                                                                       \
+    X(rec_SelfDBScrCntOver, (const QString& cntseqid, const QString& gmid), (cntseqid, gmid))                          \
+    X(rec_DBScrCntOver, (const QString& cntid), (cntid))                                                               \
+    X(rec_ScrCntDel, (const QString& scrcntid), (scrcntid))                                                            \
+    X(zrcnt_Rec_IniAllCntAndSelfInfo,                                                                                  \
+      (const QList<TKQZRCntData_PSScrCnt>& psscrctlst, const QList<TKQZRCntData_GRPScrCnt>& grpscrctlst,               \
+       const QList<TKQZRCntData_PSJSCnt>& psjsctlst, const QList<TKQZRCntData_GrpJSCnt>& grpjsctlst,                   \
+       const QList<TKQZRGameInfo>& psjsgmlst, const QList<TKQZRGameInfo>& grpjsgmlst,                                  \
+       const QList<TKQZRCntUserJSClrPtInfo>& selfpsjsctptlst, const QList<TKQZRContestInfo>& csmctlst,                 \
+       const QList<TKQZRGameInfo>& csmgmlst),                                                                          \
+      (psscrctlst, grpscrctlst, psjsctlst, grpjsctlst, psjsgmlst, grpjsgmlst, selfpsjsctptlst, csmctlst, csmgmlst))    \
+    X(zrcnt_Rec_SelfCtScrChg, (qint32 chstype, qint32 nowscr), (chstype, nowscr))                                      \
+    X(zrcnt_Rec_JSPtpSelfChange, (const QString& cntid, const QString& gmid, qint32 gmscr, qint32 jsscr),              \
+      (cntid, gmid, gmscr, jsscr))
+
 class IKQZRAreaDbScr
 {
 public:
     virtual ~IKQZRAreaDbScr() = default;
-    // Registration accepted, with the fee charged and the new balances.
-    virtual void rec_AppDBScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                                    const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysallsdct,
-                                    qint32 sysnowsdct) = 0;
-    // Registration accepted, as a notice only.
-    virtual void rec_AppDBScrCnt_Ok(qint32 chstype) = 0;
-    virtual void rec_AppDBScrCntError(qint32 chstype, qint32 errcode) = 0;
-    // Cancellation accepted, with the fee returned and the new balances.
-    virtual void rec_CancelDBScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                                       const QString& svmny, const QString& cpmny) = 0;
-    virtual void rec_CancelDBScrCnt_Ok(qint32 chstype) = 0;
-    virtual void rec_CancelDBScrCntError(qint32 chstype, qint32 errcode) = 0;
-    virtual void rec_NewScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo) = 0;
-    // The user's own double-score game is over, with the money won or lost.
-    virtual void rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid, qint32 selfiswin, qint32 usowmnytp,
-                                      const QString& cntmny, const QString& gdmny, const QString& svmny,
-                                      const QString& cpmny) = 0;
-    // The user's own double-score game is over without a result (refused, or the room
-    // left before it began).
-    virtual void rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid) = 0;
-    virtual void rec_DBScrCntOver(const QString& cntid) = 0;
-    virtual void rec_ScrCntDel(const QString& scrcntid) = 0;
-    virtual void zrcnt_Rec_IniAllCntAndSelfInfo(
-        const QList<TKQZRCntData_PSScrCnt>& psscrctlst, const QList<TKQZRCntData_GRPScrCnt>& grpscrctlst,
-        const QList<TKQZRCntData_PSJSCnt>& psjsctlst, const QList<TKQZRCntData_GrpJSCnt>& grpjsctlst,
-        const QList<TKQZRGameInfo>& psjsgmlst, const QList<TKQZRGameInfo>& grpjsgmlst,
-        const QList<TKQZRCntUserJSClrPtInfo>& selfpsjsctptlst, const QList<TKQZRContestInfo>& csmctlst,
-        const QList<TKQZRGameInfo>& csmgmlst) = 0;
-    virtual void zrcnt_Rec_SelfCtScrChg(qint32 chstype, qint32 nowscr) = 0;
-    virtual void zrcnt_Rec_JSPtpSelfChange(const QString& cntid, const QString& gmid, qint32 gmscr, qint32 jsscr) = 0;
+    KQ_ZRAREA_DBSCR_LIST(KQ_TRS_DECLARE)
 
     // Asked by the game requests of the three games: whether a double-score game may
     // be offered, and withdrawing the user's waiting registration when he accepts an
@@ -77,32 +91,7 @@ public:
     void dSnd_IsAgree_DbScrGm(qint32 rmid, const QString& cntid, bool isagree);
 
     // ---- TKQGnrlDoubleScoreReceiver ----
-    void dRec_DBScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                              const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysallsdct,
-                              qint32 sysnowsdct) override;
-    void dRec_DBScrCnt_AppPtp(qint32 chstype) override;
-    void dRec_DBScrCnt_AppPtpError(qint32 chstype, qint32 errcode) override;
-    void dRec_DBScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                              const QString& svmny, const QString& cpmny) override;
-    void dRec_DBScrCnt_Cancel(qint32 chstype) override;
-    void dRec_DBScrCnt_CancelError(qint32 chstype, qint32 errcode) override;
-    void dRec_NewDBScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo) override;
-    void dRec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid, qint32 selfiswin, qint32 usowmnytp,
-                               const QString& cntmny, const QString& gdmny, const QString& svmny,
-                               const QString& cpmny) override;
-    void dRec_DBScrCnt_Over(const QString& cntid) override;
-    void dRec_GrpScrCnt_DelCt(const QString& cntid) override;
-    void dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>& psscrctlst,
-                                    const QList<TKQZRCntData_GRPScrCnt>& grpscrctlst,
-                                    const QList<TKQZRCntData_PSJSCnt>& psjsctlst,
-                                    const QList<TKQZRCntData_GrpJSCnt>& grpjsctlst,
-                                    const QList<TKQZRGameInfo>& psjsgmlst, const QList<TKQZRGameInfo>& grpjsgmlst,
-                                    const QList<TKQZRCntUserJSClrPtInfo>& selfpsjsctptlst,
-                                    const QList<TKQZRContestInfo>& csmctlst,
-                                    const QList<TKQZRGameInfo>& csmgmlst) override;
-    void dRec_PsScrCnt_SelfCtScrChg(qint32 chstype, qint32 nowscr) override;
-    void dRec_JSPSCnt_PtpSelfChange(const QString& rootid, const QString& cntid, qint32 gmscr, qint32 jsscr) override;
-    void dRec_UsRjtGm(qint32 rmid, const QString& ctseqid) override;
+    KQ_GNRL_DOUBLESCORE_LIST(KQ_TRS_OVERRIDE)
 
 private:
     // Runs f on the area when there is one.

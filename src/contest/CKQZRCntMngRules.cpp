@@ -120,15 +120,8 @@ QString TKQZRCntMngRules::deleteQuestion(TDelete what, const TKQZRContestInfo& l
 
 QStringList TKQZRCntMngRules::levelRow(const TKQZRContestInfo& level)
 {
-    TKQZRContestInfo v = level;
-    QString stage;
-    if (v.zrcnt_type == KQ_CNTKIND_PSJS)
-        stage = v.get_JSStageShowString_US();
-    else if (v.zrcnt_type == KQ_CNTKIND_GRPJS)
-        stage = v.get_JSStageShowString_GRP();
-    else
-        stage = v.get_CntStgOrRnd_ShowString(true);
-    return {TKQZRContestInfo::get_CntGmLevelShowString(v.zrcnt_level), QString::number(v.zrcnt_usercount), stage};
+    return {TKQZRContestInfo::get_CntGmLevelShowString(level.zrcnt_level), QString::number(level.zrcnt_usercount),
+            level.get_LeagueListStage(true)};
 }
 
 QString TKQZRCntMngRules::createPreset()
@@ -220,7 +213,8 @@ QString TKQZRCntMngRules::countCaption(int rows)
     return rows <= 0 ? nick : nick + QStringLiteral(" ( ") + QString::number(rows) + QStringLiteral(" )");
 }
 
-TKQZRCntMngRules::TRosterButtons TKQZRCntMngRules::rosterButtons(const TKQZRContestInfo* level, bool rowsShown)
+TKQZRCntMngRules::TRosterButtons TKQZRCntMngRules::rosterButtons(const TKQZRContestInfo* level, bool rowsShown,
+                                                                 qint32 rosterFrom)
 {
     TRosterButtons b;
     if (!level || rowsShown || level->zrcnt_type != KQ_CNTKIND_PSJS)
@@ -228,6 +222,6 @@ TKQZRCntMngRules::TRosterButtons TKQZRCntMngRules::rosterButtons(const TKQZRCont
     if (level->zrcnt_nowstage >= 99)
         b.results = true;
     else
-        b.roster = level->zrcnt_nowstage >= 2;
+        b.roster = level->zrcnt_nowstage >= rosterFrom;
     return b;
 }

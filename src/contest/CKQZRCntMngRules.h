@@ -113,7 +113,13 @@ public:
     {
         bool roster = false, results = false;
     };
-    static TRosterButtons rosterButtons(const TKQZRContestInfo* level, bool rowsShown);
+    static TRosterButtons rosterButtons(const TKQZRContestInfo* level, bool rowsShown)
+    {
+        return rosterButtons(level, rowsShown, 2);
+    }
+    // The same with the roster from stage rosterFrom on (the league window of the
+    // users who are no managers offers it later).
+    static TRosterButtons rosterButtons(const TKQZRContestInfo* level, bool rowsShown, qint32 rosterFrom);
     // Whether a roster or results answer about levelId is for the selected level.
     static bool rosterIsFor(const QString& levelId, const TKQZRContestInfo* selected)
     {

@@ -20,15 +20,7 @@ unsigned TKQZRCntOpeRules::listsOf(qint32 cnttype)
 
 QStringList TKQZRCntOpeRules::contestRow(const TKQZRContestInfo& c)
 {
-    TKQZRContestInfo v = c;
-    QString stage;
-    if (v.zrcnt_type == KQ_CNTKIND_PSJS)
-        stage = v.get_JSStageShowString_US();
-    else if (v.zrcnt_type == KQ_CNTKIND_GRPJS)
-        stage = v.get_JSStageShowString_GRP();
-    else
-        stage = v.get_CntStgOrRnd_ShowString(false);
-    return {TKQZRContestInfo::get_CntGmLevelShowString(v.zrcnt_level), v.zrcnt_info, stage};
+    return {TKQZRContestInfo::get_CntGmLevelShowString(c.zrcnt_level), c.zrcnt_info, c.get_LeagueListStage(false)};
 }
 
 bool TKQZRCntOpeRules::contestLess(const TKQZRContestInfo& a, const TKQZRContestInfo& b)
@@ -148,16 +140,4 @@ QString TKQZRCntOpeRules::noSelection(bool listEmpty, const QString& nick)
     if (!listEmpty)
         return kqCntText("ZRCNT_PSOPE_USIFTOSEL");
     return nick.isEmpty() ? kqCntText("ZRCNT_PSOPE_NOANYJSUF_SELF") : kqCntFill("ZRCNT_PSOPE_NOANYJSUF", {nick});
-}
-
-TKQZRCntOpeRules::TRosterButtons TKQZRCntOpeRules::rosterButtons(const TKQZRContestInfo* level, bool rowsShown)
-{
-    TRosterButtons b;
-    if (!level || rowsShown || level->zrcnt_type != KQ_CNTKIND_PSJS)
-        return b;
-    if (level->zrcnt_nowstage >= 99)
-        b.results = true;
-    else
-        b.roster = level->zrcnt_nowstage >= 4;
-    return b;
 }

@@ -5,6 +5,7 @@
 // a search, whose answer it is, when the own record of a level is asked for again,
 // the texts of a participation's details and the roster requests a level offers.
 // Widget-free: the window shows what these answer and sends what they build.
+#include "contest/CKQZRCntMngRules.h"
 #include "contest/CKQZRContestInfo.h"
 #include "contest/CKQZRContestOBJ.h"
 
@@ -94,13 +95,13 @@ public:
     static QString noSelection(bool listEmpty, const QString& nick);
 
     // ---- roster page ----
-    struct TRosterButtons
-    {
-        bool roster = false, results = false;
-    };
+    using TRosterButtons = TKQZRCntMngRules::TRosterButtons;
     // With rows shown neither; a personal level offers its results once it is over,
     // its roster from stage 4 on.
-    static TRosterButtons rosterButtons(const TKQZRContestInfo* level, bool rowsShown);
+    static TRosterButtons rosterButtons(const TKQZRContestInfo* level, bool rowsShown)
+    {
+        return TKQZRCntMngRules::rosterButtons(level, rowsShown, 4);
+    }
     // Whether the request may go for the selected level.
     static bool canAskRoster(const TKQZRContestInfo* level)
     {

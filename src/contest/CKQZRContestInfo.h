@@ -263,6 +263,9 @@ struct TKQZRContestInfo
     QStringList get_CntInfoLst();
     // Stage or round for the contest lists; ismng: the manager's view.
     QString get_CntStgOrRnd_ShowString(bool ismng);
+    // The stage column of the league windows' lists: a personal or group league level's
+    // stage, else the stage or round as above.
+    QString get_LeagueListStage(bool ismng) const;
     QString get_CsmCtSStr_Stage() const;
     TKQColor get_CtStage_Color() const;
     TKQColor get_CtType_Color() const;

@@ -191,6 +191,16 @@ QString TKQZRContestInfo::get_JSStageShowString_US() const
     return QString();
 }
 
+QString TKQZRContestInfo::get_LeagueListStage(bool ismng) const
+{
+    TKQZRContestInfo v = *this;
+    if (v.zrcnt_type == KQ_CNTKIND_PSJS)
+        return v.get_JSStageShowString_US();
+    if (v.zrcnt_type == KQ_CNTKIND_GRPJS)
+        return v.get_JSStageShowString_GRP();
+    return v.get_CntStgOrRnd_ShowString(ismng);
+}
+
 QString TKQZRContestInfo::get_JSStageShowString_GRP()
 {
     if (zrcnt_type != KQ_CNTKIND_GRPJS_ROOT && zrcnt_type != KQ_CNTKIND_GRPJS)

@@ -71,12 +71,8 @@ QString TKQGrpSettingRules::checkTickOff(const QStringList& usids) const
 
 QString TKQGrpSettingRules::checkNewBranch(const QString& name) const
 {
-    const QString n = name.trimmed();
-    if (n.isEmpty())
-        return m_lang.USGP_ERR_GPBCHNAMEEMP;
-    for (const KQUsGrp_GUnit* b : SMap_BnchInfo)
-        if (b->gunit_name == n)
-            return KQFillTemplate(m_lang.USGP_ERR_GPBCHDUPNM, {n});
+    if (const QString error = checkRename(name); !error.isEmpty())
+        return error;
     if (m_model.get_BnchCount_ExtDft() >= BranchLimit)
         return KQFillTemplate(m_lang.USGP_MSG_BCHNMCTLMT, {QString::number(BranchLimit)});
     return {};

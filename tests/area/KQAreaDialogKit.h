@@ -1,13 +1,17 @@
 #pragma once
 // Services for the area's dialog tests: the real texts of lang.ini and the build's
-// pictures, installed while the object lives; and the folder the pictures go to.
+// pictures, installed while the object lives; and the pictures of a window, taken only when asked.
+#include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQControlsHost.h"
+#include "controls/CKQDlgRpSkinIntface.h"
+#include "controls/CKQWrdLabel.h"
 #include "core/CKQCoreServices.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "support/KQBuildPacks.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -36,16 +40,27 @@ private:
     TKQGOLangDic m_lang;
 };
 
-inline QString kqAreaShotDir()
-{
-    return qEnvironmentVariableIsSet("KQ_SHOT_DIR") ? qEnvironmentVariable("KQ_SHOT_DIR")
-                                                    : QStringLiteral(KQ_BIN_DIR "/../tests");
-}
-
 // Renders a widget to KQ_SHOT_DIR/name only when KQ_SHOT_DIR is set: ordinary runs write no pictures.
 inline void kqShotIfAsked(QWidget& w, const QString& name)
 {
     if (const QString dir = qEnvironmentVariable("KQ_SHOT_DIR"); !dir.isEmpty()) {
         EXPECT_TRUE(w.grab().save(dir + QLatin1Char('/') + name)) << qPrintable(name);
     }
+}
+
+// The message boxes of the dialogs under test: each box's text goes to g_said and the
+// box is answered with g_answer (1: OK, 2: cancel).
+inline QStringList g_said;
+inline int g_answer = 1;
+inline int kqNoteBox(TDialogSysInfoQuery* box)
+{
+    g_said << box->Label_Info->Caption().trimmed();
+    return g_answer;
+}
+// Takes the message boxes over with nothing said yet, until the runner is reset.
+inline void kqTakeBoxes(int answer = 1)
+{
+    g_said.clear();
+    g_answer = answer;
+    TKQDlgRpSkinIntface::setBoxRunner(&kqNoteBox);
 }

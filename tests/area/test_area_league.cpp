@@ -1,6 +1,7 @@
 // The league buttons and league replies of the contest area, the group win notice and
 // what the end of an own contest game brings: the rules as tables, then the page
 // against a recording host.
+#include "KQAreaDialogKit.h"
 #include "KQAreaPageKit.h"
 #include "area/CFmZRArea.h"
 #include "area/CKQZRLeagueButtons.h"
@@ -202,7 +203,7 @@ TEST_F(AreaLeaguePage, RegisterDeclareReadyWaitAndWithdraw)
     page.ini_JSBtnsWithRcInfo();
     EXPECT_TRUE(go->isEnabled());
     EXPECT_EQ(go->Caption(), kqCntText("ZRCNT_USAPPCT_JS_GO"));
-    EXPECT_TRUE(page.grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/area_league_open.png")));
+    kqShotIfAsked(page, QStringLiteral("area_league_open.png"));
     QTest::mouseClick(go, Qt::LeftButton);
     EXPECT_EQ(host.league, QStringList{"register " + kRoot});
     EXPECT_FALSE(go->isEnabled());
@@ -232,7 +233,7 @@ TEST_F(AreaLeaguePage, RegisterDeclareReadyWaitAndWithdraw)
     EXPECT_TRUE(page.leagueTimerActive(0));
     QTRY_VERIFY_WITH_TIMEOUT(go->isEnabled(), 5000);
     EXPECT_EQ(go->Caption(), kqCntText("ZRCNT_USCANCELCTGM_JS_GO"));
-    EXPECT_TRUE(page.grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/area_league_ready.png")));
+    kqShotIfAsked(page, QStringLiteral("area_league_ready.png"));
     QTest::mouseClick(go, Qt::LeftButton);
     EXPECT_EQ(host.league.last(), "withdraw " + kSub);
     page.zrcnt_Rec_PSJSCanCelRdyGm(kSub);

@@ -2,6 +2,7 @@
 // the double-click of a game and of a custom contest, and pictures of it.
 #include "area/CDlgGrpCtRgsNt.h"
 #include "area/CFmZRArea.h"
+#include "KQAreaDialogKit.h"
 #include "KQAreaPageKit.h"
 #include "area/CKQZRGrpRgsNotice.h"
 #include "area/CKQZRAreaLayout.h"
@@ -187,8 +188,6 @@ TEST(AreaPage, Pictures)
     page.resize(1066, 748);
     page.show();
     QApplication::processEvents();
-    const QString dir = qEnvironmentVariableIsSet("KQ_SHOT_DIR") ? qEnvironmentVariable("KQ_SHOT_DIR")
-                                                                 : QStringLiteral(KQ_BIN_DIR "/../tests");
     const int sheets[] = {TKQZRAreaLayout::shCsm, TKQZRAreaLayout::shAllGames, TKQZRAreaLayout::shRgs,
                           TKQZRAreaLayout::shGo};
     EXPECT_EQ(host.model.ZRCnt_Mng.cntlistmng.gameCount(), 3);
@@ -196,7 +195,7 @@ TEST(AreaPage, Pictures)
     for (int s : sheets) {
         page.press_Tab(s);
         QApplication::processEvents();
-        EXPECT_TRUE(page.grab().save(dir + QStringLiteral("/area_page_%1.png").arg(s)));
+        kqShotIfAsked(page, QStringLiteral("area_page_%1.png").arg(s));
     }
 }
 
@@ -579,9 +578,7 @@ TEST(AreaDialogs, GroupRegistrationNotice)
         QTest::mouseClick(dlg.Lbl_noRgsGpCt, Qt::LeftButton);
         EXPECT_FALSE(dlg.Chk_NoRgs->isChecked());
         EXPECT_TRUE(dlg.Timer1->isActive());
-        const QString dir = qEnvironmentVariableIsSet("KQ_SHOT_DIR") ? qEnvironmentVariable("KQ_SHOT_DIR")
-                                                                     : QStringLiteral(KQ_BIN_DIR "/../tests");
-        EXPECT_TRUE(dlg.grab().save(dir + QStringLiteral("/area_group_registration_notice.png")));
+        kqShotIfAsked(dlg, QStringLiteral("area_group_registration_notice.png"));
         QTest::mouseClick(dlg.SBtn_Ok, Qt::LeftButton);
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
         EXPECT_FALSE(dlg.act_note);

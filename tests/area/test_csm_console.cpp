@@ -29,13 +29,6 @@
 
 namespace {
 
-QStringList g_said;
-int noteBox(TDialogSysInfoQuery* box)
-{
-    g_said << box->Label_Info->Caption().trimmed();
-    return 1;
-}
-
 class StandInConsoleHost : public IKQCsmConsoleHost
 {
 public:
@@ -100,8 +93,7 @@ class CsmConsole : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TKQDlgRpSkinIntface::setBoxRunner(&noteBox);
-        g_said.clear();
+        kqTakeBoxes();
         host = std::make_unique<StandInConsoleHost>(svc.LANG_DIC());
         host->rules.csmijt_min_str = "10,000";
         host->rules.csmijt_max_str = "2,000,000,000";

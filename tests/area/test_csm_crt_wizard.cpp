@@ -33,13 +33,6 @@
 
 namespace {
 
-QStringList g_said;
-int noteBox(TDialogSysInfoQuery* box)
-{
-    g_said << box->Label_Info->Caption().trimmed();
-    return 2;
-}
-
 struct TPort : TKQTrsSendPort
 {
     void do_SendTrs(KQTrs, const QStringList&) override {}
@@ -87,11 +80,7 @@ public:
 class CsmCrtWizard : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        TKQDlgRpSkinIntface::setBoxRunner(&noteBox);
-        g_said.clear();
-    }
+    void SetUp() override { kqTakeBoxes(2); }
     void TearDown() override
     {
         TKQDlgRpSkinIntface::setBoxRunner(nullptr);
@@ -109,7 +98,7 @@ protected:
     static void shot(QWidget& w, const char* name)
     {
         QCoreApplication::processEvents(); // the layouts catch up with the texts set
-        w.grab().save(kqAreaShotDir() + QStringLiteral("/csmwiz_%1.png").arg(QLatin1String(name)));
+        kqShotIfAsked(w, QStringLiteral("csmwiz_%1.png").arg(QLatin1String(name)));
     }
     TKQAreaDialogServices services;
     StandInHost host;

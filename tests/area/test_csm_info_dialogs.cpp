@@ -13,7 +13,7 @@
 #include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQWrdLabel.h"
 #include "core/CKQGoUserInfo.h"
-#include "KQAreaDialogKit.h"
+#include "KQCsmInfoStandIn.h"
 
 #include "contest/KQContestFixtures.h"
 
@@ -35,104 +35,9 @@
 
 namespace {
 
-QStringList g_said;
-int noteBox(TDialogSysInfoQuery* box)
-{
-    g_said << box->Label_Info->Caption().trimmed();
-    return 1;
-}
-
-class InfoServices : public TKQAreaDialogServices
-{
-public:
-    const TKQGoUserInfo* USER_INFO() const override { return &user; }
-    TKQGoUserInfo user;
-};
-
-class StandInInfoHost : public IKQCsmInfoHost
-{
-public:
-    StandInInfoHost(const TKQGOLangDic& lang, const TKQGoUserInfo& user) : m_lang(lang), m_user(user), rules(QString())
-    {}
-    const TKQGOLangDic& info_Lang() const override { return m_lang; }
-    const TKQZRContestDftRuleObj* info_Rules() const override { return &rules; }
-    const TKQGoUserInfo* info_User() const override { return &m_user; }
-    const TKQZRCsmCntClrInfo* info_Full(const QString& id) const override
-    {
-        return model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(id);
-    }
-    const TKQZRContestInfo* info_Base(const QString& id) const override
-    {
-        return model.ZRCnt_Mng.cntlistmng.get_CsmContestInfo(id);
-    }
-    void info_Register(const QString& id, qint32 side) override
-    {
-        sent << QStringLiteral("register %1 %2").arg(id).arg(side);
-    }
-    void info_Inject(const QString&, qint64 amount, qint32 side) override
-    {
-        sent << QStringLiteral("inject %1 %2").arg(amount).arg(side);
-    }
-    void info_PreDelete(const QString&, const QString& reason) override { sent << "predelete " + reason; }
-    void info_Destroy(const QString&) override { sent << "destroy"; }
-    void info_DeleteRooms(const QString&, const QList<qint32>& rooms) override
-    {
-        QStringList r;
-        for (qint32 n : rooms)
-            r << QString::number(n);
-        sent << "rooms " + r.join(',');
-    }
-    void info_RegisterUsers(const QString&, qint32 side, const QStringList& nicks) override
-    {
-        sent << QStringLiteral("behalf %1 %2").arg(side).arg(nicks.join(','));
-    }
-    bool info_RoomsOfGames(const QStringList& gmids, QList<qint32>& rooms) const override
-    {
-        for (const QString& g : gmids)
-            rooms << 100 + g.right(1).toInt();
-        return !rooms.isEmpty();
-    }
-    bool info_Group(qint32 gpid, QString& name, qint32& logo) const override
-    {
-        if (gpid < 400)
-            return false;
-        name = QStringLiteral("Group %1").arg(gpid);
-        logo = -1;
-        return true;
-    }
-    QImage info_ListIcon(qint32) const override { return QImage(); }
-    QImage info_ChessIcon(qint32) const override { return QImage(); }
-    void info_Closed(qint32 dlgid) override { closed << dlgid; }
-
-    const TKQGOLangDic& m_lang;
-    const TKQGoUserInfo& m_user;
-    TKQZRCntAreaModel model;
-    TKQZRContestDftRuleObj rules;
-    QStringList sent;
-    QList<qint32> closed;
-};
-
-class CsmInfoDialogs : public ::testing::Test
+class CsmInfoDialogs : public TKQCsmInfoFixture<TKQCsmInfoStandIn>
 {
 protected:
-    void SetUp() override
-    {
-        TKQDlgRpSkinIntface::setBoxRunner(&noteBox);
-        g_said.clear();
-        svc.user.user_id = QStringLiteral("me");
-        svc.user.user_nickname = QStringLiteral("Meg");
-        svc.user.user_typestr = QStringLiteral("000000");
-        svc.user.omny_copp = 1000000;
-        host = std::make_unique<StandInInfoHost>(svc.LANG_DIC(), svc.user);
-        host->rules.csmijt_min = 10000;
-        host->rules.csmijt_max = 2000000000;
-        host->rules.csmijt_unt = 10000;
-    }
-    void TearDown() override
-    {
-        dlg.reset();
-        TKQDlgRpSkinIntface::setBoxRunner(nullptr);
-    }
     // A contest in the store: type, stage, registration open, with six registrants.
     TKQZRCsmCntClrInfo* addContest(qint32 type, qint32 stage, bool open, qint32 serial = 1)
     {
@@ -217,12 +122,8 @@ protected:
     void shot(const QString& name)
     {
         QCoreApplication::processEvents();
-        dlg->grab().save(kqAreaShotDir() + QStringLiteral("/csm_info_%1.png").arg(name));
+        kqShotIfAsked(*dlg, QStringLiteral("csm_info_%1.png").arg(name));
     }
-
-    InfoServices svc;
-    std::unique_ptr<StandInInfoHost> host;
-    std::unique_ptr<TDlgCsmCtIfInterface> dlg;
 };
 
 } // namespace
@@ -299,7 +200,8 @@ TEST_F(CsmInfoDialogs, RegistrationAndInjectionRequests)
     QTest::mouseClick(d->RBtn_Rgs_1, Qt::LeftButton);
     ASSERT_TRUE(d->SBtn_BsIf_Rgs->isEnabled());
     d->SBtn_BsIf_Rgs->click();
-    EXPECT_EQ(host->sent, QStringList({"register " + rec->zrcsmct_seqid + " 1"}));
+    EXPECT_EQ(host->sent, QStringList({"register 1"}));
+    EXPECT_EQ(host->registered, rec->zrcsmct_seqid);
     EXPECT_FALSE(d->RBtn_Rgs_1->isEnabled());
     EXPECT_EQ(d->Lbl_SysIf->text(), svc.LANG_DIC().CAP_WAITMSG_DATAUPD);
     d->doRec_AppRgsCtOk();
@@ -432,7 +334,7 @@ TEST_F(CsmInfoDialogs, TheLimitAndRewardPopups)
     EXPECT_FALSE(scr.LbEdt_MinLev->text().isEmpty());
     EXPECT_FALSE(scr.Lbl_Note->text().isEmpty());
     scr.show();
-    scr.grab().save(kqAreaShotDir() + "/csm_info_limit_grades.png");
+    kqShotIfAsked(scr, QStringLiteral("csm_info_limit_grades.png"));
 
     TKQZRCsmCntRgsRstnInfo groups;
     groups.csmctrgs_mark = 2;
@@ -448,7 +350,7 @@ TEST_F(CsmInfoDialogs, TheLimitAndRewardPopups)
     EXPECT_EQ(grp.LstVw_List->topLevelItemCount(), 2);
     EXPECT_EQ(grp.Lbl_Note->text(), svc.LANG_DIC().ZRCSMCT_RLM_GRPOTA);
     grp.show();
-    grp.grab().save(kqAreaShotDir() + "/csm_info_limit_groups.png");
+    kqShotIfAsked(grp, QStringLiteral("csm_info_limit_groups.png"));
 
     TKQZRCsmCntRgsRstnInfo users;
     users.csmctrgs_mark = 3;
@@ -458,14 +360,14 @@ TEST_F(CsmInfoDialogs, TheLimitAndRewardPopups)
     EXPECT_EQ(uid.LstVw_List->topLevelItemCount(), 3);
     EXPECT_EQ(uid.Lbl_Note->text(), svc.LANG_DIC().ZRCSMCT_RLM_UIDINA);
     uid.show();
-    uid.grab().save(kqAreaShotDir() + "/csm_info_limit_users.png");
+    kqShotIfAsked(uid, QStringLiteral("csm_info_limit_users.png"));
 
     TDlgCmRwdIfFq fq(svc.LANG_DIC());
     fq.set_RwdInfo(&rec->zrcsmct_rwdmng);
     EXPECT_EQ(fq.Edt_FQ_RwdMny_1->text(), "150,000");
     EXPECT_EQ(fq.Edt_FQ_RwdMny_2->text(), "0");
     fq.show();
-    fq.grab().save(kqAreaShotDir() + "/csm_info_reward_series.png");
+    kqShotIfAsked(fq, QStringLiteral("csm_info_reward_series.png"));
     TKQZRCsmCntRwdMng table;
     table.CsmCt_Type = 12;
     table.Is_RwdRulVad = true;
@@ -477,7 +379,7 @@ TEST_F(CsmInfoDialogs, TheLimitAndRewardPopups)
     EXPECT_EQ(pdb.LstVw_RwdPrew->topLevelItemCount(), 4);
     EXPECT_EQ(pdb.Lab_RwdFbd->text(), svc.LANG_DIC().ZRCSMCT_RWDFBD_CC);
     pdb.show();
-    pdb.grab().save(kqAreaShotDir() + "/csm_info_reward_twoside.png");
+    kqShotIfAsked(pdb, QStringLiteral("csm_info_reward_twoside.png"));
 }
 
 TEST_F(CsmInfoDialogs, TheSeriesOnBehalfRegistrationAndTheExportMenu)

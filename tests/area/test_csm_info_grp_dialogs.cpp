@@ -13,7 +13,7 @@
 #include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQWrdLabel.h"
 #include "core/CKQGoUserInfo.h"
-#include "KQAreaDialogKit.h"
+#include "KQCsmInfoStandIn.h"
 
 #include "contest/KQContestFixtures.h"
 
@@ -34,56 +34,11 @@
 
 namespace {
 
-QStringList g_said;
-int g_answer = 1;
-int noteBox(TDialogSysInfoQuery* box)
-{
-    g_said << box->Label_Info->Caption().trimmed();
-    return g_answer;
-}
-
-class GrpServices : public TKQAreaDialogServices
-{
-public:
-    const TKQGoUserInfo* USER_INFO() const override { return &user; }
-    TKQGoUserInfo user;
-};
-
 // Both hosts of the dialogs; every request is written down.
-class GrpStandInHost : public IKQCsmInfoHost, public IKQCsmInfoGrpHost
+class GrpStandInHost : public TKQCsmInfoStandIn, public IKQCsmInfoGrpHost
 {
 public:
-    GrpStandInHost(const TKQGOLangDic& lang, const TKQGoUserInfo& user) : m_lang(lang), m_user(user), rules(QString())
-    {}
-    const TKQGOLangDic& info_Lang() const override { return m_lang; }
-    const TKQZRContestDftRuleObj* info_Rules() const override { return &rules; }
-    const TKQGoUserInfo* info_User() const override { return &m_user; }
-    const TKQZRCsmCntClrInfo* info_Full(const QString& id) const override
-    {
-        return model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(id);
-    }
-    const TKQZRContestInfo* info_Base(const QString& id) const override
-    {
-        return model.ZRCnt_Mng.cntlistmng.get_CsmContestInfo(id);
-    }
-    void info_Register(const QString&, qint32 side) override { sent << QStringLiteral("register %1").arg(side); }
-    void info_Inject(const QString&, qint64 amount, qint32 side) override
-    {
-        sent << QStringLiteral("inject %1 %2").arg(amount).arg(side);
-    }
-    void info_PreDelete(const QString&, const QString& reason) override { sent << "predelete " + reason; }
-    void info_Destroy(const QString&) override { sent << "destroy"; }
-    void info_DeleteRooms(const QString&, const QList<qint32>&) override { sent << "rooms"; }
-    void info_RegisterUsers(const QString&, qint32 side, const QStringList& nicks) override
-    {
-        sent << QStringLiteral("behalf %1 %2").arg(side).arg(nicks.join(','));
-    }
-    bool info_RoomsOfGames(const QStringList&, QList<qint32>&) const override { return false; }
-    bool info_Group(qint32, QString&, qint32&) const override { return false; }
-    QImage info_ListIcon(qint32) const override { return QImage(); }
-    QImage info_ChessIcon(qint32) const override { return QImage(); }
-    void info_Closed(qint32) override {}
-
+    using TKQCsmInfoStandIn::TKQCsmInfoStandIn;
     void info_EndNormally(const QString&) override { sent << "end"; }
     void info_Validate(const QString&, qint32 mark, const QList<qint32>& gpids) override
     {
@@ -107,42 +62,14 @@ public:
     }
     void info_RefuseIdProgram() override { sent << "id refused"; }
 
-    const TKQGOLangDic& m_lang;
-    const TKQGoUserInfo& m_user;
-    TKQZRCntAreaModel model;
-    TKQZRContestDftRuleObj rules;
-    QStringList sent;
     QString rooms, idMessage;
     int idResult = 0;
     bool idProgram = false;
 };
 
-class CsmInfoGrpDialogs : public ::testing::Test
+class CsmInfoGrpDialogs : public TKQCsmInfoFixture<GrpStandInHost>
 {
 protected:
-    void SetUp() override
-    {
-        TKQDlgRpSkinIntface::setBoxRunner(&noteBox);
-        g_said.clear();
-        g_answer = 1;
-        signIn("000000");
-        host = std::make_unique<GrpStandInHost>(svc.LANG_DIC(), svc.user);
-        host->rules.csmijt_min = 10000;
-        host->rules.csmijt_max = 2000000000;
-        host->rules.csmijt_unt = 10000;
-    }
-    void TearDown() override
-    {
-        dlg.reset();
-        TKQDlgRpSkinIntface::setBoxRunner(nullptr);
-    }
-    void signIn(const char* type)
-    {
-        svc.user.user_id = QStringLiteral("me");
-        svc.user.user_nickname = QStringLiteral("Meg");
-        svc.user.user_typestr = QLatin1String(type);
-        svc.user.omny_copp = 1000000;
-    }
     // A contest of type 13, 14 or 15 in the store with registrants, money and pairings.
     TKQZRCsmCntClrInfo* addContest(qint32 type, qint32 stage, int teams = 2)
     {
@@ -243,15 +170,11 @@ protected:
         for (int i = 0; i < d->tsbtn_list.size(); ++i) {
             d->to_SelPage(d->tsbtn_list[i]);
             QApplication::processEvents();
-            d->grab().save(kqAreaShotDir() + QStringLiteral("/csminfo_%1_%2.png").arg(name).arg(i + 1));
+            kqShotIfAsked(*d, QStringLiteral("csminfo_%1_%2.png").arg(name).arg(i + 1));
         }
         d->doMng_ShowMngPage();
-        d->grab().save(kqAreaShotDir() + QStringLiteral("/csminfo_%1_mng.png").arg(name));
+        kqShotIfAsked(*d, QStringLiteral("csminfo_%1_mng.png").arg(name));
     }
-
-    GrpServices svc;
-    std::unique_ptr<GrpStandInHost> host;
-    std::unique_ptr<TDlgCsmCtIfInterface> dlg;
 };
 
 } // namespace
@@ -359,7 +282,7 @@ TEST_F(CsmInfoGrpDialogs, GroupTwoSideManagementByStage)
     EXPECT_FALSE(d->SBtn_CntPreDel->isEnabled());
     EXPECT_TRUE(d->SBtn_Mng_VdOk->isEnabled()) << "over and counted: the subsidy can be paid";
     d->doMng_ShowMngPage();
-    d->grab().save(kqAreaShotDir() + QStringLiteral("/csminfo_gdb_manager.png"));
+    kqShotIfAsked(*d, QStringLiteral("csminfo_gdb_manager.png"));
     // An end made elsewhere wakes a waiting dialog without a box.
     g_said.clear();
     d->setCtrlSk_Enb(false, QStringLiteral("waiting"));
@@ -425,7 +348,7 @@ TEST_F(CsmInfoGrpDialogs, GroupRelayTeamsAndTheirDetailButtons)
     rwd.show();
     EXPECT_TRUE(rwd.Edt_Gpg_RwdMny[2]->isHidden());
     EXPECT_EQ(rwd.Edt_Gpg_RwdMny[0]->text(), "150,000");
-    rwd.grab().save(kqAreaShotDir() + QStringLiteral("/csminfo_gpg_reward.png"));
+    kqShotIfAsked(rwd, QStringLiteral("csminfo_gpg_reward.png"));
 }
 
 TEST_F(CsmInfoGrpDialogs, MultiRoundStandingAndChampionMoney)
@@ -478,10 +401,10 @@ TEST_F(CsmInfoGrpDialogs, MultiRoundStandingAndChampionMoney)
     ASSERT_EQ(rwd.LstVw_RwdInfo->topLevelItemCount(), 3);
     EXPECT_EQ(rwd.LstVw_RwdInfo->topLevelItem(2)->text(1), svc.LANG_DIC().ZRCSMCT_CAP_OTH);
     EXPECT_EQ(rwd.Lab_RwdFbd->text(), svc.LANG_DIC().ZRCSMCT_RWDFBD_CC);
-    rwd.grab().save(kqAreaShotDir() + QStringLiteral("/csminfo_prt_reward.png"));
+    kqShotIfAsked(rwd, QStringLiteral("csminfo_prt_reward.png"));
     TDlgCmRwdIfGdp gdp(svc.LANG_DIC());
     gdp.set_RwdInfo(0, &c->zrcsmct_rwdmng);
     gdp.show();
     EXPECT_EQ(gdp.Edt_Gdb_RwdMny_2->text(), "60,000");
-    gdp.grab().save(kqAreaShotDir() + QStringLiteral("/csminfo_gdb_reward.png"));
+    kqShotIfAsked(gdp, QStringLiteral("csminfo_gdb_reward.png"));
 }

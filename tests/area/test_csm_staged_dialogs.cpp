@@ -28,13 +28,6 @@
 
 namespace {
 
-QStringList g_said;
-int noteBox(TDialogSysInfoQuery* box)
-{
-    g_said << box->Label_Info->Caption().trimmed();
-    return 1;
-}
-
 class StandInWizardHost : public IKQCsmWizardHost
 {
 public:
@@ -127,15 +120,11 @@ TKQZRCntUsVsTableInfo pairing(const char* gmid, qint32 round, const char* a, con
 class CsmStagedDialogs : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        TKQDlgRpSkinIntface::setBoxRunner(&noteBox);
-        g_said.clear();
-    }
+    void SetUp() override { kqTakeBoxes(); }
     void TearDown() override { TKQDlgRpSkinIntface::setBoxRunner(nullptr); }
     void shot(QWidget* w, const QString& name)
     {
-        w->grab().save(kqAreaShotDir() + QStringLiteral("/csm_") + name + QStringLiteral(".png"));
+        kqShotIfAsked(*w, QStringLiteral("csm_") + name + QStringLiteral(".png"));
     }
 
     TKQAreaDialogServices svc;

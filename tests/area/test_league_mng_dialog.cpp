@@ -84,8 +84,8 @@ public:
     void mng_Closed() override { ++closed; }
 };
 
+// The questions word for word, answered with g_answer.
 QStringList g_questions;
-int g_answer = 1;
 int answerBox(TDialogSysInfoQuery* box)
 {
     g_questions << box->Label_Info->Caption();
@@ -479,7 +479,6 @@ TEST_F(LeagueMngDialog, Pictures)
     selectLeague(kPs);
     const QList<TZrGrpCtRgsInfo> regs = {{0, 31, {401, 402}}, {2, 33, {403}}};
     dlg->dRec_GrpScrRgsList(&regs);
-    const QString dir = kqAreaShotDir();
     TKQZRCsmCntUserInfo a;
     a.csmctuser_nick = "Ann";
     a.csmctuser_id = "ann";
@@ -493,12 +492,12 @@ TEST_F(LeagueMngDialog, Pictures)
         if (page == 7)
             dlg->PgCtrl_Other->setCurrentIndex(1);
         QApplication::processEvents();
-        EXPECT_TRUE(dlg->grab().save(dir + QStringLiteral("/league_mng_%1.png").arg(page + 1)));
+        kqShotIfAsked(*dlg, QStringLiteral("league_mng_%1.png").arg(page + 1));
     }
     selectLeague(kGrp);
     for (int page : {4, 6}) {
         dlg->showPage(page);
         QApplication::processEvents();
-        EXPECT_TRUE(dlg->grab().save(dir + QStringLiteral("/league_mng_%1.png").arg(page + 1)));
+        kqShotIfAsked(*dlg, QStringLiteral("league_mng_%1.png").arg(page + 1));
     }
 }

@@ -408,10 +408,9 @@ TEST_F(LeagueOpeDialog, Pictures)
     a.csmctuser_seqnum = 1;
     dlg->ntRec_UsLstIf_PsJS(kLv21, {a});
     dlg->LstVw_GrpVtb_TbLst->setCurrentItem(dlg->LstVw_GrpVtb_TbLst->topLevelItem(0));
-    const QString dir = kqAreaShotDir();
     for (int page = 0; page < 7; ++page) {
         dlg->showPage(page);
         QApplication::processEvents();
-        EXPECT_TRUE(dlg->grab().save(dir + QStringLiteral("/league_ope_%1.png").arg(page + 1)));
+        kqShotIfAsked(*dlg, QStringLiteral("league_ope_%1.png").arg(page + 1));
     }
 }

@@ -17,20 +17,12 @@
 
 namespace {
 
-QStringList g_said;
-int noteBox(TDialogSysInfoQuery* box)
-{
-    g_said << box->Label_Info->Caption().trimmed();
-    return 1;
-}
-
 class LimitUpdateDialog : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        TKQDlgRpSkinIntface::setBoxRunner(&noteBox);
-        g_said.clear();
+        kqTakeBoxes();
         TDlgCsmCtMngUpdRgsLmt::THost host;
         host.groupName = [](qint32 id) {
             return id == 401 ? QStringLiteral("North Club") : id == 402 ? QStringLiteral("South Club") : QString();
@@ -118,5 +110,5 @@ TEST_F(LimitUpdateDialog, Picture)
     dlg->ini_Data(2, "2~0~71~alice~d~t", "Spring match", "Reds", "Blues", "North Club", "South Club", 401, 402);
     dlg->show();
     QApplication::processEvents();
-    EXPECT_TRUE(dlg->grab().save(kqAreaShotDir() + QStringLiteral("/limit_update.png")));
+    kqShotIfAsked(*dlg, QStringLiteral("limit_update.png"));
 }

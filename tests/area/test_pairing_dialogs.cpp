@@ -21,24 +21,13 @@
 
 namespace {
 
-QStringList g_said;
-int noteBox(TDialogSysInfoQuery* box)
-{
-    g_said << box->Label_Info->Caption().trimmed();
-    return 1;
-}
-
 const char* const kNames[] = {"Aoki",   "Brandt", "Chen",   "Dubois",   "Evans",  "Fischer", "Garcia",
                               "Haddad", "Ito",    "Jensen", "Kowalski", "Larsen", "Moreau",  "Novak"};
 
 class PairingDialogs : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        TKQDlgRpSkinIntface::setBoxRunner(&noteBox);
-        g_said.clear();
-    }
+    void SetUp() override { kqTakeBoxes(); }
     void TearDown() override { TKQDlgRpSkinIntface::setBoxRunner(nullptr); }
 
     // sides[i]: the side of registrant i ("0" for none); nicknames from kNames.

@@ -19,20 +19,12 @@
 
 namespace {
 
-QStringList g_said;
-int noteBox(TDialogSysInfoQuery* box)
-{
-    g_said << box->Label_Info->Caption().trimmed();
-    return 1;
-}
-
 class SideMoveDialog : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        TKQDlgRpSkinIntface::setBoxRunner(&noteBox);
-        g_said.clear();
+        kqTakeBoxes();
         rec.zrcsmct_seqid = "2~0~61~owner~d~t";
         rec.zrcsmct_name = "Winter match";
         rec.zrcsmct_cttype = 12;
@@ -117,5 +109,5 @@ TEST_F(SideMoveDialog, Picture)
     choose(1);
     choose(2);
     QApplication::processEvents();
-    EXPECT_TRUE(dlg->grab().save(kqAreaShotDir() + QStringLiteral("/side_move.png")));
+    kqShotIfAsked(*dlg, QStringLiteral("side_move.png"));
 }

@@ -310,26 +310,24 @@ TEST(CustomContest, MoneyNeededRoundsHalfToEvenAndUpToTheUnit)
         EXPECT_EQ(c.chk_MnyEnough(rule, -1, msg), k.ok) << k.fund;
         EXPECT_EQ(msg, k.msg);
     }
-    // 2 / 0.8 = 2.5 needs 2, 6 / 0.8 = 7.5 needs 8: a half goes to the even neighbour.
+    // A half goes to the even neighbour: 2 / 0.8 = 2.5 needs 2, 6 / 0.8 = 7.5 needs 8,
+    // 8 / 0.64 = 12.5 needs 12, 24 / 0.64 = 37.5 needs 38.
     rule.csmcrt_unt = 1;
-    for (auto [reward, need] : {std::pair<qint32, qint64>{2, 2}, {6, 8}}) {
+    struct Half
+    {
+        double fee;
+        qint32 reward;
+        qint64 need;
+    };
+    for (const Half& h : {Half{0.2, 2, 2}, Half{0.2, 6, 8}, Half{0.36, 8, 12}, Half{0.36, 24, 38}}) {
+        rule.csmapp_fee = h.fee;
         TKQZRCsmCntClrInfo c = contestOf(11);
-        c.zrcsmct_rwdmng.rwd_list = {{1, reward, 0}};
-        c.zrcsmct_owusfund = need;
+        c.zrcsmct_rwdmng.rwd_list = {{1, h.reward, 0}};
+        c.zrcsmct_owusfund = h.need;
         QString msg;
-        EXPECT_TRUE(c.chk_MnyEnough(rule, -1, msg)) << reward;
-        c.zrcsmct_owusfund = need - 1;
-        EXPECT_FALSE(c.chk_MnyEnough(rule, -1, msg)) << reward;
-    }
-    rule.csmapp_fee = 0.36; // 8 / 0.64 = 12.5 needs 12, 24 / 0.64 = 37.5 needs 38
-    for (auto [reward, need] : {std::pair<qint32, qint64>{8, 12}, {24, 38}}) {
-        TKQZRCsmCntClrInfo c = contestOf(11);
-        c.zrcsmct_rwdmng.rwd_list = {{1, reward, 0}};
-        c.zrcsmct_owusfund = need;
-        QString msg;
-        EXPECT_TRUE(c.chk_MnyEnough(rule, -1, msg)) << reward;
-        c.zrcsmct_owusfund = need - 1;
-        EXPECT_FALSE(c.chk_MnyEnough(rule, -1, msg)) << reward;
+        EXPECT_TRUE(c.chk_MnyEnough(rule, -1, msg)) << h.reward;
+        c.zrcsmct_owusfund = h.need - 1;
+        EXPECT_FALSE(c.chk_MnyEnough(rule, -1, msg)) << h.reward;
     }
     TKQZRCsmCntClrInfo none = contestOf(11); // no first place
     QString msg = "x";

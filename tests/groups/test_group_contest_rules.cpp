@@ -45,9 +45,7 @@ struct TFixture
     TKQShippedLangServices svc;
     const TKQGOLangDic& l = svc.dic;
     TKQZRContestDftRuleObj rules{QString()};
-    TKQUserGroup group{{[](const QString&) { return true; }, [] { return QStringLiteral("boss"); },
-                        [] { return QStringLiteral("BOSS"); }, [] { return true; }, [](bool) {},
-                        [] { return QStringLiteral("Default"); }}};
+    TKQUserGroup group{kqBossHost()};
     TFixture()
     {
         group.IniKQGroup(

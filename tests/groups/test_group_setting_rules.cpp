@@ -1,6 +1,7 @@
 // The group settings window's rules: pages by role, the checks before each request,
 // and the indexes following the server's confirmations.
 #include "contest/CKQZRContestDftRuleObj.h"
+#include "KQGroupSamples.h"
 #include "groups/CKQGrpSettingRules.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
@@ -23,12 +24,7 @@ const TKQGOLangDic& lang()
 
 KQUsGrp_GUser member(const QString& id, qint32 bch, const QString& role = "100")
 {
-    KQUsGrp_GUser u;
-    u.guser_id = id;
-    u.guser_name = id.toUpper();
-    u.guser_gunit = bch;
-    u.guser_ctype = role;
-    return u;
+    return kqSampleMember(id, bch, role);
 }
 
 KQUsGrp_GUnit branch(qint32 id, const QString& name, const QString& mng = {})
@@ -44,9 +40,7 @@ KQUsGrp_GUnit branch(qint32 id, const QString& name, const QString& mng = {})
 
 struct TFixture
 {
-    TKQUserGroup group{{[](const QString&) { return true; }, [] { return QStringLiteral("boss"); },
-                        [] { return QStringLiteral("BOSS"); }, [] { return true; }, [](bool) {},
-                        [] { return QStringLiteral("Default"); }}};
+    TKQUserGroup group{kqBossHost()};
     TFixture()
     {
         group.IniKQGroup(7, "Club", 1, {branch(1, "North", "nmg"), branch(2, "South")},

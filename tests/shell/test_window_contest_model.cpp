@@ -1,6 +1,7 @@
 // The main window's contest link: contest messages from the server reach the contest
 // model through the window's dispatcher, and the contest senders reach the server.
 #include "CKQShellFixture.h"
+#include "KQShellBodies.h"
 
 #include "area/CDlgGrpCtRgsNt.h"
 #include "area/CFmZRArea.h"
@@ -22,29 +23,7 @@
 
 namespace {
 
-void add(TKQGONETSERSequenceObject& s, qint32 v)
-{
-    s.append(std::make_unique<TKQGONETSERIntegerObject>(v));
-}
-void add(TKQGONETSERSequenceObject& s, bool v)
-{
-    s.append(std::make_unique<TKQGONETSERBooleanObject>(v));
-}
-void add(TKQGONETSERSequenceObject& s, const char* v)
-{
-    s.append(std::make_unique<TKQGONETSERStringObject>(QString::fromUtf8(v)));
-}
-void add(TKQGONETSERSequenceObject& s, TKQSERObjectPtr v)
-{
-    s.append(std::move(v));
-}
-template <class... T>
-TKQSERObjectPtr seq(T&&... v)
-{
-    auto s = std::make_unique<TKQGONETSERSequenceObject>();
-    (add(*s, std::forward<T>(v)), ...);
-    return s;
-}
+using namespace KQShellBodies;
 
 TKQSERObjectPtr game(const char* id)
 {

@@ -1,6 +1,7 @@
 // The server's answer to a user-information request opens the user's card in the real
 // main window, filled from the answer.
 #include "CKQShellFixture.h"
+#include "KQShellBodies.h"
 
 #include "lobby/CDialogUserInfo.h"
 #include "lobby/CFrameHall.h"
@@ -12,29 +13,7 @@
 #include <QTreeWidget>
 
 namespace {
-void add(TKQGONETSERSequenceObject& s, qint32 v)
-{
-    s.append(std::make_unique<TKQGONETSERIntegerObject>(v));
-}
-void add(TKQGONETSERSequenceObject& s, bool v)
-{
-    s.append(std::make_unique<TKQGONETSERBooleanObject>(v));
-}
-void add(TKQGONETSERSequenceObject& s, const char* v)
-{
-    s.append(std::make_unique<TKQGONETSERStringObject>(QString::fromUtf8(v)));
-}
-void add(TKQGONETSERSequenceObject& s, TKQSERObjectPtr v)
-{
-    s.append(std::move(v));
-}
-template <class... T>
-TKQSERObjectPtr seq(T&&... v)
-{
-    auto s = std::make_unique<TKQGONETSERSequenceObject>();
-    (add(*s, std::forward<T>(v)), ...);
-    return s;
-}
+using namespace KQShellBodies;
 // One game's part of the card: level, game count, last results, their level score, the
 // five count texts and the five championship counts.
 void game(TKQGONETSERSequenceObject& s, qint32 level, qint32 maxct, const char* nowsc, qint32 chp0)

@@ -1,5 +1,6 @@
 #include "area/custom/CDlgCmRgsUsOpeGpg.h"
 
+#include "area/CKQAreaWidgets.h"
 #include "area/CDlgCmRgsUsOpeDb.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -15,12 +16,7 @@
 namespace {
 constexpr int kUserRole = Qt::UserRole + 1;
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using KQAreaWidgets::named;
 
 QString teamText(const QString& name)
 {
@@ -117,16 +113,8 @@ TDlgCmRgsUsOpeGpg::TDlgCmRgsUsOpeGpg(const TKQGOLangDic& lang, TSend send, QWidg
 
     connect(Cbx_RgsMng_RmUsLst, &QComboBox::currentIndexChanged, this, [this] { applyOrigin(); });
     connect(Cbx_RgsMng_Dst, &QComboBox::currentIndexChanged, this, [this] { applyDestination(); });
-    connect(LstVw_RgsMng_OriUsLst, &QTreeWidget::itemSelectionChanged, this,
-            [this] { SBtn_RgsMng_TnRgt->setEnabled(!LstVw_RgsMng_OriUsLst->selectedItems().isEmpty()); });
-    connect(LstVw_RgsMng_RmvUsLst, &QTreeWidget::itemSelectionChanged, this,
-            [this] { SBtn_RgsMng_TnLft->setEnabled(!LstVw_RgsMng_RmvUsLst->selectedItems().isEmpty()); });
-    const auto out = [this] { moveRow(LstVw_RgsMng_OriUsLst, LstVw_RgsMng_RmvUsLst, SBtn_RgsMng_TnRgt); };
-    const auto in = [this] { moveRow(LstVw_RgsMng_RmvUsLst, LstVw_RgsMng_OriUsLst, SBtn_RgsMng_TnLft); };
-    connect(SBtn_RgsMng_TnRgt, &QToolButton::clicked, this, out);
-    connect(LstVw_RgsMng_OriUsLst, &QTreeWidget::itemDoubleClicked, this, out, Qt::QueuedConnection);
-    connect(SBtn_RgsMng_TnLft, &QToolButton::clicked, this, in);
-    connect(LstVw_RgsMng_RmvUsLst, &QTreeWidget::itemDoubleClicked, this, in, Qt::QueuedConnection);
+    KQConnectRegistrantMoves(this, LstVw_RgsMng_OriUsLst, LstVw_RgsMng_RmvUsLst, SBtn_RgsMng_TnRgt, SBtn_RgsMng_TnLft,
+                             SBtn_Move, Qt::QueuedConnection);
     connect(SBtn_Move, &QPushButton::clicked, this, [this] { doSnd_DoMoveUs(); });
     connect(SBtn_Close, &QPushButton::clicked, this, [this] { done(2); });
 }
@@ -206,21 +194,13 @@ void TDlgCmRgsUsOpeGpg::applyDestination()
                          QString::number(LstVw_RgsMng_RmvOri->topLevelItemCount()));
 }
 
-void TDlgCmRgsUsOpeGpg::moveRow(QTreeWidget* from, QTreeWidget* to, QToolButton* button)
-{
-    KQMoveRegistrantRow(from, to, button, SBtn_Move, LstVw_RgsMng_RmvUsLst);
-}
-
 void TDlgCmRgsUsOpeGpg::doSnd_DoMoveUs()
 {
     SBtn_Move->setEnabled(false);
     if (LstVw_RgsMng_RmvUsLst->topLevelItemCount() == 0)
         return;
-    QStringList ids;
-    for (int i = 0; i < LstVw_RgsMng_RmvUsLst->topLevelItemCount(); ++i)
-        ids << LstVw_RgsMng_RmvUsLst->topLevelItem(i)->data(0, kUserRole).toString();
     using M = TKQZRCsmSideRules::TMove;
-    const M m = TKQZRCsmSideRules::teamMove(csmct_obj, origin(), destination(), ids);
+    const M m = TKQZRCsmSideRules::teamMove(csmct_obj, origin(), destination(), KQRegistrantIds(LstVw_RgsMng_RmvUsLst));
     switch (m.kind) {
     case M::Nothing:
         return;

@@ -43,7 +43,6 @@ private:
     // The destination chosen: its members; earlier moves go back.
     void applyDestination();
     void fill(QTreeWidget* l, qint32 team);
-    void moveRow(QTreeWidget* from, QTreeWidget* to, QToolButton* button);
     void doSnd_DoMoveUs();
 
     const TKQGOLangDic& m_lang;

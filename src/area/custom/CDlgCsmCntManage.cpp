@@ -1,5 +1,6 @@
 #include "area/custom/CDlgCsmCntManage.h"
 
+#include "area/CKQAreaWidgets.h"
 #include "area/CDlgCmRgsUsOpeDb.h"
 #include "area/custom/CDlgCsmCtGmTmOpe.h"
 #include "contest/CKQZRCntAreaModel.h"
@@ -32,12 +33,8 @@ namespace {
 constexpr int kIdRole = Qt::UserRole + 1;
 constexpr int kPtrRole = Qt::UserRole + 2;
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using KQAreaWidgets::list;
+using KQAreaWidgets::named;
 
 QToolButton* button(QWidget* parent, const char* name, const QString& caption)
 {
@@ -47,15 +44,6 @@ QToolButton* button(QWidget* parent, const char* name, const QString& caption)
     b->setMinimumHeight(26);
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return b;
-}
-
-QTreeWidget* list(QWidget* parent, const char* name, const QStringList& headers)
-{
-    auto* l = named(new QTreeWidget(parent), name);
-    l->setRootIsDecorated(false);
-    l->setHeaderLabels(headers);
-    l->header()->setDefaultAlignment(Qt::AlignCenter);
-    return l;
 }
 
 QLabel* label(QWidget* parent, const QString& text)

@@ -136,25 +136,16 @@ TDlgCsmCtIFGrpDbSetDt::TDlgCsmCtIFGrpDbSetDt(IKQCsmInfoHost& host, IKQCsmInfoGrp
     LstVw_VtbIf = listView(p4, "LstVw_VtbIf", TKQZRCsmListViews::lvVtbIf, 2 * kListWidth, true);
     mng_checkLists << LstVw_VtbIf;
     v4->addWidget(LstVw_VtbIf, 1);
-    SLbl_CtResult = label(p4, "SLbl_CtResult", QString());
-    SLbl_CtResult->setStyleSheet(QStringLiteral("color: rgb(200,0,0); font-weight: bold;"));
-    SLbl_CtResult->setWordWrap(true);
+    SLbl_CtResult = resultLabel(p4);
     v4->addWidget(SLbl_CtResult);
     auto* bottom = new QHBoxLayout;
-    Pnl_HsVtbRmMng = new QWidget(p4);
-    Pnl_HsVtbRmMng->setObjectName(QStringLiteral("Pnl_HsVtbRmMng"));
-    auto* mh = new QHBoxLayout(Pnl_HsVtbRmMng);
-    mh->setContentsMargins(0, 0, 0, 0);
-    ChkBx_GmVtSelAll_Hs = selectAll(Pnl_HsVtbRmMng, "ChkBx_GmVtSelAll_Hs", LstVw_VtbIf);
-    SBtn_RmDel_Hs = button(Pnl_HsVtbRmMng, "SBtn_RmDel_Hs", l.CAP_RMNOSV);
-    mh->addWidget(ChkBx_GmVtSelAll_Hs);
-    mh->addWidget(SBtn_RmDel_Hs);
+    Pnl_HsVtbRmMng = roomDeletePanel(p4, "Pnl_HsVtbRmMng", "ChkBx_GmVtSelAll_Hs", "SBtn_RmDel_Hs", LstVw_VtbIf,
+                                     ChkBx_GmVtSelAll_Hs, SBtn_RmDel_Hs);
     mng_only << Pnl_HsVtbRmMng;
     bottom->addWidget(Pnl_HsVtbRmMng);
     bottom->addStretch();
     bottom->addWidget(exportButton(p4, "SBtn_DtOut_Vtb", DtHisVtb));
     v4->addLayout(bottom);
-    connect(SBtn_RmDel_Hs, &QToolButton::clicked, this, [this] { doSnd_Mng_RmDel(LstVw_VtbIf); });
 
     // ---- page 5: management ----
     QWidget* p5 = addMngPage();
@@ -298,15 +289,7 @@ void TDlgCsmCtIFGrpDbSetDt::set_RgsSelEnabled(bool isenb)
 
 void TDlgCsmCtIFGrpDbSetDt::reFresh_IjtInfo()
 {
-    const TKQZRCsmCntClrInfo* c = csmcnt_obj();
-    if (!c)
-        return;
-    QList<const TKQZRCsmCntJnVntInfo*> a, b;
-    c->get_JtMnyLst(a, b);
-    fillJitMny(LstVw_FdIf_IjtIfSetA, a);
-    fillJitMny(LstVw_FdIf_IjtIfSetB, b);
-    Lbl_JtMnySum_A->setText(TKQZRCsmInfoRules::sumText(a));
-    Lbl_JtMnySum_B->setText(TKQZRCsmInfoRules::sumText(b));
+    fillSideInjections(LstVw_FdIf_IjtIfSetA, LstVw_FdIf_IjtIfSetB, Lbl_JtMnySum_A, Lbl_JtMnySum_B);
 }
 
 void TDlgCsmCtIFGrpDbSetDt::doDtOut(int target, bool sheet)

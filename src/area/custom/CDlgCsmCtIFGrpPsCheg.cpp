@@ -153,9 +153,7 @@ TDlgCsmCtIFGrpPsCheg::TDlgCsmCtIFGrpPsCheg(IKQCsmInfoHost& host, IKQCsmInfoGrpHo
     v4->addWidget(LstVw_VtbIf_Now, 1);
     v4->addWidget(Lbl_VtbIf_His);
     v4->addWidget(LstVw_VtbIf_His, 1);
-    SLbl_CtResult = label(p4, "SLbl_CtResult", QString());
-    SLbl_CtResult->setStyleSheet(QStringLiteral("color: rgb(200,0,0); font-weight: bold;"));
-    SLbl_CtResult->setWordWrap(true);
+    SLbl_CtResult = resultLabel(p4);
     v4->addWidget(SLbl_CtResult);
     auto* bottom = new QHBoxLayout;
     ChkBx_GmVtSelAll = selectAll(p4, "ChkBx_GmVtSelAll", LstVw_VtbIf_His);

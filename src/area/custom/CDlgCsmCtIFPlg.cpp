@@ -1,5 +1,6 @@
 #include "area/custom/CDlgCsmCtIFPlg.h"
 
+#include "area/CKQAreaWidgets.h"
 #include "area/custom/CKQToggleLabel.h"
 #include "contest/CKQZRContestInfo.h"
 #include "contest/CKQZRCsmConsoleRules.h"
@@ -32,12 +33,8 @@ namespace {
 
 constexpr int kIdRole = Qt::UserRole + 1;
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using KQAreaWidgets::list;
+using KQAreaWidgets::named;
 
 QLineEdit* field(QWidget* parent, const char* name)
 {
@@ -63,15 +60,6 @@ QLabel* rightLabel(QWidget* parent, const QString& text)
 {
     auto* l = new QLabel(text, parent);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QTreeWidget* list(QWidget* parent, const char* name, const QStringList& headers)
-{
-    auto* l = named(new QTreeWidget(parent), name);
-    l->setRootIsDecorated(false);
-    l->setHeaderLabels(headers);
-    l->header()->setDefaultAlignment(Qt::AlignCenter);
     return l;
 }
 

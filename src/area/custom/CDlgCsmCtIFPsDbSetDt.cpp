@@ -58,21 +58,13 @@ TDlgCsmCtIFPsDbSetDt::TDlgCsmCtIFPsDbSetDt(IKQCsmInfoHost& host, qint32 dlgid, Q
         v->setContentsMargins(6, 4, 6, 4);
         list = listView(p, listName, TKQZRCsmListViews::lvVtbIf, 690, true);
         auto* head = new QHBoxLayout;
-        auto* mng = new QWidget(p);
-        auto* mh = new QHBoxLayout(mng);
-        mh->setContentsMargins(0, 0, 0, 0);
-        box = selectAll(mng, boxName, list);
-        del = button(mng, delName, l.CAP_RMNOSV);
-        mh->addWidget(box);
-        mh->addWidget(del);
+        QWidget* mng = roomDeletePanel(p, nullptr, boxName, delName, list, box, del);
         head->addWidget(mng);
         head->addStretch(1);
         out = exportButton(p, outName, target);
         head->addWidget(out);
         v->addLayout(head);
         v->addWidget(list, 1);
-        QTreeWidget* view = list;
-        connect(del, &QToolButton::clicked, this, [this, view] { doSnd_Mng_RmDel(view); });
         return std::pair{p, mng};
     };
     auto [p4, mng4] = pairingPage(l.ZRCSMCT_VTBINFO_NOW, "LstVw_VtbIf_Now", "ChkBx_GmVtSelAll_Nw", "SBtn_RmDel_Nw",

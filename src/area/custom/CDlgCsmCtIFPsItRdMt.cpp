@@ -117,25 +117,16 @@ TDlgCsmCtIFPsItRdMt::TDlgCsmCtIFPsItRdMt(IKQCsmInfoHost& host, IKQCsmInfoGrpHost
     LstVw_VtbIf_His = listView(p5, "LstVw_VtbIf_His", TKQZRCsmListViews::lvVtbIf, kListWidth, true);
     mng_checkLists << LstVw_VtbIf_His;
     v5->addWidget(LstVw_VtbIf_His, 1);
-    SLbl_CtResult = label(p5, "SLbl_CtResult", QString());
-    SLbl_CtResult->setStyleSheet(QStringLiteral("color: rgb(200,0,0); font-weight: bold;"));
-    SLbl_CtResult->setWordWrap(true);
+    SLbl_CtResult = resultLabel(p5);
     v5->addWidget(SLbl_CtResult);
     auto* h5 = new QHBoxLayout;
-    Pnl_VtbRmMng_Hs = new QWidget(p5);
-    Pnl_VtbRmMng_Hs->setObjectName(QStringLiteral("Pnl_VtbRmMng_Hs"));
-    auto* mh = new QHBoxLayout(Pnl_VtbRmMng_Hs);
-    mh->setContentsMargins(0, 0, 0, 0);
-    ChkBx_GmVtSelAll_Hs = selectAll(Pnl_VtbRmMng_Hs, "ChkBx_GmVtSelAll_Hs", LstVw_VtbIf_His);
-    SBtn_RmDel_Hs = button(Pnl_VtbRmMng_Hs, "SBtn_RmDel_Hs", l.CAP_RMNOSV);
-    mh->addWidget(ChkBx_GmVtSelAll_Hs);
-    mh->addWidget(SBtn_RmDel_Hs);
+    Pnl_VtbRmMng_Hs = roomDeletePanel(p5, "Pnl_VtbRmMng_Hs", "ChkBx_GmVtSelAll_Hs", "SBtn_RmDel_Hs", LstVw_VtbIf_His,
+                                      ChkBx_GmVtSelAll_Hs, SBtn_RmDel_Hs);
     mng_only << Pnl_VtbRmMng_Hs;
     h5->addWidget(Pnl_VtbRmMng_Hs);
     h5->addStretch();
     h5->addWidget(exportButton(p5, "SBtn_DtOut_HisVtb", DtHisVtb));
     v5->addLayout(h5);
-    connect(SBtn_RmDel_Hs, &QToolButton::clicked, this, [this] { doSnd_Mng_RmDel(LstVw_VtbIf_His); });
 
     // ---- management: end normally, on-behalf registration without sides ----
     QWidget* p6 = addMngPage();

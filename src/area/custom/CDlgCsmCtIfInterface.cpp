@@ -1,5 +1,6 @@
 #include "area/custom/CDlgCsmCtIfInterface.h"
 
+#include "area/CKQAreaWidgets.h"
 #include "area/CKQZRCsmExportAsk.h"
 #include "area/custom/CDlgCmRtLmtInfo.h"
 #include "contest/CKQZRContestInfo.h"
@@ -34,12 +35,7 @@ namespace {
 
 constexpr int kGmIdRole = Qt::UserRole + 1;
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using KQAreaWidgets::named;
 
 } // namespace
 
@@ -216,6 +212,31 @@ QCheckBox* TDlgCsmCtIfInterface::selectAll(QWidget* parent, const char* name, QT
     connect(box, &QCheckBox::clicked, this, [list](bool on) { checkAllFinished(list, on); });
     mng_only << box;
     return box;
+}
+
+QWidget* TDlgCsmCtIfInterface::roomDeletePanel(QWidget* parent, const char* name, const char* boxName,
+                                               const char* delName, QTreeWidget* list, QCheckBox*& box,
+                                               QToolButton*& del)
+{
+    auto* panel = new QWidget(parent);
+    if (name)
+        panel->setObjectName(QLatin1String(name));
+    auto* h = new QHBoxLayout(panel);
+    h->setContentsMargins(0, 0, 0, 0);
+    box = selectAll(panel, boxName, list);
+    del = button(panel, delName, m_lang.CAP_RMNOSV);
+    h->addWidget(box);
+    h->addWidget(del);
+    connect(del, &QToolButton::clicked, this, [this, list] { doSnd_Mng_RmDel(list); });
+    return panel;
+}
+
+QLabel* TDlgCsmCtIfInterface::resultLabel(QWidget* parent)
+{
+    QLabel* l = label(parent, "SLbl_CtResult", QString());
+    l->setStyleSheet(QStringLiteral("color: rgb(200,0,0); font-weight: bold;"));
+    l->setWordWrap(true);
+    return l;
 }
 
 QWidget* TDlgCsmCtIfInterface::managementBlock(QWidget* parent, const char* idName)
@@ -518,6 +539,19 @@ void TDlgCsmCtIfInterface::fillRgsUs(QTreeWidget* view, QList<const TKQZRCsmCntU
                 item->setIcon(1, QIcon(QPixmap::fromImage(img)));
         }
     }
+}
+
+void TDlgCsmCtIfInterface::fillSideInjections(QTreeWidget* a, QTreeWidget* b, QLabel* sumA, QLabel* sumB)
+{
+    const TKQZRCsmCntClrInfo* c = csmcnt_obj();
+    if (!c)
+        return;
+    QList<const TKQZRCsmCntJnVntInfo*> la, lb;
+    c->get_JtMnyLst(la, lb);
+    fillJitMny(a, la);
+    fillJitMny(b, lb);
+    sumA->setText(TKQZRCsmInfoRules::sumText(la));
+    sumB->setText(TKQZRCsmInfoRules::sumText(lb));
 }
 
 void TDlgCsmCtIfInterface::fillJitMny(QTreeWidget* view, QList<const TKQZRCsmCntJnVntInfo*> list)

@@ -138,6 +138,13 @@ protected:
     QToolButton* exportButton(QWidget* parent, const char* name, int target);
     // A select-all check box (its caption flips it too) over a pairing list.
     QCheckBox* selectAll(QWidget* parent, const char* name, QTreeWidget* list);
+    // The managers' room deletion over a pairing list in a panel of its own (named
+    // unless name is none): the select-all box and the button that deletes the rooms of
+    // the list's checked games.
+    QWidget* roomDeletePanel(QWidget* parent, const char* name, const char* boxName, const char* delName,
+                             QTreeWidget* list, QCheckBox*& box, QToolButton*& del);
+    // The bold red line of the contest's result under the pairings.
+    static QLabel* resultLabel(QWidget* parent);
     // The pre-delete and destroy block of the management sheet; idName: the contest id field.
     QWidget* managementBlock(QWidget* parent, const char* idName);
     QLineEdit* Edt_CntId = nullptr;
@@ -145,6 +152,8 @@ protected:
     // ---- filling the lists ----
     void fillRgsUs(QTreeWidget* view, QList<const TKQZRCsmCntUserInfo*> list);
     void fillJitMny(QTreeWidget* view, QList<const TKQZRCsmCntJnVntInfo*> list);
+    // The two sides' injection lists and sums of the contest shown (none: left as they are).
+    void fillSideInjections(QTreeWidget* a, QTreeWidget* b, QLabel* sumA, QLabel* sumB);
     void fillVtb(QTreeWidget* view, QList<const TKQZRCntUsVsTableInfo*> list);
     QStringList checkedGames(QTreeWidget* view) const;
     // Checks every finished row (status 5 or 8) or clears all.

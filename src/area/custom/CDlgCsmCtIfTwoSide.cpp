@@ -1,5 +1,6 @@
 #include "area/custom/CDlgCsmCtIfTwoSide.h"
 
+#include "area/CKQAreaWidgets.h"
 #include "contest/CKQZRContestInfo.h"
 #include "contest/CKQZRContestOBJ.h"
 #include "contest/CKQZRCsmInfoRules.h"
@@ -25,12 +26,7 @@
 
 namespace {
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using KQAreaWidgets::named;
 
 void colour(QWidget* w, const char* name)
 {
@@ -297,15 +293,7 @@ void TDlgCsmCtIfTwoSide::set_RgsSelEnabled(bool isenb)
 
 void TDlgCsmCtIfTwoSide::reFresh_IjtInfo()
 {
-    const TKQZRCsmCntClrInfo* c = csmcnt_obj();
-    if (!c)
-        return;
-    QList<const TKQZRCsmCntJnVntInfo*> a, b;
-    c->get_JtMnyLst(a, b);
-    fillJitMny(LstVw_FdIf_IjtIfSetA, a);
-    fillJitMny(LstVw_FdIf_IjtIfSetB, b);
-    Lbl_JtMnySum_A->setText(TKQZRCsmInfoRules::sumText(a));
-    Lbl_JtMnySum_B->setText(TKQZRCsmInfoRules::sumText(b));
+    fillSideInjections(LstVw_FdIf_IjtIfSetA, LstVw_FdIf_IjtIfSetB, Lbl_JtMnySum_A, Lbl_JtMnySum_B);
 }
 
 void TDlgCsmCtIfTwoSide::fillTwoSide(const TKQZRCsmCntClrInfo& c)

@@ -272,32 +272,7 @@ public:
     void dRec_GrpCnt_AppUsVtpError(qint32 errcode) override;
 
     // ---- TKQGnrlDoubleScoreReceiver ----
-    void dRec_DBScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                              const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysallsdct,
-                              qint32 sysnowsdct) override;
-    void dRec_DBScrCnt_AppPtp(qint32 chstype) override;
-    void dRec_DBScrCnt_AppPtpError(qint32 chstype, qint32 errcode) override;
-    void dRec_DBScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                              const QString& svmny, const QString& cpmny) override;
-    void dRec_DBScrCnt_Cancel(qint32 chstype) override;
-    void dRec_DBScrCnt_CancelError(qint32 chstype, qint32 errcode) override;
-    void dRec_NewDBScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo) override;
-    void dRec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid, qint32 selfiswin, qint32 usowmnytp,
-                               const QString& cntmny, const QString& gdmny, const QString& svmny,
-                               const QString& cpmny) override;
-    void dRec_DBScrCnt_Over(const QString& cntid) override;
-    void dRec_GrpScrCnt_DelCt(const QString& cntid) override;
-    void dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>& psscrctlst,
-                                    const QList<TKQZRCntData_GRPScrCnt>& grpscrctlst,
-                                    const QList<TKQZRCntData_PSJSCnt>& psjsctlst,
-                                    const QList<TKQZRCntData_GrpJSCnt>& grpjsctlst,
-                                    const QList<TKQZRGameInfo>& psjsgmlst, const QList<TKQZRGameInfo>& grpjsgmlst,
-                                    const QList<TKQZRCntUserJSClrPtInfo>& selfpsjsctptlst,
-                                    const QList<TKQZRContestInfo>& csmctlst,
-                                    const QList<TKQZRGameInfo>& csmgmlst) override;
-    void dRec_PsScrCnt_SelfCtScrChg(qint32 chstype, qint32 nowscr) override;
-    void dRec_JSPSCnt_PtpSelfChange(const QString& rootid, const QString& cntid, qint32 gmscr, qint32 jsscr) override;
-    void dRec_UsRjtGm(qint32 rmid, const QString& ctseqid) override;
+    KQ_GNRL_DOUBLESCORE_LIST(KQ_TRS_OVERRIDE)
 
 private:
     // Calls f with the area window when its frame takes family F.
