@@ -344,107 +344,8 @@ struct TKQCChsVirtualGameState
     X(dts_##G##CRspVRGmAuzhBocUsid, (qint32 rmid, const QString& usid), (rmid, usid))
 #define KQ_CCHS_VIRTUALGAME_LIST(X) KQ_CHS_VIRTUALGAME_LIST(X, C)
 
-// A broadcast room.
-#define KQ_CHS_BOCROOM_FIELDS(X, T)                                                                                    \
-    X(qint32, rlyrmid)                                                                                                 \
-    X(qint32, rmid)                                                                                                    \
-    X(QString, fstnick)                                                                                                \
-    X(QString, fstfaceid)                                                                                              \
-    X(QString, fstlevel)                                                                                               \
-    X(QString, bknick)                                                                                                 \
-    X(QString, bkfaceid)                                                                                               \
-    X(QString, bklevel)                                                                                                \
-    X(QString, gmname)                                                                                                 \
-    X(qint32, gmlmtm)                                                                                                  \
-    X(qint32, gmstptm)                                                                                                 \
-    X(qint32, gmlmsec)                                                                                                 \
-    X(qint32, gmsecct)                                                                                                 \
-    X(QString, gmotherinfo)                                                                                            \
-    X(qint32, gmnowstatus)                                                                                             \
-    X(T::MoveList, strec)                                                                                              \
-    X(qint32, fstlftm)                                                                                                 \
-    X(qint32, fstsct)                                                                                                  \
-    X(qint32, bklftm)                                                                                                  \
-    X(qint32, bksct)                                                                                                   \
-    X(T::DgmList, bcsdgmlist)
-#define KQ_CCHS_BOCROOM_FIELDS(X) KQ_CHS_BOCROOM_FIELDS(X, TKQCChsTypes)
-struct TKQCChsBocRoom
-{
-    KQ_TRS_RECORD(KQ_CCHS_BOCROOM_FIELDS)
-};
-
-// A broadcast room as its commentator enters again.
-#define KQ_CHS_BOCMANAGER_FIELDS(X, T)                                                                                 \
-    X(qint32, rlyrmid)                                                                                                 \
-    X(qint32, rmid)                                                                                                    \
-    X(QString, fstnick)                                                                                                \
-    X(QString, fstfaceid)                                                                                              \
-    X(QString, fstlevel)                                                                                               \
-    X(QString, bknick)                                                                                                 \
-    X(QString, bkfaceid)                                                                                               \
-    X(QString, bklevel)                                                                                                \
-    X(QString, gmname)                                                                                                 \
-    X(qint32, gmlmtm)                                                                                                  \
-    X(qint32, gmstptm)                                                                                                 \
-    X(qint32, gmlmsec)                                                                                                 \
-    X(qint32, gmsecct)                                                                                                 \
-    X(QString, gmotherinfo)                                                                                            \
-    X(QString, gmrstinfo)                                                                                              \
-    X(qint32, gmnowstatus)                                                                                             \
-    X(QStringList, uslist)                                                                                             \
-    X(T::MoveList, strec)                                                                                              \
-    X(qint32, fstlftm)                                                                                                 \
-    X(qint32, fstsct)                                                                                                  \
-    X(qint32, bklftm)                                                                                                  \
-    X(qint32, bksct)                                                                                                   \
-    X(T::DgmList, bcsdgmlist)
-#define KQ_CCHS_BOCMANAGER_FIELDS(X) KQ_CHS_BOCMANAGER_FIELDS(X, TKQCChsTypes)
-struct TKQCChsBocManagerRoom
-{
-    KQ_TRS_RECORD(KQ_CCHS_BOCMANAGER_FIELDS)
-};
-
-// A broadcast room of the audience, with the commentator's board.
-#define KQ_CHS_BOCAUDIENCE_FIELDS(X, T)                                                                                \
-    X(qint32, rlyrmid)                                                                                                 \
-    X(qint32, rmid)                                                                                                    \
-    X(QString, fstnick)                                                                                                \
-    X(QString, fstfaceid)                                                                                              \
-    X(QString, fstlevel)                                                                                               \
-    X(QString, bknick)                                                                                                 \
-    X(QString, bkfaceid)                                                                                               \
-    X(QString, bklevel)                                                                                                \
-    X(QString, gmname)                                                                                                 \
-    X(qint32, gmlmtm)                                                                                                  \
-    X(qint32, gmstptm)                                                                                                 \
-    X(qint32, gmlmsec)                                                                                                 \
-    X(qint32, gmsecct)                                                                                                 \
-    X(QString, gmotherinfo)                                                                                            \
-    X(QString, gmrstinfo)                                                                                              \
-    X(qint32, gmnowstatus)                                                                                             \
-    X(QString, bcmngid)                                                                                                \
-    X(QString, bcmngnick)                                                                                              \
-    X(qint32, bcmnglevel)                                                                                              \
-    X(qint32, bcmngmod)                                                                                                \
-    X(qint32, bcmngstidx)                                                                                              \
-    X(T::MoveList, bcstlist)                                                                                           \
-    X(T::MarkList, mkrecd)                                                                                             \
-    X(QStringList, uslist)                                                                                             \
-    X(T::MoveList, strec)                                                                                              \
-    X(qint32, fstlftm)                                                                                                 \
-    X(qint32, fstsct)                                                                                                  \
-    X(qint32, bklftm)                                                                                                  \
-    X(qint32, bksct)                                                                                                   \
-    X(T::DgmList, bcsdgmlist)
-#define KQ_CCHS_BOCAUDIENCE_FIELDS(X) KQ_CHS_BOCAUDIENCE_FIELDS(X, TKQCChsTypes)
-struct TKQCChsBocAudienceRoom
-{
-    KQ_TRS_RECORD(KQ_CCHS_BOCAUDIENCE_FIELDS)
-};
-
-// A broadcast game's players and clock settings.
-#define KQ_CHS_BOCGAMEINFO_FIELDS(X, T)                                                                                \
-    X(qint32, rmid)                                                                                                    \
+// A broadcast game's players (the first side, then black) and clock settings.
+#define KQ_CHS_BOCGAME_FIELDS(X)                                                                                       \
     X(QString, fstnick)                                                                                                \
     X(QString, fstfaceid)                                                                                              \
     X(QString, fstlevel)                                                                                               \
@@ -457,6 +358,72 @@ struct TKQCChsBocAudienceRoom
     X(qint32, gmlmsec)                                                                                                 \
     X(qint32, gmsecct)                                                                                                 \
     X(QString, gmotherinfo)
+
+// The clocks of a broadcast game and its posted diagrams.
+#define KQ_CHS_BOCCLOCKS_FIELDS(X, T)                                                                                  \
+    X(qint32, fstlftm)                                                                                                 \
+    X(qint32, fstsct)                                                                                                  \
+    X(qint32, bklftm)                                                                                                  \
+    X(qint32, bksct)                                                                                                   \
+    X(T::DgmList, bcsdgmlist)
+
+// A broadcast room.
+#define KQ_CHS_BOCROOM_FIELDS(X, T)                                                                                    \
+    X(qint32, rlyrmid)                                                                                                 \
+    X(qint32, rmid)                                                                                                    \
+    KQ_CHS_BOCGAME_FIELDS(X)                                                                                           \
+    X(qint32, gmnowstatus)                                                                                             \
+    X(T::MoveList, strec)                                                                                              \
+    KQ_CHS_BOCCLOCKS_FIELDS(X, T)
+#define KQ_CCHS_BOCROOM_FIELDS(X) KQ_CHS_BOCROOM_FIELDS(X, TKQCChsTypes)
+struct TKQCChsBocRoom
+{
+    KQ_TRS_RECORD(KQ_CCHS_BOCROOM_FIELDS)
+};
+
+// A broadcast room as its commentator enters again.
+#define KQ_CHS_BOCMANAGER_FIELDS(X, T)                                                                                 \
+    X(qint32, rlyrmid)                                                                                                 \
+    X(qint32, rmid)                                                                                                    \
+    KQ_CHS_BOCGAME_FIELDS(X)                                                                                           \
+    X(QString, gmrstinfo)                                                                                              \
+    X(qint32, gmnowstatus)                                                                                             \
+    X(QStringList, uslist)                                                                                             \
+    X(T::MoveList, strec)                                                                                              \
+    KQ_CHS_BOCCLOCKS_FIELDS(X, T)
+#define KQ_CCHS_BOCMANAGER_FIELDS(X) KQ_CHS_BOCMANAGER_FIELDS(X, TKQCChsTypes)
+struct TKQCChsBocManagerRoom
+{
+    KQ_TRS_RECORD(KQ_CCHS_BOCMANAGER_FIELDS)
+};
+
+// A broadcast room of the audience, with the commentator's board.
+#define KQ_CHS_BOCAUDIENCE_FIELDS(X, T)                                                                                \
+    X(qint32, rlyrmid)                                                                                                 \
+    X(qint32, rmid)                                                                                                    \
+    KQ_CHS_BOCGAME_FIELDS(X)                                                                                           \
+    X(QString, gmrstinfo)                                                                                              \
+    X(qint32, gmnowstatus)                                                                                             \
+    X(QString, bcmngid)                                                                                                \
+    X(QString, bcmngnick)                                                                                              \
+    X(qint32, bcmnglevel)                                                                                              \
+    X(qint32, bcmngmod)                                                                                                \
+    X(qint32, bcmngstidx)                                                                                              \
+    X(T::MoveList, bcstlist)                                                                                           \
+    X(T::MarkList, mkrecd)                                                                                             \
+    X(QStringList, uslist)                                                                                             \
+    X(T::MoveList, strec)                                                                                              \
+    KQ_CHS_BOCCLOCKS_FIELDS(X, T)
+#define KQ_CCHS_BOCAUDIENCE_FIELDS(X) KQ_CHS_BOCAUDIENCE_FIELDS(X, TKQCChsTypes)
+struct TKQCChsBocAudienceRoom
+{
+    KQ_TRS_RECORD(KQ_CCHS_BOCAUDIENCE_FIELDS)
+};
+
+// A broadcast game's players and clock settings.
+#define KQ_CHS_BOCGAMEINFO_FIELDS(X, T)                                                                                \
+    X(qint32, rmid)                                                                                                    \
+    KQ_CHS_BOCGAME_FIELDS(X)
 #define KQ_CCHS_BOCGAMEINFO_FIELDS(X) KQ_CHS_BOCGAMEINFO_FIELDS(X, TKQCChsTypes)
 struct TKQCChsBocGameInfo
 {
