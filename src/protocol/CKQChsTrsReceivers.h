@@ -211,10 +211,10 @@ struct TKQCChsReviewStudyState
     X(dotrs_##G##ChsCrtLkOnGmRmFP_Sty, (const TKQ##G##ChsReviewStudyState& st), (st))
 #define KQ_CCHS_REVIEW_LIST(X) KQ_CHS_REVIEW_LIST(X, C)
 
-// The teacher's lesson room again, with its whole state.
-#define KQ_CHS_LESSONROOM_FIELDS(X, T)                                                                                 \
-    X(qint32, roomid)                                                                                                  \
-    X(bool, issound)                                                                                                   \
+// A lesson room's board: who may post diagrams and take the board, the mode, the
+// record and its step, the users and hands up, the added stones and marks, the moves
+// played and studied and the study marks.
+#define KQ_CHS_LESSONBOARD_FIELDS(X, T)                                                                                \
     X(bool, candgm)                                                                                                    \
     X(bool, canhnd)                                                                                                    \
     X(qint32, rmmode)                                                                                                  \
@@ -227,6 +227,12 @@ struct TKQCChsReviewStudyState
     X(T::MoveList, stplaymvlist)                                                                                       \
     X(T::MoveList, ststdymvlist)                                                                                       \
     X(T::MarkList, stdymklist)
+
+// The teacher's lesson room again, with its whole state.
+#define KQ_CHS_LESSONROOM_FIELDS(X, T)                                                                                 \
+    X(qint32, roomid)                                                                                                  \
+    X(bool, issound)                                                                                                   \
+    KQ_CHS_LESSONBOARD_FIELDS(X, T)
 #define KQ_CCHS_LESSONROOM_FIELDS(X) KQ_CHS_LESSONROOM_FIELDS(X, TKQCChsTypes)
 struct TKQCChsLessonRoomState
 {
@@ -242,18 +248,7 @@ struct TKQCChsLessonRoomState
     X(qint32, owner_level)                                                                                             \
     X(QString, micuserid)                                                                                              \
     X(qint32, disnettm)                                                                                                \
-    X(bool, candgm)                                                                                                    \
-    X(bool, canhnd)                                                                                                    \
-    X(qint32, rmmode)                                                                                                  \
-    X(QString, qpinfo)                                                                                                 \
-    X(qint32, nowstpidx)                                                                                               \
-    X(QStringList, uslist)                                                                                             \
-    X(QStringList, ushndlst)                                                                                           \
-    X(T::StoneList, addstlist)                                                                                         \
-    X(T::MarkList, admklist)                                                                                           \
-    X(T::MoveList, stplaymvlist)                                                                                       \
-    X(T::MoveList, ststdymvlist)                                                                                       \
-    X(T::MarkList, stdymklist)
+    KQ_CHS_LESSONBOARD_FIELDS(X, T)
 #define KQ_CCHS_PUPILROOM_FIELDS(X) KQ_CHS_PUPILROOM_FIELDS(X, TKQCChsTypes)
 struct TKQCChsPupilRoomState
 {
