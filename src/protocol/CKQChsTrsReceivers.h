@@ -17,7 +17,7 @@
 #include "chess/CKQICLogicDef.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQChsListRecords.h"
-#include "protocol/CKQContestRoomFields.h"
+#include "protocol/CKQRoomStateFields.h"
 #include "protocol/CKQTrsRecord.h"
 
 #include <QByteArray>
@@ -397,13 +397,7 @@ struct TKQCChsBocManagerRoom
     X(qint32, rlyrmid)                                                                                                 \
     X(qint32, rmid)                                                                                                    \
     KQ_CHS_BOCGAME_FIELDS(X)                                                                                           \
-    X(QString, gmrstinfo)                                                                                              \
-    X(qint32, gmnowstatus)                                                                                             \
-    X(QString, bcmngid)                                                                                                \
-    X(QString, bcmngnick)                                                                                              \
-    X(qint32, bcmnglevel)                                                                                              \
-    X(qint32, bcmngmod)                                                                                                \
-    X(qint32, bcmngstidx)                                                                                              \
+    KQ_BOC_AUDIENCE_FIELDS(X)                                                                                          \
     X(T::MoveList, bcstlist)                                                                                           \
     X(T::MarkList, mkrecd)                                                                                             \
     X(QStringList, uslist)                                                                                             \

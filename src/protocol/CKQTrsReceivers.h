@@ -3,7 +3,7 @@
 // family, each listing the operations of its family with decoded values.
 #pragma once
 
-#include "protocol/CKQContestRoomFields.h"
+#include "protocol/CKQRoomStateFields.h"
 #include "protocol/CKQGONETUtils.h"
 #include "protocol/CKQTrsRecord.h"
 #include "protocol/CKQTrsRecordsFwd.h"
@@ -1314,13 +1314,7 @@ struct TKQGoBocManagerRoom
     X(qint32, rlyrmid)                                                                                                 \
     X(qint32, rmid)                                                                                                    \
     KQ_GO_BOCGAME_FIELDS(X)                                                                                            \
-    X(QString, gmrstinfo)                                                                                              \
-    X(qint32, gmnowstatus)                                                                                             \
-    X(QString, bcmngid)                                                                                                \
-    X(QString, bcmngnick)                                                                                              \
-    X(qint32, bcmnglevel)                                                                                              \
-    X(qint32, bcmngmod)                                                                                                \
-    X(qint32, bcmngstidx)                                                                                              \
+    KQ_BOC_AUDIENCE_FIELDS(X)                                                                                          \
     X(QList<TKQGoStone>, bcstlist)                                                                                     \
     X(QList<Stone_Mark>, mkrecd)                                                                                       \
     X(QStringList, uslist)                                                                                             \

@@ -1,8 +1,8 @@
 #pragma once
-// The fields every contest game's room state shares, whatever the game: the room and
-// players, then each side's colour, connection and clock, and after the game's own
-// counts the progress of the game and its time settings. X(type, name) as in
-// protocol/CKQTrsRecord.h.
+// The fields the room states of every game share, X(type, name) as in
+// protocol/CKQTrsRecord.h: of a contest game's room the room and players, then each
+// side's colour, connection and clock, and after the game's own counts the progress of
+// the game and its time settings; of a broadcast room's audience the commentator.
 
 // A contest game's room and players.
 #define KQ_ZRGM_PLAYERS_FIELDS(X)                                                                                      \
@@ -42,3 +42,14 @@
     X(qint32, stmstp)                                                                                                  \
     X(qint32, stmsnd)                                                                                                  \
     X(qint32, stmcut)
+
+// A broadcast audience room: the game's result and state, the commentator (id, nick,
+// level) and his board's mode and step.
+#define KQ_BOC_AUDIENCE_FIELDS(X)                                                                                      \
+    X(QString, gmrstinfo)                                                                                              \
+    X(qint32, gmnowstatus)                                                                                             \
+    X(QString, bcmngid)                                                                                                \
+    X(QString, bcmngnick)                                                                                              \
+    X(qint32, bcmnglevel)                                                                                              \
+    X(qint32, bcmngmod)                                                                                                \
+    X(qint32, bcmngstidx)
