@@ -1,19 +1,98 @@
 #include "beans/CKQIChsTrsBean.h"
 
-#include "beans/CKQCChsTrsBean.h"
-
 namespace {
 TKQIChsTrsBean* g_ichsBean = nullptr;
 
-QString flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-QString num(qint32 v)
-{
-    return QString::number(v);
-}
+using T = KQTrs;
+const TKQChsTrsCodes kIChsCodes = {
+    .gameApply = T::TKQGONTAct_IChsGameApply,
+    .rspGameApply = T::TKQGONTAct_IChsRspGameApply,
+    .gameTypeSel = T::TSAct_GmTpSel_IC,
+    .consult = T::TKQAct_IChsGmConsult,
+    .consultResult = T::TKQAct_IChsGmCstResult,
+    .consultEdit = T::TKQAct_IChsGmCstEdit,
+    .playStart = T::TKQAct_IChsGmStCol,
+    .ownerReGm = T::TKQAct_ICHSOwnerReGm,
+    .rivalReGm = T::TKQAct_ICHSRivalReGm,
+    .ownerReqReGm = T::TKQAct_ICHSOwnerReqReGm,
+    .ownerReGmCT = T::TKQAct_ICHSOwnerReGm_CT,
+    .rivalReGmCT = T::TKQAct_ICHSRivalReGm_CT,
+    .ownerReqReGmCT = T::TKQAct_ICHSOwnerReqReGm_CT,
+    .ruleEq = T::TKQAct_IChsGmRuleGeEq,
+    .crtGmRm = T::TKQAct_ICHSCRTGMRM,
+    .fpStart = T::TSAct_ICHSFPStart,
+    .fpPres = T::TSAct_ICHSFPGoPres,
+    .fpPres5 = T::TSAct_ICHSFPGoPres5,
+    .fpGoStart = T::TSAct_ICHSFPGoStart,
+    .fpNext = T::TSAct_ICHSFPGoNext,
+    .fpNext5 = T::TSAct_ICHSFPGoNext5,
+    .fpGoEnd = T::TSAct_ICHSFPGoEnd,
+    .fpBgStudy = T::TSAct_ICHSFPBGStudy,
+    .fpEdStudy = T::TSAct_ICHSFPEDStudy,
+    .fpSelChger = T::TSAct_ICHSFPSelChger,
+    .fpUnSelChger = T::TSAct_ICHSFPUnSelChger,
+    .fpMvStone = T::TSAct_ICHSFPMvStone,
+    .fpAddMark = T::TSAct_ICHSFPAddMark,
+    .fpClrMark = T::TSAct_ICHSFPClrMark,
+    .fpEnd = T::TSAct_ICHSFPEnd,
+    .usQPList = T::TKQAct_ICHSUSQPList,
+    .usQPInfo = T::TKQAct_ICHSUSQPInfo,
+    .bocChgStus = T::TSAct_ICBocChgStus,
+    .bocGoStn = T::TSAct_ICBocMngGoStn,
+    .bocMark = T::TSAct_ICBocMngMark,
+    .bocClrMark = T::TSAct_ICBocMngClrMark,
+    .bocPres = T::TSAct_ICBocMngPres,
+    .bocPres5 = T::TSAct_ICBocMngPres5,
+    .bocStart = T::TSAct_ICBocMngStart,
+    .bocNext = T::TSAct_ICBocMngNext,
+    .bocNext5 = T::TSAct_ICBocMngNext5,
+    .bocVryDgm = T::TSAct_ICBocVryDgm,
+    .bocPauseExtRm = T::TSAct_ICBocMngPauseBocExtRm,
+    .bocOverExtRm = T::TSAct_ICBocMngOverBocExtRm,
+    .bocNmUserExtRm = T::TSAct_ICBocNmUserExtRm,
+    .sclQPList = T::TSAct_ICHSSCLQPLIST,
+    .sclQPInfo = T::TSAct_ICHSSCLQPINFO,
+    .zrmQPInfo = T::TSAct_ICQPPCZRmQPInfo,
+    .vrQPList = T::TSAct_ICVRGmQPList,
+    .vrQPInfo = T::TSAct_ICVRGmQPInfo,
+    .pcVrQPInfo = T::TSAct_ICQPPCVRGmQPInfo,
+    .bocQPList = T::TSAct_ICBocQPList,
+    .pcBocQPInfo = T::TSAct_ICQPPCBocQPInfo,
+    .vrUpInfo = T::TKQAct_ICUpVRGmInfo,
+    .vrStart = T::TKQAct_ICVRRmGmStart,
+    .vrRegret = T::TKQAct_ICVRGmRegret,
+    .vrMidInfo = T::TKQAct_ICVRGmMidInfo,
+    .vrOver = T::TKQAct_ICVRRmGmOver,
+    .vrSvQP = T::TKQAct_ICVRSVQP,
+    .vrExtMtRm = T::TKQAct_ICEXTVRMTRM,
+    .vrExtDelRm = T::TKQAct_ICEXTVRDELRM,
+    .vrAuthBoc = T::TKQAct_ICVRAUTHBOC,
+    .vrGoStone = T::TKQAct_ICVRGmGoStone,
+    .crtSclRm = T::TKQAct_ICHSCRTSCLRM,
+    .lesson =
+        {
+            T::TSAct_ICHSSCLCLBD,
+            T::TSAct_ICHSSCLCBADMD,
+            T::TSAct_ICHSSCLCBADST,
+            T::TSAct_ICHSSCLCBADMK,
+            T::TSAct_ICHSSCLCBPYMD,
+            T::TSAct_ICHSSCLNBPYMD,
+            T::TSAct_ICHSSCLLDQP,
+            T::TSAct_ICHSSCLGONEXT,
+            T::TSAct_ICHSSCLGONEXT5,
+            T::TSAct_ICHSSCLGOEND,
+            T::TSAct_ICHSSCLGOPRES,
+            T::TSAct_ICHSSCLGOPRES5,
+            T::TSAct_ICHSSCLGOSTART,
+            T::TSAct_ICHSSCLGOSTEP,
+            T::TSAct_ICHSSCLCLMK,
+            T::TSAct_ICHSSCLSTDBG,
+            T::TSAct_ICHSSCLSTDED,
+        },
+};
 } // namespace
+
+TKQIChsTrsBean::TKQIChsTrsBean(TKQTrsSendPort& port) : TKQChsTrsBeanBase(port, kIChsCodes) {}
 
 TKQIChsTrsBean* KQIChsTrsBean()
 {
@@ -23,188 +102,4 @@ TKQIChsTrsBean* KQIChsTrsBean()
 void KQSetIChsTrsBean(TKQIChsTrsBean* bean)
 {
     g_ichsBean = bean;
-}
-
-QStringList TKQIChsTrsBean::ruleTexts(qint32 roomid, const TKQIChsGameRuleInfo& rule)
-{
-    return {num(roomid),         num(rule.time_base),  num(rule.time_step), num(rule.time_sec),
-            num(rule.game_type), num(rule.regt_count), num(rule.stone_col)};
-}
-
-void TKQIChsTrsBean::dotrs_IChsGMApply(const QString& userid)
-{
-    send(KQTrs::TKQGONTAct_IChsGameApply, {userid});
-}
-
-void TKQIChsTrsBean::dotrs_IChsSdRspGMApply(qint32 resint, const QString& userid)
-{
-    send(KQTrs::TKQGONTAct_IChsRspGameApply, {num(resint), userid});
-}
-
-void TKQIChsTrsBean::dSnd_GmTpSel_IC(qint32 gmtp, const QString& usid)
-{
-    send(KQTrs::TSAct_GmTpSel_IC, {num(gmtp), usid});
-}
-
-void TKQIChsTrsBean::dotrs_IChsSdGmConsult(qint32 roomid, const TKQIChsGameRuleInfo& rule)
-{
-    send(KQTrs::TKQAct_IChsGmConsult, ruleTexts(roomid, rule));
-}
-
-void TKQIChsTrsBean::dotrs_IChsSdGmConsultResult(bool refused, qint32 roomid)
-{
-    send(KQTrs::TKQAct_IChsGmCstResult, {flag(refused), num(roomid)});
-}
-
-void TKQIChsTrsBean::dotrs_IChsSdEditGmConsult(qint32 roomid, const TKQIChsGameRuleInfo& rule)
-{
-    send(KQTrs::TKQAct_IChsGmCstEdit, ruleTexts(roomid, rule));
-}
-
-void TKQIChsTrsBean::dotrs_IChsSdGMPlayStart(qint32 roomid, const QString& firstuser)
-{
-    send(KQTrs::TKQAct_IChsGmStCol, {num(roomid), firstuser});
-}
-
-qint32 TKQIChsTrsBean::drawColour(qint32 stoneCol, int randomBit)
-{
-    // Drawn as in Chinese chess: the first colour moves first in both games.
-    return TKQCChsTrsBean::drawColour(stoneCol, randomBit);
-}
-
-void TKQIChsTrsBean::dotrs_IChsRmOwnerRspReGm(qint32 rmid, bool isok)
-{
-    send(KQTrs::TKQAct_ICHSOwnerReGm, {num(rmid), flag(isok)});
-}
-
-void TKQIChsTrsBean::dotrs_IChsRmRivalRspReGm(qint32 rmid, bool isok)
-{
-    send(KQTrs::TKQAct_ICHSRivalReGm, {num(rmid), flag(isok)});
-}
-
-void TKQIChsTrsBean::dotrs_IChsReqReGmStart(qint32 rmid)
-{
-    sendRoom(KQTrs::TKQAct_ICHSOwnerReqReGm, rmid);
-}
-
-void TKQIChsTrsBean::dotrs_IChsRmOwnerRspReGm_CT(qint32 rmid, bool isok)
-{
-    send(KQTrs::TKQAct_ICHSOwnerReGm_CT, {num(rmid), flag(isok)});
-}
-
-void TKQIChsTrsBean::dotrs_IChsRmRivalRspReGm_CT(qint32 rmid, bool isok)
-{
-    send(KQTrs::TKQAct_ICHSRivalReGm_CT, {num(rmid), flag(isok)});
-}
-
-void TKQIChsTrsBean::dotrs_IChsReqReGmStart_CT(qint32 rmid)
-{
-    sendRoom(KQTrs::TKQAct_ICHSOwnerReqReGm_CT, rmid);
-}
-
-void TKQIChsTrsBean::dotrs_IChsGm_AppRuleEqGm(qint32 rmid)
-{
-    sendRoom(KQTrs::TKQAct_IChsGmRuleGeEq, rmid);
-}
-
-void TKQIChsTrsBean::dotrs_IChsAppCrtGmRm(const QString& dsc, bool islock, const QString& rmpwd)
-{
-    send(KQTrs::TKQAct_ICHSCRTGMRM, {dsc, flag(islock), rmpwd});
-}
-
-void TKQIChsTrsBean::dotrs_IChsAppUsDisconTmFlow(qint32 roomid)
-{
-    sendRoom(KQTrs::TKQGONTAct_DisConUserOverTime, roomid);
-}
-
-void TKQIChsTrsBean::dts_IChsAppStartFP_FP(qint32 rmid)
-{
-    sendRoom(KQTrs::TSAct_ICHSFPStart, rmid);
-}
-
-void TKQIChsTrsBean::dts_IChsAppBKOne_FP(qint32 rmid, qint32 stdx)
-{
-    sendRoomStep(KQTrs::TSAct_ICHSFPGoPres, rmid, stdx);
-}
-
-void TKQIChsTrsBean::dts_IChsAppBK5_FP(qint32 rmid, qint32 stdx)
-{
-    sendRoomStep(KQTrs::TSAct_ICHSFPGoPres5, rmid, stdx);
-}
-
-void TKQIChsTrsBean::dts_IChsAppBKST_FP(qint32 rmid)
-{
-    sendRoom(KQTrs::TSAct_ICHSFPGoStart, rmid);
-}
-
-void TKQIChsTrsBean::dts_IChsAppFDOne_FP(qint32 rmid, qint32 stdx)
-{
-    sendRoomStep(KQTrs::TSAct_ICHSFPGoNext, rmid, stdx);
-}
-
-void TKQIChsTrsBean::dts_IChsAppFD5_FP(qint32 rmid, qint32 stdx)
-{
-    sendRoomStep(KQTrs::TSAct_ICHSFPGoNext5, rmid, stdx);
-}
-
-void TKQIChsTrsBean::dts_IChsAppFDED_FP(qint32 rmid, qint32 stdx)
-{
-    sendRoomStep(KQTrs::TSAct_ICHSFPGoEnd, rmid, stdx);
-}
-
-void TKQIChsTrsBean::dts_IChsAppStdyBgn_FP(qint32 rmid)
-{
-    sendRoom(KQTrs::TSAct_ICHSFPBGStudy, rmid);
-}
-
-void TKQIChsTrsBean::dts_IChsAppStdyOvr_FP(qint32 rmid)
-{
-    sendRoom(KQTrs::TSAct_ICHSFPEDStudy, rmid);
-}
-
-void TKQIChsTrsBean::dts_IChsAppSelDsChgUs_FP(qint32 rmid, const QString& usid)
-{
-    send(KQTrs::TSAct_ICHSFPSelChger, {num(rmid), usid});
-}
-
-void TKQIChsTrsBean::dts_IChsAppWDChgPower_FP(qint32 rmid)
-{
-    sendRoom(KQTrs::TSAct_ICHSFPUnSelChger, rmid);
-}
-
-void TKQIChsTrsBean::dts_IChsAppMoveStone_FP(qint32 rmid, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg)
-{
-    send(KQTrs::TSAct_ICHSFPMvStone,
-         {num(rmid), num(srcpt.x()), num(srcpt.y()), num(dstpt.x()), num(dstpt.y()), num(pwchg)});
-}
-
-void TKQIChsTrsBean::dts_IChsAppAddMark_FP(qint32 rmid, const QPoint& srcpt, const QString& admk)
-{
-    send(KQTrs::TSAct_ICHSFPAddMark, {num(rmid), admk, num(srcpt.x()), num(srcpt.y())});
-}
-
-void TKQIChsTrsBean::dts_IChsAppClrMark_FP(qint32 rmid)
-{
-    sendRoom(KQTrs::TSAct_ICHSFPClrMark, rmid);
-}
-
-void TKQIChsTrsBean::dts_IChsAppEndFP_FP(qint32 rmid)
-{
-    sendRoom(KQTrs::TSAct_ICHSFPEnd, rmid);
-}
-
-void TKQIChsTrsBean::dts_IChsSclApp(KQScl::Op op, qint32 rmid, const QStringList& values)
-{
-    static const KQTrs ids[KQScl::OpCount] = {
-        KQTrs::TSAct_ICHSSCLCLBD,    KQTrs::TSAct_ICHSSCLCBADMD, KQTrs::TSAct_ICHSSCLCBADST,
-        KQTrs::TSAct_ICHSSCLCBADMK,  KQTrs::TSAct_ICHSSCLCBPYMD, KQTrs::TSAct_ICHSSCLNBPYMD,
-        KQTrs::TSAct_ICHSSCLLDQP,    KQTrs::TSAct_ICHSSCLGONEXT, KQTrs::TSAct_ICHSSCLGONEXT5,
-        KQTrs::TSAct_ICHSSCLGOEND,   KQTrs::TSAct_ICHSSCLGOPRES, KQTrs::TSAct_ICHSSCLGOPRES5,
-        KQTrs::TSAct_ICHSSCLGOSTART, KQTrs::TSAct_ICHSSCLGOSTEP, KQTrs::TSAct_ICHSSCLCLMK,
-        KQTrs::TSAct_ICHSSCLSTDBG,   KQTrs::TSAct_ICHSSCLSTDED,
-    };
-    const int i = int(op);
-    if (i < 0 || i >= KQScl::OpCount)
-        return;
-    send(ids[i], QStringList{QString::number(rmid)} + values);
 }

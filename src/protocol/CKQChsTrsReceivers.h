@@ -1,9 +1,10 @@
 // The receiving operations of the two chess transaction beans: one list and one
-// interface a message family of each game, every operation pure (the games are
-// twins: the lists differ in the game letter, the first side's colour and the
-// promotion code of the international-chess moves). Each entry is X(name,
-// (parameters), (argument names)), so that a class implementing the operations (a
-// recorder, say) can be made from the same lists; KQ_CCHS_RECEIVER_LIST and
+// interface a message family of each game, every operation pure. The games are twins:
+// one list KQ_CHS_<FAMILY>_LIST(X, G) serves both, G the game letter (C Chinese chess,
+// I chess) pasted into the names, the first side's colour named fst; only the moves
+// differ (the international-chess moves carry the promotion code). Each entry is
+// X(name, (parameters), (argument names)), so that a class implementing the operations
+// (a recorder, say) can be made from the same lists; KQ_CCHS_RECEIVER_LIST and
 // KQ_ICHS_RECEIVER_LIST hold every family of a game, KQ_CHS_FAMILIES every family.
 // An operation of ten values or more takes them as one record (protocol/CKQTrsRecord.h),
 // defined before its list; both games' records come from one field list, KQ_CHS_*_FIELDS(X,
@@ -16,6 +17,7 @@
 #include "chess/CKQICLogicDef.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQChsListRecords.h"
+#include "protocol/CKQRoomStateFields.h"
 #include "protocol/CKQTrsRecord.h"
 
 #include <QByteArray>
@@ -51,28 +53,31 @@ struct TKQIChsTypes
 };
 
 // Game set-up.
-#define KQ_CCHS_SETUP_LIST(X)                                                                                          \
-    X(dotrs_CChsRecGMApply, (const QString& userid), (userid))                                                         \
-    X(dotrs_CChsRecGMResponse, (qint32 resint, const QString& useid, bool candbscr), (resint, useid, candbscr))        \
-    X(dotrs_CrtCChsGameRoom,                                                                                           \
+#define KQ_CHS_SETUP_LIST(X, G)                                                                                        \
+    X(dotrs_##G##ChsRecGMApply, (const QString& userid), (userid))                                                     \
+    X(dotrs_##G##ChsRecGMResponse, (qint32 resint, const QString& useid, bool candbscr), (resint, useid, candbscr))    \
+    X(dotrs_Crt##G##ChsGameRoom,                                                                                       \
       (qint32 roomid, qint32 gametype, const QString& user_room, const QString& user_challenger),                      \
       (roomid, gametype, user_room, user_challenger))                                                                  \
-    X(dotrs_CChsRecGmConsult, (qint32 roomid, const Rule& ruleinfo), (roomid, ruleinfo))                               \
-    X(dotrs_CChsRecEditGmConsult, (qint32 roomid, const Rule& ruleinfo), (roomid, ruleinfo))                           \
-    X(dotrs_CChsRecGmConsultResult, (qint32 roomid, bool rst), (roomid, rst))                                          \
-    X(dotrs_CChsRecStCol, (qint32 roomid, const QString& firstuser), (roomid, firstuser))
+    X(dotrs_##G##ChsRecGmConsult, (qint32 roomid, const Rule& ruleinfo), (roomid, ruleinfo))                           \
+    X(dotrs_##G##ChsRecEditGmConsult, (qint32 roomid, const Rule& ruleinfo), (roomid, ruleinfo))                       \
+    X(dotrs_##G##ChsRecGmConsultResult, (qint32 roomid, bool rst), (roomid, rst))                                      \
+    X(dotrs_##G##ChsRecStCol, (qint32 roomid, const QString& firstuser), (roomid, firstuser))
+#define KQ_CCHS_SETUP_LIST(X) KQ_CHS_SETUP_LIST(X, C)
 
 // Play: take-back and draw (the forms with a user id go to watchers), result.
-#define KQ_CCHS_PLAY_LIST(X)                                                                                           \
-    X(dotrs_CChsRecRegApp, (qint32 roomid), (roomid))                                                                  \
-    X(dotrs_CChsRecRegApp, (qint32 roomid, const QString& userid), (roomid, userid))                                   \
-    X(dotrs_CChsRecRegRst, (qint32 roomid, bool isgree), (roomid, isgree))                                             \
-    X(dotrs_CChsRecRegRst, (qint32 roomid, const QString& userid, bool isgree), (roomid, userid, isgree))              \
-    X(dotrs_CChsRecStdOffApp, (qint32 roomid), (roomid))                                                               \
-    X(dotrs_CChsRecStdOffApp, (qint32 roomid, const QString& userid), (roomid, userid))                                \
-    X(dotrs_CChsRecStdOffRst, (qint32 roomid, bool isgree), (roomid, isgree))                                          \
-    X(dotrs_CChsRecStdOffRst, (qint32 roomid, const QString& userid, bool isgree), (roomid, userid, isgree))           \
-    X(dotrs_CChsRecGmOver, (qint32 roomid, const QString& userid, const QString& overrst), (roomid, userid, overrst))
+#define KQ_CHS_PLAY_LIST(X, G)                                                                                         \
+    X(dotrs_##G##ChsRecRegApp, (qint32 roomid), (roomid))                                                              \
+    X(dotrs_##G##ChsRecRegApp, (qint32 roomid, const QString& userid), (roomid, userid))                               \
+    X(dotrs_##G##ChsRecRegRst, (qint32 roomid, bool isgree), (roomid, isgree))                                         \
+    X(dotrs_##G##ChsRecRegRst, (qint32 roomid, const QString& userid, bool isgree), (roomid, userid, isgree))          \
+    X(dotrs_##G##ChsRecStdOffApp, (qint32 roomid), (roomid))                                                           \
+    X(dotrs_##G##ChsRecStdOffApp, (qint32 roomid, const QString& userid), (roomid, userid))                            \
+    X(dotrs_##G##ChsRecStdOffRst, (qint32 roomid, bool isgree), (roomid, isgree))                                      \
+    X(dotrs_##G##ChsRecStdOffRst, (qint32 roomid, const QString& userid, bool isgree), (roomid, userid, isgree))       \
+    X(dotrs_##G##ChsRecGmOver, (qint32 roomid, const QString& userid, const QString& overrst),                         \
+      (roomid, userid, overrst))
+#define KQ_CCHS_PLAY_LIST(X) KQ_CHS_PLAY_LIST(X, C)
 
 // A watched game in play.
 #define KQ_CHS_WATCHPLAYING_FIELDS(X, T)                                                                               \
@@ -133,33 +138,35 @@ struct TKQCChsOwnComeBack
 };
 
 // Play rooms and watcher views.
-#define KQ_CCHS_ROOMS_LIST(X)                                                                                          \
-    X(dotrs_CChsCrtGmRm, (qint32 roomid), (roomid))                                                                    \
-    X(dotrs_CChsSetGmRmRival, (qint32 roomid, qint32 isok), (roomid, isok))                                            \
-    X(dotrs_CChsRecGmConsultLKON,                                                                                      \
-      (qint32 roomid, const QString& rduserid, const QString& bkuserid, const Rule& ruleinfo),                         \
-      (roomid, rduserid, bkuserid, ruleinfo))                                                                          \
-    X(dotrs_CChsCrtLkOnGmRmRDY, (qint32 roomid, const QStringList& uslist, const QString& usownerid),                  \
+#define KQ_CHS_ROOMS_LIST(X, G)                                                                                        \
+    X(dotrs_##G##ChsCrtGmRm, (qint32 roomid), (roomid))                                                                \
+    X(dotrs_##G##ChsSetGmRmRival, (qint32 roomid, qint32 isok), (roomid, isok))                                        \
+    X(dotrs_##G##ChsRecGmConsultLKON,                                                                                  \
+      (qint32 roomid, const QString& fstuserid, const QString& bkuserid, const Rule& ruleinfo),                        \
+      (roomid, fstuserid, bkuserid, ruleinfo))                                                                         \
+    X(dotrs_##G##ChsCrtLkOnGmRmRDY, (qint32 roomid, const QStringList& uslist, const QString& usownerid),              \
       (roomid, uslist, usownerid))                                                                                     \
-    X(dotrs_CChsCrtLkOnGmRmSAT, (const TKQCChsWatchPlaying& st), (st))                                                 \
-    X(dotrs_CChsCrtLkOnGmRmOVR, (const TKQCChsWatchOver& st), (st))                                                    \
-    X(dotrs_CChsUsCmBackToGmSelf, (const TKQCChsOwnComeBack& st), (st))                                                \
-    X(dotrs_CChsUsCmBackToGmOther,                                                                                     \
-      (qint32 roomid, const QString& usid, bool usisown, bool ownisred, qint32 rdlftm, qint32 bklftm),                 \
-      (roomid, usid, usisown, ownisred, rdlftm, bklftm))
+    X(dotrs_##G##ChsCrtLkOnGmRmSAT, (const TKQ##G##ChsWatchPlaying& st), (st))                                         \
+    X(dotrs_##G##ChsCrtLkOnGmRmOVR, (const TKQ##G##ChsWatchOver& st), (st))                                            \
+    X(dotrs_##G##ChsUsCmBackToGmSelf, (const TKQ##G##ChsOwnComeBack& st), (st))                                        \
+    X(dotrs_##G##ChsUsCmBackToGmOther,                                                                                 \
+      (qint32 roomid, const QString& usid, bool usisown, bool ownisfst, qint32 fstlftm, qint32 bklftm),                \
+      (roomid, usid, usisown, ownisfst, fstlftm, bklftm))
+#define KQ_CCHS_ROOMS_LIST(X) KQ_CHS_ROOMS_LIST(X, C)
 
 // Rematch.
-#define KQ_CCHS_REMATCH_LIST(X)                                                                                        \
-    X(dotrs_CChsRecQyReGm, (qint32 rmid, qint32 gmtp), (rmid, gmtp))                                                   \
-    X(dotrs_CChsRecQyReGm_CT, (qint32 rmid, const QString& redusid), (rmid, redusid))                                  \
-    X(dotrs_CChsRecRspReGm, (qint32 rmid, bool isok), (rmid, isok))                                                    \
-    X(dotrs_CChsRecRspReGm_CT, (qint32 rmid, bool isok), (rmid, isok))                                                 \
-    X(dotrs_CChsRecReGmStart, (qint32 rmid), (rmid))                                                                   \
-    X(dotrs_CChsRecReGmStart_CT, (qint32 rmid), (rmid))                                                                \
-    X(dotrs_CChsRecReGmStartLKOn, (qint32 rmid, qint32 gmtp, const QString& rdusid, const QString& bkusid),            \
-      (rmid, gmtp, rdusid, bkusid))                                                                                    \
-    X(dotrs_CChsRecReGmStartLKOn_CT, (qint32 rmid, const QString& redusid, const QString& bkusid),                     \
-      (rmid, redusid, bkusid))
+#define KQ_CHS_REMATCH_LIST(X, G)                                                                                      \
+    X(dotrs_##G##ChsRecQyReGm, (qint32 rmid, qint32 gmtp), (rmid, gmtp))                                               \
+    X(dotrs_##G##ChsRecQyReGm_CT, (qint32 rmid, const QString& fstusid), (rmid, fstusid))                              \
+    X(dotrs_##G##ChsRecRspReGm, (qint32 rmid, bool isok), (rmid, isok))                                                \
+    X(dotrs_##G##ChsRecRspReGm_CT, (qint32 rmid, bool isok), (rmid, isok))                                             \
+    X(dotrs_##G##ChsRecReGmStart, (qint32 rmid), (rmid))                                                               \
+    X(dotrs_##G##ChsRecReGmStart_CT, (qint32 rmid), (rmid))                                                            \
+    X(dotrs_##G##ChsRecReGmStartLKOn, (qint32 rmid, qint32 gmtp, const QString& fstusid, const QString& bkusid),       \
+      (rmid, gmtp, fstusid, bkusid))                                                                                   \
+    X(dotrs_##G##ChsRecReGmStartLKOn_CT, (qint32 rmid, const QString& fstusid, const QString& bkusid),                 \
+      (rmid, fstusid, bkusid))
+#define KQ_CCHS_REMATCH_LIST(X) KQ_CHS_REMATCH_LIST(X, C)
 
 // A review room while the game's moves are shown.
 #define KQ_CHS_REVIEW_FIELDS(X, T)                                                                                     \
@@ -184,29 +191,30 @@ struct TKQCChsReviewStudyState
 };
 
 // Post-game review.
-#define KQ_CCHS_REVIEW_LIST(X)                                                                                         \
-    X(dts_CChsRecSvCFP_FP, (qint32 rmid), (rmid))                                                                      \
-    X(dts_CChsRecStartFP_FP, (qint32 rmid), (rmid))                                                                    \
-    X(dts_CChsRecBKOne_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                   \
-    X(dts_CChsRecBK5_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                     \
-    X(dts_CChsRecBKST_FP, (qint32 rmid), (rmid))                                                                       \
-    X(dts_CChsRecFDOne_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                   \
-    X(dts_CChsRecFD5_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                     \
-    X(dts_CChsRecFDED_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                    \
-    X(dts_CChsRecStdyBgn_FP, (qint32 rmid), (rmid))                                                                    \
-    X(dts_CChsRecStdyOvr_FP, (qint32 rmid), (rmid))                                                                    \
-    X(dts_CChsRecSelDsChgUs_FP, (qint32 rmid, const QString& usid), (rmid, usid))                                      \
-    X(dts_CChsRecWDChgPower_FP, (qint32 rmid), (rmid))                                                                 \
-    X(dts_CChsRecAddMark_FP, (qint32 rmid, const QPoint& srcpt, const QString& admk), (rmid, srcpt, admk))             \
-    X(dts_CChsRecClrMark_FP, (qint32 rmid), (rmid))                                                                    \
-    X(dts_CChsRecEndFP_FP, (qint32 rmid), (rmid))                                                                      \
-    X(dotrs_CChsCrtLkOnGmRmFP_Sgl, (const TKQCChsReviewState& st), (st))                                               \
-    X(dotrs_CChsCrtLkOnGmRmFP_Sty, (const TKQCChsReviewStudyState& st), (st))
+#define KQ_CHS_REVIEW_LIST(X, G)                                                                                       \
+    X(dts_##G##ChsRecSvCFP_FP, (qint32 rmid), (rmid))                                                                  \
+    X(dts_##G##ChsRecStartFP_FP, (qint32 rmid), (rmid))                                                                \
+    X(dts_##G##ChsRecBKOne_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                               \
+    X(dts_##G##ChsRecBK5_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                 \
+    X(dts_##G##ChsRecBKST_FP, (qint32 rmid), (rmid))                                                                   \
+    X(dts_##G##ChsRecFDOne_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                               \
+    X(dts_##G##ChsRecFD5_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                 \
+    X(dts_##G##ChsRecFDED_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                \
+    X(dts_##G##ChsRecStdyBgn_FP, (qint32 rmid), (rmid))                                                                \
+    X(dts_##G##ChsRecStdyOvr_FP, (qint32 rmid), (rmid))                                                                \
+    X(dts_##G##ChsRecSelDsChgUs_FP, (qint32 rmid, const QString& usid), (rmid, usid))                                  \
+    X(dts_##G##ChsRecWDChgPower_FP, (qint32 rmid), (rmid))                                                             \
+    X(dts_##G##ChsRecAddMark_FP, (qint32 rmid, const QPoint& srcpt, const QString& admk), (rmid, srcpt, admk))         \
+    X(dts_##G##ChsRecClrMark_FP, (qint32 rmid), (rmid))                                                                \
+    X(dts_##G##ChsRecEndFP_FP, (qint32 rmid), (rmid))                                                                  \
+    X(dotrs_##G##ChsCrtLkOnGmRmFP_Sgl, (const TKQ##G##ChsReviewState& st), (st))                                       \
+    X(dotrs_##G##ChsCrtLkOnGmRmFP_Sty, (const TKQ##G##ChsReviewStudyState& st), (st))
+#define KQ_CCHS_REVIEW_LIST(X) KQ_CHS_REVIEW_LIST(X, C)
 
-// The teacher's lesson room again, with its whole state.
-#define KQ_CHS_LESSONROOM_FIELDS(X, T)                                                                                 \
-    X(qint32, roomid)                                                                                                  \
-    X(bool, issound)                                                                                                   \
+// A lesson room's board: who may post diagrams and take the board, the mode, the
+// record and its step, the users and hands up, the added stones and marks, the moves
+// played and studied and the study marks.
+#define KQ_CHS_LESSONBOARD_FIELDS(X, T)                                                                                \
     X(bool, candgm)                                                                                                    \
     X(bool, canhnd)                                                                                                    \
     X(qint32, rmmode)                                                                                                  \
@@ -219,6 +227,12 @@ struct TKQCChsReviewStudyState
     X(T::MoveList, stplaymvlist)                                                                                       \
     X(T::MoveList, ststdymvlist)                                                                                       \
     X(T::MarkList, stdymklist)
+
+// The teacher's lesson room again, with its whole state.
+#define KQ_CHS_LESSONROOM_FIELDS(X, T)                                                                                 \
+    X(qint32, roomid)                                                                                                  \
+    X(bool, issound)                                                                                                   \
+    KQ_CHS_LESSONBOARD_FIELDS(X, T)
 #define KQ_CCHS_LESSONROOM_FIELDS(X) KQ_CHS_LESSONROOM_FIELDS(X, TKQCChsTypes)
 struct TKQCChsLessonRoomState
 {
@@ -234,18 +248,7 @@ struct TKQCChsLessonRoomState
     X(qint32, owner_level)                                                                                             \
     X(QString, micuserid)                                                                                              \
     X(qint32, disnettm)                                                                                                \
-    X(bool, candgm)                                                                                                    \
-    X(bool, canhnd)                                                                                                    \
-    X(qint32, rmmode)                                                                                                  \
-    X(QString, qpinfo)                                                                                                 \
-    X(qint32, nowstpidx)                                                                                               \
-    X(QStringList, uslist)                                                                                             \
-    X(QStringList, ushndlst)                                                                                           \
-    X(T::StoneList, addstlist)                                                                                         \
-    X(T::MarkList, admklist)                                                                                           \
-    X(T::MoveList, stplaymvlist)                                                                                       \
-    X(T::MoveList, ststdymvlist)                                                                                       \
-    X(T::MarkList, stdymklist)
+    KQ_CHS_LESSONBOARD_FIELDS(X, T)
 #define KQ_CCHS_PUPILROOM_FIELDS(X) KQ_CHS_PUPILROOM_FIELDS(X, TKQCChsTypes)
 struct TKQCChsPupilRoomState
 {
@@ -253,43 +256,47 @@ struct TKQCChsPupilRoomState
 };
 
 // Lesson rooms.
-#define KQ_CCHS_LESSON_LIST(X)                                                                                         \
-    X(dotrs_CChsCrtSCLRm, (qint32 roomid, bool issound), (roomid, issound))                                            \
-    X(dotrs_CChsCrtSCLRm, (const TKQCChsLessonRoomState& st), (st))                                                    \
-    X(dts_CChsSclRspCMIN, (const TKQCChsPupilRoomState& st), (st))                                                     \
-    X(dts_CChsSclRspCLBD, (qint32 rmid), (rmid))                                                                       \
-    X(dts_CChsSclRspCBADMD, (qint32 rmid), (rmid))                                                                     \
-    X(dts_CChsSclRspCBPYMD, (qint32 rmid), (rmid))                                                                     \
-    X(dts_CChsSclRspNBPYMD, (qint32 rmid), (rmid))                                                                     \
-    X(dts_CChsSclRspCLMK, (qint32 rmid), (rmid))                                                                       \
-    X(dts_CChsSclRspSTDBG, (qint32 rmid), (rmid))                                                                      \
-    X(dts_CChsSclRspSTDED, (qint32 rmid), (rmid))                                                                      \
-    X(dts_CChsSclRspCBADST, (qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype),                      \
+#define KQ_CHS_LESSON_LIST(X, G)                                                                                       \
+    X(dotrs_##G##ChsCrtSCLRm, (qint32 roomid, bool issound), (roomid, issound))                                        \
+    X(dotrs_##G##ChsCrtSCLRm, (const TKQ##G##ChsLessonRoomState& st), (st))                                            \
+    X(dts_##G##ChsSclRspCMIN, (const TKQ##G##ChsPupilRoomState& st), (st))                                             \
+    X(dts_##G##ChsSclRspCLBD, (qint32 rmid), (rmid))                                                                   \
+    X(dts_##G##ChsSclRspCBADMD, (qint32 rmid), (rmid))                                                                 \
+    X(dts_##G##ChsSclRspCBPYMD, (qint32 rmid), (rmid))                                                                 \
+    X(dts_##G##ChsSclRspNBPYMD, (qint32 rmid), (rmid))                                                                 \
+    X(dts_##G##ChsSclRspCLMK, (qint32 rmid), (rmid))                                                                   \
+    X(dts_##G##ChsSclRspSTDBG, (qint32 rmid), (rmid))                                                                  \
+    X(dts_##G##ChsSclRspSTDED, (qint32 rmid), (rmid))                                                                  \
+    X(dts_##G##ChsSclRspCBADST, (qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype),                  \
       (rmid, posx, posy, stcol, sttype))                                                                               \
-    X(dts_CChsSclRspCBADMK, (qint32 rmid, qint32 posx, qint32 posy, const QString& admk), (rmid, posx, posy, admk))    \
-    X(dts_CChsSclRspLDQP, (qint32 rmid, const QString& qpstr), (rmid, qpstr))                                          \
-    X(dts_CChsSclRspGONEXT, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                              \
-    X(dts_CChsSclRspGONEXT5, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                             \
-    X(dts_CChsSclRspGOEND, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                               \
-    X(dts_CChsSclRspGOPRES, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                              \
-    X(dts_CChsSclRspGOPRES5, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                             \
-    X(dts_CChsSclRspGOSTART, (qint32 rmid, qint32 stpidx), (rmid, stpidx))
+    X(dts_##G##ChsSclRspCBADMK, (qint32 rmid, qint32 posx, qint32 posy, const QString& admk),                          \
+      (rmid, posx, posy, admk))                                                                                        \
+    X(dts_##G##ChsSclRspLDQP, (qint32 rmid, const QString& qpstr), (rmid, qpstr))                                      \
+    X(dts_##G##ChsSclRspGONEXT, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                          \
+    X(dts_##G##ChsSclRspGONEXT5, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                         \
+    X(dts_##G##ChsSclRspGOEND, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                           \
+    X(dts_##G##ChsSclRspGOPRES, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                          \
+    X(dts_##G##ChsSclRspGOPRES5, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                         \
+    X(dts_##G##ChsSclRspGOSTART, (qint32 rmid, qint32 stpidx), (rmid, stpidx))
+#define KQ_CCHS_LESSON_LIST(X) KQ_CHS_LESSON_LIST(X, C)
 
 // Records and recorded lessons.
-#define KQ_CCHS_RECORDS_LIST(X)                                                                                        \
-    X(dts_CChsRspUserQPList, (const QPList& sgflist), (sgflist))                                                       \
-    X(dts_CChsRspUserQPInfo, (const QString& sgfinfo), (sgfinfo))                                                      \
-    X(dts_CChsSclRspQPLIST, (const QString& usid, qint32 rmid, const QPList& sgflist), (usid, rmid, sgflist))          \
-    X(dts_CChsSclRspQPINFO, (qint32 rmid, const QString& qpinfo), (rmid, qpinfo))                                      \
-    X(dts_CCRspVRGmQPList, (qint32 rmid, const VRGmQPList& sgflist), (rmid, sgflist))                                  \
-    X(dts_CCRspBocQPList, (qint32 rmid, const VRGmQPList& sgflist), (rmid, sgflist))                                   \
-    X(dts_CCRspVRGmQPInfo, (qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist),                            \
+#define KQ_CHS_RECORDS_LIST(X, G)                                                                                      \
+    X(dts_##G##ChsRspUserQPList, (const QPList& sgflist), (sgflist))                                                   \
+    X(dts_##G##ChsRspUserQPInfo, (const QString& sgfinfo), (sgfinfo))                                                  \
+    X(dts_##G##ChsSclRspQPLIST, (const QString& usid, qint32 rmid, const QPList& sgflist), (usid, rmid, sgflist))      \
+    X(dts_##G##ChsSclRspQPINFO, (qint32 rmid, const QString& qpinfo), (rmid, qpinfo))                                  \
+    X(dts_##G##CRspVRGmQPList, (qint32 rmid, const VRGmQPList& sgflist), (rmid, sgflist))                              \
+    X(dts_##G##CRspBocQPList, (qint32 rmid, const VRGmQPList& sgflist), (rmid, sgflist))                               \
+    X(dts_##G##CRspVRGmQPInfo, (qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist),                        \
       (rmid, qpinfo, bcsdgmlist))                                                                                      \
-    X(dts_CCRspBocQPInfo, (qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist), (rmid, qpinfo, bcsdgmlist)) \
-    X(dts_CCRspVIDLIST, (qint32 srchkey, const VidList& vidlist), (srchkey, vidlist))                                  \
-    X(dts_CCRspVIDINFO, (const QByteArray& vidinfo), (vidinfo))                                                        \
-    X(dts_CCRspSGFUNLIST, (qint32 srchkey, const SgfUnList& sgfunlist), (srchkey, sgfunlist))                          \
-    X(dts_CCRspSGFUNINFO, (const QString& sgfuninfo), (sgfuninfo))
+    X(dts_##G##CRspBocQPInfo, (qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist),                         \
+      (rmid, qpinfo, bcsdgmlist))                                                                                      \
+    X(dts_##G##CRspVIDLIST, (qint32 srchkey, const VidList& vidlist), (srchkey, vidlist))                              \
+    X(dts_##G##CRspVIDINFO, (const QByteArray& vidinfo), (vidinfo))                                                    \
+    X(dts_##G##CRspSGFUNLIST, (qint32 srchkey, const SgfUnList& sgfunlist), (srchkey, sgfunlist))                      \
+    X(dts_##G##CRspSGFUNINFO, (const QString& sgfuninfo), (sgfuninfo))
+#define KQ_CCHS_RECORDS_LIST(X) KQ_CHS_RECORDS_LIST(X, C)
 
 // A virtual game room entered again.
 #define KQ_CHS_VIRTUALGAME_FIELDS(X, T)                                                                                \
@@ -322,116 +329,18 @@ struct TKQCChsVirtualGameState
 };
 
 // Virtual games.
-#define KQ_CCHS_VIRTUALGAME_LIST(X)                                                                                    \
-    X(dts_CCRspCrtVRGmRm, (qint32 rmid), (rmid))                                                                       \
-    X(dts_CCRspVRGmCmAgn, (const TKQCChsVirtualGameState& st), (st))                                                   \
-    X(dts_CCRspUPVRGmInfo, (qint32 rmid, bool isok), (rmid, isok))                                                     \
-    X(dts_CCRspVRGmStart, (qint32 rmid, bool isok), (rmid, isok))                                                      \
-    X(dts_CCRspVRGmOver, (qint32 rmid, bool isok), (rmid, isok))                                                       \
-    X(dts_CCRspVRGmSvQP, (qint32 rmid, bool isok), (rmid, isok))                                                       \
-    X(dts_CCRspVRGmAuzhBocUsid, (qint32 rmid, const QString& usid), (rmid, usid))
+#define KQ_CHS_VIRTUALGAME_LIST(X, G)                                                                                  \
+    X(dts_##G##CRspCrtVRGmRm, (qint32 rmid), (rmid))                                                                   \
+    X(dts_##G##CRspVRGmCmAgn, (const TKQ##G##ChsVirtualGameState& st), (st))                                           \
+    X(dts_##G##CRspUPVRGmInfo, (qint32 rmid, bool isok), (rmid, isok))                                                 \
+    X(dts_##G##CRspVRGmStart, (qint32 rmid, bool isok), (rmid, isok))                                                  \
+    X(dts_##G##CRspVRGmOver, (qint32 rmid, bool isok), (rmid, isok))                                                   \
+    X(dts_##G##CRspVRGmSvQP, (qint32 rmid, bool isok), (rmid, isok))                                                   \
+    X(dts_##G##CRspVRGmAuzhBocUsid, (qint32 rmid, const QString& usid), (rmid, usid))
+#define KQ_CCHS_VIRTUALGAME_LIST(X) KQ_CHS_VIRTUALGAME_LIST(X, C)
 
-// A broadcast room.
-#define KQ_CHS_BOCROOM_FIELDS(X, T)                                                                                    \
-    X(qint32, rlyrmid)                                                                                                 \
-    X(qint32, rmid)                                                                                                    \
-    X(QString, fstnick)                                                                                                \
-    X(QString, fstfaceid)                                                                                              \
-    X(QString, fstlevel)                                                                                               \
-    X(QString, bknick)                                                                                                 \
-    X(QString, bkfaceid)                                                                                               \
-    X(QString, bklevel)                                                                                                \
-    X(QString, gmname)                                                                                                 \
-    X(qint32, gmlmtm)                                                                                                  \
-    X(qint32, gmstptm)                                                                                                 \
-    X(qint32, gmlmsec)                                                                                                 \
-    X(qint32, gmsecct)                                                                                                 \
-    X(QString, gmotherinfo)                                                                                            \
-    X(qint32, gmnowstatus)                                                                                             \
-    X(T::MoveList, strec)                                                                                              \
-    X(qint32, fstlftm)                                                                                                 \
-    X(qint32, fstsct)                                                                                                  \
-    X(qint32, bklftm)                                                                                                  \
-    X(qint32, bksct)                                                                                                   \
-    X(T::DgmList, bcsdgmlist)
-#define KQ_CCHS_BOCROOM_FIELDS(X) KQ_CHS_BOCROOM_FIELDS(X, TKQCChsTypes)
-struct TKQCChsBocRoom
-{
-    KQ_TRS_RECORD(KQ_CCHS_BOCROOM_FIELDS)
-};
-
-// A broadcast room as its commentator enters again.
-#define KQ_CHS_BOCMANAGER_FIELDS(X, T)                                                                                 \
-    X(qint32, rlyrmid)                                                                                                 \
-    X(qint32, rmid)                                                                                                    \
-    X(QString, fstnick)                                                                                                \
-    X(QString, fstfaceid)                                                                                              \
-    X(QString, fstlevel)                                                                                               \
-    X(QString, bknick)                                                                                                 \
-    X(QString, bkfaceid)                                                                                               \
-    X(QString, bklevel)                                                                                                \
-    X(QString, gmname)                                                                                                 \
-    X(qint32, gmlmtm)                                                                                                  \
-    X(qint32, gmstptm)                                                                                                 \
-    X(qint32, gmlmsec)                                                                                                 \
-    X(qint32, gmsecct)                                                                                                 \
-    X(QString, gmotherinfo)                                                                                            \
-    X(QString, gmrstinfo)                                                                                              \
-    X(qint32, gmnowstatus)                                                                                             \
-    X(QStringList, uslist)                                                                                             \
-    X(T::MoveList, strec)                                                                                              \
-    X(qint32, fstlftm)                                                                                                 \
-    X(qint32, fstsct)                                                                                                  \
-    X(qint32, bklftm)                                                                                                  \
-    X(qint32, bksct)                                                                                                   \
-    X(T::DgmList, bcsdgmlist)
-#define KQ_CCHS_BOCMANAGER_FIELDS(X) KQ_CHS_BOCMANAGER_FIELDS(X, TKQCChsTypes)
-struct TKQCChsBocManagerRoom
-{
-    KQ_TRS_RECORD(KQ_CCHS_BOCMANAGER_FIELDS)
-};
-
-// A broadcast room of the audience, with the commentator's board.
-#define KQ_CHS_BOCAUDIENCE_FIELDS(X, T)                                                                                \
-    X(qint32, rlyrmid)                                                                                                 \
-    X(qint32, rmid)                                                                                                    \
-    X(QString, fstnick)                                                                                                \
-    X(QString, fstfaceid)                                                                                              \
-    X(QString, fstlevel)                                                                                               \
-    X(QString, bknick)                                                                                                 \
-    X(QString, bkfaceid)                                                                                               \
-    X(QString, bklevel)                                                                                                \
-    X(QString, gmname)                                                                                                 \
-    X(qint32, gmlmtm)                                                                                                  \
-    X(qint32, gmstptm)                                                                                                 \
-    X(qint32, gmlmsec)                                                                                                 \
-    X(qint32, gmsecct)                                                                                                 \
-    X(QString, gmotherinfo)                                                                                            \
-    X(QString, gmrstinfo)                                                                                              \
-    X(qint32, gmnowstatus)                                                                                             \
-    X(QString, bcmngid)                                                                                                \
-    X(QString, bcmngnick)                                                                                              \
-    X(qint32, bcmnglevel)                                                                                              \
-    X(qint32, bcmngmod)                                                                                                \
-    X(qint32, bcmngstidx)                                                                                              \
-    X(T::MoveList, bcstlist)                                                                                           \
-    X(T::MarkList, mkrecd)                                                                                             \
-    X(QStringList, uslist)                                                                                             \
-    X(T::MoveList, strec)                                                                                              \
-    X(qint32, fstlftm)                                                                                                 \
-    X(qint32, fstsct)                                                                                                  \
-    X(qint32, bklftm)                                                                                                  \
-    X(qint32, bksct)                                                                                                   \
-    X(T::DgmList, bcsdgmlist)
-#define KQ_CCHS_BOCAUDIENCE_FIELDS(X) KQ_CHS_BOCAUDIENCE_FIELDS(X, TKQCChsTypes)
-struct TKQCChsBocAudienceRoom
-{
-    KQ_TRS_RECORD(KQ_CCHS_BOCAUDIENCE_FIELDS)
-};
-
-// A broadcast game's players and clock settings.
-#define KQ_CHS_BOCGAMEINFO_FIELDS(X, T)                                                                                \
-    X(qint32, rmid)                                                                                                    \
+// A broadcast game's players (the first side, then black) and clock settings.
+#define KQ_CHS_BOCGAME_FIELDS(X)                                                                                       \
     X(QString, fstnick)                                                                                                \
     X(QString, fstfaceid)                                                                                              \
     X(QString, fstlevel)                                                                                               \
@@ -444,6 +353,66 @@ struct TKQCChsBocAudienceRoom
     X(qint32, gmlmsec)                                                                                                 \
     X(qint32, gmsecct)                                                                                                 \
     X(QString, gmotherinfo)
+
+// The clocks of a broadcast game and its posted diagrams.
+#define KQ_CHS_BOCCLOCKS_FIELDS(X, T)                                                                                  \
+    X(qint32, fstlftm)                                                                                                 \
+    X(qint32, fstsct)                                                                                                  \
+    X(qint32, bklftm)                                                                                                  \
+    X(qint32, bksct)                                                                                                   \
+    X(T::DgmList, bcsdgmlist)
+
+// A broadcast room.
+#define KQ_CHS_BOCROOM_FIELDS(X, T)                                                                                    \
+    X(qint32, rlyrmid)                                                                                                 \
+    X(qint32, rmid)                                                                                                    \
+    KQ_CHS_BOCGAME_FIELDS(X)                                                                                           \
+    X(qint32, gmnowstatus)                                                                                             \
+    X(T::MoveList, strec)                                                                                              \
+    KQ_CHS_BOCCLOCKS_FIELDS(X, T)
+#define KQ_CCHS_BOCROOM_FIELDS(X) KQ_CHS_BOCROOM_FIELDS(X, TKQCChsTypes)
+struct TKQCChsBocRoom
+{
+    KQ_TRS_RECORD(KQ_CCHS_BOCROOM_FIELDS)
+};
+
+// A broadcast room as its commentator enters again.
+#define KQ_CHS_BOCMANAGER_FIELDS(X, T)                                                                                 \
+    X(qint32, rlyrmid)                                                                                                 \
+    X(qint32, rmid)                                                                                                    \
+    KQ_CHS_BOCGAME_FIELDS(X)                                                                                           \
+    X(QString, gmrstinfo)                                                                                              \
+    X(qint32, gmnowstatus)                                                                                             \
+    X(QStringList, uslist)                                                                                             \
+    X(T::MoveList, strec)                                                                                              \
+    KQ_CHS_BOCCLOCKS_FIELDS(X, T)
+#define KQ_CCHS_BOCMANAGER_FIELDS(X) KQ_CHS_BOCMANAGER_FIELDS(X, TKQCChsTypes)
+struct TKQCChsBocManagerRoom
+{
+    KQ_TRS_RECORD(KQ_CCHS_BOCMANAGER_FIELDS)
+};
+
+// A broadcast room of the audience, with the commentator's board.
+#define KQ_CHS_BOCAUDIENCE_FIELDS(X, T)                                                                                \
+    X(qint32, rlyrmid)                                                                                                 \
+    X(qint32, rmid)                                                                                                    \
+    KQ_CHS_BOCGAME_FIELDS(X)                                                                                           \
+    KQ_BOC_AUDIENCE_FIELDS(X)                                                                                          \
+    X(T::MoveList, bcstlist)                                                                                           \
+    X(T::MarkList, mkrecd)                                                                                             \
+    X(QStringList, uslist)                                                                                             \
+    X(T::MoveList, strec)                                                                                              \
+    KQ_CHS_BOCCLOCKS_FIELDS(X, T)
+#define KQ_CCHS_BOCAUDIENCE_FIELDS(X) KQ_CHS_BOCAUDIENCE_FIELDS(X, TKQCChsTypes)
+struct TKQCChsBocAudienceRoom
+{
+    KQ_TRS_RECORD(KQ_CCHS_BOCAUDIENCE_FIELDS)
+};
+
+// A broadcast game's players and clock settings.
+#define KQ_CHS_BOCGAMEINFO_FIELDS(X, T)                                                                                \
+    X(qint32, rmid)                                                                                                    \
+    KQ_CHS_BOCGAME_FIELDS(X)
 #define KQ_CCHS_BOCGAMEINFO_FIELDS(X) KQ_CHS_BOCGAMEINFO_FIELDS(X, TKQCChsTypes)
 struct TKQCChsBocGameInfo
 {
@@ -451,60 +420,37 @@ struct TKQCChsBocGameInfo
 };
 
 // Broadcast rooms: the room states, the live game, the commentary board.
-#define KQ_CCHS_BROADCAST_LIST(X)                                                                                      \
-    X(dts_CCCrtVRBocRoom, (const TKQCChsBocRoom& st), (st))                                                            \
-    X(dts_CCRspBocMngCnBoc, (const TKQCChsBocManagerRoom& st), (st))                                                   \
-    X(dts_CCCrtVRBocLkOnRoom, (const TKQCChsBocAudienceRoom& st), (st))                                                \
-    X(dts_CCRspBOCGmInfoChange, (const TKQCChsBocGameInfo& st), (st))                                                  \
-    X(dts_CCRspBOCGmStart, (qint32 rmid), (rmid))                                                                      \
-    X(dts_CCRspBOCRegtOne, (qint32 rmid), (rmid))                                                                      \
-    X(dts_CCRspBocGmOver, (qint32 rmid, const QString& gmrst, const QString& gmotherinfo), (rmid, gmrst, gmotherinfo)) \
-    X(dts_CCRspBOCMngScmDgm, (qint32 rmid, const TKQZerinSmcDgm& sminfo), (rmid, sminfo))                              \
-    X(dts_CCRspBOCMngChgSts, (qint32 rmid, qint32 nowsts, qint32 stidx), (rmid, nowsts, stidx))                        \
-    X(dts_CCRspBOCMngAddMark, (qint32 rmid, qint32 posx, qint32 posy, const QString& admk), (rmid, posx, posy, admk))  \
-    X(dts_CCRspBOCMngClrMark, (qint32 rmid), (rmid))                                                                   \
-    X(dts_CCRspBOCMngBkOne, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                \
-    X(dts_CCRspBOCMngBk5, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                  \
-    X(dts_CCRspBOCMngBkSt, (qint32 rmid), (rmid))                                                                      \
-    X(dts_CCRspBOCMngGNOne, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                \
-    X(dts_CCRspBOCMngGN5, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                  \
-    X(dts_CCRspBOCMngGNLst, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                \
-    X(dts_CCRspBOCMngJump, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                 \
-    X(dts_CCRspBOCMngMtExtRm, (qint32 rmid), (rmid))                                                                   \
-    X(dts_CCRspBOCMngDelExtRm, (qint32 rmid), (rmid))                                                                  \
-    X(dts_CCRspBOCMngCnBocLkOn, (qint32 rmid, const QString& usid), (rmid, usid))
+#define KQ_CHS_BROADCAST_LIST(X, G)                                                                                    \
+    X(dts_##G##CCrtVRBocRoom, (const TKQ##G##ChsBocRoom& st), (st))                                                    \
+    X(dts_##G##CRspBocMngCnBoc, (const TKQ##G##ChsBocManagerRoom& st), (st))                                           \
+    X(dts_##G##CCrtVRBocLkOnRoom, (const TKQ##G##ChsBocAudienceRoom& st), (st))                                        \
+    X(dts_##G##CRspBOCGmInfoChange, (const TKQ##G##ChsBocGameInfo& st), (st))                                          \
+    X(dts_##G##CRspBOCGmStart, (qint32 rmid), (rmid))                                                                  \
+    X(dts_##G##CRspBOCRegtOne, (qint32 rmid), (rmid))                                                                  \
+    X(dts_##G##CRspBocGmOver, (qint32 rmid, const QString& gmrst, const QString& gmotherinfo),                         \
+      (rmid, gmrst, gmotherinfo))                                                                                      \
+    X(dts_##G##CRspBOCMngScmDgm, (qint32 rmid, const TKQZerinSmcDgm& sminfo), (rmid, sminfo))                          \
+    X(dts_##G##CRspBOCMngChgSts, (qint32 rmid, qint32 nowsts, qint32 stidx), (rmid, nowsts, stidx))                    \
+    X(dts_##G##CRspBOCMngAddMark, (qint32 rmid, qint32 posx, qint32 posy, const QString& admk),                        \
+      (rmid, posx, posy, admk))                                                                                        \
+    X(dts_##G##CRspBOCMngClrMark, (qint32 rmid), (rmid))                                                               \
+    X(dts_##G##CRspBOCMngBkOne, (qint32 rmid, qint32 stidx), (rmid, stidx))                                            \
+    X(dts_##G##CRspBOCMngBk5, (qint32 rmid, qint32 stidx), (rmid, stidx))                                              \
+    X(dts_##G##CRspBOCMngBkSt, (qint32 rmid), (rmid))                                                                  \
+    X(dts_##G##CRspBOCMngGNOne, (qint32 rmid, qint32 stidx), (rmid, stidx))                                            \
+    X(dts_##G##CRspBOCMngGN5, (qint32 rmid, qint32 stidx), (rmid, stidx))                                              \
+    X(dts_##G##CRspBOCMngGNLst, (qint32 rmid, qint32 stidx), (rmid, stidx))                                            \
+    X(dts_##G##CRspBOCMngJump, (qint32 rmid, qint32 stidx), (rmid, stidx))                                             \
+    X(dts_##G##CRspBOCMngMtExtRm, (qint32 rmid), (rmid))                                                               \
+    X(dts_##G##CRspBOCMngDelExtRm, (qint32 rmid), (rmid))                                                              \
+    X(dts_##G##CRspBOCMngCnBocLkOn, (qint32 rmid, const QString& usid), (rmid, usid))
+#define KQ_CCHS_BROADCAST_LIST(X) KQ_CHS_BROADCAST_LIST(X, C)
 
 // A contest play room's state.
 #define KQ_CHS_CONTESTROOM_FIELDS(X, T)                                                                                \
-    X(qint32, rmid)                                                                                                    \
-    X(QString, cntid)                                                                                                  \
-    X(QString, gmid)                                                                                                   \
-    X(QString, us1id)                                                                                                  \
-    X(QString, us1nick)                                                                                                \
-    X(qint32, us1lev)                                                                                                  \
-    X(qint32, us1score)                                                                                                \
-    X(QString, us2id)                                                                                                  \
-    X(QString, us2nick)                                                                                                \
-    X(qint32, us2lev)                                                                                                  \
-    X(qint32, us2score)                                                                                                \
-    X(bool, us1isfst)                                                                                                  \
-    X(bool, us1isdsnet)                                                                                                \
-    X(bool, us2isdsnet)                                                                                                \
-    X(qint32, us1lftm)                                                                                                 \
-    X(qint32, us2lftm)                                                                                                 \
-    X(qint32, us1dsct)                                                                                                 \
-    X(qint32, us2dsct)                                                                                                 \
-    X(qint32, us1apstct)                                                                                               \
-    X(qint32, us2apstct)                                                                                               \
-    X(qint32, actvus)                                                                                                  \
-    X(qint32, gmstus)                                                                                                  \
-    X(qint32, gmwiner)                                                                                                 \
-    X(QString, winscr)                                                                                                 \
-    X(bool, isaddgm)                                                                                                   \
-    X(qint32, stmall)                                                                                                  \
-    X(qint32, stmstp)                                                                                                  \
-    X(qint32, stmsnd)                                                                                                  \
-    X(qint32, stmcut)                                                                                                  \
+    KQ_ZRGM_PLAYERS_FIELDS(X)                                                                                          \
+    KQ_ZRGM_SIDES_FIELDS(X)                                                                                            \
+    KQ_ZRGM_PROGRESS_FIELDS(X)                                                                                         \
     X(T::MoveList, strec)                                                                                              \
     X(QStringList, uslist)
 #define KQ_CCHS_CONTESTROOM_FIELDS(X) KQ_CHS_CONTESTROOM_FIELDS(X, TKQCChsTypes)
@@ -514,22 +460,24 @@ struct TKQCChsContestRoomState
 };
 
 // Contest games.
-#define KQ_CCHS_CONTEST_LIST(X)                                                                                        \
-    X(dts_GoZRGm_CmStRm, (const TKQCChsContestRoomState& st), (st))                                                    \
-    X(dts_CCZRGm_RecStdOff, (qint32 rmid, const QString& usid), (rmid, usid))                                          \
-    X(dts_CCZRGm_RecRspStdOff, (qint32 rmid, const QString& usid, bool isagree), (rmid, usid, isagree))                \
-    X(dts_CCZRGm_RecGameOver, (qint32 rmid, qint32 winner, const QString& winscr), (rmid, winner, winscr))             \
-    X(dts_CCZRGm_RecGmUsComBack,                                                                                       \
+#define KQ_CHS_CONTEST_LIST(X, G)                                                                                      \
+    X(dts_GoZRGm_CmStRm, (const TKQ##G##ChsContestRoomState& st), (st))                                                \
+    X(dts_##G##CZRGm_RecStdOff, (qint32 rmid, const QString& usid), (rmid, usid))                                      \
+    X(dts_##G##CZRGm_RecRspStdOff, (qint32 rmid, const QString& usid, bool isagree), (rmid, usid, isagree))            \
+    X(dts_##G##CZRGm_RecGameOver, (qint32 rmid, qint32 winner, const QString& winscr), (rmid, winner, winscr))         \
+    X(dts_##G##CZRGm_RecGmUsComBack,                                                                                   \
       (qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm, qint32 us2lftm,             \
        qint32 us1dsct, qint32 us2dsct, qint32 actvus),                                                                 \
       (rmid, usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus))
+#define KQ_CCHS_CONTEST_LIST(X) KQ_CHS_CONTEST_LIST(X, C)
 
 // Disconnection notices of the play and contest rooms.
-#define KQ_CCHS_DISCONNECT_LIST(X)                                                                                     \
-    X(dotrs_CChsSNDisConnect, (qint32 roomid, const QString& usid, const QString& usnick), (roomid, usid, usnick))     \
-    X(dotrs_CChsRecUsDisconTmFlow, (qint32 roomid, const QString& usid, const QString& usnick),                        \
+#define KQ_CHS_DISCONNECT_LIST(X, G)                                                                                   \
+    X(dotrs_##G##ChsSNDisConnect, (qint32 roomid, const QString& usid, const QString& usnick), (roomid, usid, usnick)) \
+    X(dotrs_##G##ChsRecUsDisconTmFlow, (qint32 roomid, const QString& usid, const QString& usnick),                    \
       (roomid, usid, usnick))                                                                                          \
-    X(dotrs_CChsRecGmInvalidByDiscont, (qint32 roomid), (roomid))
+    X(dotrs_##G##ChsRecGmInvalidByDiscont, (qint32 roomid), (roomid))
+#define KQ_CCHS_DISCONNECT_LIST(X) KQ_CHS_DISCONNECT_LIST(X, C)
 
 // The moves.
 #define KQ_CCHS_MOVES_LIST(X)                                                                                          \
@@ -549,42 +497,18 @@ struct TKQCChsContestRoomState
       (qint32 roomid, const QString& usid, qint32 lefttime, const QPoint& srcpt, const QPoint& dstpt),                 \
       (roomid, usid, lefttime, srcpt, dstpt))
 
-#define KQ_CCHS_RECEIVER_LIST(X)                                                                                       \
-    KQ_CCHS_SETUP_LIST(X)                                                                                              \
-    KQ_CCHS_PLAY_LIST(X)                                                                                               \
-    KQ_CCHS_ROOMS_LIST(X)                                                                                              \
-    KQ_CCHS_REMATCH_LIST(X)                                                                                            \
-    KQ_CCHS_REVIEW_LIST(X)                                                                                             \
-    KQ_CCHS_LESSON_LIST(X)                                                                                             \
-    KQ_CCHS_RECORDS_LIST(X)                                                                                            \
-    KQ_CCHS_VIRTUALGAME_LIST(X)                                                                                        \
-    KQ_CCHS_BROADCAST_LIST(X) KQ_CCHS_CONTEST_LIST(X) KQ_CCHS_DISCONNECT_LIST(X) KQ_CCHS_MOVES_LIST(X)
+#define KQ_CHS_RECEIVER_LIST(X, G)                                                                                     \
+    KQ_##G##CHS_SETUP_LIST(X) KQ_##G##CHS_PLAY_LIST(X) KQ_##G##CHS_ROOMS_LIST(X) KQ_##G##CHS_REMATCH_LIST(X)           \
+        KQ_##G##CHS_REVIEW_LIST(X) KQ_##G##CHS_LESSON_LIST(X) KQ_##G##CHS_RECORDS_LIST(X)                              \
+            KQ_##G##CHS_VIRTUALGAME_LIST(X) KQ_##G##CHS_BROADCAST_LIST(X) KQ_##G##CHS_CONTEST_LIST(X)                  \
+                KQ_##G##CHS_DISCONNECT_LIST(X) KQ_##G##CHS_MOVES_LIST(X)
+#define KQ_CCHS_RECEIVER_LIST(X) KQ_CHS_RECEIVER_LIST(X, C)
 
 // The international-chess bean's operations; the moves carry the promotion code
 // (pwchg, bgchg: -1 none, 10 queen, 11 rook, 12 knight, 13 bishop).
-// Game set-up.
-#define KQ_ICHS_SETUP_LIST(X)                                                                                          \
-    X(dotrs_IChsRecGMApply, (const QString& userid), (userid))                                                         \
-    X(dotrs_IChsRecGMResponse, (qint32 resint, const QString& useid, bool candbscr), (resint, useid, candbscr))        \
-    X(dotrs_CrtIChsGameRoom,                                                                                           \
-      (qint32 roomid, qint32 gametype, const QString& user_room, const QString& user_challenger),                      \
-      (roomid, gametype, user_room, user_challenger))                                                                  \
-    X(dotrs_IChsRecGmConsult, (qint32 roomid, const Rule& ruleinfo), (roomid, ruleinfo))                               \
-    X(dotrs_IChsRecEditGmConsult, (qint32 roomid, const Rule& ruleinfo), (roomid, ruleinfo))                           \
-    X(dotrs_IChsRecGmConsultResult, (qint32 roomid, bool rst), (roomid, rst))                                          \
-    X(dotrs_IChsRecStCol, (qint32 roomid, const QString& firstuser), (roomid, firstuser))
+#define KQ_ICHS_SETUP_LIST(X) KQ_CHS_SETUP_LIST(X, I)
 
-// Play: take-back and draw (the forms with a user id go to watchers), result.
-#define KQ_ICHS_PLAY_LIST(X)                                                                                           \
-    X(dotrs_IChsRecRegApp, (qint32 roomid), (roomid))                                                                  \
-    X(dotrs_IChsRecRegApp, (qint32 roomid, const QString& userid), (roomid, userid))                                   \
-    X(dotrs_IChsRecRegRst, (qint32 roomid, bool isgree), (roomid, isgree))                                             \
-    X(dotrs_IChsRecRegRst, (qint32 roomid, const QString& userid, bool isgree), (roomid, userid, isgree))              \
-    X(dotrs_IChsRecStdOffApp, (qint32 roomid), (roomid))                                                               \
-    X(dotrs_IChsRecStdOffApp, (qint32 roomid, const QString& userid), (roomid, userid))                                \
-    X(dotrs_IChsRecStdOffRst, (qint32 roomid, bool isgree), (roomid, isgree))                                          \
-    X(dotrs_IChsRecStdOffRst, (qint32 roomid, const QString& userid, bool isgree), (roomid, userid, isgree))           \
-    X(dotrs_IChsRecGmOver, (qint32 roomid, const QString& userid, const QString& overrst), (roomid, userid, overrst))
+#define KQ_ICHS_PLAY_LIST(X) KQ_CHS_PLAY_LIST(X, I)
 
 // A watched game in play.
 #define KQ_ICHS_WATCHPLAYING_FIELDS(X) KQ_CHS_WATCHPLAYING_FIELDS(X, TKQIChsTypes)
@@ -607,34 +531,9 @@ struct TKQIChsOwnComeBack
     KQ_TRS_RECORD(KQ_ICHS_OWNCOMEBACK_FIELDS)
 };
 
-// Play rooms and watcher views.
-#define KQ_ICHS_ROOMS_LIST(X)                                                                                          \
-    X(dotrs_IChsCrtGmRm, (qint32 roomid), (roomid))                                                                    \
-    X(dotrs_IChsSetGmRmRival, (qint32 roomid, qint32 isok), (roomid, isok))                                            \
-    X(dotrs_IChsRecGmConsultLKON,                                                                                      \
-      (qint32 roomid, const QString& wtuserid, const QString& bkuserid, const Rule& ruleinfo),                         \
-      (roomid, wtuserid, bkuserid, ruleinfo))                                                                          \
-    X(dotrs_IChsCrtLkOnGmRmRDY, (qint32 roomid, const QStringList& uslist, const QString& usownerid),                  \
-      (roomid, uslist, usownerid))                                                                                     \
-    X(dotrs_IChsCrtLkOnGmRmSAT, (const TKQIChsWatchPlaying& st), (st))                                                 \
-    X(dotrs_IChsCrtLkOnGmRmOVR, (const TKQIChsWatchOver& st), (st))                                                    \
-    X(dotrs_IChsUsCmBackToGmSelf, (const TKQIChsOwnComeBack& st), (st))                                                \
-    X(dotrs_IChsUsCmBackToGmOther,                                                                                     \
-      (qint32 roomid, const QString& usid, bool usisown, bool owniswhite, qint32 wtlftm, qint32 bklftm),               \
-      (roomid, usid, usisown, owniswhite, wtlftm, bklftm))
+#define KQ_ICHS_ROOMS_LIST(X) KQ_CHS_ROOMS_LIST(X, I)
 
-// Rematch.
-#define KQ_ICHS_REMATCH_LIST(X)                                                                                        \
-    X(dotrs_IChsRecQyReGm, (qint32 rmid, qint32 gmtp), (rmid, gmtp))                                                   \
-    X(dotrs_IChsRecQyReGm_CT, (qint32 rmid, const QString& whiteusid), (rmid, whiteusid))                              \
-    X(dotrs_IChsRecRspReGm, (qint32 rmid, bool isok), (rmid, isok))                                                    \
-    X(dotrs_IChsRecRspReGm_CT, (qint32 rmid, bool isok), (rmid, isok))                                                 \
-    X(dotrs_IChsRecReGmStart, (qint32 rmid), (rmid))                                                                   \
-    X(dotrs_IChsRecReGmStart_CT, (qint32 rmid), (rmid))                                                                \
-    X(dotrs_IChsRecReGmStartLKOn, (qint32 rmid, qint32 gmtp, const QString& wtusid, const QString& bkusid),            \
-      (rmid, gmtp, wtusid, bkusid))                                                                                    \
-    X(dotrs_IChsRecReGmStartLKOn_CT, (qint32 rmid, const QString& whiteusid, const QString& bkusid),                   \
-      (rmid, whiteusid, bkusid))
+#define KQ_ICHS_REMATCH_LIST(X) KQ_CHS_REMATCH_LIST(X, I)
 
 // A review room while the game's moves are shown.
 #define KQ_ICHS_REVIEW_FIELDS(X) KQ_CHS_REVIEW_FIELDS(X, TKQIChsTypes)
@@ -650,25 +549,7 @@ struct TKQIChsReviewStudyState
     KQ_TRS_RECORD(KQ_ICHS_REVIEWSTUDY_FIELDS)
 };
 
-// Post-game review.
-#define KQ_ICHS_REVIEW_LIST(X)                                                                                         \
-    X(dts_IChsRecSvCFP_FP, (qint32 rmid), (rmid))                                                                      \
-    X(dts_IChsRecStartFP_FP, (qint32 rmid), (rmid))                                                                    \
-    X(dts_IChsRecBKOne_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                   \
-    X(dts_IChsRecBK5_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                     \
-    X(dts_IChsRecBKST_FP, (qint32 rmid), (rmid))                                                                       \
-    X(dts_IChsRecFDOne_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                   \
-    X(dts_IChsRecFD5_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                     \
-    X(dts_IChsRecFDED_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                    \
-    X(dts_IChsRecStdyBgn_FP, (qint32 rmid), (rmid))                                                                    \
-    X(dts_IChsRecStdyOvr_FP, (qint32 rmid), (rmid))                                                                    \
-    X(dts_IChsRecSelDsChgUs_FP, (qint32 rmid, const QString& usid), (rmid, usid))                                      \
-    X(dts_IChsRecWDChgPower_FP, (qint32 rmid), (rmid))                                                                 \
-    X(dts_IChsRecAddMark_FP, (qint32 rmid, const QPoint& srcpt, const QString& admk), (rmid, srcpt, admk))             \
-    X(dts_IChsRecClrMark_FP, (qint32 rmid), (rmid))                                                                    \
-    X(dts_IChsRecEndFP_FP, (qint32 rmid), (rmid))                                                                      \
-    X(dotrs_IChsCrtLkOnGmRmFP_Sgl, (const TKQIChsReviewState& st), (st))                                               \
-    X(dotrs_IChsCrtLkOnGmRmFP_Sty, (const TKQIChsReviewStudyState& st), (st))
+#define KQ_ICHS_REVIEW_LIST(X) KQ_CHS_REVIEW_LIST(X, I)
 
 // The teacher's lesson room again, with its whole state.
 #define KQ_ICHS_LESSONROOM_FIELDS(X) KQ_CHS_LESSONROOM_FIELDS(X, TKQIChsTypes)
@@ -684,44 +565,9 @@ struct TKQIChsPupilRoomState
     KQ_TRS_RECORD(KQ_ICHS_PUPILROOM_FIELDS)
 };
 
-// Lesson rooms.
-#define KQ_ICHS_LESSON_LIST(X)                                                                                         \
-    X(dotrs_IChsCrtSCLRm, (qint32 roomid, bool issound), (roomid, issound))                                            \
-    X(dotrs_IChsCrtSCLRm, (const TKQIChsLessonRoomState& st), (st))                                                    \
-    X(dts_IChsSclRspCMIN, (const TKQIChsPupilRoomState& st), (st))                                                     \
-    X(dts_IChsSclRspCLBD, (qint32 rmid), (rmid))                                                                       \
-    X(dts_IChsSclRspCBADMD, (qint32 rmid), (rmid))                                                                     \
-    X(dts_IChsSclRspCBPYMD, (qint32 rmid), (rmid))                                                                     \
-    X(dts_IChsSclRspNBPYMD, (qint32 rmid), (rmid))                                                                     \
-    X(dts_IChsSclRspCLMK, (qint32 rmid), (rmid))                                                                       \
-    X(dts_IChsSclRspSTDBG, (qint32 rmid), (rmid))                                                                      \
-    X(dts_IChsSclRspSTDED, (qint32 rmid), (rmid))                                                                      \
-    X(dts_IChsSclRspCBADST, (qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype),                      \
-      (rmid, posx, posy, stcol, sttype))                                                                               \
-    X(dts_IChsSclRspCBADMK, (qint32 rmid, qint32 posx, qint32 posy, const QString& admk), (rmid, posx, posy, admk))    \
-    X(dts_IChsSclRspLDQP, (qint32 rmid, const QString& qpstr), (rmid, qpstr))                                          \
-    X(dts_IChsSclRspGONEXT, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                              \
-    X(dts_IChsSclRspGONEXT5, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                             \
-    X(dts_IChsSclRspGOEND, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                               \
-    X(dts_IChsSclRspGOPRES, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                              \
-    X(dts_IChsSclRspGOPRES5, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                             \
-    X(dts_IChsSclRspGOSTART, (qint32 rmid, qint32 stpidx), (rmid, stpidx))
+#define KQ_ICHS_LESSON_LIST(X) KQ_CHS_LESSON_LIST(X, I)
 
-// Records and recorded lessons.
-#define KQ_ICHS_RECORDS_LIST(X)                                                                                        \
-    X(dts_IChsRspUserQPList, (const QPList& sgflist), (sgflist))                                                       \
-    X(dts_IChsRspUserQPInfo, (const QString& sgfinfo), (sgfinfo))                                                      \
-    X(dts_IChsSclRspQPLIST, (const QString& usid, qint32 rmid, const QPList& sgflist), (usid, rmid, sgflist))          \
-    X(dts_IChsSclRspQPINFO, (qint32 rmid, const QString& qpinfo), (rmid, qpinfo))                                      \
-    X(dts_ICRspVRGmQPList, (qint32 rmid, const VRGmQPList& sgflist), (rmid, sgflist))                                  \
-    X(dts_ICRspBocQPList, (qint32 rmid, const VRGmQPList& sgflist), (rmid, sgflist))                                   \
-    X(dts_ICRspVRGmQPInfo, (qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist),                            \
-      (rmid, qpinfo, bcsdgmlist))                                                                                      \
-    X(dts_ICRspBocQPInfo, (qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist), (rmid, qpinfo, bcsdgmlist)) \
-    X(dts_ICRspVIDLIST, (qint32 srchkey, const VidList& vidlist), (srchkey, vidlist))                                  \
-    X(dts_ICRspVIDINFO, (const QByteArray& vidinfo), (vidinfo))                                                        \
-    X(dts_ICRspSGFUNLIST, (qint32 srchkey, const SgfUnList& sgfunlist), (srchkey, sgfunlist))                          \
-    X(dts_ICRspSGFUNINFO, (const QString& sgfuninfo), (sgfuninfo))
+#define KQ_ICHS_RECORDS_LIST(X) KQ_CHS_RECORDS_LIST(X, I)
 
 // A virtual game room entered again.
 #define KQ_ICHS_VIRTUALGAME_FIELDS(X) KQ_CHS_VIRTUALGAME_FIELDS(X, TKQIChsTypes)
@@ -730,15 +576,7 @@ struct TKQIChsVirtualGameState
     KQ_TRS_RECORD(KQ_ICHS_VIRTUALGAME_FIELDS)
 };
 
-// Virtual games.
-#define KQ_ICHS_VIRTUALGAME_LIST(X)                                                                                    \
-    X(dts_ICRspCrtVRGmRm, (qint32 rmid), (rmid))                                                                       \
-    X(dts_ICRspVRGmCmAgn, (const TKQIChsVirtualGameState& st), (st))                                                   \
-    X(dts_ICRspUPVRGmInfo, (qint32 rmid, bool isok), (rmid, isok))                                                     \
-    X(dts_ICRspVRGmStart, (qint32 rmid, bool isok), (rmid, isok))                                                      \
-    X(dts_ICRspVRGmOver, (qint32 rmid, bool isok), (rmid, isok))                                                       \
-    X(dts_ICRspVRGmSvQP, (qint32 rmid, bool isok), (rmid, isok))                                                       \
-    X(dts_ICRspVRGmAuzhBocUsid, (qint32 rmid, const QString& usid), (rmid, usid))
+#define KQ_ICHS_VIRTUALGAME_LIST(X) KQ_CHS_VIRTUALGAME_LIST(X, I)
 
 // A broadcast room.
 #define KQ_ICHS_BOCROOM_FIELDS(X) KQ_CHS_BOCROOM_FIELDS(X, TKQIChsTypes)
@@ -768,29 +606,7 @@ struct TKQIChsBocGameInfo
     KQ_TRS_RECORD(KQ_ICHS_BOCGAMEINFO_FIELDS)
 };
 
-// Broadcast rooms: the room states, the live game, the commentary board.
-#define KQ_ICHS_BROADCAST_LIST(X)                                                                                      \
-    X(dts_ICCrtVRBocRoom, (const TKQIChsBocRoom& st), (st))                                                            \
-    X(dts_ICRspBocMngCnBoc, (const TKQIChsBocManagerRoom& st), (st))                                                   \
-    X(dts_ICCrtVRBocLkOnRoom, (const TKQIChsBocAudienceRoom& st), (st))                                                \
-    X(dts_ICRspBOCGmInfoChange, (const TKQIChsBocGameInfo& st), (st))                                                  \
-    X(dts_ICRspBOCGmStart, (qint32 rmid), (rmid))                                                                      \
-    X(dts_ICRspBOCRegtOne, (qint32 rmid), (rmid))                                                                      \
-    X(dts_ICRspBocGmOver, (qint32 rmid, const QString& gmrst, const QString& gmotherinfo), (rmid, gmrst, gmotherinfo)) \
-    X(dts_ICRspBOCMngScmDgm, (qint32 rmid, const TKQZerinSmcDgm& sminfo), (rmid, sminfo))                              \
-    X(dts_ICRspBOCMngChgSts, (qint32 rmid, qint32 nowsts, qint32 stidx), (rmid, nowsts, stidx))                        \
-    X(dts_ICRspBOCMngAddMark, (qint32 rmid, qint32 posx, qint32 posy, const QString& admk), (rmid, posx, posy, admk))  \
-    X(dts_ICRspBOCMngClrMark, (qint32 rmid), (rmid))                                                                   \
-    X(dts_ICRspBOCMngBkOne, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                \
-    X(dts_ICRspBOCMngBk5, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                  \
-    X(dts_ICRspBOCMngBkSt, (qint32 rmid), (rmid))                                                                      \
-    X(dts_ICRspBOCMngGNOne, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                \
-    X(dts_ICRspBOCMngGN5, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                  \
-    X(dts_ICRspBOCMngGNLst, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                \
-    X(dts_ICRspBOCMngJump, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                 \
-    X(dts_ICRspBOCMngMtExtRm, (qint32 rmid), (rmid))                                                                   \
-    X(dts_ICRspBOCMngDelExtRm, (qint32 rmid), (rmid))                                                                  \
-    X(dts_ICRspBOCMngCnBocLkOn, (qint32 rmid, const QString& usid), (rmid, usid))
+#define KQ_ICHS_BROADCAST_LIST(X) KQ_CHS_BROADCAST_LIST(X, I)
 
 // A contest play room's state.
 #define KQ_ICHS_CONTESTROOM_FIELDS(X) KQ_CHS_CONTESTROOM_FIELDS(X, TKQIChsTypes)
@@ -799,23 +615,9 @@ struct TKQIChsContestRoomState
     KQ_TRS_RECORD(KQ_ICHS_CONTESTROOM_FIELDS)
 };
 
-// Contest games.
-#define KQ_ICHS_CONTEST_LIST(X)                                                                                        \
-    X(dts_GoZRGm_CmStRm, (const TKQIChsContestRoomState& st), (st))                                                    \
-    X(dts_ICZRGm_RecStdOff, (qint32 rmid, const QString& usid), (rmid, usid))                                          \
-    X(dts_ICZRGm_RecRspStdOff, (qint32 rmid, const QString& usid, bool isagree), (rmid, usid, isagree))                \
-    X(dts_ICZRGm_RecGameOver, (qint32 rmid, qint32 winner, const QString& winscr), (rmid, winner, winscr))             \
-    X(dts_ICZRGm_RecGmUsComBack,                                                                                       \
-      (qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm, qint32 us2lftm,             \
-       qint32 us1dsct, qint32 us2dsct, qint32 actvus),                                                                 \
-      (rmid, usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus))
+#define KQ_ICHS_CONTEST_LIST(X) KQ_CHS_CONTEST_LIST(X, I)
 
-// Disconnection notices of the play and contest rooms.
-#define KQ_ICHS_DISCONNECT_LIST(X)                                                                                     \
-    X(dotrs_IChsSNDisConnect, (qint32 roomid, const QString& usid, const QString& usnick), (roomid, usid, usnick))     \
-    X(dotrs_IChsRecUsDisconTmFlow, (qint32 roomid, const QString& usid, const QString& usnick),                        \
-      (roomid, usid, usnick))                                                                                          \
-    X(dotrs_IChsRecGmInvalidByDiscont, (qint32 roomid), (roomid))
+#define KQ_ICHS_DISCONNECT_LIST(X) KQ_CHS_DISCONNECT_LIST(X, I)
 
 // A broadcast move with the clocks.
 #define KQ_ICHS_BOCMOVE_FIELDS(X)                                                                                      \
@@ -850,220 +652,59 @@ struct TKQIChsBocMove
       (qint32 roomid, const QString& usid, qint32 lefttime, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg),   \
       (roomid, usid, lefttime, srcpt, dstpt, pwchg))
 
-#define KQ_ICHS_RECEIVER_LIST(X)                                                                                       \
-    KQ_ICHS_SETUP_LIST(X)                                                                                              \
-    KQ_ICHS_PLAY_LIST(X)                                                                                               \
-    KQ_ICHS_ROOMS_LIST(X)                                                                                              \
-    KQ_ICHS_REMATCH_LIST(X)                                                                                            \
-    KQ_ICHS_REVIEW_LIST(X)                                                                                             \
-    KQ_ICHS_LESSON_LIST(X)                                                                                             \
-    KQ_ICHS_RECORDS_LIST(X)                                                                                            \
-    KQ_ICHS_VIRTUALGAME_LIST(X)                                                                                        \
-    KQ_ICHS_BROADCAST_LIST(X) KQ_ICHS_CONTEST_LIST(X) KQ_ICHS_DISCONNECT_LIST(X) KQ_ICHS_MOVES_LIST(X)
+#define KQ_ICHS_RECEIVER_LIST(X) KQ_CHS_RECEIVER_LIST(X, I)
 
+// Every family of one game (G: C Chinese chess, I chess) with its list, and of both.
+#define KQ_CHS_GAME_FAMILIES(F, G)                                                                                     \
+    F(TKQ##G##ChsSetupReceiver, KQ_##G##CHS_SETUP_LIST)                                                                \
+    F(TKQ##G##ChsPlayReceiver, KQ_##G##CHS_PLAY_LIST)                                                                  \
+    F(TKQ##G##ChsRoomsReceiver, KQ_##G##CHS_ROOMS_LIST)                                                                \
+    F(TKQ##G##ChsRematchReceiver, KQ_##G##CHS_REMATCH_LIST)                                                            \
+    F(TKQ##G##ChsReviewReceiver, KQ_##G##CHS_REVIEW_LIST)                                                              \
+    F(TKQ##G##ChsLessonReceiver, KQ_##G##CHS_LESSON_LIST)                                                              \
+    F(TKQ##G##ChsRecordsReceiver, KQ_##G##CHS_RECORDS_LIST)                                                            \
+    F(TKQ##G##ChsVirtualGameReceiver, KQ_##G##CHS_VIRTUALGAME_LIST)                                                    \
+    F(TKQ##G##ChsBroadcastReceiver, KQ_##G##CHS_BROADCAST_LIST)                                                        \
+    F(TKQ##G##ChsContestReceiver, KQ_##G##CHS_CONTEST_LIST)                                                            \
+    F(TKQ##G##ChsDisconnectReceiver, KQ_##G##CHS_DISCONNECT_LIST)                                                      \
+    F(TKQ##G##ChsMovesReceiver, KQ_##G##CHS_MOVES_LIST)
+#define KQ_CHS_FAMILIES(F) KQ_CHS_GAME_FAMILIES(F, C) KQ_CHS_GAME_FAMILIES(F, I)
+
+// One interface a family: TKQCChsSetupReceiver, TKQIChsSetupReceiver and so on, each
+// over its game's types.
 #define KQ_CHS_DECLARE(name, params, args) virtual void name params = 0;
-
-class TKQCChsSetupReceiver : public TKQCChsTypes
-{
-public:
-    virtual ~TKQCChsSetupReceiver() = default;
-    KQ_CCHS_SETUP_LIST(KQ_CHS_DECLARE)
-};
-class TKQCChsPlayReceiver : public TKQCChsTypes
-{
-public:
-    virtual ~TKQCChsPlayReceiver() = default;
-    KQ_CCHS_PLAY_LIST(KQ_CHS_DECLARE)
-};
-class TKQCChsRoomsReceiver : public TKQCChsTypes
-{
-public:
-    virtual ~TKQCChsRoomsReceiver() = default;
-    KQ_CCHS_ROOMS_LIST(KQ_CHS_DECLARE)
-};
-class TKQCChsRematchReceiver : public TKQCChsTypes
-{
-public:
-    virtual ~TKQCChsRematchReceiver() = default;
-    KQ_CCHS_REMATCH_LIST(KQ_CHS_DECLARE)
-};
-class TKQCChsReviewReceiver : public TKQCChsTypes
-{
-public:
-    virtual ~TKQCChsReviewReceiver() = default;
-    KQ_CCHS_REVIEW_LIST(KQ_CHS_DECLARE)
-};
-class TKQCChsLessonReceiver : public TKQCChsTypes
-{
-public:
-    virtual ~TKQCChsLessonReceiver() = default;
-    KQ_CCHS_LESSON_LIST(KQ_CHS_DECLARE)
-};
-class TKQCChsRecordsReceiver : public TKQCChsTypes
-{
-public:
-    virtual ~TKQCChsRecordsReceiver() = default;
-    KQ_CCHS_RECORDS_LIST(KQ_CHS_DECLARE)
-};
-class TKQCChsVirtualGameReceiver : public TKQCChsTypes
-{
-public:
-    virtual ~TKQCChsVirtualGameReceiver() = default;
-    KQ_CCHS_VIRTUALGAME_LIST(KQ_CHS_DECLARE)
-};
-class TKQCChsBroadcastReceiver : public TKQCChsTypes
-{
-public:
-    virtual ~TKQCChsBroadcastReceiver() = default;
-    KQ_CCHS_BROADCAST_LIST(KQ_CHS_DECLARE)
-};
-class TKQCChsContestReceiver : public TKQCChsTypes
-{
-public:
-    virtual ~TKQCChsContestReceiver() = default;
-    KQ_CCHS_CONTEST_LIST(KQ_CHS_DECLARE)
-};
-class TKQCChsDisconnectReceiver : public TKQCChsTypes
-{
-public:
-    virtual ~TKQCChsDisconnectReceiver() = default;
-    KQ_CCHS_DISCONNECT_LIST(KQ_CHS_DECLARE)
-};
-class TKQCChsMovesReceiver : public TKQCChsTypes
-{
-public:
-    virtual ~TKQCChsMovesReceiver() = default;
-    KQ_CCHS_MOVES_LIST(KQ_CHS_DECLARE)
-};
-
-// The Chinese-chess transaction bean (`TKQCChsTrsBean`): every family it serves.
-class TKQCChsTrsReceiver : public TKQCChsSetupReceiver,
-                           public TKQCChsPlayReceiver,
-                           public TKQCChsRoomsReceiver,
-                           public TKQCChsRematchReceiver,
-                           public TKQCChsReviewReceiver,
-                           public TKQCChsLessonReceiver,
-                           public TKQCChsRecordsReceiver,
-                           public TKQCChsVirtualGameReceiver,
-                           public TKQCChsBroadcastReceiver,
-                           public TKQCChsContestReceiver,
-                           public TKQCChsDisconnectReceiver,
-                           public TKQCChsMovesReceiver
-{};
-
-class TKQIChsSetupReceiver : public TKQIChsTypes
-{
-public:
-    virtual ~TKQIChsSetupReceiver() = default;
-    KQ_ICHS_SETUP_LIST(KQ_CHS_DECLARE)
-};
-class TKQIChsPlayReceiver : public TKQIChsTypes
-{
-public:
-    virtual ~TKQIChsPlayReceiver() = default;
-    KQ_ICHS_PLAY_LIST(KQ_CHS_DECLARE)
-};
-class TKQIChsRoomsReceiver : public TKQIChsTypes
-{
-public:
-    virtual ~TKQIChsRoomsReceiver() = default;
-    KQ_ICHS_ROOMS_LIST(KQ_CHS_DECLARE)
-};
-class TKQIChsRematchReceiver : public TKQIChsTypes
-{
-public:
-    virtual ~TKQIChsRematchReceiver() = default;
-    KQ_ICHS_REMATCH_LIST(KQ_CHS_DECLARE)
-};
-class TKQIChsReviewReceiver : public TKQIChsTypes
-{
-public:
-    virtual ~TKQIChsReviewReceiver() = default;
-    KQ_ICHS_REVIEW_LIST(KQ_CHS_DECLARE)
-};
-class TKQIChsLessonReceiver : public TKQIChsTypes
-{
-public:
-    virtual ~TKQIChsLessonReceiver() = default;
-    KQ_ICHS_LESSON_LIST(KQ_CHS_DECLARE)
-};
-class TKQIChsRecordsReceiver : public TKQIChsTypes
-{
-public:
-    virtual ~TKQIChsRecordsReceiver() = default;
-    KQ_ICHS_RECORDS_LIST(KQ_CHS_DECLARE)
-};
-class TKQIChsVirtualGameReceiver : public TKQIChsTypes
-{
-public:
-    virtual ~TKQIChsVirtualGameReceiver() = default;
-    KQ_ICHS_VIRTUALGAME_LIST(KQ_CHS_DECLARE)
-};
-class TKQIChsBroadcastReceiver : public TKQIChsTypes
-{
-public:
-    virtual ~TKQIChsBroadcastReceiver() = default;
-    KQ_ICHS_BROADCAST_LIST(KQ_CHS_DECLARE)
-};
-class TKQIChsContestReceiver : public TKQIChsTypes
-{
-public:
-    virtual ~TKQIChsContestReceiver() = default;
-    KQ_ICHS_CONTEST_LIST(KQ_CHS_DECLARE)
-};
-class TKQIChsDisconnectReceiver : public TKQIChsTypes
-{
-public:
-    virtual ~TKQIChsDisconnectReceiver() = default;
-    KQ_ICHS_DISCONNECT_LIST(KQ_CHS_DECLARE)
-};
-class TKQIChsMovesReceiver : public TKQIChsTypes
-{
-public:
-    virtual ~TKQIChsMovesReceiver() = default;
-    KQ_ICHS_MOVES_LIST(KQ_CHS_DECLARE)
-};
-
-// The international-chess transaction bean (`TKQIChsTrsBean`): every family it serves.
-class TKQIChsTrsReceiver : public TKQIChsSetupReceiver,
-                           public TKQIChsPlayReceiver,
-                           public TKQIChsRoomsReceiver,
-                           public TKQIChsRematchReceiver,
-                           public TKQIChsReviewReceiver,
-                           public TKQIChsLessonReceiver,
-                           public TKQIChsRecordsReceiver,
-                           public TKQIChsVirtualGameReceiver,
-                           public TKQIChsBroadcastReceiver,
-                           public TKQIChsContestReceiver,
-                           public TKQIChsDisconnectReceiver,
-                           public TKQIChsMovesReceiver
-{};
-
+#define KQ_CHS_FAMILY_CLASS(cls, types, list)                                                                          \
+    class cls : public types                                                                                           \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        virtual ~cls() = default;                                                                                      \
+        list(KQ_CHS_DECLARE)                                                                                           \
+    };
+#define KQ_CCHS_FAMILY_CLASS(cls, list) KQ_CHS_FAMILY_CLASS(cls, TKQCChsTypes, list)
+#define KQ_ICHS_FAMILY_CLASS(cls, list) KQ_CHS_FAMILY_CLASS(cls, TKQIChsTypes, list)
+KQ_CHS_GAME_FAMILIES(KQ_CCHS_FAMILY_CLASS, C)
+KQ_CHS_GAME_FAMILIES(KQ_ICHS_FAMILY_CLASS, I)
+#undef KQ_CCHS_FAMILY_CLASS
+#undef KQ_ICHS_FAMILY_CLASS
+#undef KQ_CHS_FAMILY_CLASS
 #undef KQ_CHS_DECLARE
 
-// Every family of the two beans with its list.
-#define KQ_CHS_FAMILIES(F)                                                                                             \
-    F(TKQCChsSetupReceiver, KQ_CCHS_SETUP_LIST)                                                                        \
-    F(TKQCChsPlayReceiver, KQ_CCHS_PLAY_LIST)                                                                          \
-    F(TKQCChsRoomsReceiver, KQ_CCHS_ROOMS_LIST)                                                                        \
-    F(TKQCChsRematchReceiver, KQ_CCHS_REMATCH_LIST)                                                                    \
-    F(TKQCChsReviewReceiver, KQ_CCHS_REVIEW_LIST)                                                                      \
-    F(TKQCChsLessonReceiver, KQ_CCHS_LESSON_LIST)                                                                      \
-    F(TKQCChsRecordsReceiver, KQ_CCHS_RECORDS_LIST)                                                                    \
-    F(TKQCChsVirtualGameReceiver, KQ_CCHS_VIRTUALGAME_LIST)                                                            \
-    F(TKQCChsBroadcastReceiver, KQ_CCHS_BROADCAST_LIST)                                                                \
-    F(TKQCChsContestReceiver, KQ_CCHS_CONTEST_LIST)                                                                    \
-    F(TKQCChsDisconnectReceiver, KQ_CCHS_DISCONNECT_LIST)                                                              \
-    F(TKQCChsMovesReceiver, KQ_CCHS_MOVES_LIST)                                                                        \
-    F(TKQIChsSetupReceiver, KQ_ICHS_SETUP_LIST)                                                                        \
-    F(TKQIChsPlayReceiver, KQ_ICHS_PLAY_LIST)                                                                          \
-    F(TKQIChsRoomsReceiver, KQ_ICHS_ROOMS_LIST)                                                                        \
-    F(TKQIChsRematchReceiver, KQ_ICHS_REMATCH_LIST)                                                                    \
-    F(TKQIChsReviewReceiver, KQ_ICHS_REVIEW_LIST)                                                                      \
-    F(TKQIChsLessonReceiver, KQ_ICHS_LESSON_LIST)                                                                      \
-    F(TKQIChsRecordsReceiver, KQ_ICHS_RECORDS_LIST)                                                                    \
-    F(TKQIChsVirtualGameReceiver, KQ_ICHS_VIRTUALGAME_LIST)                                                            \
-    F(TKQIChsBroadcastReceiver, KQ_ICHS_BROADCAST_LIST)                                                                \
-    F(TKQIChsContestReceiver, KQ_ICHS_CONTEST_LIST)                                                                    \
-    F(TKQIChsDisconnectReceiver, KQ_ICHS_DISCONNECT_LIST)                                                              \
-    F(TKQIChsMovesReceiver, KQ_ICHS_MOVES_LIST)
+// A bean's receiver with every family it serves: TKQCChsTrsReceiver for the Chinese-chess
+// bean (`TKQCChsTrsBean`), TKQIChsTrsReceiver for the chess bean (`TKQIChsTrsBean`).
+#define KQ_CHS_TRS_RECEIVER(G)                                                                                         \
+    class TKQ##G##ChsTrsReceiver : public TKQ##G##ChsSetupReceiver,                                                    \
+                                   public TKQ##G##ChsPlayReceiver,                                                     \
+                                   public TKQ##G##ChsRoomsReceiver,                                                    \
+                                   public TKQ##G##ChsRematchReceiver,                                                  \
+                                   public TKQ##G##ChsReviewReceiver,                                                   \
+                                   public TKQ##G##ChsLessonReceiver,                                                   \
+                                   public TKQ##G##ChsRecordsReceiver,                                                  \
+                                   public TKQ##G##ChsVirtualGameReceiver,                                              \
+                                   public TKQ##G##ChsBroadcastReceiver,                                                \
+                                   public TKQ##G##ChsContestReceiver,                                                  \
+                                   public TKQ##G##ChsDisconnectReceiver,                                               \
+                                   public TKQ##G##ChsMovesReceiver                                                     \
+    {};
+KQ_CHS_TRS_RECEIVER(C)
+KQ_CHS_TRS_RECEIVER(I)
+#undef KQ_CHS_TRS_RECEIVER

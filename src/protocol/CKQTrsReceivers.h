@@ -3,6 +3,7 @@
 // family, each listing the operations of its family with decoded values.
 #pragma once
 
+#include "protocol/CKQRoomStateFields.h"
 #include "protocol/CKQGONETUtils.h"
 #include "protocol/CKQTrsRecord.h"
 #include "protocol/CKQTrsRecordsFwd.h"
@@ -957,20 +958,6 @@ public:
     KQ_GNRL_CONTESTLIST_LIST(KQ_TRS_DECLARE)
 };
 
-// A contest game's room and players.
-#define KQ_ZRGM_PLAYERS_FIELDS(X)                                                                                      \
-    X(qint32, rmid)                                                                                                    \
-    X(QString, cntid)                                                                                                  \
-    X(QString, gmid)                                                                                                   \
-    X(QString, us1id)                                                                                                  \
-    X(QString, us1nick)                                                                                                \
-    X(qint32, us1lev)                                                                                                  \
-    X(qint32, us1score)                                                                                                \
-    X(QString, us2id)                                                                                                  \
-    X(QString, us2nick)                                                                                                \
-    X(qint32, us2lev)                                                                                                  \
-    X(qint32, us2score)
-
 // A contest game whose room has not started.
 #define KQ_ZRGMWAITING_FIELDS(X)                                                                                       \
     KQ_ZRGM_PLAYERS_FIELDS(X)                                                                                          \
@@ -1327,13 +1314,7 @@ struct TKQGoBocManagerRoom
     X(qint32, rlyrmid)                                                                                                 \
     X(qint32, rmid)                                                                                                    \
     KQ_GO_BOCGAME_FIELDS(X)                                                                                            \
-    X(QString, gmrstinfo)                                                                                              \
-    X(qint32, gmnowstatus)                                                                                             \
-    X(QString, bcmngid)                                                                                                \
-    X(QString, bcmngnick)                                                                                              \
-    X(qint32, bcmnglevel)                                                                                              \
-    X(qint32, bcmngmod)                                                                                                \
-    X(qint32, bcmngstidx)                                                                                              \
+    KQ_BOC_AUDIENCE_FIELDS(X)                                                                                          \
     X(QList<TKQGoStone>, bcstlist)                                                                                     \
     X(QList<Stone_Mark>, mkrecd)                                                                                       \
     X(QStringList, uslist)                                                                                             \
@@ -1406,26 +1387,10 @@ public:
 // A contest play room's state.
 #define KQ_GO_CONTESTROOM_FIELDS(X)                                                                                    \
     KQ_ZRGM_PLAYERS_FIELDS(X)                                                                                          \
-    X(bool, us1isfst)                                                                                                  \
-    X(bool, us1isdsnet)                                                                                                \
-    X(bool, us2isdsnet)                                                                                                \
-    X(qint32, us1lftm)                                                                                                 \
-    X(qint32, us2lftm)                                                                                                 \
+    KQ_ZRGM_SIDES_FIELDS(X)                                                                                            \
     X(qint32, us1sdct)                                                                                                 \
     X(qint32, us2sdct)                                                                                                 \
-    X(qint32, us1dsct)                                                                                                 \
-    X(qint32, us2dsct)                                                                                                 \
-    X(qint32, us1apstct)                                                                                               \
-    X(qint32, us2apstct)                                                                                               \
-    X(qint32, actvus)                                                                                                  \
-    X(qint32, gmstus)                                                                                                  \
-    X(qint32, gmwiner)                                                                                                 \
-    X(QString, winscr)                                                                                                 \
-    X(bool, isaddgm)                                                                                                   \
-    X(qint32, stmall)                                                                                                  \
-    X(qint32, stmstp)                                                                                                  \
-    X(qint32, stmsnd)                                                                                                  \
-    X(qint32, stmcut)                                                                                                  \
+    KQ_ZRGM_PROGRESS_FIELDS(X)                                                                                         \
     X(QList<TKQGoStone>, stids)                                                                                        \
     X(QStringList, uslist)
 struct TKQGoContestRoomState
