@@ -739,7 +739,7 @@ TEST(HallUsersInARow, ShowWhatOneAtATimeShows)
          {list(1, {me, u("a")}), row({u("b"), u("c")}), out("b"), row({u("d"), u("b", 20), u("c", 10, 3)})}},
         {"the same user twice in one row", {list(1, {me}), row({u("a"), u("b"), u("a", 14, 2), u("a", 15, 3)})}},
         {"a row across a full list", {row({u("a"), u("b")}), list(1, {me, u("c")}), row({u("a", 11), u("d")})}},
-        {"professionals into an empty list", {row({u("p1", 30), u("a"), u("p2", 30), u("b")})}},
+        {"professionals into an empty list", {row({u("a"), u("p1", 30), u("b"), u("p2", 30)})}},
         {"professionals after the list", {list(1, {me, u("a")}), row({u("b"), u("p1", 30), u("c"), u("p2", 30)})}},
         {"the own user within a row", {list(1, {me, u("a")}), row({u("b"), u("me", 9), u("c")})}},
         {"friends and blocked users follow the row",
