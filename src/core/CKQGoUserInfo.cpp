@@ -526,6 +526,18 @@ TKQGoUserInfo* TKQGoUserListManager::add_user(const TKQGoUserInfo* newuser)
     return newuser ? KQOwnedMap_AddCopy(User_ListMap, newuser->user_id, *newuser) : nullptr;
 }
 
+std::pair<TKQGoUserInfo*, bool> TKQGoUserListManager::take_user(std::unique_ptr<TKQGoUserInfo>& newuser)
+{
+    if (!newuser)
+        return {nullptr, false};
+    const auto at = User_ListMap.lower_bound(newuser->user_id);
+    if (at != User_ListMap.end() && at->first == newuser->user_id)
+        return {at->second.get(), false};
+    TKQGoUserInfo* stored = newuser.get();
+    User_ListMap.emplace_hint(at, stored->user_id, std::move(newuser));
+    return {stored, true};
+}
+
 TKQGoUserInfo* TKQGoUserListManager::get_user(const QString& userid) const
 {
     return KQOwnedMap_Get(User_ListMap, userid);

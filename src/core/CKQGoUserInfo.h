@@ -187,6 +187,9 @@ public:
     // Stores a copy of newuser and returns it; none when newuser is absent or its id
     // is present. The caller keeps newuser.
     TKQGoUserInfo* add_user(const TKQGoUserInfo* newuser);
+    // The record of newuser's id and true when newuser itself was stored (newuser is
+    // then empty); the present record and false when the id is there (newuser stays).
+    std::pair<TKQGoUserInfo*, bool> take_user(std::unique_ptr<TKQGoUserInfo>& newuser);
     TKQGoUserInfo* get_user(const QString& userid) const;
     // Removes the entry; false when absent. With isDelete the record is freed;
     // without, it is handed to released (freed when released is not given).

@@ -647,15 +647,8 @@ void TFrameHall::user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updco
             if (updcount)
                 updateRoomButtonsSoon();
         }
-        for (int k : {TKQHallUserModel::Friends, TKQHallUserModel::Blocked}) {
-            TKQGoUserListManager& list = k == TKQHallUserModel::Friends ? ListMng_User_FD : ListMng_User_PS;
-            if (list.get_size() == 0)
-                continue;
-            if (TKQGoUserInfo* rec = list.get_user(user->user_id)) {
-                rec->update_User(online);
-                m_userModels[k]->refresh_UserRow(rec);
-            }
-        }
+        if (online)
+            followInFriendLists(*online);
         return;
     }
     if (usertype != 2 && usertype != 3)
@@ -676,6 +669,50 @@ void TFrameHall::user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updco
         m_userModels[k]->add_UserRow(rec, false);
     else
         m_userModels[k]->refresh_UserRow(rec);
+}
+
+void TFrameHall::followInFriendLists(const TKQGoUserInfo& online)
+{
+    for (int k : {TKQHallUserModel::Friends, TKQHallUserModel::Blocked}) {
+        TKQGoUserListManager& list = k == TKQHallUserModel::Friends ? ListMng_User_FD : ListMng_User_PS;
+        if (list.get_size() == 0)
+            continue;
+        if (TKQGoUserInfo* rec = list.get_user(online.user_id)) {
+            rec->update_User(&online);
+            m_userModels[k]->refresh_UserRow(rec);
+        }
+    }
+}
+
+void TFrameHall::user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users)
+{
+    // What user_Add(1, user, true) does for each, with the new records taken and their
+    // rows put in together (a big hall sends its users beyond the list one by one).
+    TKQHallUserModel* all = m_userModels[TKQHallUserModel::All];
+    std::vector<const TKQGoUserInfo*> newRows;
+    bool added = false;
+    for (std::unique_ptr<TKQGoUserInfo>& user : users) {
+        if (!user)
+            continue;
+        if (isOwn(*user)) {
+            all->append_UserRows(std::exchange(newRows, {}));
+            user_Add(1, user.get(), true);
+            continue;
+        }
+        paceUserChange();
+        const auto [online, isNew] = ListMng_User_All.take_user(user);
+        if (isNew) {
+            newRows.push_back(online);
+            added = true;
+        } else {
+            online->update_User(user.get());
+            all->refresh_UserRow(online);
+        }
+        followInFriendLists(*online);
+    }
+    all->append_UserRows(newRows);
+    if (added)
+        updateRoomButtonsSoon();
 }
 
 void TFrameHall::user_Add(qint32 usertype, const TKQGoUserListManager& users)

@@ -56,6 +56,7 @@ public:
     void user_Add(qint32 usertype, const TKQGoUserListManager& users) override;
     void user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updcount) override;
     void user_Delete(qint32 usertype, const QString& usid) override;
+    void user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) override;
     void doUsListSort_IniLog() override;
     void show_HallChat(const QString& usid, const QString& text) override;
     void show_HallChat(const QString& usid, qint32 phrase) override;
@@ -217,6 +218,8 @@ private:
     TKQHallRoomModel* gameModel(int chesstype) const;
     void resortRooms(TKQHallRoomModel* model);
     void resortUsers(TKQHallUserModel* model);
+    // An online user's record copied into his friends' or blocked list entry, when there is one.
+    void followInFriendLists(const TKQGoUserInfo& online);
 
     IKQHallHost& m_host;
     TKQGoUserListManager ListMng_User_All, ListMng_User_FD, ListMng_User_PS;

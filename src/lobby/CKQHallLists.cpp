@@ -694,6 +694,23 @@ void TKQHallUserModel::add_UserRow(const TKQGoUserInfo* user, bool first)
     insertAt(pos, user);
 }
 
+void TKQHallUserModel::append_UserRows(const std::vector<const TKQGoUserInfo*>& users)
+{
+    // A professional goes in near the top as add_UserRow puts him, after the rows before.
+    std::vector<const TKQGoUserInfo*> atEnd;
+    for (const TKQGoUserInfo* user : users) {
+        if (!user || hasRow(user->user_id))
+            continue;
+        if (!userIsPro(*user)) {
+            atEnd.push_back(user);
+            continue;
+        }
+        appendAll(std::exchange(atEnd, {}));
+        add_UserRow(user, false);
+    }
+    appendAll(atEnd);
+}
+
 void TKQHallUserModel::sortRows(const TKQHallSortState& sort, const TKQGoUserInfo* own)
 {
     // The ranks are worked out once per user, not in every comparison; the order is the

@@ -89,12 +89,22 @@ protected:
     {
         if (!m_batch)
             beginInsertRows({}, pos, pos);
-        m_rows.insert(m_rows.begin() + pos, rec);
-        // The new row's place is known, so a row appended costs no reindexing; the rows
-        // after it moved.
-        m_map.insert(keyOf(*rec), pos);
-        if (m_staleFrom >= pos)
-            m_staleFrom = pos + 1;
+        put(pos, rec);
+        if (!m_batch) {
+            endInsertRows();
+            countChanged();
+        }
+    }
+    // Rows at the end, in order, with one notice to the view.
+    void appendAll(const std::vector<Rec*>& recs)
+    {
+        if (recs.empty())
+            return;
+        const int first = int(m_rows.size());
+        if (!m_batch)
+            beginInsertRows({}, first, first + int(recs.size()) - 1);
+        for (Rec* rec : recs)
+            put(int(m_rows.size()), rec);
         if (!m_batch) {
             endInsertRows();
             countChanged();
@@ -160,6 +170,15 @@ protected:
     std::deque<Rec*> m_rows;
 
 private:
+    void put(int pos, Rec* rec)
+    {
+        m_rows.insert(m_rows.begin() + pos, rec);
+        // The new row's place is known, so a row appended costs no reindexing; the rows
+        // after it moved.
+        m_map.insert(keyOf(*rec), pos);
+        if (m_staleFrom >= pos)
+            m_staleFrom = pos + 1;
+    }
     // Rows from row on may have moved since the map last saw them.
     void stale(int row) { m_staleFrom = std::min(m_staleFrom, row); }
     void reindex() const
@@ -233,6 +252,9 @@ public:
     // Inserts the user (professionals at position 1, the own user with first at 0);
     // nothing when the view has it.
     void add_UserRow(const TKQGoUserInfo* user, bool first);
+    // As many add_UserRow(user, false) in order, for users with no two ids alike: the
+    // rows at the end go in with one notice.
+    void append_UserRows(const std::vector<const TKQGoUserInfo*>& users);
     void refresh_UserRow(const TKQGoUserInfo* user)
     {
         if (user)

@@ -1,8 +1,12 @@
 #include "protocol/CKQGONETTransActionRoot.h"
 
 #include "protocol/CKQGONTActLogin.h"
+#include "protocol/CKQNetMsgQueue.h"
+#include "protocol/CKQTrsBodyReader.h"
+#include "protocol/CKQTrsConverters.h"
 
 #include <QHash>
+#include <QSet>
 #include <stdexcept>
 #include <vector>
 
@@ -108,17 +112,11 @@ std::unique_ptr<TKQGONETTransActionBean> actionOf(const TKQMatch& m, const TKQTr
 
 } // namespace
 
-void TKQGONETTransActionRoot::do_ReceiveTrs(const TKQGONETSERMessage& rcmsg) const
+template <class F>
+void TKQGONETTransActionRoot::guardedRun(qint32 hdope, F&& f) const
 {
-    const qint32 hdope = rcmsg.get_Head_Operation();
-    const qint32 msgtp = rcmsg.get_Type();
-    const TKQMatch m = findRecv(recvIndex(rangeOf(hdope)), msgtp, hdope);
-    if (!m.entry || !m.entry->receive)
-        return;
     try {
-        const qint32 result = m.entry->receive(m_r, rcmsg);
-        if (result > 0 && result <= KQ_RESULT_REPORTED_LAST && m_r.main)
-            m_r.main->opt_Error(hdope, result);
+        f();
     } catch (const std::exception& e) {
         if (m_r.main)
             m_r.main->KQGlobExceptionHandler(e, hdope);
@@ -126,6 +124,53 @@ void TKQGONETTransActionRoot::do_ReceiveTrs(const TKQGONETSERMessage& rcmsg) con
         if (m_r.main)
             m_r.main->KQGlobExceptionHandler(std::runtime_error("unknown exception"), hdope);
     }
+}
+
+void TKQGONETTransActionRoot::do_ReceiveTrs(const TKQGONETSERMessage& rcmsg) const
+{
+    const qint32 hdope = rcmsg.get_Head_Operation();
+    const qint32 msgtp = rcmsg.get_Type();
+    const TKQMatch m = findRecv(recvIndex(rangeOf(hdope)), msgtp, hdope);
+    if (!m.entry || !m.entry->receive)
+        return;
+    guardedRun(hdope, [&] {
+        const qint32 result = m.entry->receive(m_r, rcmsg);
+        if (result > 0 && result <= KQ_RESULT_REPORTED_LAST && m_r.main)
+            m_r.main->opt_Error(hdope, result);
+    });
+}
+
+void TKQGONETTransActionRoot::do_ReceiveTrsRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) const
+{
+    static const TKQActionEntry* const userList = KQ_FindAction("TKQGONTAct_UserList");
+    TKQGnrlHallReceiver* hall = m_r.get<TKQGnrlHallReceiver>();
+    std::vector<std::unique_ptr<TKQGoUserInfo>> users;
+    QSet<QString> ids;
+    auto flush = [&] {
+        if (users.empty())
+            return;
+        guardedRun(KQ_USER_IN_OPERATION, [&] { hall->dRec_Grl_UsersLgInOrUpd(users); });
+        users.clear();
+        ids.clear();
+    };
+    for (const auto& msg : run) {
+        // the users' own row, as do_ReceiveTrs would find it, with a readable user
+        std::unique_ptr<TKQGoUserInfo> user;
+        if (hall && msg->get_Head_Operation() == KQ_USER_IN_OPERATION &&
+            findRecv(recvIndex(RangeGo), msg->get_Type(), KQ_USER_IN_OPERATION).entry == userList &&
+            TKQTrsBodyReader(msg->MSG_Body.get()).isSequence())
+            user = get_UserInfoBySERSeq(msg->MSG_Body.get());
+        if (!user) {
+            flush();
+            do_ReceiveTrs(*msg);
+            continue;
+        }
+        if (ids.contains(user->user_id))
+            flush(); // a second change of one user comes after the first is shown
+        ids.insert(user->user_id);
+        users.push_back(std::move(user));
+    }
+    flush();
 }
 
 TKQSendResult TKQGONETTransActionRoot::do_SendTrs(KQTrs trsID, const QStringList& parmeters) const

@@ -8,6 +8,9 @@
 #include "protocol/CKQGONETTransActionTables.h"
 #include "protocol/CKQTrsIds.h"
 
+#include <memory>
+#include <span>
+
 class TKQGONETTransActionRoot
 {
 public:
@@ -17,6 +20,10 @@ public:
     // main window's opt_Error with the operation, an exception to its global
     // exception handler. A message that no row matches is ignored.
     void do_ReceiveTrs(const TKQGONETSERMessage& rcmsg) const;
+    // The same for a run of messages in order; users logged in or changed go to the
+    // hall receiver together (split where an id comes again), each other message and
+    // an unreadable user by do_ReceiveTrs in its place.
+    void do_ReceiveTrsRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) const;
     // Runs the action of a request; an id that no row matches sends nothing.
     TKQSendResult do_SendTrs(KQTrs trsID, const QStringList& parmeters) const;
     // The request without parameters: only the logout (KQTrs::LogOut).
@@ -37,5 +44,9 @@ public:
     static const char* sendRowName(qint32 trsID);
 
 private:
+    // Runs f, reporting an exception as do_ReceiveTrs does for operation hdope.
+    template <class F>
+    void guardedRun(qint32 hdope, F&& f) const;
+
     const TKQTrsReceivers m_r;
 };

@@ -6,6 +6,8 @@
 #include "protocol/CKQGONETSERMessage.h"
 
 #include <deque>
+#include <memory>
+#include <span>
 
 // What the queue calls: the main window.
 class TKQNetMsgQueueOwner
@@ -14,12 +16,23 @@ public:
     virtual ~TKQNetMsgQueueOwner() = default;
     // Handles one message (passes it to the dispatcher); the queue keeps it.
     virtual void opt_netcommand(const TKQGONETSERMessage& msginfo) = 0;
+    // Handles a run of users logged in or changed (KQ_USER_IN_OPERATION, one message
+    // type) that came in together, in order; by default one message at a time.
+    virtual void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run)
+    {
+        for (const auto& msg : run)
+            opt_netcommand(*msg);
+    }
     // Progress of a large frame: its operation, declared length, bytes buffered less 4.
     virtual void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) = 0;
     // The stream announced a frame length that cannot be (negative or beyond
     // KQ_MAX_FRAME_LENGTH): nothing more is read until reSet_NetMsgQuene.
     virtual void net_StreamBroken() = 0;
 };
+
+// The operation of a user logged in or changed: a big hall sends its users beyond
+// the full list one such message each, so the queue hands a run of them at once.
+inline constexpr qint32 KQ_USER_IN_OPERATION = 105;
 
 class TKQNetMsgQueue
 {
@@ -30,7 +43,9 @@ public:
 
     // Appends received bytes and handles every frame they complete. A handler that
     // runs a nested event loop may call this again: frames are then queued and
-    // handled by the running drain after the current message.
+    // handled by the running drain after the current message. Consecutive users
+    // logged in or changed of one message type wait for the frame after them (or
+    // the end of the bytes, or a few hundred of them) and go to the owner as one run.
     void trs_NetReceive(const QByteArray& rcbyte, qint32 btlength);
     void trs_NetReceive(QByteArrayView rcbyte);
     // Drops the buffered bytes and every queued message (also from inside a handler).

@@ -5,6 +5,7 @@
 #include "lobby/CDialogRecShortMsg.h"
 #include "lobby/CFrameHall.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -706,4 +707,93 @@ TEST_F(HallTest, UsersComingOneByOneKeepEveryRowWhereTheMapFindsIt)
     EXPECT_TRUE(all->headerData(1, Qt::Horizontal, Qt::DisplayRole)
                     .toString()
                     .contains(QStringLiteral("(%1)").arg(expected.size())));
+}
+
+// Users that came in a row, taken by the hall together, show what the same users one
+// at a time show: the rows of every view in their places, the records, the own user;
+// the view is told of every row (a model tester checks the notices).
+TEST(HallUsersInARow, ShowWhatOneAtATimeShows)
+{
+    // A step: a full list of type listType, users in a row, or a logout (out).
+    struct TStep
+    {
+        qint32 listType = 0;
+        QList<TKQGoUserInfo> users;
+        QString out;
+    };
+    auto row = [](std::initializer_list<TKQGoUserInfo> users) { return TStep{0, users, {}}; };
+    auto list = [](qint32 type, std::initializer_list<TKQGoUserInfo> users) { return TStep{type, users, {}}; };
+    auto out = [](const char* id) { return TStep{0, {}, QString::fromLatin1(id)}; };
+    auto u = [](const char* id, qint32 level = 10, qint32 act = 1) {
+        return kqUser(QString::fromLatin1(id), QString::fromLatin1(id).toUpper(), level, act);
+    };
+    const TKQGoUserInfo me = u("me", 5);
+    struct TCase
+    {
+        const char* name;
+        QList<TStep> steps;
+    };
+    const TCase cases[] = {
+        {"new users and a change after the list", {list(1, {me, u("a")}), row({u("b"), u("c"), u("a", 12, 3)})}},
+        {"a logout between two rows",
+         {list(1, {me, u("a")}), row({u("b"), u("c")}), out("b"), row({u("d"), u("b", 20), u("c", 10, 3)})}},
+        {"the same user twice in one row", {list(1, {me}), row({u("a"), u("b"), u("a", 14, 2), u("a", 15, 3)})}},
+        {"a row across a full list", {row({u("a"), u("b")}), list(1, {me, u("c")}), row({u("a", 11), u("d")})}},
+        {"professionals into an empty list", {row({u("a"), u("p1", 30), u("b"), u("p2", 30)})}},
+        {"professionals after the list", {list(1, {me, u("a")}), row({u("b"), u("p1", 30), u("c"), u("p2", 30)})}},
+        {"the own user within a row", {list(1, {me, u("a")}), row({u("b"), u("me", 9), u("c")})}},
+        {"friends and blocked users follow the row",
+         {list(1, {me}), list(3, {u("f1", 10, 4)}), list(2, {u("x", 10, 4)}),
+          row({u("f1", 10, 3), u("x", 12, 2), u("z")}), out("f1")}},
+    };
+    // the views' rows and the records behind them
+    auto shown = [](const TFrameHall& hall, const TKQLobbyHost& host) {
+        QStringList lines;
+        for (auto kind : {TKQHallUserModel::All, TKQHallUserModel::Friends, TKQHallUserModel::Blocked}) {
+            const TKQHallUserModel* m = hall.userModel(kind);
+            QStringList rows;
+            for (int i = 0; i < m->rowCount(); ++i) {
+                const TKQGoUserInfo* r = m->userAt(i);
+                rows << QStringLiteral("%1/%2/%3/%4")
+                            .arg(r->user_id, r->user_nickname)
+                            .arg(r->user_level)
+                            .arg(r->user_act);
+                if (m->rowOf(r->user_id) != i)
+                    rows << QStringLiteral("(map: %1)").arg(m->rowOf(r->user_id));
+            }
+            lines << rows.join(u' ');
+        }
+        lines << QStringLiteral("own %1/%2").arg(host.own.user_id).arg(host.own.user_level);
+        return lines;
+    };
+    auto play = [](TFrameHall& hall, const QList<TStep>& steps, bool together) {
+        for (const TStep& s : steps) {
+            if (!s.out.isEmpty()) {
+                hall.user_Delete(1, s.out);
+            } else if (s.listType != 0) {
+                TKQGoUserListManager l;
+                for (const TKQGoUserInfo& user : s.users)
+                    l.add_user(&user);
+                hall.user_Add(s.listType, l);
+            } else if (together) {
+                std::vector<std::unique_ptr<TKQGoUserInfo>> users;
+                for (const TKQGoUserInfo& user : s.users)
+                    users.push_back(std::make_unique<TKQGoUserInfo>(&user));
+                hall.user_AddOnline(users);
+            } else {
+                for (const TKQGoUserInfo& user : s.users)
+                    hall.user_Add(1, &user, true);
+            }
+        }
+    };
+    for (const TCase& c : cases) {
+        TKQLobbyServices services;
+        TKQLobbyHost oneHost, rowHost;
+        TFrameHall oneByOne(oneHost), inARow(rowHost);
+        QAbstractItemModelTester tester(inARow.userModel(TKQHallUserModel::All),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+        play(oneByOne, c.steps, false);
+        play(inARow, c.steps, true);
+        EXPECT_EQ(shown(inARow, rowHost), shown(oneByOne, oneHost)) << c.name;
+    }
 }

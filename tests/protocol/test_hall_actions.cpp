@@ -73,6 +73,49 @@ TEST_F(KQGoActions, HallReceived)
     });
 }
 
+// Users logged in or changed that came in a row go to the hall receiver together, in
+// order; a second change of one user, an unreadable user and any other message end
+// the run there and keep their place.
+TEST_F(KQGoActions, UsersInARowGoTogether)
+{
+    const QByteArray a = frameOf(2, 105, user("u1", "Al"));
+    const QByteArray b = frameOf(2, 105, user("u2", "Bo"));
+    const QByteArray a2 = frameOf(2, 105, user("u1", "Ax"));
+    struct TRunCase
+    {
+        const char* name;
+        QList<QByteArray> frames;
+        L calls;
+    };
+    const TRunCase cases[] = {
+        {"two users", {a, b}, L{"dRec_Grl_UsersLgInOrUpd({<u1/Al>;<u2/Bo>})"}},
+        {"the same user twice",
+         {a, b, a2},
+         L{"dRec_Grl_UsersLgInOrUpd({<u1/Al>;<u2/Bo>})", "dRec_Grl_UsersLgInOrUpd({<u1/Ax>})"}},
+        {"an unreadable user between",
+         {a, frameOf(2, 105, I(5)), b},
+         L{"dRec_Grl_UsersLgInOrUpd({<u1/Al>})", "opt_Error(105,1001)", "dRec_Grl_UsersLgInOrUpd({<u2/Bo>})"}},
+        {"a logout between",
+         {a, frameOf(2, 106, S("u1")), a2},
+         L{"dRec_Grl_UsersLgInOrUpd({<u1/Al>})", "dRec_Grl_UserLgOut(u1)", "dRec_Grl_UsersLgInOrUpd({<u1/Ax>})"}},
+        {"a full list between",
+         {a, frameOf(2, 101, Q(user("u9", "Me"))), b},
+         L{"dRec_Grl_UsersLgInOrUpd({<u1/Al>})", "update_OwnUserInfo(<u9/Me>)", "dRec_Grl_UserList(1,{<u9/Me>})",
+           "dRec_Grl_UsersLgInOrUpd({<u2/Bo>})"}},
+        {"a user of a type no row takes",
+         {frameOf(0, 105, user("u3", "Cy")), b},
+         L{"dRec_Grl_UsersLgInOrUpd({<u2/Bo>})"}},
+    };
+    for (const TRunCase& c : cases) {
+        std::vector<std::unique_ptr<TKQGONETSERMessage>> run;
+        for (const QByteArray& f : c.frames)
+            run.push_back(std::make_unique<TKQGONETSERMessage>(f));
+        rec.calls.clear();
+        root.do_ReceiveTrsRun(run);
+        EXPECT_EQ(rec.calls, c.calls) << c.name << "\n got: " << rec.calls.join(u'\n').toStdString();
+    }
+}
+
 // The first user of the all-users list updates the own record (money kept by the
 // record itself); the receivers get the list only after that.
 TEST_F(KQGoActions, OwnRecordBeforeTheList)

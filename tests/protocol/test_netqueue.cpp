@@ -17,10 +17,12 @@ QByteArray opFrame(qint32 op, TKQSERObjectPtr body = nullptr)
     return TKQFakeGameServer::frame(0, op, body ? std::move(body) : wNull());
 }
 
-// Records the operations handed over; a hook may run inside a handler.
+// Records the operations handed over (and the sizes of the runs handed together); a
+// hook may run inside a handler.
 struct TQueueRecorder : TKQNetMsgQueueOwner
 {
     QList<qint32> ops;
+    QList<int> runs;
     QList<QList<qint32>> progress;
     int broken = 0;
     int depth = 0, maxDepth = 0;
@@ -34,6 +36,11 @@ struct TQueueRecorder : TKQNetMsgQueueOwner
         if (onMessage)
             onMessage(m.get_Head_Operation());
         --depth;
+    }
+    void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override
+    {
+        runs.append(int(run.size()));
+        TKQNetMsgQueueOwner::opt_netcommandRun(run);
     }
     void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) override
     {
@@ -79,6 +86,45 @@ TEST(NetMsgQueue, ShortBuffersUndecodableFramesAndProgress)
     EXPECT_EQ(owner.progress[0], (QList<qint32>{183, qint32(f.size() - 4), 37}));
     q.trs_NetReceive(QByteArrayView(f).sliced(41));
     EXPECT_EQ(owner.ops, QList<qint32>{183});
+}
+
+// Users logged in or changed that come one after another in the bytes go to the owner
+// as one run; every other frame, another message type and the end of the bytes end a
+// run, and the stream order is kept.
+TEST(NetMsgQueue, UsersInARowGoTogether)
+{
+    const qint32 in = KQ_USER_IN_OPERATION;
+    const QByteArray user = opFrame(in, seqOf(wStr(QStringLiteral("u1"))));
+    const QByteArray otherType = TKQFakeGameServer::frame(2, in, seqOf(wStr(QStringLiteral("u2"))));
+    struct TRunCase
+    {
+        const char* name;
+        QList<QByteArray> reads;
+        QList<qint32> ops;
+        QList<int> runs;
+        int broken = 0;
+    };
+    const TRunCase cases[] = {
+        {"users between other frames", {opFrame(101) + user + user + user + opFrame(102)}, {101, in, in, in, 102}, {3}},
+        {"a lone user goes alone", {user + opFrame(102)}, {in, 102}, {}},
+        {"another message type ends a run", {user + user + otherType + otherType}, {in, in, in, in}, {2, 2}},
+        {"the end of the bytes ends a run", {user + user, user + opFrame(7)}, {in, in, in, 7}, {2}},
+        {"a user cut across reads waits for its end",
+         {user + user + user.left(5), user.mid(5) + user},
+         {in, in, in, in},
+         {2, 2}},
+        {"users before a broken stream are handled", {user + user + hexBytes("FFFFFFF0")}, {in, in}, {2}, 1},
+    };
+    for (const TRunCase& c : cases) {
+        TQueueRecorder owner;
+        TKQNetMsgQueue q(owner);
+        for (const QByteArray& r : c.reads)
+            q.trs_NetReceive(r);
+        EXPECT_EQ(owner.ops, c.ops) << c.name;
+        EXPECT_EQ(owner.runs, c.runs) << c.name;
+        EXPECT_EQ(owner.broken, c.broken) << c.name;
+        EXPECT_EQ(q.queuedCount(), 0) << c.name;
+    }
 }
 
 TEST(NetMsgQueue, ImpossibleLengthBreaksTheStreamOnce)

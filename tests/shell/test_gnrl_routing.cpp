@@ -47,6 +47,16 @@ const QList<TRouteCase>& routeCases()
          {},
          [](TKQGnrlTrsRecv& r) { r.dRec_Grl_UserLgInOrUpd(user("u9")); },
          {"hall.user_Add(1,u9,1)", "room11.update_user(u9)", "room12.update_user(u9)", "main.sgrp_UsIfStsChg(u9)"}},
+        {"users in a row: the hall takes them together, then each goes to every room tab and the group panel",
+         {},
+         [](TKQGnrlTrsRecv& r) {
+             std::vector<std::unique_ptr<TKQGoUserInfo>> users;
+             users.push_back(std::make_unique<TKQGoUserInfo>(user("u8")));
+             users.push_back(std::make_unique<TKQGoUserInfo>(user("u9")));
+             r.dRec_Grl_UsersLgInOrUpd(users);
+         },
+         {"hall.user_Add(1,u8,1)", "hall.user_Add(1,u9,1)", "room11.update_user(u8)", "room12.update_user(u8)",
+          "main.sgrp_UsIfStsChg(u8)", "room11.update_user(u9)", "room12.update_user(u9)", "main.sgrp_UsIfStsChg(u9)"}},
         {"user changed with no room tabs calls no room",
          [](THost& h) {
              h.rooms.clear();

@@ -43,6 +43,13 @@ public:
     KQ_GNRL_BROADCAST_LIST(KQ_REC_OP)
     KQ_GNRL_GOGAME_LIST(KQ_REC_OP)
     KQ_GNRL_HALL_LIST(KQ_REC_OP)
+    void dRec_Grl_UsersLgInOrUpd(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) override
+    {
+        QStringList t;
+        for (const auto& u : users)
+            t.append(kqText(*u));
+        calls.append(QStringLiteral("dRec_Grl_UsersLgInOrUpd({%1})").arg(t.join(u';')));
+    }
     KQ_GNRL_LESSON_LIST(KQ_REC_OP)
     KQ_GNRL_MANAGER_LIST(KQ_REC_OP)
     KQ_GNRL_USERINFO_LIST(KQ_REC_OP)

@@ -85,6 +85,23 @@ void TKQGnrlTrsRecv::dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager
 void TKQGnrlTrsRecv::dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& newuser)
 {
     KQGuarded("general message: hall user", [&] { toHall([&](IKQHallFrame& h) { h.user_Add(1, newuser, true); }); });
+    toRoomsAndGroup(newuser);
+}
+
+void TKQGnrlTrsRecv::dRec_Grl_UsersLgInOrUpd(std::vector<std::unique_ptr<TKQGoUserInfo>>& users)
+{
+    // The records live on where the hall keeps those it takes.
+    std::vector<const TKQGoUserInfo*> records;
+    records.reserve(users.size());
+    for (const auto& u : users)
+        records.push_back(u.get());
+    KQGuarded("general message: hall user", [&] { toHall([&](IKQHallFrame& h) { h.user_AddOnline(users); }); });
+    for (const TKQGoUserInfo* user : records)
+        toRoomsAndGroup(*user);
+}
+
+void TKQGnrlTrsRecv::toRoomsAndGroup(const TKQGoUserInfo& newuser)
+{
     for (TKQGoFrameInterface* frame : m_host.get_RoomTabFrames())
         KQGuarded("general message: room user", [&] {
             if (auto* room = dynamic_cast<IKQRoomChat*>(frame))

@@ -32,6 +32,9 @@ public:
     void dRec_Grl_RoomList(const TKQGoRoomListManager& listmng_room) override;
     void dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager& listmng_user) override;
     void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& newuser) override;
+    // The hall takes them all at once; then each goes to the room tabs and the group
+    // panel as one user alone does.
+    void dRec_Grl_UsersLgInOrUpd(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) override;
     void dRec_Grl_UserLgOut(const QString& userid) override;
     void dRec_Grl_RoomCrtOrUpd(const TKQGoRoomInfo& newroom) override;
     void dRec_Grl_RoomDestroy(qint32 rmid) override;
@@ -54,6 +57,8 @@ private:
     void toHall(F&& f);
     template <class F>
     void toLessonRoom(qint32 rmid, F&& f);
+    // A user logged in or changed, to every room tab and the group panel.
+    void toRoomsAndGroup(const TKQGoUserInfo& newuser);
 
     IKQGnrlRouteHost& m_host;
 };

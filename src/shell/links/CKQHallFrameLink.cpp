@@ -38,6 +38,12 @@ void TKQHallFrameLink::user_Add(qint32 ustype, const TKQGoUserInfo& newuser, boo
         m_hall->user_Add(ustype, &newuser, isupd);
 }
 
+void TKQHallFrameLink::user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users)
+{
+    if (m_hall)
+        m_hall->user_AddOnline(users);
+}
+
 void TKQHallFrameLink::user_Delete(qint32 ustype, const QString& userid)
 {
     if (m_hall)

@@ -24,6 +24,7 @@ public:
     void user_Add(qint32 ustype, const TKQGoUserListManager& listmng_user) override;
     void user_Add(qint32 ustype, const TKQGoUserInfo& newuser, bool isupd) override;
     void user_Delete(qint32 ustype, const QString& userid) override;
+    void user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) override;
     const TKQGoUserInfo* user_Find(const QString& userid) const override;
     bool user_IsInPS(const QString& userid) const override;
     void usnote_UpdUsCt(qint32 chstype, qint32 uscount, bool isupd) override;

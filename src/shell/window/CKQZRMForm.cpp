@@ -1363,6 +1363,13 @@ void TZRMForm::opt_netcommand(const TKQGONETSERMessage& msginfo)
     m_session->m_dispatcher->do_ReceiveTrs(msginfo);
 }
 
+void TZRMForm::opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run)
+{
+    if (m_session->Timer_NMNetDisct->isActive())
+        restartNoAnswerWatch();
+    m_session->m_dispatcher->do_ReceiveTrsRun(run);
+}
+
 void TZRMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize)
 {
     m_servLists->show_MsgRecLength(msghd, msgsize, recsize);

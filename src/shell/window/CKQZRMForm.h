@@ -467,6 +467,7 @@ public:
 
     // ---- TKQNetMsgQueueOwner ----
     void opt_netcommand(const TKQGONETSERMessage& msginfo) override;
+    void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override;
     void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) override;
     void net_StreamBroken() override;
 
