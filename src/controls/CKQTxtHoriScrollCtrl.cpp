@@ -18,25 +18,26 @@
 // step is one wake-up of the program, with no update request waiting for a later turn).
 // Its picture holds several frames one below the other and the steps take them in
 // turn: a frame is drawn while the display may still be reading the ones before, so
-// that only every few steps wait for the display to catch up.
+// that the display is waited for once in kFrames steps only (a wait is a round trip to
+// the display and wakes the program's threads; at 16 frames it is about once a
+// second and a half, for a picture of some 40 KB a frame).
 class TKQStripWindow : public QWindow
 {
 public:
-    static constexpr int kFrames = 4;
+    static constexpr int kFrames = 16;
     explicit TKQStripWindow(TKQTxtHoriScrollCtrl* strip) : m_strip(strip), m_store(this)
     {
         setSurfaceType(QSurface::RasterSurface);
     }
     // Draws the part of the window into the next frame and puts that part on the screen.
-    void render(QRegion part)
+    void render(QRect part)
     {
         if (!isExposed() || size().isEmpty())
             return;
-        const QRect all(QPoint(), size());
         const QSize store(size().width(), size().height() * kFrames);
         if (m_store.size() != store)
             m_store.resize(store);
-        part &= all;
+        part &= QRect(QPoint(), size());
         if (part.isEmpty())
             return;
         m_frame = (m_frame + 1) % kFrames;
@@ -45,7 +46,7 @@ public:
         if (QPaintDevice* device = m_store.paintDevice()) {
             QPainter p(device);
             p.translate(at);
-            p.setClipRegion(part);
+            p.setClipRect(part);
             m_strip->paintStrip(p, true);
         }
         m_store.endPaint();
