@@ -75,6 +75,19 @@ inline double coresOver(int root, double seconds)
     return (cpuSeconds(root) - before) / (double(t.nsecsElapsed()) / 1e9);
 }
 
+// Waits until the tree is at rest: until its CPU over each of `calmWindows` running
+// windows of `windowS` seconds has stayed under `cores`, or until `capS` seconds have
+// passed. Returns the seconds waited.
+inline double settle(int root, double cores = 0.02, int calmWindows = 3, double windowS = 2.0, double capS = 40.0)
+{
+    QElapsedTimer t;
+    t.start();
+    int calm = 0;
+    while (calm < calmWindows && double(t.elapsed()) / 1000.0 < capS)
+        calm = coresOver(root, windowS) < cores ? calm + 1 : 0;
+    return double(t.elapsed()) / 1000.0;
+}
+
 struct TMemory
 {
     double rssMb = 0; // resident, counted once per process
