@@ -64,10 +64,13 @@ void BM_IdleInHall(benchmark::State& state)
         // for some seconds after the hall's pages load) is let pass before the 10 s are
         // measured.
         const double settled = settle(run.client->pid());
+        const double exactBefore = threadCpuSeconds(run.client->pid());
         const double cores = coresOver(run.client->pid(), 10.0);
+        const double exact = (threadCpuSeconds(run.client->pid()) - exactBefore) / 10.0;
         const TMemory m = memory(run.client->pid());
         state.SetIterationTime(10.0);
         state.counters["cores"] = cores;
+        state.counters["cores_sched"] = exact; // the same, from the scheduler's nanoseconds
         state.counters["settle_s"] = settled;
         state.counters["tree_RSS_MB"] = m.rssMb;
         state.counters["tree_PSS_MB"] = m.pssMb;

@@ -65,6 +65,21 @@ inline double cpuSeconds(int root)
     return double(ticks) / double(sysconf(_SC_CLK_TCK));
 }
 
+// CPU time used so far by the threads the tree has now, in seconds, to the nanosecond
+// (the scheduler's own count; threads gone are not counted, so for steady states).
+inline double threadCpuSeconds(int root)
+{
+    long long ns = 0;
+    for (int pid : tree(root))
+        for (const QString& t :
+             QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile f(QStringLiteral("/proc/%1/task/%2/schedstat").arg(pid).arg(t));
+            if (f.open(QIODevice::ReadOnly))
+                ns += f.readAll().split(' ').value(0).toLongLong();
+        }
+    return double(ns) / 1e9;
+}
+
 // The cores the tree keeps busy over the next seconds.
 inline double coresOver(int root, double seconds)
 {

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 // The strip's own window: raster, drawn and put on the screen by itself, at once (a
@@ -195,6 +196,19 @@ void TKQTxtHoriScrollCtrl::drawPart(QPaintDevice* device, QPoint at, QRect part)
         int column = same ? stripBandColumn(m_bandShift, Scroll_MnPanel->width(), int(m_band.width() / dpr)) : -1;
         if (column < 0 && composeBand(image->format(), dpr))
             column = 0;
+        if (column >= 0 && dpr == int(dpr) && image->depth() % 8 == 0) {
+            // the slice row by row: no painter to set up at every step
+            const int k = int(dpr), bytes = image->depth() / 8;
+            const QRect from(QPoint(part.x() + column, part.y()) * k, part.size() * k);
+            const QPoint to = (part.topLeft() + at) * k;
+            if (m_band.rect().contains(from) && image->rect().contains(QRect(to, from.size()))) {
+                for (int y = 0; y < from.height(); ++y)
+                    std::memcpy(image->scanLine(to.y() + y) + qsizetype(to.x()) * bytes,
+                                m_band.constScanLine(from.y() + y) + qsizetype(from.x()) * bytes,
+                                size_t(from.width()) * size_t(bytes));
+                return;
+            }
+        }
         if (column >= 0) {
             QPainter p(device);
             p.setCompositionMode(QPainter::CompositionMode_Source);
