@@ -80,6 +80,22 @@ inline double threadCpuSeconds(int root)
     return double(ns) / 1e9;
 }
 
+// Waits until the tree is at rest: until its CPU (the scheduler's count) over each of
+// `calmWindows` running windows of `windowS` seconds has stayed under `cores`, or until
+// `capS` seconds have passed. Returns the seconds waited.
+inline double settle(int root, double cores = 0.01, int calmWindows = 3, double windowS = 2.0, double capS = 40.0)
+{
+    QElapsedTimer t;
+    t.start();
+    int calm = 0;
+    while (calm < calmWindows && double(t.elapsed()) / 1000.0 < capS) {
+        const double before = threadCpuSeconds(root);
+        QThread::msleep(static_cast<unsigned long>(windowS * 1000));
+        calm = (threadCpuSeconds(root) - before) / windowS < cores ? calm + 1 : 0;
+    }
+    return double(t.elapsed()) / 1000.0;
+}
+
 // The cores the tree keeps busy over the next seconds.
 inline double coresOver(int root, double seconds)
 {
@@ -88,19 +104,6 @@ inline double coresOver(int root, double seconds)
     t.start();
     QThread::msleep(static_cast<unsigned long>(seconds * 1000));
     return (cpuSeconds(root) - before) / (double(t.nsecsElapsed()) / 1e9);
-}
-
-// Waits until the tree is at rest: until its CPU over each of `calmWindows` running
-// windows of `windowS` seconds has stayed under `cores`, or until `capS` seconds have
-// passed. Returns the seconds waited.
-inline double settle(int root, double cores = 0.02, int calmWindows = 3, double windowS = 2.0, double capS = 40.0)
-{
-    QElapsedTimer t;
-    t.start();
-    int calm = 0;
-    while (calm < calmWindows && double(t.elapsed()) / 1000.0 < capS)
-        calm = coresOver(root, windowS) < cores ? calm + 1 : 0;
-    return double(t.elapsed()) / 1000.0;
 }
 
 struct TMemory

@@ -311,8 +311,12 @@ void TKQTxtHoriScrollCtrl::followPanel()
 void TKQTxtHoriScrollCtrl::takeSizes()
 {
     const auto labels = ring();
-    for (int i = 0; i < TKQStripRing::kItems; ++i)
-        m_ring.w[size_t(i)] = labels[size_t(i)]->width();
+    m_rows = {INT_MAX, INT_MIN};
+    for (int i = 0; i < TKQStripRing::kItems; ++i) {
+        QLabel* l = labels[size_t(i)];
+        m_ring.w[size_t(i)] = l->width();
+        m_rows = {std::min(m_rows.first, l->y()), std::max(m_rows.second, l->y() + l->height())};
+    }
     m_ring.panelWidth = Scroll_MnPanel ? Scroll_MnPanel->width() : 0;
 }
 
@@ -333,18 +337,13 @@ void TKQTxtHoriScrollCtrl::reSet_LblPos()
 void TKQTxtHoriScrollCtrl::scrollStep()
 {
     // a step changes the band the labels run in, no more
-    int top = INT_MAX, bottom = INT_MIN;
-    for (QLabel* l : ring()) {
-        top = std::min(top, l->y());
-        bottom = std::max(bottom, l->y() + l->height());
-    }
     if (m_ring.step())
         forgetBand(); // a label came round
     else if (m_bandShift >= 0)
         ++m_bandShift;
     makeWindow();
-    if (m_window && m_window->isExposed() && Scroll_MnPanel && top < bottom)
-        m_window->render(QRect(0, top, Scroll_MnPanel->width(), bottom - top));
+    if (m_window && m_window->isExposed() && Scroll_MnPanel && m_rows.second > m_rows.first)
+        m_window->render(QRect(0, m_rows.first, Scroll_MnPanel->width(), m_rows.second - m_rows.first));
     else
         redraw();
 }

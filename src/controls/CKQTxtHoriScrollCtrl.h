@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <array>
+#include <utility>
 
 class QLabel;
 class QPainter;
@@ -64,6 +65,7 @@ private:
     const QPixmap& face(int i);
     bool composeBand(QImage::Format format, qreal dpr);
     void forgetBand() { m_bandShift = -1; }
+    // The labels' widths and the rows they run in, and the panel's width.
     void takeSizes();
     void takeBackdrop();
     // takeBackdrop once the events of this turn are handled.
@@ -85,6 +87,7 @@ private:
     QImage m_band;        // the backdrop and the labels, composed at a step
     int m_bandShift = -1; // plain steps since it was composed; -1: not composed
     bool m_flatBackdrop = false;
+    std::pair<int, int> m_rows{0, 0}; // the band the labels run in: top, bottom
     bool m_takingBackdrop = false;
     bool m_backdropDue = false;
 };
