@@ -1,7 +1,7 @@
 // The whole client against the local server, on a display (a virtual X server when
 // none is set and Xvfb is installed; offscreen otherwise, counter "display" 0):
 // - the CPU it keeps busy while it sits logged in in the hall (the process and its
-//   web-engine helpers), and its memory there;
+//   web-engine helpers), once the start's work is over, and its memory there;
 // - a big hall: from the start to every user and room in the lists, at 20,000,
 //   100,000 and 200,000 users (a tenth as many rooms);
 // - an evening's hall chat: memory of the process tree after 1,000 and after 10,000
@@ -59,11 +59,19 @@ void BM_IdleInHall(benchmark::State& state)
             state.SkipWithError("the client did not reach the hall");
             return;
         }
-        QThread::msleep(3000); // the start's work is over
+        // A player leaves the client open in the hall all evening, so its idle cost is
+        // the steady state: the start's one-off work (the web engine's helpers are busy
+        // for some seconds after the hall's pages load) is let pass before the 10 s are
+        // measured.
+        const double settled = settle(run.client->pid());
+        const double exactBefore = threadCpuSeconds(run.client->pid());
         const double cores = coresOver(run.client->pid(), 10.0);
+        const double exact = (threadCpuSeconds(run.client->pid()) - exactBefore) / 10.0;
         const TMemory m = memory(run.client->pid());
         state.SetIterationTime(10.0);
         state.counters["cores"] = cores;
+        state.counters["cores_sched"] = exact; // the same, from the scheduler's nanoseconds
+        state.counters["settle_s"] = settled;
         state.counters["tree_RSS_MB"] = m.rssMb;
         state.counters["tree_PSS_MB"] = m.pssMb;
         state.counters["processes"] = m.processes;

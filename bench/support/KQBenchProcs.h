@@ -65,6 +65,37 @@ inline double cpuSeconds(int root)
     return double(ticks) / double(sysconf(_SC_CLK_TCK));
 }
 
+// CPU time used so far by the threads the tree has now, in seconds, to the nanosecond
+// (the scheduler's own count; threads gone are not counted, so for steady states).
+inline double threadCpuSeconds(int root)
+{
+    long long ns = 0;
+    for (int pid : tree(root))
+        for (const QString& t :
+             QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile f(QStringLiteral("/proc/%1/task/%2/schedstat").arg(pid).arg(t));
+            if (f.open(QIODevice::ReadOnly))
+                ns += f.readAll().split(' ').value(0).toLongLong();
+        }
+    return double(ns) / 1e9;
+}
+
+// Waits until the tree is at rest: until its CPU (the scheduler's count) over each of
+// `calmWindows` running windows of `windowS` seconds has stayed under `cores`, or until
+// `capS` seconds have passed. Returns the seconds waited.
+inline double settle(int root, double cores = 0.01, int calmWindows = 3, double windowS = 2.0, double capS = 40.0)
+{
+    QElapsedTimer t;
+    t.start();
+    int calm = 0;
+    while (calm < calmWindows && double(t.elapsed()) / 1000.0 < capS) {
+        const double before = threadCpuSeconds(root);
+        QThread::msleep(static_cast<unsigned long>(windowS * 1000));
+        calm = (threadCpuSeconds(root) - before) / windowS < cores ? calm + 1 : 0;
+    }
+    return double(t.elapsed()) / 1000.0;
+}
+
 // The cores the tree keeps busy over the next seconds.
 inline double coresOver(int root, double seconds)
 {

@@ -12,42 +12,40 @@
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 // The strip's own window: raster, drawn and put on the screen by itself, at once (a
 // step is one wake-up of the program, with no update request waiting for a later turn).
 // Its picture holds several frames one below the other and the steps take them in
 // turn: a frame is drawn while the display may still be reading the ones before, so
-// that only every few steps wait for the display to catch up.
+// that the display is waited for once in kFrames steps only (a wait is a round trip to
+// the display and wakes the program's threads; at 16 frames it is about once a
+// second and a half, for a picture of some 40 KB a frame).
 class TKQStripWindow : public QWindow
 {
 public:
-    static constexpr int kFrames = 4;
+    static constexpr int kFrames = 16;
     explicit TKQStripWindow(TKQTxtHoriScrollCtrl* strip) : m_strip(strip), m_store(this)
     {
         setSurfaceType(QSurface::RasterSurface);
     }
     // Draws the part of the window into the next frame and puts that part on the screen.
-    void render(QRegion part)
+    void render(QRect part)
     {
         if (!isExposed() || size().isEmpty())
             return;
-        const QRect all(QPoint(), size());
         const QSize store(size().width(), size().height() * kFrames);
         if (m_store.size() != store)
             m_store.resize(store);
-        part &= all;
+        part &= QRect(QPoint(), size());
         if (part.isEmpty())
             return;
         m_frame = (m_frame + 1) % kFrames;
         const QPoint at(0, m_frame * size().height());
         m_store.beginPaint(part.translated(at));
-        if (QPaintDevice* device = m_store.paintDevice()) {
-            QPainter p(device);
-            p.translate(at);
-            p.setClipRegion(part);
-            m_strip->paintStrip(p, true);
-        }
+        if (QPaintDevice* device = m_store.paintDevice())
+            m_strip->drawPart(device, at, part);
         m_store.endPaint();
         m_store.flush(part, this, at);
     }
@@ -113,6 +111,8 @@ TKQTxtHoriScrollCtrl::TKQTxtHoriScrollCtrl(QWidget* mnpnl, QTimer* tmall)
         l->move(l->x(), (mnpnl->height() - l->height()) / 2);
         l->hide(); // drawn by the panel and the strip's window, not as widgets
     }
+    m_ring.countWidth = wid_usct;
+    takeSizes();
 
     if (tmall) {
         tmall->setInterval(40);
@@ -137,27 +137,90 @@ TKQTxtHoriScrollCtrl::~TKQTxtHoriScrollCtrl()
         delete l;
 }
 
+const QPixmap& TKQTxtHoriScrollCtrl::face(int i)
+{
+    // a label's picture is drawn once for each text, not at every step
+    QLabel* l = ring()[size_t(i)];
+    QPixmap& face = m_faces[size_t(i)];
+    if (face.isNull() || face.deviceIndependentSize().toSize() != l->size()) {
+        const qreal dpr = Scroll_MnPanel ? Scroll_MnPanel->devicePixelRatioF() : 1.0;
+        face = QPixmap(l->size() * dpr);
+        face.setDevicePixelRatio(dpr);
+        face.fill(Qt::transparent);
+        l->render(&face, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    return face;
+}
+
 void TKQTxtHoriScrollCtrl::paintStrip(QPainter& p, bool backdrop)
 {
     if (backdrop && !m_backdrop.isNull())
         p.drawPixmap(0, 0, m_backdrop);
     const QRect area = Scroll_MnPanel ? Scroll_MnPanel->rect() : QRect();
     const auto labels = ring();
-    for (size_t i = 0; i < labels.size(); ++i) {
-        QLabel* l = labels[i];
-        if (!l->geometry().intersects(area))
-            continue;
-        // a label's picture is drawn once for each text, not at every step
-        QPixmap& face = m_faces[i];
-        if (face.isNull() || face.deviceIndependentSize().toSize() != l->size()) {
-            const qreal dpr = Scroll_MnPanel->devicePixelRatioF();
-            face = QPixmap(l->size() * dpr);
-            face.setDevicePixelRatio(dpr);
-            face.fill(Qt::transparent);
-            l->render(&face, QPoint(), QRegion(), QWidget::DrawChildren);
-        }
-        p.drawPixmap(l->pos(), face);
+    for (int i = 0; i < TKQStripRing::kItems; ++i) {
+        const QPoint at(m_ring.x[size_t(i)], labels[size_t(i)]->y());
+        if (QRect(at, labels[size_t(i)]->size()).intersects(area))
+            p.drawPixmap(at, face(i));
     }
+}
+
+bool TKQTxtHoriScrollCtrl::composeBand(QImage::Format format, qreal dpr)
+{
+    if (!Scroll_MnPanel || m_backdrop.isNull())
+        return false;
+    // two panels wide: composed again when a label comes round, else once in a panel's
+    // width of steps
+    const int W = Scroll_MnPanel->width(), H = Scroll_MnPanel->height();
+    m_band = QImage(QSize(2 * W, H) * dpr, format);
+    m_band.setDevicePixelRatio(dpr);
+    QPainter p(&m_band);
+    for (int x = 0; x < 2 * W; x += W)
+        p.drawPixmap(x, 0, m_backdrop); // the same in every column
+    const auto labels = ring();
+    for (int i = 0; i < TKQStripRing::kItems; ++i) {
+        const QPoint at(m_ring.x[size_t(i)], labels[size_t(i)]->y());
+        if (QRect(at, labels[size_t(i)]->size()).intersects(m_band.rect()))
+            p.drawPixmap(at, face(i));
+    }
+    m_bandShift = 0;
+    return true;
+}
+
+void TKQTxtHoriScrollCtrl::drawPart(QPaintDevice* device, QPoint at, QRect part)
+{
+    auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    if (image && m_flatBackdrop && Scroll_MnPanel) {
+        const qreal dpr = image->devicePixelRatio();
+        const bool same = m_band.format() == image->format() && m_band.devicePixelRatio() == dpr;
+        int column = same ? stripBandColumn(m_bandShift, Scroll_MnPanel->width(), int(m_band.width() / dpr)) : -1;
+        if (column < 0 && composeBand(image->format(), dpr))
+            column = 0;
+        if (column >= 0 && dpr == int(dpr) && image->depth() % 8 == 0) {
+            // the slice row by row: no painter to set up at every step
+            const int k = int(dpr), bytes = image->depth() / 8;
+            const QRect from(QPoint(part.x() + column, part.y()) * k, part.size() * k);
+            const QPoint to = (part.topLeft() + at) * k;
+            if (m_band.rect().contains(from) && image->rect().contains(QRect(to, from.size()))) {
+                for (int y = 0; y < from.height(); ++y)
+                    std::memcpy(image->scanLine(to.y() + y) + qsizetype(to.x()) * bytes,
+                                m_band.constScanLine(from.y() + y) + qsizetype(from.x()) * bytes,
+                                size_t(from.width()) * size_t(bytes));
+                return;
+            }
+        }
+        if (column >= 0) {
+            QPainter p(device);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QRect(part.topLeft() + at, part.size()), m_band,
+                        QRectF(QPointF(part.x() + column, part.y()) * dpr, QSizeF(part.size()) * dpr));
+            return;
+        }
+    }
+    QPainter p(device);
+    p.translate(at);
+    p.setClipRect(part);
+    paintStrip(p, true);
 }
 
 void TKQTxtHoriScrollCtrl::makeWindow()
@@ -197,6 +260,13 @@ void TKQTxtHoriScrollCtrl::takeBackdrop()
     m_takingBackdrop = true;
     m_backdrop = top->grab(QRect(Scroll_MnPanel->mapTo(top, QPoint(0, 0)), Scroll_MnPanel->size()));
     m_takingBackdrop = false;
+    const QImage under = m_backdrop.toImage().convertToFormat(QImage::Format_ARGB32);
+    m_flatBackdrop = true;
+    for (int y = 0; y < under.height() && m_flatBackdrop; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(under.constScanLine(y));
+        m_flatBackdrop = std::all_of(row, row + under.width(), [&](QRgb c) { return c == row[0]; });
+    }
+    forgetBand();
     redraw();
 }
 
@@ -215,6 +285,7 @@ void TKQTxtHoriScrollCtrl::setUsrCount(int chstype, int uscut, bool isgmrdy)
     QLabel* l = isgmrdy ? rdy[chstype] : cnt[chstype];
     l->setText(QString::number(uscut));
     l->adjustSize();
+    takeSizes();
     forgetFaces();
     if (Scroll_MnPanel)
         Scroll_MnPanel->update();
@@ -237,13 +308,16 @@ void TKQTxtHoriScrollCtrl::followPanel()
         Tm_Scroll_All->start();
 }
 
-int TKQTxtHoriScrollCtrl::placeBehind(int i) const
+void TKQTxtHoriScrollCtrl::takeSizes()
 {
     const auto labels = ring();
-    const int prev = (i + 11) % 12;
-    const QLabel* p = labels[prev];
-    // a count label (odd place) is followed at its fixed width, a text label at its own
-    return prev % 2 == 1 ? p->x() + wid_usct + 15 : p->x() + p->width() + 4;
+    m_rows = {INT_MAX, INT_MIN};
+    for (int i = 0; i < TKQStripRing::kItems; ++i) {
+        QLabel* l = labels[size_t(i)];
+        m_ring.w[size_t(i)] = l->width();
+        m_rows = {std::min(m_rows.first, l->y()), std::max(m_rows.second, l->y() + l->height())};
+    }
+    m_ring.panelWidth = Scroll_MnPanel ? Scroll_MnPanel->width() : 0;
 }
 
 void TKQTxtHoriScrollCtrl::reSet_LblPos()
@@ -251,10 +325,8 @@ void TKQTxtHoriScrollCtrl::reSet_LblPos()
     const bool running = Tm_Scroll_All && Tm_Scroll_All->isActive();
     if (Tm_Scroll_All)
         Tm_Scroll_All->stop();
-    const auto labels = ring();
-    labels[0]->move(4, labels[0]->y());
-    for (int i = 1; i < 12; ++i)
-        labels[i]->move(placeBehind(i), labels[i]->y());
+    m_ring.layOut();
+    forgetBand();
     if (running)
         Tm_Scroll_All->start();
     if (Scroll_MnPanel)
@@ -262,36 +334,16 @@ void TKQTxtHoriScrollCtrl::reSet_LblPos()
     redraw();
 }
 
-void TKQTxtHoriScrollCtrl::reAdjust_LblPos()
-{
-    if (!Scroll_MnPanel)
-        return;
-    const int W = Scroll_MnPanel->width();
-    const auto labels = ring();
-    auto tail = [&](int i) { return labels[i]->x() + (i % 2 == 1 ? wid_usct : labels[i]->width()); };
-    for (int i = 0; i < 12; ++i) {
-        QLabel* l = labels[i];
-        const int place = placeBehind(i);
-        if (place >= W && place <= W + 2)
-            l->move(place, l->y());
-        else if (place < W && tail(i) < 0 && tail((i + 11) % 12) >= 0)
-            l->move(W, l->y()); // a ring shorter than the panel comes back at the right edge
-    }
-}
-
 void TKQTxtHoriScrollCtrl::scrollStep()
 {
     // a step changes the band the labels run in, no more
-    int top = INT_MAX, bottom = INT_MIN;
-    for (QLabel* l : ring()) {
-        l->move(l->x() - 1, l->y());
-        top = std::min(top, l->y());
-        bottom = std::max(bottom, l->y() + l->height());
-    }
-    reAdjust_LblPos();
+    if (m_ring.step())
+        forgetBand(); // a label came round
+    else if (m_bandShift >= 0)
+        ++m_bandShift;
     makeWindow();
-    if (m_window && m_window->isExposed() && Scroll_MnPanel && top < bottom)
-        m_window->render(QRect(0, top, Scroll_MnPanel->width(), bottom - top));
+    if (m_window && m_window->isExposed() && Scroll_MnPanel && m_rows.second > m_rows.first)
+        m_window->render(QRect(0, m_rows.first, Scroll_MnPanel->width(), m_rows.second - m_rows.first));
     else
         redraw();
 }
@@ -320,6 +372,7 @@ bool TKQTxtHoriScrollCtrl::eventFilter(QObject* o, QEvent* e)
             l->move(l->x(), (Scroll_MnPanel->height() - l->height()) / 2);
         if (m_box)
             m_box->setGeometry(Scroll_MnPanel->rect());
+        takeSizes();
         reSet_LblPos();
     }
     if (o == Scroll_MnPanel &&
@@ -346,4 +399,5 @@ void TKQTxtHoriScrollCtrl::forgetFaces()
 {
     for (QPixmap& face : m_faces)
         face = QPixmap();
+    forgetBand();
 }

@@ -7,10 +7,14 @@
 // and whatever the strip's window does not cover). The strip stands still while its
 // panel is hidden (a hidden tab, a minimised window).
 
+#include "controls/CKQStripRing.h"
+
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <array>
+#include <utility>
 
 class QLabel;
 class QPainter;
@@ -37,8 +41,14 @@ public:
     // One step of the scrolling: one pixel left, then the wrap.
     void scrollStep();
 
-    // The twelve labels in ring order: text, count, text, count ...
+    // The twelve labels in ring order: text, count, text, count ... They hold the texts
+    // and the sizes; the items' places are in layout().
     std::array<QLabel*, 12> ring() const;
+    const TKQStripRing& layout() const { return m_ring; }
+    // Part of the strip (panel coordinates) over its backdrop onto device at `at`, as
+    // the strip's window draws it: the one slice of the composed band the panel shows,
+    // where the backdrop is the same in every column, else the backdrop and the labels.
+    void drawPart(QPaintDevice* device, QPoint at, QRect part);
     int wid_usct = 0;
 
     QLabel *LblNt_Rdy_GO, *LblNt_Rdy_CC, *LblNt_Rdy_IC, *LblNt_Cnt_GO, *LblNt_Cnt_CC, *LblNt_Cnt_IC;
@@ -48,12 +58,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void reAdjust_LblPos();
-    int placeBehind(int i) const;
     void followPanel();
     friend class TKQStripWindow;
     // The labels where they are on the panel, over the panel's backdrop when given.
     void paintStrip(QPainter& p, bool backdrop);
+    const QPixmap& face(int i);
+    bool composeBand(QImage::Format format, qreal dpr);
+    void forgetBand() { m_bandShift = -1; }
+    // The labels' widths and the rows they run in, and the panel's width.
+    void takeSizes();
     void takeBackdrop();
     // takeBackdrop once the events of this turn are handled.
     void takeBackdropSoon();
@@ -70,6 +83,11 @@ private:
     QPointer<QWidget> m_box;            // the window's place on the panel
     QPixmap m_backdrop;                 // what lies under the panel
     std::array<QPixmap, 12> m_faces;    // the labels' pictures, in ring order
+    TKQStripRing m_ring;
+    QImage m_band;        // the backdrop and the labels, composed at a step
+    int m_bandShift = -1; // plain steps since it was composed; -1: not composed
+    bool m_flatBackdrop = false;
+    std::pair<int, int> m_rows{0, 0}; // the band the labels run in: top, bottom
     bool m_takingBackdrop = false;
     bool m_backdropDue = false;
 };

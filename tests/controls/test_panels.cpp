@@ -137,10 +137,11 @@ TEST_F(StripTest, LaysTheRingOutAndCounts)
     EXPECT_EQ(timer.interval(), 40);
     EXPECT_FALSE(timer.isActive());
     const auto ring = strip.ring();
-    EXPECT_EQ(ring[0]->x(), 4);
+    const auto& x = strip.layout().x;
+    EXPECT_EQ(x[0], 4);
     EXPECT_EQ(ring[0]->text(), "Go ready");
-    EXPECT_EQ(ring[1]->x(), 4 + ring[0]->width() + 4);
-    EXPECT_EQ(ring[2]->x(), ring[1]->x() + strip.wid_usct + 15);
+    EXPECT_EQ(x[1], 4 + ring[0]->width() + 4);
+    EXPECT_EQ(x[2], x[1] + strip.wid_usct + 15);
     strip.setUsrCount(1, 42, true);
     EXPECT_EQ(strip.LblCut_Rdy_CC->text(), "42");
     strip.setUsrCount(2, 7, false);
@@ -150,7 +151,7 @@ TEST_F(StripTest, LaysTheRingOutAndCounts)
     strip.setUsrCount(0, 123456789, true);
     EXPECT_GT(strip.LblCut_Rdy_GO->width(), strip.wid_usct);
     strip.reSet_LblPos();
-    EXPECT_EQ(ring[2]->x(), ring[1]->x() + strip.wid_usct + 15);
+    EXPECT_EQ(x[2], x[1] + strip.wid_usct + 15);
 }
 
 TEST_F(StripTest, ResizingLaysOutAgainAndKeepsTheTimerState)
@@ -159,10 +160,10 @@ TEST_F(StripTest, ResizingLaysOutAgainAndKeepsTheTimerState)
     strip.set_AllScroll(true);
     for (int i = 0; i < 10; ++i)
         strip.scrollStep();
-    EXPECT_EQ(strip.ring()[0]->x(), -6);
+    EXPECT_EQ(strip.layout().x[0], -6);
     panel.resize(400, 30);
     QApplication::processEvents();
-    EXPECT_EQ(strip.ring()[0]->x(), 4);
+    EXPECT_EQ(strip.layout().x[0], 4);
     EXPECT_TRUE(timer.isActive());
     strip.set_AllScroll(false);
     EXPECT_FALSE(timer.isActive());
@@ -211,6 +212,35 @@ TEST_F(StripTest, ThePanelShowsTheStripMovingLeft)
     EXPECT_EQ(after.copy(50, 0, 150, after.height()), part);
 }
 
+TEST_F(StripTest, TheWindowsBandShowsWhatThePanelShowsAtEveryStep)
+{
+    // a flat backdrop, as in the hall: the window draws slices of one composed band
+    panel.setAutoFillBackground(true);
+    QPalette pal = panel.palette();
+    pal.setColor(QPalette::Window, QColor(248, 244, 230));
+    panel.setPalette(pal);
+    for (int W : {300, 1500}) { // a ring longer, then shorter than the panel
+        SCOPED_TRACE(W);
+        panel.resize(W, 30);
+        TKQTxtHoriScrollCtrl strip(&panel, &timer);
+        strip.setUsrCount(0, 1324, true);
+        panel.hide();
+        panel.show();
+        QApplication::processEvents(); // the backdrop is taken
+        for (int step = 0; step < 1200; ++step) {
+            if (step == 500)
+                strip.setUsrCount(1, 98765, false); // a new count is composed in
+            if (step % 3 == 0) {
+                QImage window(panel.size(), QImage::Format_RGB32);
+                window.fill(Qt::black);
+                strip.drawPart(&window, QPoint(), panel.rect());
+                ASSERT_EQ(window, panel.grab().toImage().convertToFormat(QImage::Format_RGB32)) << step;
+            }
+            strip.scrollStep();
+        }
+    }
+}
+
 TEST_F(StripTest, LongAndShortStripsComeRoundAgain)
 {
     for (int W : {300, 3000}) { // a ring longer, then shorter than the panel
@@ -219,22 +249,23 @@ TEST_F(StripTest, LongAndShortStripsComeRoundAgain)
         QApplication::processEvents();
         TKQTxtHoriScrollCtrl strip(&panel, &timer);
         const auto ring = strip.ring();
+        const auto& x = strip.layout().x;
         bool wrapped = false;
         for (int step = 0; step < 8000 && !wrapped; ++step) {
             strip.scrollStep();
-            wrapped = ring[0]->x() >= W - 1;
+            wrapped = x[0] >= W - 1;
         }
         EXPECT_TRUE(wrapped);
         // going on, every label stays within one ring of the panel
         for (int step = 0; step < 6000; ++step) {
             strip.scrollStep();
-            for (QLabel* l : ring)
-                ASSERT_GT(l->x(), -5000);
+            for (int e : x)
+                ASSERT_GT(e, -5000);
         }
         // labels stay in ring order behind each other where they are on the panel
         for (int i = 1; i < 12; ++i) {
-            if (ring[i]->x() > ring[i - 1]->x()) {
-                EXPECT_GE(ring[i]->x(), ring[i - 1]->x() + (i % 2 ? ring[i - 1]->width() + 4 : strip.wid_usct + 15));
+            if (x[i] > x[i - 1]) {
+                EXPECT_GE(x[i], x[i - 1] + (i % 2 ? ring[i - 1]->width() + 4 : strip.wid_usct + 15));
             }
         }
     }
