@@ -134,3 +134,19 @@ std::optional<std::vector<QByteArrayView>> TKQGONETSERCodeUtils::splitSEROBJStri
         return std::nullopt;
     return parts;
 }
+
+std::optional<std::vector<QByteArrayView>> TKQGONETSERCodeUtils::splitWholeSequence(QByteArrayView encoded)
+{
+    if (encoded.size() < KQ_WIRE_HEADER_SIZE || quint8(encoded[0]) != KQWireTag::Sequence ||
+        qint64(TKQGONETSERObject::readInt32(encoded.data() + 1)) + KQ_WIRE_HEADER_SIZE != encoded.size())
+        return std::nullopt;
+    std::optional<std::vector<QByteArrayView>> parts = splitSEROBJString(encoded.sliced(KQ_WIRE_HEADER_SIZE));
+    if (!parts)
+        return std::nullopt;
+    qsizetype sum = KQ_WIRE_HEADER_SIZE;
+    for (QByteArrayView p : *parts)
+        sum += p.size();
+    if (sum != encoded.size())
+        return std::nullopt;
+    return parts;
+}

@@ -36,4 +36,7 @@ public:
     // with tag, length and payload). An element running past the end stops the
     // cutting. None when nothing was cut or an element length is negative.
     static std::optional<std::vector<QByteArrayView>> splitSEROBJString(QByteArrayView payload);
+    // The encoded elements of an encoded Sequence (tag, length, payload) when they fill
+    // it exactly, with no bytes left over; none otherwise (also for no elements).
+    static std::optional<std::vector<QByteArrayView>> splitWholeSequence(QByteArrayView encoded);
 };

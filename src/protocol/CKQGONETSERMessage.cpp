@@ -29,6 +29,15 @@ TKQGONETSERMessage::TKQGONETSERMessage(QByteArrayView netBytes)
     decode();
 }
 
+TKQGONETSERMessage::TKQGONETSERMessage(QByteArrayView netBytes, qint32 holdBodyOf)
+{
+    const qint32 len = frameLength(netBytes);
+    if (len < 0)
+        return;
+    m_frame = netBytes.first(KQ_FRAME_PREFIX_SIZE + len).toByteArray();
+    decode(holdBodyOf);
+}
+
 TKQGONETSERMessage::TKQGONETSERMessage(const QByteArray& netBytes)
 {
     // Shared when the array owns its bytes; an array over raw data is copied, so
@@ -37,10 +46,86 @@ TKQGONETSERMessage::TKQGONETSERMessage(const QByteArray& netBytes)
     decode();
 }
 
-void TKQGONETSERMessage::decode()
+namespace {
+
+// An element of a flat body: an Integer or Boolean of its exact size, or a String.
+bool isFlatElement(QByteArrayView e)
+{
+    switch (quint8(e[0])) {
+    case KQWireTag::Integer:
+        return e.size() == KQ_WIRE_HEADER_SIZE + 4;
+    case KQWireTag::Boolean:
+        return e.size() == KQ_WIRE_HEADER_SIZE + 1;
+    case KQWireTag::String:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A decoded head or attachment that decoding the frame whole would give alike: no
+// Sequence inside it (the whole frame nests it one level deeper) and no empty element.
+bool isShallow(const TKQGONETSERObject* v)
+{
+    if (!v)
+        return false;
+    if (v->get_Type() != KQWireTag::Sequence)
+        return true;
+    for (const TKQSERObjectPtr& e : static_cast<const TKQGONETSERSequenceObject*>(v)->the_value)
+        if (!e || e->get_Type() == KQWireTag::Sequence)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool TKQGONETSERMessage::decodeHoldingBody(QByteArrayView frame, qint32 holdBodyOf)
+{
+    // Only a frame in its plain form: exactly four parts filling it, a flat body.
+    const std::optional<std::vector<QByteArrayView>> parts = TKQGONETSERCodeUtils::splitWholeSequence(frame);
+    if (!parts || parts->size() != 4)
+        return false;
+    const QByteArrayView body = (*parts)[2];
+    const std::optional<std::vector<QByteArrayView>> fields = TKQGONETSERCodeUtils::splitWholeSequence(body);
+    if (!fields || !std::all_of(fields->begin(), fields->end(), isFlatElement))
+        return false;
+    constexpr size_t kSmallStorage = 512;
+    auto storage = std::make_unique<std::pmr::monotonic_buffer_resource>(kSmallStorage);
+    TKQSERObjectPtr type = TKQGONETSERCodeUtils::decodeInPlace((*parts)[0], storage.get());
+    TKQSERObjectPtr head = TKQGONETSERCodeUtils::decodeInPlace((*parts)[1], storage.get());
+    TKQSERObjectPtr attachment = TKQGONETSERCodeUtils::decodeInPlace((*parts)[3], storage.get());
+    if (!type || type->get_Type() != KQWireTag::Integer || !head || head->get_Type() != KQWireTag::Sequence ||
+        !isShallow(head.get()) || !isShallow(attachment.get()))
+        return false;
+    const TKQGONETSERObject* op = static_cast<const TKQGONETSERSequenceObject&>(*head).at(0);
+    if (!op || op->get_Type() != KQWireTag::Integer ||
+        static_cast<const TKQGONETSERIntegerObject*>(op)->get_Value() != holdBodyOf)
+        return false;
+    m_storage = std::move(storage);
+    MSG_Type.reset(static_cast<TKQGONETSERIntegerObject*>(type.release()));
+    MSG_Head.reset(static_cast<TKQGONETSERSequenceObject*>(head.release()));
+    MSG_Body_ATTTCH = std::move(attachment);
+    m_heldBody = body;
+    MSG_STATUS = STATUS_DECODED;
+    return true;
+}
+
+void TKQGONETSERMessage::ensureBody()
+{
+    if (m_heldBody.isEmpty())
+        return;
+    // A flat body was checked whole: it decodes without refusal.
+    MSG_Body = TKQGONETSERCodeUtils::decodeInPlace(m_heldBody, m_storage.get());
+    m_heldBody = {};
+}
+
+void TKQGONETSERMessage::decode(qint32 holdBodyOf)
 {
     const qint32 len = frameLength(m_frame);
     if (len < 0)
+        return;
+    if (holdBodyOf >= 0 &&
+        decodeHoldingBody(QByteArrayView(m_frame.constData() + KQ_FRAME_PREFIX_SIZE, len), holdBodyOf))
         return;
     // Room for the values grows as needed; a frame of n bytes needs a few times n.
     constexpr size_t kFirstBlockMax = size_t(4) << 20;

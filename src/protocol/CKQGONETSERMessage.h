@@ -19,6 +19,10 @@ public:
     explicit TKQGONETSERMessage(QByteArrayView netBytes);
     // The same, sharing the bytes of frame instead of copying them.
     explicit TKQGONETSERMessage(const QByteArray& netBytes);
+    // The same, except that a flat body (a Sequence of Integers, Strings and Booleans)
+    // of a message whose operation is holdBodyOf stays undecoded: heldBody() gives its
+    // bytes until ensureBody() decodes it into MSG_Body. Any other frame decodes whole.
+    TKQGONETSERMessage(QByteArrayView netBytes, qint32 holdBodyOf);
     TKQGONETSERMessage(const char* netBytes, qint32 btslength)
         : TKQGONETSERMessage(QByteArrayView(netBytes, btslength < 0 ? 0 : btslength))
     {}
@@ -39,15 +43,21 @@ public:
     // The message type, or -1 when it is missing.
     qint32 get_Type() const;
     bool isDecoded() const { return MSG_STATUS == STATUS_DECODED; }
+    // The encoded body (tag, length, payload) while it is held; empty otherwise.
+    QByteArrayView heldBody() const { return m_heldBody; }
+    // Decodes a held body into MSG_Body (nothing to do for any other message).
+    void ensureBody();
 
 private:
-    void decode();
+    void decode(qint32 holdBodyOf = -1);
+    bool decodeHoldingBody(QByteArrayView frame, qint32 holdBodyOf);
 
     // A received message keeps its frame and the storage of its values; both are
     // declared first so that they outlive the parts. Values of a received message
     // stay in it: clone() what must outlive the message.
     QByteArray m_frame;
     std::unique_ptr<std::pmr::monotonic_buffer_resource> m_storage;
+    QByteArrayView m_heldBody; // into m_frame
 
 public:
     TKQSERPtr<TKQGONETSERIntegerObject> MSG_Type;

@@ -155,12 +155,20 @@ void TKQGONETTransActionRoot::do_ReceiveTrsRun(std::span<const std::unique_ptr<T
     };
     for (const auto& msg : run) {
         // the users' own row, as do_ReceiveTrs would find it, with a readable user
+        // (straight from a held body when it is in its plain form)
         std::unique_ptr<TKQGoUserInfo> user;
         if (hall && msg->get_Head_Operation() == KQ_USER_IN_OPERATION &&
-            findRecv(recvIndex(RangeGo), msg->get_Type(), KQ_USER_IN_OPERATION).entry == userList &&
-            TKQTrsBodyReader(msg->MSG_Body.get()).isSequence())
-            user = get_UserInfoBySERSeq(msg->MSG_Body.get());
+            findRecv(recvIndex(RangeGo), msg->get_Type(), KQ_USER_IN_OPERATION).entry == userList) {
+            if (!msg->heldBody().isEmpty())
+                user = get_UserInfoByWire(msg->heldBody());
+            if (!user) {
+                msg->ensureBody();
+                if (TKQTrsBodyReader(msg->MSG_Body.get()).isSequence())
+                    user = get_UserInfoBySERSeq(msg->MSG_Body.get());
+            }
+        }
         if (!user) {
+            msg->ensureBody();
             flush();
             do_ReceiveTrs(*msg);
             continue;

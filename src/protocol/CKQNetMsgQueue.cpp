@@ -46,8 +46,9 @@ void TKQNetMsgQueue::do_SplitNetMsg()
             m_owner.net_StreamBroken();
             return;
         case TKQGONETFrameCutter::TStep::Frame: {
-            // Decoded before anything else runs: the view is into the cutter's buffer.
-            auto msg = std::make_unique<TKQGONETSERMessage>(frame);
+            // Decoded before anything else runs: the view is into the cutter's buffer. A
+            // user's body waits undecoded: a run reads it straight from its bytes.
+            auto msg = std::make_unique<TKQGONETSERMessage>(frame, KQ_USER_IN_OPERATION);
             if (msg->isDecoded()) {
                 const bool userIn = isUserIn(*msg);
                 MSG_Queue.push_back(std::move(msg));
@@ -75,6 +76,7 @@ void TKQNetMsgQueue::try_OpeNetMsgQueue()
         if (!isUserIn(*MSG_Queue.front())) {
             std::unique_ptr<TKQGONETSERMessage> msg = std::move(MSG_Queue.front());
             MSG_Queue.pop_front();
+            msg->ensureBody();
             m_owner.opt_netcommand(*msg);
             continue;
         }
@@ -86,10 +88,12 @@ void TKQNetMsgQueue::try_OpeNetMsgQueue()
             run.push_back(std::move(MSG_Queue.front()));
             MSG_Queue.pop_front();
         }
-        if (run.size() == 1)
+        if (run.size() == 1) {
+            run.front()->ensureBody();
             m_owner.opt_netcommand(*run.front());
-        else
+        } else {
             m_owner.opt_netcommandRun(run);
+        }
     }
 }
 

@@ -17,11 +17,14 @@ public:
     // Handles one message (passes it to the dispatcher); the queue keeps it.
     virtual void opt_netcommand(const TKQGONETSERMessage& msginfo) = 0;
     // Handles a run of users logged in or changed (KQ_USER_IN_OPERATION, one message
-    // type) that came in together, in order; by default one message at a time.
+    // type) that came in together, in order; by default one message at a time. Their
+    // bodies may still be held (TKQGONETSERMessage::heldBody).
     virtual void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run)
     {
-        for (const auto& msg : run)
+        for (const auto& msg : run) {
+            msg->ensureBody();
             opt_netcommand(*msg);
+        }
     }
     // Progress of a large frame: its operation, declared length, bytes buffered less 4.
     virtual void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) = 0;

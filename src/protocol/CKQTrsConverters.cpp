@@ -1,7 +1,10 @@
 #include "protocol/CKQTrsConverters.h"
 
+#include "protocol/CKQGONETSERCodeUtils.h"
 #include "protocol/CKQTrsBodyReader.h"
 
+#include <array>
+#include <span>
 #include <type_traits>
 #include <variant>
 
@@ -11,9 +14,10 @@ namespace {
 template <class R>
 using TKQField = std::variant<qint32 R::*, QString R::*, bool R::*, TKQGoRoomInfo::Type R::*>;
 
-// Reads the fields in order; gives how many were read before the first failure.
-template <class R>
-int readFields(const TKQTrsBodyReader& b, R& rec, std::initializer_list<TKQField<R>> fields)
+// Reads the fields in order from b (a TKQTrsBodyReader or a TKQWireFieldReader); gives
+// how many were read before the first failure.
+template <class R, class B>
+int readFields(const B& b, R& rec, std::span<const TKQField<R>> fields)
 {
     int i = 0;
     for (const TKQField<R>& f : fields) {
@@ -22,12 +26,12 @@ int readFields(const TKQTrsBodyReader& b, R& rec, std::initializer_list<TKQField
                 using T = std::decay_t<decltype(rec.*member)>;
                 if constexpr (std::is_enum_v<T>) {
                     // An enumerated field takes the wire's number as it is.
-                    const std::optional<std::underlying_type_t<T>> v = b.get<std::underlying_type_t<T>>(i);
+                    const std::optional<std::underlying_type_t<T>> v = b.template get<std::underlying_type_t<T>>(i);
                     if (v)
                         rec.*member = T(*v);
                     return v.has_value();
                 } else {
-                    const std::optional<T> v = b.get<T>(i);
+                    const std::optional<T> v = b.template get<T>(i);
                     if (v)
                         rec.*member = *v;
                     return v.has_value();
@@ -40,6 +44,67 @@ int readFields(const TKQTrsBodyReader& b, R& rec, std::initializer_list<TKQField
     }
     return i;
 }
+
+template <class R>
+int readFields(const TKQTrsBodyReader& b, R& rec, std::initializer_list<TKQField<R>> fields)
+{
+    return readFields<R>(b, rec, std::span<const TKQField<R>>(fields.begin(), fields.size()));
+}
+
+// Reads the elements of a flat Sequence in their encoded form (tag, length, payload)
+// as TKQTrsBodyReader reads decoded ones, and only ones of the exact size: an Integer
+// of 4 bytes, a Boolean of 1.
+class TKQWireFieldReader
+{
+public:
+    explicit TKQWireFieldReader(const std::vector<QByteArrayView>& elements) : m_e(elements) {}
+    int count() const { return int(m_e.size()); }
+    template <class T>
+    std::optional<T> get(int i) const;
+
+private:
+    std::optional<QByteArrayView> payload(int i, quint8 tag, qsizetype size = -1) const
+    {
+        if (i < 0 || i >= count() || quint8(m_e[size_t(i)][0]) != tag ||
+            (size >= 0 && m_e[size_t(i)].size() != KQ_WIRE_HEADER_SIZE + size))
+            return std::nullopt;
+        return m_e[size_t(i)].sliced(KQ_WIRE_HEADER_SIZE);
+    }
+    const std::vector<QByteArrayView>& m_e;
+};
+
+template <>
+std::optional<qint32> TKQWireFieldReader::get<qint32>(int i) const
+{
+    const std::optional<QByteArrayView> p = payload(i, KQWireTag::Integer, 4);
+    return p ? std::optional<qint32>(TKQGONETSERObject::readInt32(p->data())) : std::nullopt;
+}
+
+template <>
+std::optional<QString> TKQWireFieldReader::get<QString>(int i) const
+{
+    const std::optional<QByteArrayView> p = payload(i, KQWireTag::String);
+    return p ? std::optional<QString>(TKQGONETSERCodeUtils::transByteToString(*p)) : std::nullopt;
+}
+
+template <>
+std::optional<bool> TKQWireFieldReader::get<bool>(int i) const
+{
+    const std::optional<QByteArrayView> p = payload(i, KQWireTag::Boolean, 1);
+    return p ? std::optional<bool>(p->front() != 0) : std::nullopt;
+}
+
+// The fields of a user, in their order on the wire; the last (us_acptgrpct) may be absent.
+using TKQUserRec = TKQGoUserInfo;
+constexpr int kUserRequired = 25;
+const std::array<TKQField<TKQUserRec>, kUserRequired> kUserFields = {
+    &TKQUserRec::user_id,        &TKQUserRec::user_nickname,     &TKQUserRec::user_level,    &TKQUserRec::user_wins,
+    &TKQUserRec::user_fails,     &TKQUserRec::is_invated,        &TKQUserRec::us_cchs_level, &TKQUserRec::us_cchs_wins,
+    &TKQUserRec::us_cchs_fails,  &TKQUserRec::us_cchs_isinvated, &TKQUserRec::us_ichs_level, &TKQUserRec::us_ichs_wins,
+    &TKQUserRec::us_ichs_fails,  &TKQUserRec::us_ichs_isinvated, &TKQUserRec::user_act,      &TKQUserRec::user_typestr,
+    &TKQUserRec::user_countryid, &TKQUserRec::user_orgid,        &TKQUserRec::user_ip,       &TKQUserRec::user_faceid,
+    &TKQUserRec::user_sex,       &TKQUserRec::usScore_IsIni,     &TKQUserRec::usScore_GO,    &TKQUserRec::usScore_CC,
+    &TKQUserRec::usScore_IC};
 
 } // namespace
 
@@ -56,19 +121,31 @@ std::unique_ptr<TKQGoRoomInfo> get_RoomInfoBySERSeq(const TKQGONETSERObject* seq
 
 std::unique_ptr<TKQGoUserInfo> get_UserInfoBySERSeq(const TKQGONETSERObject* seq)
 {
-    using R = TKQGoUserInfo;
-    auto rec = std::make_unique<R>();
+    auto rec = std::make_unique<TKQGoUserInfo>();
     const TKQTrsBodyReader b(seq);
-    const int read = readFields<R>(
-        b, *rec,
-        {&R::user_id,       &R::user_nickname,  &R::user_level,    &R::user_wins,         &R::user_fails,
-         &R::is_invated,    &R::us_cchs_level,  &R::us_cchs_wins,  &R::us_cchs_fails,     &R::us_cchs_isinvated,
-         &R::us_ichs_level, &R::us_ichs_wins,   &R::us_ichs_fails, &R::us_ichs_isinvated, &R::user_act,
-         &R::user_typestr,  &R::user_countryid, &R::user_orgid,    &R::user_ip,           &R::user_faceid,
-         &R::user_sex,      &R::usScore_IsIni,  &R::usScore_GO,    &R::usScore_CC,        &R::usScore_IC});
-    constexpr int kRequired = 25;
-    if (read == kRequired)
-        rec->us_acptgrpct = b.get<bool>(kRequired).value_or(true);
+    if (readFields<TKQUserRec>(b, *rec, kUserFields) == kUserRequired)
+        rec->us_acptgrpct = b.get<bool>(kUserRequired).value_or(true);
+    return rec;
+}
+
+std::unique_ptr<TKQGoUserInfo> get_UserInfoByWire(QByteArrayView body)
+{
+    const std::optional<std::vector<QByteArrayView>> elements = TKQGONETSERCodeUtils::splitWholeSequence(body);
+    if (!elements)
+        return nullptr;
+    const TKQWireFieldReader b(*elements);
+    auto rec = std::make_unique<TKQGoUserInfo>();
+    // every field of its kind and size and nothing after them
+    if (b.count() > kUserRequired + 1 || readFields<TKQUserRec>(b, *rec, kUserFields) != kUserRequired)
+        return nullptr;
+    if (b.count() > kUserRequired) {
+        const std::optional<bool> acpt = b.get<bool>(kUserRequired);
+        if (!acpt)
+            return nullptr;
+        rec->us_acptgrpct = *acpt;
+    } else {
+        rec->us_acptgrpct = true;
+    }
     return rec;
 }
 

@@ -18,6 +18,11 @@ std::unique_ptr<TKQGoRoomInfo> get_RoomInfoBySERSeq(const TKQGONETSERObject* seq
 // Hall user: 25 fields, and us_acptgrpct from element 25 (true when that element is
 // missing or unreadable after all others were read).
 std::unique_ptr<TKQGoUserInfo> get_UserInfoBySERSeq(const TKQGONETSERObject* seq);
+// The same user read straight from an encoded body (tag, length, payload), when it is
+// exactly what get_UserInfoBySERSeq reads whole: 25 or 26 elements each of its field's
+// kind and exact size, no bytes left over. nullptr for anything else (then decode the
+// body and use get_UserInfoBySERSeq).
+std::unique_ptr<TKQGoUserInfo> get_UserInfoByWire(QByteArrayView body);
 // Game time: tm_all, tm_stp, tm_scnd, tm_scount.
 std::unique_ptr<TKQZerinGmTmMng> get_GmTmBySERSeq(const TKQGONETSERObject* seq);
 

@@ -1,6 +1,9 @@
 // Record converters between received Sequences and the hall's records.
 #include "KQWireTestUtil.h"
+#include "protocol/CKQGONETSERCodeUtils.h"
 #include "protocol/CKQTrsConverters.h"
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,136 @@ TEST(Converters, UserRecordWholeAndPartly)
 
     auto none = get_UserInfoBySERSeq(nullptr);
     EXPECT_EQ(none->user_id, QString());
+}
+
+// Every field a user body sets, as text.
+QString userFields(const TKQGoUserInfo& u)
+{
+    QStringList f{u.user_id, u.user_nickname, u.user_typestr, u.user_ip, u.user_faceid};
+    for (qint32 v : {u.user_level, u.user_wins, u.user_fails, u.us_cchs_level, u.us_cchs_wins, u.us_cchs_fails,
+                     u.us_ichs_level, u.us_ichs_wins, u.us_ichs_fails, u.user_act, u.user_countryid, u.user_orgid,
+                     u.user_sex, u.usScore_GO, u.usScore_CC, u.usScore_IC})
+        f << QString::number(v);
+    for (bool v : {u.is_invated, u.us_cchs_isinvated, u.us_ichs_isinvated, u.usScore_IsIni, u.us_acptgrpct})
+        f << QString(QChar(v ? u'T' : u'F'));
+    return f.join(u'/');
+}
+
+QByteArray int32Bytes(qint32 v)
+{
+    QByteArray b;
+    TKQGONETSERObject::appendInt32(b, v);
+    return b;
+}
+
+// An encoded Sequence around encoded elements.
+QByteArray seqBytes(const QByteArray& elements)
+{
+    return char(KQWireTag::Sequence) + int32Bytes(qint32(elements.size())) + elements;
+}
+
+// A user read straight from its encoded body is the user the decoded body gives; a
+// body not exactly in that form is left to the decoded reading.
+TEST(Converters, UserStraightFromTheWireOrLeftToTheTree)
+{
+    auto with = [](int n, auto&& change) {
+        auto s = userSeq(n);
+        change(*s);
+        return encodedOf(*s);
+    };
+    const QByteArray plain = encodedOf(*userSeq(26));
+    const QByteArray plainElements = plain.sliced(KQ_WIRE_HEADER_SIZE);
+    // element 2 (user_level) as an Integer of 8 bytes, which the decoded reading takes
+    const QByteArray first2 = encodedOf(*userSeq(2)).sliced(KQ_WIRE_HEADER_SIZE);
+    const QByteArray longInt = char(KQWireTag::Integer) + int32Bytes(8) + int32Bytes(20) + int32Bytes(99);
+    struct TCase
+    {
+        const char* name;
+        QByteArray body;
+        bool straight;
+    };
+    const TCase cases[] = {
+        {"ordinary", plain, true},
+        {"without the last field", encodedOf(*userSeq(25)), true},
+        {"empty texts", with(26, [](auto& s) { s.the_value[1] = wStr(QString()), s.the_value[18] = wStr(""); }), true},
+        {"non-ASCII nickname",
+         with(26, [](auto& s) { s.the_value[1] = wStr(QString::fromUtf8("棋手\xf0\x9f\x98\x80 é")); }), true},
+        {"extreme numbers",
+         with(26,
+              [](auto& s) {
+                  s.the_value[2] = wInt(std::numeric_limits<qint32>::max());
+                  s.the_value[24] = wInt(std::numeric_limits<qint32>::min());
+                  s.the_value[4] = wInt(-1);
+              }),
+         true},
+        {"a field of the wrong kind", with(26, [](auto& s) { s.the_value[3] = wStr("7"); }), false},
+        {"the last field of the wrong kind", with(26, [](auto& s) { s.the_value[25] = wInt(0); }), false},
+        {"a short body", encodedOf(*userSeq(10)), false},
+        {"an empty body", encodedOf(*userSeq(0)), false},
+        {"an extra field", with(26, [](auto& s) { s.append(wStr("more")); }), false},
+        {"an empty element", with(26, [](auto& s) { s.the_value[19] = wNull(); }), false},
+        {"an Integer longer than 4 bytes", seqBytes(first2 + longInt + plainElements.sliced(first2.size() + 9)), false},
+        {"bytes after the last field", seqBytes(plainElements + "\x05"), false},
+        {"not a Sequence", encodedOf(*wStr("u1")), false},
+    };
+    for (const TCase& c : cases) {
+        const TKQSERObjectPtr tree = TKQGONETSERCodeUtils::decodeSEROBJ(c.body);
+        const std::unique_ptr<TKQGoUserInfo> straight = get_UserInfoByWire(c.body);
+        EXPECT_EQ(straight != nullptr, c.straight) << c.name;
+        if (straight) {
+            ASSERT_TRUE(tree) << c.name;
+            EXPECT_EQ(userFields(*straight), userFields(*get_UserInfoBySERSeq(tree.get()))) << c.name;
+        }
+    }
+}
+
+// A message asked to hold the body of its operation holds it only when the frame is
+// in its plain form with a flat body; decoded later, the body and every other part
+// are what decoding the frame whole gives, and a frame decoding refuses stays refused.
+TEST(Converters, MessageHoldsAPlainFlatBodyOnly)
+{
+    auto partsFrame = [](const QByteArray& parts) {
+        const QByteArray top = seqBytes(parts);
+        return int32Bytes(qint32(top.size())) + top;
+    };
+    const QByteArray type = encodedOf(*wInt(2));
+    const QByteArray head = encodedOf(*seqOf(wInt(105)));
+    const QByteArray body = encodedOf(*userSeq(26));
+    const QByteArray null = encodedOf(*wNull());
+    const QByteArray badInt = char(KQWireTag::Integer) + int32Bytes(3) + QByteArray(3, '\0');
+    struct TCase
+    {
+        const char* name;
+        QByteArray frame;
+        bool held;
+    };
+    const TCase cases[] = {
+        {"plain", partsFrame(type + head + body + null), true},
+        {"another operation", partsFrame(type + encodedOf(*seqOf(wInt(106))) + body + null), false},
+        {"a head of more values", partsFrame(type + encodedOf(*seqOf(wInt(105), wStr("x"))) + body + null), true},
+        {"a nested body", partsFrame(type + head + encodedOf(*seqOf(wStr("u1"), seqOf(wInt(1)))) + null), false},
+        {"a fifth part", partsFrame(type + head + body + null + null), false},
+        {"bytes after the parts", partsFrame(type + head + body + null + "\x01"), false},
+        {"a refused Integer in the body", partsFrame(type + head + seqBytes(encodedOf(*wStr("u1")) + badInt) + null),
+         false},
+        {"a refused Integer in the fifth part", partsFrame(type + head + body + null + badInt), false},
+        {"a nested attachment", partsFrame(type + head + body + encodedOf(*seqOf(seqOf(wInt(1))))), false},
+        {"a head with a Sequence", partsFrame(type + encodedOf(*seqOf(wInt(105), seqOf())) + body + null), false},
+    };
+    for (const TCase& c : cases) {
+        TKQGONETSERMessage whole{QByteArrayView(c.frame)};
+        TKQGONETSERMessage held(QByteArrayView(c.frame), 105);
+        EXPECT_EQ(!held.heldBody().isEmpty(), c.held) << c.name;
+        EXPECT_EQ(held.isDecoded(), whole.isDecoded()) << c.name;
+        held.ensureBody();
+        EXPECT_TRUE(held.heldBody().isEmpty()) << c.name;
+        if (!whole.isDecoded())
+            continue;
+        EXPECT_EQ(held.get_Type(), whole.get_Type()) << c.name;
+        EXPECT_EQ(encodedOf(*held.MSG_Head), encodedOf(*whole.MSG_Head)) << c.name;
+        EXPECT_EQ(encodedOf(*held.MSG_Body), encodedOf(*whole.MSG_Body)) << c.name;
+        EXPECT_EQ(encodedOf(*held.MSG_Body_ATTTCH), encodedOf(*whole.MSG_Body_ATTTCH)) << c.name;
+    }
 }
 
 TEST(Converters, RoomAndGameTime)
