@@ -164,8 +164,40 @@ TKQWebPage* TKQWebPane::page()
     return m_page;
 }
 
+namespace {
+bool g_pagesHeld = false;
+QList<QPointer<TKQWebPane>>& waitingPanes()
+{
+    static QList<QPointer<TKQWebPane>> panes;
+    return panes;
+}
+} // namespace
+
+void TKQWebPane::holdPages(bool held)
+{
+    if (g_pagesHeld == held)
+        return;
+    g_pagesHeld = held;
+    if (held)
+        return;
+    for (const QPointer<TKQWebPane>& pane : std::exchange(waitingPanes(), {}))
+        if (pane && !pane->m_page && pane->isVisible())
+            pane->page(); // a page made for a view on the screen is shown at once
+}
+
+bool TKQWebPane::pagesHeld()
+{
+    return g_pagesHeld;
+}
+
 void TKQWebPane::showEvent(QShowEvent* e)
 {
+    if (!m_page && g_pagesHeld) {
+        if (!waitingPanes().contains(this))
+            waitingPanes().append(this);
+        QWidget::showEvent(e);
+        return;
+    }
     page();
     QWebEngineView::showEvent(e);
 }

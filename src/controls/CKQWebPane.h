@@ -66,6 +66,11 @@ public:
     TKQWebPage* page();
     // Whether the page has been made.
     bool pageStarted() const { return m_page != nullptr; }
+    // While held, a pane that is shown does not make its page yet (a window fills its big
+    // lists first, which the web engine's start would slow); let go, every pane on the
+    // screen without its page makes it. A page asked for is made at once, held or not.
+    static void holdPages(bool held);
+    static bool pagesHeld();
 
     // The event elements and their parameter elements.
     static const QHash<QString, QString>& eventParams();

@@ -97,6 +97,41 @@ TEST_F(WebPaneTest, ClickElementAndAppendToBody)
     EXPECT_EQ(pane.paramValue("hd_pmt"), "late");
 }
 
+// While pages are held, panes shown keep their text and scripts; let go, the panes on
+// the screen make their pages and show them, a hidden one still waits for its showing.
+TEST(WebPaneHold, PanesShownWhileHeldMakeTheirPagesWhenLetGo)
+{
+    QWidget top;
+    top.resize(400, 300);
+    auto* shown = new TKQWebPane(&top);
+    auto* later = new TKQWebPane(&top);
+    auto* hidden = new TKQWebPane(&top);
+    shown->setGeometry(0, 0, 200, 150);
+    later->setGeometry(200, 0, 200, 150);
+    hidden->hide();
+    shown->loadHtml("<html><body><p id='p'>held</p></body></html>");
+    shown->appendToBody("<p class='late'>after</p>");
+    TKQWebPane::holdPages(true);
+    EXPECT_TRUE(TKQWebPane::pagesHeld());
+    top.show();
+    QTest::qWait(100);
+    EXPECT_FALSE(shown->pageStarted());
+    EXPECT_FALSE(later->pageStarted());
+    // asked for, a page is made at once
+    EXPECT_NE(later->page(), nullptr);
+    TKQWebPane::holdPages(false);
+    EXPECT_FALSE(TKQWebPane::pagesHeld());
+    ASSERT_TRUE(shown->pageStarted());
+    EXPECT_FALSE(hidden->pageStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(*shown, "document.querySelectorAll('p.late').length + "
+                                              "(document.getElementById('p') ? 1 : 0)")
+                                  .toInt(),
+                              2, 20000);
+    EXPECT_TRUE(shown->page()->isVisible()); // the page knows it is on the screen
+    hidden->show();
+    EXPECT_TRUE(hidden->pageStarted());
+}
+
 TEST(WebPage, OnlyHttpAndHttpsLinksGo)
 {
     using P = QWebEnginePage;

@@ -59,7 +59,8 @@ protected:
         form->frame_login()->Edit_UserPWD->setText(QStringLiteral(" secret "));
         shot(form.get(), QStringLiteral("login.png"));
         QTest::mouseClick(form->frame_login()->Btn_Login, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->is_AtLoginPanel() && form->hall(); }, 8000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !form->is_AtLoginPanel() && form->hall() && form->PageControl_Main()->isEnabled(); }, 8000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return form->hall()->roomModel(TKQHallRoomModel::All)->rowCount() > 0; }));
     }
     std::unique_ptr<TKQLocalServer> local;

@@ -112,7 +112,9 @@ protected:
         login->Edit_UserID->setText(account);
         login->Edit_UserPWD->setText(QStringLiteral("secret"));
         QTest::mouseClick(login->Btn_Login, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->is_AtLoginPanel() && form->hall(); }, 5000));
+        // logged in once the hall is open for use: the login data is complete
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !form->is_AtLoginPanel() && form->hall() && form->PageControl_Main()->isEnabled(); }, 5000));
     }
 
     // Operations of the frames the server received, in order.

@@ -91,7 +91,9 @@ protected:
         login->Edit_UserID->setText(account);
         login->Edit_UserPWD->setText(QStringLiteral("secret"));
         QTest::mouseClick(login->Btn_Login, Qt::LeftButton);
-        if (!QTest::qWaitFor([&] { return !w->form->is_AtLoginPanel(); }, 5000))
+        // logged in once the hall is open for use: the login data is complete
+        if (!QTest::qWaitFor([&] { return !w->form->is_AtLoginPanel() && w->form->PageControl_Main()->isEnabled(); },
+                             5000))
             return nullptr;
         w->form->resize(1280, 820);
         w->form->show();

@@ -3,6 +3,7 @@
 // copy of the settings; it sends the settings back and brings back the hall when a room
 // closes.
 #include "CKQShellFixture.h"
+#include "controls/CKQWebPane.h"
 #include "support/KQPlainRoom.h"
 
 #include "controls/CDialogSysInfoQuery.h"
@@ -212,26 +213,41 @@ TEST_F(NoticesWindowTest, PlayRoomsMenusReachTheServer)
 }
 
 class LoginOverWindowTest : public TKQShellFixture
-{};
+{
+protected:
+    // The login clicked and accepted; the login data is to come.
+    void loginAccepted()
+    {
+        form->frame_login()->Edit_UserID->setText(QStringLiteral("alice"));
+        form->frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
+        QTest::mouseClick(form->frame_login()->Btn_Login, Qt::LeftButton);
+        ASSERT_TRUE(server.waitFor([&] { return !server.received().empty(); }));
+        server.sendBytes(loginReply(0));
+    }
+};
 
 TEST_F(LoginOverWindowTest, UsersOnlineShowTheHallLockedUntilTheLoginDataIsComplete)
 {
     createForm();
     routeToFakes(0);
-    form->frame_login()->Edit_UserID->setText(QStringLiteral("alice"));
-    form->frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
-    QTest::mouseClick(form->frame_login()->Btn_Login, Qt::LeftButton);
-    ASSERT_TRUE(server.waitFor([&] { return !server.received().empty(); }));
-    server.sendBytes(loginReply(0));
+    form->show();
+    ASSERT_NO_FATAL_FAILURE(loginAccepted());
     server.sendBytes(TKQFakeGameServer::frame(2, 109, std::make_unique<TKQGONETSERNullObject>()));
     server.sendBytes(TKQFakeGameServer::frame(2, 101, std::make_unique<TKQGONETSERSequenceObject>()));
     ASSERT_TRUE(server.waitFor([&] { return !form->is_AtLoginPanel(); }));
     EXPECT_FALSE(form->PageControl_Main()->isEnabled());
     EXPECT_FALSE(form->session().Tm_FulTmRwd->isActive());
+    // the hall fills its lists before its web panes start the web engine
+    auto* chat = form->hall()->findChild<TKQWebPane*>(QStringLiteral("WBsw_HallInfo"));
+    ASSERT_NE(chat, nullptr);
+    EXPECT_TRUE(chat->isVisible());
+    EXPECT_FALSE(chat->pageStarted());
 
     server.sendBytes(TKQFakeGameServer::frame(1, 115, std::make_unique<TKQGONETSERNullObject>()));
     ASSERT_TRUE(server.waitFor([&] { return form->PageControl_Main()->isEnabled(); }));
     EXPECT_TRUE(form->session().Tm_FulTmRwd->isActive());
+    EXPECT_TRUE(chat->pageStarted());
+    EXPECT_FALSE(TKQWebPane::pagesHeld());
 
     // A later list changes nothing.
     server.sendBytes(TKQFakeGameServer::frame(2, 101, std::make_unique<TKQGONETSERSequenceObject>()));
@@ -239,6 +255,19 @@ TEST_F(LoginOverWindowTest, UsersOnlineShowTheHallLockedUntilTheLoginDataIsCompl
     QTest::qWait(100);
     EXPECT_TRUE(form->PageControl_Main()->isEnabled());
     EXPECT_FALSE(form->is_AtLoginPanel());
+}
+
+TEST_F(LoginOverWindowTest, AConnectionLostBeforeTheLoginDataIsCompleteHoldsNoPage)
+{
+    createForm();
+    routeToFakes(0);
+    ASSERT_NO_FATAL_FAILURE(loginAccepted());
+    server.sendBytes(TKQFakeGameServer::frame(2, 101, std::make_unique<TKQGONETSERSequenceObject>()));
+    ASSERT_TRUE(server.waitFor([&] { return !form->is_AtLoginPanel(); }));
+    EXPECT_TRUE(TKQWebPane::pagesHeld());
+    server.closeClient();
+    ASSERT_TRUE(server.waitFor([&] { return form->is_AtLoginPanel(); }));
+    EXPECT_FALSE(TKQWebPane::pagesHeld());
 }
 
 // The window's own question boxes (no test answers them).

@@ -512,7 +512,8 @@ void TKQLocalServer::sendLoginInformation(TSession& s)
 {
     // The users are written straight into the frames (a big hall's answer is hundreds of
     // thousands of records): the list first, the own user at its head, then the others one
-    // message each, all in one write.
+    // message each. The answer goes out as it is built, a block of users at a time, so
+    // that the client reads the first users while the server writes the rest.
     if (!s.socket || s.closed || m_opt.silent)
         return;
     QByteArray list;
@@ -520,35 +521,54 @@ void TKQLocalServer::sendLoginInformation(TSession& s)
     TKQGONETSERObject::appendInt32(list, 0);
     m_hall.users[s.userId].appendWire(list);
     int listed = 1;
-    QByteArray bytes;
-    QByteArray one;
-    const TFramer single(T_BROADCAST, 105);
-    for (const TKQLocalUser& u : std::as_const(m_hall.users)) {
-        if (u.id == s.userId)
+    auto u = m_hall.users.cbegin();
+    const auto end = m_hall.users.cend();
+    for (; u != end && listed < kMaxListUsers; ++u) {
+        if (u->id == s.userId)
             continue;
-        if (listed < kMaxListUsers) {
-            u.appendWire(list);
-            ++listed;
-            continue;
-        }
-        if (bytes.isEmpty())
-            bytes.reserve(qsizetype(m_hall.users.size() - listed) * (list.size() / listed + 40));
-        one.clear();
-        u.appendWire(one);
-        single.append(bytes, one);
+        u->appendWire(list);
+        ++listed;
     }
     qToBigEndian<qint32>(qint32(list.size() - KQ_WIRE_HEADER_SIZE), list.data() + 1);
     QByteArray all;
     TFramer(T_BROADCAST, 101).append(all, list);
+    const qsizetype singles = m_hall.users.size() - listed;
     if (m_log) {
         log(QStringLiteral("send %1 %2:101 <%3 users>").arg(s.userId).arg(T_BROADCAST).arg(listed));
-        if (!bytes.isEmpty())
+        if (singles > 0)
             log(QStringLiteral("send %1 %2:105 <%3 users, one message each>")
                     .arg(s.userId)
                     .arg(T_BROADCAST)
-                    .arg(m_hall.users.size() - listed));
+                    .arg(singles));
     }
-    s.socket->write(all);
+    // A write that fails closes the session at once: nothing more is built for it.
+    const auto sent = [&s](const QByteArray& block) {
+        s.socket->write(block);
+        s.socket->flush();
+        return !s.closed && s.socket;
+    };
+    if (!sent(all))
+        return;
+    constexpr int kBlockUsers = 8192;
+    const TFramer single(T_BROADCAST, 105);
+    QByteArray bytes;
+    QByteArray one;
+    int inBlock = 0;
+    for (; u != end; ++u) {
+        if (u->id == s.userId)
+            continue;
+        if (bytes.isEmpty())
+            bytes.reserve(qsizetype(kBlockUsers) * (list.size() / listed + 40));
+        one.clear();
+        u->appendWire(one);
+        single.append(bytes, one);
+        if (++inBlock == kBlockUsers) {
+            if (!sent(bytes))
+                return;
+            bytes.clear();
+            inBlock = 0;
+        }
+    }
     if (!bytes.isEmpty())
         s.socket->write(bytes);
     onSettingsAsked(s, TKQGONETSERMessage());

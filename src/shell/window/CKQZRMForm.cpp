@@ -3,6 +3,7 @@
 #include "area/CKQZRAreaMoney.h"
 
 #include "community/CFrameUsGrp.h"
+#include "controls/CKQWebPane.h"
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQMailLink.h"
 #include "shell/links/CKQCsmInfoLink.h"
@@ -659,6 +660,7 @@ bool TZRMForm::is_AtLoginPanel() const
 
 void TZRMForm::Show_LoginFrame()
 {
+    TKQWebPane::holdPages(false); // a login that did not complete holds no page
     Pnl_CallManager->hide();
     doCrtFm_Login();
     m_frameLogin->ComboBox_ServList->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 #include "shell/window/CKQZRMForm.h"
 
 #include "controls/CDialogSysInfoQuery.h"
+#include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQUsHdRgs.h"
 #include "resources/CKQGOLangDic.h"
@@ -164,6 +165,9 @@ void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
 {
     if (is_AtLoginPanel()) {
         m_session->Timer_NMNetDisct->stop();
+        // A hall shown before its login data is complete fills its lists before its web
+        // panes start the web engine.
+        TKQWebPane::holdPages(!isclosedlg);
         Show_Hall();
         Hall_Lock();
     }
@@ -173,6 +177,7 @@ void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
     if (frame_hall)
         frame_hall->doUsListSort_IniLog();
     Hall_UnLock();
+    TKQWebPane::holdPages(false);
     // The online-time reward and the reward room's countdown start with the session.
     m_session->Self_FullTmCt = 0;
     m_session->Tm_FulTmRwd->setInterval(CNTRULE_DIC_->pmt_ftmrwd);

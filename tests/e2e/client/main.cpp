@@ -227,7 +227,8 @@ public:
 private:
     void look()
     {
-        if (!m_inHall && m_form.hall() && !m_form.is_AtLoginPanel()) {
+        // in the hall once it is open for use: the login data is complete
+        if (!m_inHall && m_form.hall() && !m_form.is_AtLoginPanel() && m_form.PageControl_Main()->isEnabled()) {
             m_inHall = true;
             say(QStringLiteral("hall"));
         }
