@@ -2,6 +2,7 @@
 
 #include "core/CKQCoreServices.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -188,6 +189,27 @@ void TKQWebPane::holdPages(bool held)
 bool TKQWebPane::pagesHeld()
 {
     return g_pagesHeld;
+}
+
+void TKQWebPane::letPagesGoAfterPainting()
+{
+    // A window asks for its painting with an event of low priority; one posted after it
+    // with the same priority comes after it.
+    class TLetGo : public QObject
+    {
+    public:
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User)
+                return QObject::event(e);
+            holdPages(false);
+            deleteLater();
+            return true;
+        }
+    };
+    if (!g_pagesHeld)
+        return;
+    QCoreApplication::postEvent(new TLetGo, new QEvent(QEvent::User), Qt::LowEventPriority);
 }
 
 void TKQWebPane::showEvent(QShowEvent* e)

@@ -71,6 +71,9 @@ public:
     // screen without its page makes it. A page asked for is made at once, held or not.
     static void holdPages(bool held);
     static bool pagesHeld();
+    // Lets the held pages go once the windows have painted what is already asked of them
+    // (after the updates already waiting), so that what was filled shows first.
+    static void letPagesGoAfterPainting();
 
     // The event elements and their parameter elements.
     static const QHash<QString, QString>& eventParams();

@@ -132,6 +132,40 @@ TEST(WebPaneHold, PanesShownWhileHeldMakeTheirPagesWhenLetGo)
     EXPECT_TRUE(hidden->pageStarted());
 }
 
+// Let go after painting, the panes make their pages once what was already asked of the
+// window is painted.
+TEST(WebPaneHold, LetGoAfterPaintingPaintsTheWindowFirst)
+{
+    class TWatch : public QWidget
+    {
+    public:
+        using QWidget::QWidget;
+        TKQWebPane* pane = nullptr;
+        QList<bool> pageAtPaint;
+
+    protected:
+        void paintEvent(QPaintEvent*) override { pageAtPaint << pane->pageStarted(); }
+    };
+    TWatch top;
+    top.resize(300, 200);
+    top.pane = new TKQWebPane(&top);
+    top.pane->setGeometry(0, 0, 100, 100);
+    TKQWebPane::holdPages(true);
+    top.show();
+    QTRY_VERIFY(!top.pageAtPaint.isEmpty());
+    top.pageAtPaint.clear();
+    top.update();
+    TKQWebPane::letPagesGoAfterPainting();
+    EXPECT_TRUE(TKQWebPane::pagesHeld());
+    QTRY_VERIFY_WITH_TIMEOUT(top.pane->pageStarted(), 5000);
+    ASSERT_FALSE(top.pageAtPaint.isEmpty());
+    EXPECT_FALSE(top.pageAtPaint.front()) << "painted after the page was made";
+    EXPECT_FALSE(TKQWebPane::pagesHeld());
+    // nothing held, nothing waits
+    TKQWebPane::letPagesGoAfterPainting();
+    EXPECT_FALSE(TKQWebPane::pagesHeld());
+}
+
 TEST(WebPage, OnlyHttpAndHttpsLinksGo)
 {
     using P = QWebEnginePage;

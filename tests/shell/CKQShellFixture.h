@@ -2,6 +2,7 @@
 // libraries), its message boxes answered by the test, its server a fake one.
 #pragma once
 
+#include "controls/CKQWebPane.h"
 #include "kqserver/CKQLocalServer.h"
 #include "support/CKQFakeGameServer.h"
 #include "protocol/CKQTrsBodyReader.h"
@@ -112,9 +113,14 @@ protected:
         login->Edit_UserID->setText(account);
         login->Edit_UserPWD->setText(QStringLiteral("secret"));
         QTest::mouseClick(login->Btn_Login, Qt::LeftButton);
-        // logged in once the hall is open for use: the login data is complete
+        // logged in once the hall is open for use: the login data is complete and its web
+        // pages have started
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !form->is_AtLoginPanel() && form->hall() && form->PageControl_Main()->isEnabled(); }, 5000));
+            [&] {
+                return !form->is_AtLoginPanel() && form->hall() && form->PageControl_Main()->isEnabled() &&
+                       !TKQWebPane::pagesHeld();
+            },
+            5000));
     }
 
     // Operations of the frames the server received, in order.

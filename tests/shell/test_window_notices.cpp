@@ -246,7 +246,7 @@ TEST_F(LoginOverWindowTest, UsersOnlineShowTheHallLockedUntilTheLoginDataIsCompl
     server.sendBytes(TKQFakeGameServer::frame(1, 115, std::make_unique<TKQGONETSERNullObject>()));
     ASSERT_TRUE(server.waitFor([&] { return form->PageControl_Main()->isEnabled(); }));
     EXPECT_TRUE(form->session().Tm_FulTmRwd->isActive());
-    EXPECT_TRUE(chat->pageStarted());
+    ASSERT_TRUE(server.waitFor([&] { return chat->pageStarted(); }));
     EXPECT_FALSE(TKQWebPane::pagesHeld());
 
     // A later list changes nothing.

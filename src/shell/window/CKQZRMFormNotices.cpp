@@ -177,7 +177,7 @@ void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
     if (frame_hall)
         frame_hall->doUsListSort_IniLog();
     Hall_UnLock();
-    TKQWebPane::holdPages(false);
+    TKQWebPane::letPagesGoAfterPainting();
     // The online-time reward and the reward room's countdown start with the session.
     m_session->Self_FullTmCt = 0;
     m_session->Tm_FulTmRwd->setInterval(CNTRULE_DIC_->pmt_ftmrwd);

@@ -58,6 +58,7 @@
 // and "vrgm state", which reports "vrgm chess=... room=... mode=... moves=... turn=first|black
 // board=...".
 #include "ccroom/broadcast/CKQCCBocRooms.h"
+#include "controls/CKQWebPane.h"
 #include "ccroom/relayed/CKQCCVRGmMng.h"
 #include "ccroom/relayed/CKQFrameCCHSVRGMRm.h"
 #include "icroom/broadcast/CKQICBocRooms.h"
@@ -225,10 +226,25 @@ public:
     }
 
 private:
+    // Enters the room as a user does, once the hall lists it (the room's news may still be
+    // on its way); tries every 100 ms.
+    void enterWhenListed(qint32 room, int tries)
+    {
+        if (!m_form.hall())
+            return;
+        if (m_form.hall()->get_RoomInfo_InAll(room) || tries <= 0) {
+            m_form.hall()->enterRoom(room);
+            return;
+        }
+        QTimer::singleShot(100, this, [this, room, tries] { enterWhenListed(room, tries - 1); });
+    }
+
     void look()
     {
-        // in the hall once it is open for use: the login data is complete
-        if (!m_inHall && m_form.hall() && !m_form.is_AtLoginPanel() && m_form.PageControl_Main()->isEnabled()) {
+        // in the hall once it is open for use: the login data is complete and its web
+        // pages have started
+        if (!m_inHall && m_form.hall() && !m_form.is_AtLoginPanel() && m_form.PageControl_Main()->isEnabled() &&
+            !TKQWebPane::pagesHeld()) {
             m_inHall = true;
             say(QStringLiteral("hall"));
         }
@@ -1552,7 +1568,7 @@ private:
         } else if (c == QLatin1String("answers") && w.size() > 1) {
             g_answerYes = w[1] == QLatin1String("yes");
         } else if (c == QLatin1String("enter") && w.size() > 1) {
-            m_form.hall()->enterRoom(w[1].toInt());
+            enterWhenListed(w[1].toInt(), 50);
         } else if (c == QLatin1String("review") && w.size() > 1) {
             // The review buttons' operations: the review controller begins or ends it, the
             // board manager steps forward and tells the room.
