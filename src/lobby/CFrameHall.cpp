@@ -297,6 +297,8 @@ void TFrameHall::buildControls()
         ub->addWidget(m_userButtons[k]);
         m_userViews[k] = k == 0 ? makeView(m_userModels[k], {4, 112, 46, 62, 62, 50})
                                 : makeView(m_userModels[k], {6, 160, 1, 1, 1, 110});
+        if (k == 0)
+            m_userViews[k]->setObjectName(QStringLiteral("ListView_UsInfo_All"));
         PgCtrl_User->addWidget(m_userViews[k]);
         connect(m_userViews[k]->header(), &QHeaderView::sectionClicked, this,
                 [this, k](int col) { userColumnClick(TKQHallUserModel::Kind(k), col); });
@@ -309,6 +311,22 @@ void TFrameHall::buildControls()
         connect(m_userViews[k], &QTreeView::doubleClicked, this, [this, k](const QModelIndex& idx) {
             if (const TKQGoUserInfo* u = m_userModels[k]->userAt(idx.row()))
                 reqUserInfo(u->user_id);
+        });
+        // The caption with the count of users widens its column as the count grows, as far
+        // as the view has room beside the other columns (the last one keeps its caption).
+        QTreeView* view = m_userViews[k];
+        connect(m_userModels[k], &QAbstractItemModel::headerDataChanged, view, [view](Qt::Orientation, int, int) {
+            const QHeaderView* h = view->header();
+            const int last = h->count() - 1;
+            int others = h->sectionSizeHint(last);
+            for (int c = 0; c < last; ++c)
+                if (c != 1)
+                    others += h->sectionSize(c);
+            // as if the rows already needed the scroll bar
+            const QScrollBar* bar = view->verticalScrollBar();
+            const int room = view->viewport()->width() - others - (bar->isVisible() ? 0 : bar->sizeHint().width());
+            if (const int want = std::min(h->sectionSizeHint(1), room); want > h->sectionSize(1))
+                view->setColumnWidth(1, want);
         });
     }
     for (int k = 1; k < 3; ++k) {

@@ -17,6 +17,8 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <QHeaderView>
+#include <QTreeView>
 #include <algorithm>
 #include <vector>
 
@@ -707,6 +709,54 @@ TEST_F(HallTest, UsersComingOneByOneKeepEveryRowWhereTheMapFindsIt)
     EXPECT_TRUE(all->headerData(1, Qt::Horizontal, Qt::DisplayRole)
                     .toString()
                     .contains(QStringLiteral("(%1)").arg(expected.size())));
+}
+
+// The caption with the count widens its column to show it whole while the view has room;
+// it never pushes the other columns out of the view.
+TEST_F(HallTest, TheCountCaptionWidensItsColumnAsFarAsTheViewHasRoom)
+{
+    hall.resize(1200, 800);
+    hall.show();
+    auto* view = hall.findChild<QTreeView*>(QStringLiteral("ListView_UsInfo_All"));
+    ASSERT_NE(view, nullptr);
+    const QHeaderView* h = view->header();
+    view->setColumnWidth(1, 20); // narrower than any caption
+    struct TCase
+    {
+        int users;
+        int viewWidth; // 0: as the hall lays it out
+    };
+    // a view too narrow for the caption first, then one with room
+    for (const TCase& c : {TCase{200000, 280}, TCase{12, 0}, TCase{2000, 0}, TCase{200000, 0}}) {
+        SCOPED_TRACE(c.users);
+        if (c.viewWidth) {
+            view->setFixedWidth(c.viewWidth);
+        } else {
+            view->setMinimumWidth(0);
+            view->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+        QApplication::processEvents();
+        const int before = h->sectionSize(1);
+        TKQGoUserListManager list;
+        std::vector<TKQGoUserInfo> users;
+        users.reserve(size_t(c.users));
+        for (int i = 0; i < c.users; ++i)
+            users.push_back(kqUser(QStringLiteral("u%1").arg(i), QStringLiteral("u%1").arg(i), 10));
+        for (const TKQGoUserInfo& u : users)
+            list.add_user(&u);
+        hall.user_Add(1, list);
+        QApplication::processEvents();
+        int others = 0;
+        for (int col = 0; col < h->count(); ++col)
+            if (col != 1)
+                others += col == h->count() - 1 ? h->sectionSizeHint(col) : h->sectionSize(col);
+        const int room = view->viewport()->width() - others;
+        if (h->sectionSizeHint(1) <= room) {
+            EXPECT_GE(h->sectionSize(1), h->sectionSizeHint(1)) << "the caption is cut";
+        } else {
+            EXPECT_EQ(h->sectionSize(1), std::max(before, room)) << "not widened to the room, or past it";
+        }
+    }
 }
 
 // Users that came in a row, taken by the hall together, show what the same users one
