@@ -3,7 +3,8 @@
 // - the CPU it keeps busy while it sits logged in in the hall (the process and its
 //   web-engine helpers), once the start's work is over, and its memory there;
 // - a big hall: from the start to every user and room in the lists, at 20,000,
-//   100,000 and 200,000 users (a tenth as many rooms);
+//   100,000 and 200,000 users (a tenth as many rooms), and from the login (the probe
+//   logs in as soon as its login window is shown) to the lists;
 // - an evening's hall chat: memory of the process tree after 1,000 and after 10,000
 //   chat lines.
 #include "support/KQBenchProcs.h"
@@ -24,6 +25,7 @@ struct TRun
     quint16 web = freePort(); // the local pages, on a port no other server holds
     std::unique_ptr<TProgram> server;
     std::unique_ptr<TProgram> client;
+    long loginMs = -1; // the login window on the screen (the probe logs in at once)
     long hallMs = -1;
 
     bool start(int users, int rooms, int waitMs)
@@ -43,6 +45,10 @@ struct TRun
                                                         QStringLiteral("benchuser"), QString::number(users),
                                                         QString::number(rooms)},
                                             display.environment());
+        const QString login = client->waitFor(QStringLiteral("login "), waitMs);
+        if (login.isEmpty())
+            return false;
+        loginMs = login.section(QLatin1Char(' '), 1, 1).toLong();
         const QString hall = client->waitFor(QStringLiteral("hall "), waitMs);
         if (hall.isEmpty())
             return false;
@@ -93,6 +99,7 @@ void BM_BigHallShown(benchmark::State& state)
         state.SetIterationTime(double(run.hallMs) / 1000.0);
         state.counters["users"] = users;
         state.counters["rooms"] = users / 10;
+        state.counters["login_to_lists_ms"] = double(run.hallMs - run.loginMs);
         state.counters["tree_RSS_MB"] = m.rssMb;
         state.counters["display"] = run.display.real() ? 1 : 0;
     }

@@ -1029,9 +1029,6 @@ void TZRMForm::dotrs_Login()
     // Each login starts with no contest of a session before.
     if (m_contest)
         m_contest->model().clear();
-    doIni_MainRes();
-    if (auto* area = qobject_cast<TFmZRArea*>(frame_area.data()))
-        area->refresh_Lists();
     QString hardid;
     TKQUsHdRgs hd;
     m_session->Is_BeRecHdId = hd.HdRgs_GetRgsSysId_Dct(hardid);
@@ -1043,6 +1040,11 @@ void TZRMForm::dotrs_Login()
     m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_Login,
                                         {mark, account, m_session->USER_INFO_->user_pwd,
                                          TKQGONETUtils::crt_SERBooleanStrPmt(true), m_session->us_sys_hardid});
+    // The hall and the contest area are made while the server prepares its answer (which
+    // is read once this returns).
+    doIni_MainRes();
+    if (auto* area = qobject_cast<TFmZRArea*>(frame_area.data()))
+        area->refresh_Lists();
 }
 
 void TZRMForm::dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm)
