@@ -1,6 +1,6 @@
 #pragma once
 // Services for the area's dialog tests: the real texts of lang.ini and the build's
-// pictures, installed while the object lives; and the pictures of a window, taken only when asked.
+// pictures, installed while the object lives. Pictures of a window: support/KQShot.h.
 #include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQControlsHost.h"
 #include "controls/CKQDlgRpSkinIntface.h"
@@ -9,10 +9,10 @@
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "support/KQBuildPacks.h"
+#include "support/KQShot.h"
 
 #include <QFile>
 #include <QStringList>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 class TKQAreaDialogServices : public TKQCoreDefaults, public TKQControlsDefaults
@@ -39,14 +39,6 @@ private:
     }
     TKQGOLangDic m_lang;
 };
-
-// Renders a widget to KQ_SHOT_DIR/name only when KQ_SHOT_DIR is set: ordinary runs write no pictures.
-inline void kqShotIfAsked(QWidget& w, const QString& name)
-{
-    if (const QString dir = qEnvironmentVariable("KQ_SHOT_DIR"); !dir.isEmpty()) {
-        EXPECT_TRUE(w.grab().save(dir + QLatin1Char('/') + name)) << qPrintable(name);
-    }
-}
 
 // The message boxes of the dialogs under test: each box's text goes to g_said and the
 // box is answered with g_answer (1: OK, 2: cancel).

@@ -203,7 +203,7 @@ TEST_F(AreaLeaguePage, RegisterDeclareReadyWaitAndWithdraw)
     page.ini_JSBtnsWithRcInfo();
     EXPECT_TRUE(go->isEnabled());
     EXPECT_EQ(go->Caption(), kqCntText("ZRCNT_USAPPCT_JS_GO"));
-    kqShotIfAsked(page, QStringLiteral("area_league_open.png"));
+    EXPECT_TRUE(kqShotIfAsked(page, QStringLiteral("area_league_open.png")));
     QTest::mouseClick(go, Qt::LeftButton);
     EXPECT_EQ(host.league, QStringList{"register " + kRoot});
     EXPECT_FALSE(go->isEnabled());
@@ -233,7 +233,7 @@ TEST_F(AreaLeaguePage, RegisterDeclareReadyWaitAndWithdraw)
     EXPECT_TRUE(page.leagueTimerActive(0));
     QTRY_VERIFY_WITH_TIMEOUT(go->isEnabled(), 5000);
     EXPECT_EQ(go->Caption(), kqCntText("ZRCNT_USCANCELCTGM_JS_GO"));
-    kqShotIfAsked(page, QStringLiteral("area_league_ready.png"));
+    EXPECT_TRUE(kqShotIfAsked(page, QStringLiteral("area_league_ready.png")));
     QTest::mouseClick(go, Qt::LeftButton);
     EXPECT_EQ(host.league.last(), "withdraw " + kSub);
     page.zrcnt_Rec_PSJSCanCelRdyGm(kSub);

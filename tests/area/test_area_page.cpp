@@ -195,7 +195,7 @@ TEST(AreaPage, Pictures)
     for (int s : sheets) {
         page.press_Tab(s);
         QApplication::processEvents();
-        kqShotIfAsked(page, QStringLiteral("area_page_%1.png").arg(s));
+        EXPECT_TRUE(kqShotIfAsked(page, QStringLiteral("area_page_%1.png").arg(s)));
     }
 }
 
@@ -578,7 +578,7 @@ TEST(AreaDialogs, GroupRegistrationNotice)
         QTest::mouseClick(dlg.Lbl_noRgsGpCt, Qt::LeftButton);
         EXPECT_FALSE(dlg.Chk_NoRgs->isChecked());
         EXPECT_TRUE(dlg.Timer1->isActive());
-        kqShotIfAsked(dlg, QStringLiteral("area_group_registration_notice.png"));
+        EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("area_group_registration_notice.png")));
         QTest::mouseClick(dlg.SBtn_Ok, Qt::LeftButton);
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
         EXPECT_FALSE(dlg.act_note);

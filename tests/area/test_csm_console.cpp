@@ -152,7 +152,10 @@ protected:
         dlg->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->get_NowSelCntCsmObj() != nullptr; }, 2000));
     }
-    void shot(const char* name) { kqShotIfAsked(*dlg, QStringLiteral("csm_console_%1.png").arg(QLatin1String(name))); }
+    void shot(const char* name)
+    {
+        EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_console_%1.png").arg(QLatin1String(name))));
+    }
 
     TKQAreaDialogServices svc;
     std::unique_ptr<StandInConsoleHost> host;
@@ -387,7 +390,7 @@ TEST_F(CsmConsole, TheTimeDialogKeepsTheChessRule)
     dlg.show();
     EXPECT_EQ(dlg.Cbx_TmSnd->currentIndex(), 6);
     EXPECT_FALSE(dlg.Lbl_OriTmAll->text().isEmpty());
-    kqShotIfAsked(dlg, QStringLiteral("csm_time_dialog.png"));
+    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("csm_time_dialog.png")));
     dlg.Cbx_TmSnd->setCurrentIndex(10); // 1800 s over 900 s
     emit dlg.Cbx_TmSnd->activated(10);
     EXPECT_EQ(g_said.size(), 1);

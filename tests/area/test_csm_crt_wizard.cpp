@@ -98,7 +98,7 @@ protected:
     static void shot(QWidget& w, const char* name)
     {
         QCoreApplication::processEvents(); // the layouts catch up with the texts set
-        kqShotIfAsked(w, QStringLiteral("csmwiz_%1.png").arg(QLatin1String(name)));
+        EXPECT_TRUE(kqShotIfAsked(w, QStringLiteral("csmwiz_%1.png").arg(QLatin1String(name))));
     }
     TKQAreaDialogServices services;
     StandInHost host;

@@ -122,7 +122,7 @@ protected:
     void shot(const QString& name)
     {
         QCoreApplication::processEvents();
-        kqShotIfAsked(*dlg, QStringLiteral("csm_info_%1.png").arg(name));
+        EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_info_%1.png").arg(name)));
     }
 };
 
@@ -334,7 +334,7 @@ TEST_F(CsmInfoDialogs, TheLimitAndRewardPopups)
     EXPECT_FALSE(scr.LbEdt_MinLev->text().isEmpty());
     EXPECT_FALSE(scr.Lbl_Note->text().isEmpty());
     scr.show();
-    kqShotIfAsked(scr, QStringLiteral("csm_info_limit_grades.png"));
+    EXPECT_TRUE(kqShotIfAsked(scr, QStringLiteral("csm_info_limit_grades.png")));
 
     TKQZRCsmCntRgsRstnInfo groups;
     groups.csmctrgs_mark = 2;
@@ -350,7 +350,7 @@ TEST_F(CsmInfoDialogs, TheLimitAndRewardPopups)
     EXPECT_EQ(grp.LstVw_List->topLevelItemCount(), 2);
     EXPECT_EQ(grp.Lbl_Note->text(), svc.LANG_DIC().ZRCSMCT_RLM_GRPOTA);
     grp.show();
-    kqShotIfAsked(grp, QStringLiteral("csm_info_limit_groups.png"));
+    EXPECT_TRUE(kqShotIfAsked(grp, QStringLiteral("csm_info_limit_groups.png")));
 
     TKQZRCsmCntRgsRstnInfo users;
     users.csmctrgs_mark = 3;
@@ -360,14 +360,14 @@ TEST_F(CsmInfoDialogs, TheLimitAndRewardPopups)
     EXPECT_EQ(uid.LstVw_List->topLevelItemCount(), 3);
     EXPECT_EQ(uid.Lbl_Note->text(), svc.LANG_DIC().ZRCSMCT_RLM_UIDINA);
     uid.show();
-    kqShotIfAsked(uid, QStringLiteral("csm_info_limit_users.png"));
+    EXPECT_TRUE(kqShotIfAsked(uid, QStringLiteral("csm_info_limit_users.png")));
 
     TDlgCmRwdIfFq fq(svc.LANG_DIC());
     fq.set_RwdInfo(&rec->zrcsmct_rwdmng);
     EXPECT_EQ(fq.Edt_FQ_RwdMny_1->text(), "150,000");
     EXPECT_EQ(fq.Edt_FQ_RwdMny_2->text(), "0");
     fq.show();
-    kqShotIfAsked(fq, QStringLiteral("csm_info_reward_series.png"));
+    EXPECT_TRUE(kqShotIfAsked(fq, QStringLiteral("csm_info_reward_series.png")));
     TKQZRCsmCntRwdMng table;
     table.CsmCt_Type = 12;
     table.Is_RwdRulVad = true;
@@ -379,7 +379,7 @@ TEST_F(CsmInfoDialogs, TheLimitAndRewardPopups)
     EXPECT_EQ(pdb.LstVw_RwdPrew->topLevelItemCount(), 4);
     EXPECT_EQ(pdb.Lab_RwdFbd->text(), svc.LANG_DIC().ZRCSMCT_RWDFBD_CC);
     pdb.show();
-    kqShotIfAsked(pdb, QStringLiteral("csm_info_reward_twoside.png"));
+    EXPECT_TRUE(kqShotIfAsked(pdb, QStringLiteral("csm_info_reward_twoside.png")));
 }
 
 TEST_F(CsmInfoDialogs, TheSeriesOnBehalfRegistrationAndTheExportMenu)

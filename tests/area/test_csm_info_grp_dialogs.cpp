@@ -170,10 +170,10 @@ protected:
         for (int i = 0; i < d->tsbtn_list.size(); ++i) {
             d->to_SelPage(d->tsbtn_list[i]);
             QApplication::processEvents();
-            kqShotIfAsked(*d, QStringLiteral("csminfo_%1_%2.png").arg(name).arg(i + 1));
+            EXPECT_TRUE(kqShotIfAsked(*d, QStringLiteral("csminfo_%1_%2.png").arg(name).arg(i + 1)));
         }
         d->doMng_ShowMngPage();
-        kqShotIfAsked(*d, QStringLiteral("csminfo_%1_mng.png").arg(name));
+        EXPECT_TRUE(kqShotIfAsked(*d, QStringLiteral("csminfo_%1_mng.png").arg(name)));
     }
 };
 
@@ -282,7 +282,7 @@ TEST_F(CsmInfoGrpDialogs, GroupTwoSideManagementByStage)
     EXPECT_FALSE(d->SBtn_CntPreDel->isEnabled());
     EXPECT_TRUE(d->SBtn_Mng_VdOk->isEnabled()) << "over and counted: the subsidy can be paid";
     d->doMng_ShowMngPage();
-    kqShotIfAsked(*d, QStringLiteral("csminfo_gdb_manager.png"));
+    EXPECT_TRUE(kqShotIfAsked(*d, QStringLiteral("csminfo_gdb_manager.png")));
     // An end made elsewhere wakes a waiting dialog without a box.
     g_said.clear();
     d->setCtrlSk_Enb(false, QStringLiteral("waiting"));
@@ -348,7 +348,7 @@ TEST_F(CsmInfoGrpDialogs, GroupRelayTeamsAndTheirDetailButtons)
     rwd.show();
     EXPECT_TRUE(rwd.Edt_Gpg_RwdMny[2]->isHidden());
     EXPECT_EQ(rwd.Edt_Gpg_RwdMny[0]->text(), "150,000");
-    kqShotIfAsked(rwd, QStringLiteral("csminfo_gpg_reward.png"));
+    EXPECT_TRUE(kqShotIfAsked(rwd, QStringLiteral("csminfo_gpg_reward.png")));
 }
 
 TEST_F(CsmInfoGrpDialogs, MultiRoundStandingAndChampionMoney)
@@ -401,10 +401,10 @@ TEST_F(CsmInfoGrpDialogs, MultiRoundStandingAndChampionMoney)
     ASSERT_EQ(rwd.LstVw_RwdInfo->topLevelItemCount(), 3);
     EXPECT_EQ(rwd.LstVw_RwdInfo->topLevelItem(2)->text(1), svc.LANG_DIC().ZRCSMCT_CAP_OTH);
     EXPECT_EQ(rwd.Lab_RwdFbd->text(), svc.LANG_DIC().ZRCSMCT_RWDFBD_CC);
-    kqShotIfAsked(rwd, QStringLiteral("csminfo_prt_reward.png"));
+    EXPECT_TRUE(kqShotIfAsked(rwd, QStringLiteral("csminfo_prt_reward.png")));
     TDlgCmRwdIfGdp gdp(svc.LANG_DIC());
     gdp.set_RwdInfo(0, &c->zrcsmct_rwdmng);
     gdp.show();
     EXPECT_EQ(gdp.Edt_Gdb_RwdMny_2->text(), "60,000");
-    kqShotIfAsked(gdp, QStringLiteral("csminfo_gdb_reward.png"));
+    EXPECT_TRUE(kqShotIfAsked(gdp, QStringLiteral("csminfo_gdb_reward.png")));
 }

@@ -124,7 +124,7 @@ protected:
     void TearDown() override { TKQDlgRpSkinIntface::setBoxRunner(nullptr); }
     void shot(QWidget* w, const QString& name)
     {
-        kqShotIfAsked(*w, QStringLiteral("csm_") + name + QStringLiteral(".png"));
+        EXPECT_TRUE(kqShotIfAsked(*w, QStringLiteral("csm_") + name + QStringLiteral(".png")));
     }
 
     TKQAreaDialogServices svc;

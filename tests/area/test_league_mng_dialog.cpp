@@ -492,12 +492,12 @@ TEST_F(LeagueMngDialog, Pictures)
         if (page == 7)
             dlg->PgCtrl_Other->setCurrentIndex(1);
         QApplication::processEvents();
-        kqShotIfAsked(*dlg, QStringLiteral("league_mng_%1.png").arg(page + 1));
+        EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("league_mng_%1.png").arg(page + 1)));
     }
     selectLeague(kGrp);
     for (int page : {4, 6}) {
         dlg->showPage(page);
         QApplication::processEvents();
-        kqShotIfAsked(*dlg, QStringLiteral("league_mng_%1.png").arg(page + 1));
+        EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("league_mng_%1.png").arg(page + 1)));
     }
 }

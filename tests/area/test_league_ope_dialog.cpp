@@ -411,6 +411,6 @@ TEST_F(LeagueOpeDialog, Pictures)
     for (int page = 0; page < 7; ++page) {
         dlg->showPage(page);
         QApplication::processEvents();
-        kqShotIfAsked(*dlg, QStringLiteral("league_ope_%1.png").arg(page + 1));
+        EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("league_ope_%1.png").arg(page + 1)));
     }
 }

@@ -110,5 +110,5 @@ TEST_F(LimitUpdateDialog, Picture)
     dlg->ini_Data(2, "2~0~71~alice~d~t", "Spring match", "Reds", "Blues", "North Club", "South Club", 401, 402);
     dlg->show();
     QApplication::processEvents();
-    kqShotIfAsked(*dlg, QStringLiteral("limit_update.png"));
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("limit_update.png")));
 }

@@ -100,7 +100,7 @@ TEST(PairDetail, TheDialogListsTheGamesAndCloses)
     EXPECT_EQ(dlg.LstVw_UsVtb->topLevelItem(1)->text(4), "South");
     EXPECT_EQ(dlg.LstVw_UsVtb->topLevelItem(1)->text(6), "North");
     dlg.show();
-    kqShotIfAsked(dlg, QStringLiteral("pair_detail.png"));
+    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("pair_detail.png")));
     dlg.Btn_Close->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(dlg.isVisible());

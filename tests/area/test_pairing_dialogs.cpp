@@ -72,7 +72,7 @@ protected:
     void shot(QWidget* w, const char* name)
     {
         QApplication::processEvents();
-        kqShotIfAsked(*w, QLatin1String(name));
+        EXPECT_TRUE(kqShotIfAsked(*w, QLatin1String(name)));
     }
 
     TKQAreaDialogServices svc;

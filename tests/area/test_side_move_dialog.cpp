@@ -109,5 +109,5 @@ TEST_F(SideMoveDialog, Picture)
     choose(1);
     choose(2);
     QApplication::processEvents();
-    kqShotIfAsked(*dlg, QStringLiteral("side_move.png"));
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("side_move.png")));
 }

@@ -3,19 +3,12 @@
 // shadows and engraving on and off, file numbers in both orientations, the last-move,
 // selection and letter marks, and a small board.
 #include "ccroom/play/CKQCCGMPlayMng.h"
+#include "support/KQShot.h"
 #include "test_ccboard_support.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QDir shotDir()
-{
-    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/ccshow"));
-    out.mkpath(QStringLiteral("."));
-    return out;
-}
 
 // A short opening with a capture, then a study mark, shown on a play manager.
 QImage renderGame(int w, int h, bool redDown, bool numbers, bool marks)
@@ -54,33 +47,33 @@ TEST(CCBoardRender, EveryTextureAndPieceSet)
     ASSERT_FALSE(res->img_bg.isEmpty());
     const quint32 bd = res->CC_NowBdImgIdx, st = res->CC_NowStImgIdx;
     const qint32 shadow = res->CC_NowShaDow, d3 = res->CC_Board3D;
-    QDir out = shotDir();
     res->set_CCHsSkinShadow(1);
     res->set_CCHsSkinBD3D(4);
     for (int i = 0; i < res->img_bg.size(); ++i) {
         res->CC_NowBdImgIdx = quint32(i);
         res->CC_NowStImgIdx = 0;
         const QImage img = renderGame(560, 600, true, false, false);
-        EXPECT_TRUE(img.save(out.filePath(QStringLiteral("board%1.png").arg(i))));
+        EXPECT_TRUE(kqShotIfAsked(img, QStringLiteral("ccshow/board%1.png").arg(i)));
     }
     for (int i = 0; i < res->CC_StoneList.size(); ++i) {
         res->CC_NowBdImgIdx = 0;
         res->CC_NowStImgIdx = quint32(i);
         const QImage img = renderGame(560, 600, true, false, false);
-        EXPECT_TRUE(img.save(out.filePath(QStringLiteral("pieces%1.png").arg(i))));
+        EXPECT_TRUE(kqShotIfAsked(img, QStringLiteral("ccshow/pieces%1.png").arg(i)));
     }
     res->CC_NowBdImgIdx = 0;
     res->CC_NowStImgIdx = 0;
-    EXPECT_TRUE(renderGame(700, 760, false, true, true).save(out.filePath(QStringLiteral("black_numbers_marks.png"))));
-    EXPECT_TRUE(renderGame(700, 760, true, true, false).save(out.filePath(QStringLiteral("red_numbers.png"))));
+    EXPECT_TRUE(
+        kqShotIfAsked(renderGame(700, 760, false, true, true), QStringLiteral("ccshow/black_numbers_marks.png")));
+    EXPECT_TRUE(kqShotIfAsked(renderGame(700, 760, true, true, false), QStringLiteral("ccshow/red_numbers.png")));
     res->set_CCHsSkinShadow(0);
     res->set_CCHsSkinBD3D(0);
-    EXPECT_TRUE(renderGame(420, 460, true, false, false).save(out.filePath(QStringLiteral("flat_small.png"))));
+    EXPECT_TRUE(kqShotIfAsked(renderGame(420, 460, true, false, false), QStringLiteral("ccshow/flat_small.png")));
     {
         auto panel = ccPanel(240, 260);
         TKQCCShowManagerInterface small(panel.get(), res, true);
         small.to_iniStones();
-        EXPECT_TRUE(small.paint_ctrl->compose_Image().save(out.filePath(QStringLiteral("smallboard.png"))));
+        EXPECT_TRUE(kqShotIfAsked(small.paint_ctrl->compose_Image(), QStringLiteral("ccshow/smallboard.png")));
     }
     res->CC_NowBdImgIdx = bd;
     res->CC_NowStImgIdx = st;

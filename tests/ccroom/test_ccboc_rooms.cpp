@@ -6,13 +6,13 @@
 #include "ccroom/broadcast/CKQCCBocRooms.h"
 #include "core/CKQGoUserInfo.h"
 #include "support/KQChessBocStandIn.h"
+#include "support/KQShot.h"
 #include "test_ccboard_support.h"
 #include "test_ccboc_support.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -48,7 +48,7 @@ struct Rooms : ::testing::Test
 
     static void shot(QWidget* room, const QString& name)
     {
-        KQChessBocStandIn::shot(room, QStringLiteral(KQ_BIN_DIR "/../tests/ccboc"), name);
+        KQChessBocStandIn::shot(room, QStringLiteral("ccboc/") + name);
     }
 };
 

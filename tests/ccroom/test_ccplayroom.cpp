@@ -18,6 +18,7 @@
 #include "roomkit/money/CKQMoneyDlgHost.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQPlayHostStandIn.h"
+#include "support/KQShot.h"
 #include "test_ccboard_support.h"
 
 #include <QDir>
@@ -566,14 +567,12 @@ TEST_F(CCPlayRoom, UserListOrderAndHeartbeatSideById)
 
 TEST_F(CCPlayRoom, RendersInTheStatesThatMatter)
 {
-    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/ccshow"));
-    out.mkpath(QStringLiteral("."));
     room->resize(1100, 720);
     room->show();
     start(true, 1);
     move(QPoint(1, 7), QPoint(4, 7));
     room->doother_GoStone("bob", QPoint(7, 0), QPoint(6, 2), 590);
-    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_game.png"))));
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("ccshow/room_game.png")));
     // Byo-yomi: the own read seconds count down with the countdown panel shown.
     TKQCChsGameRuleInfo r = rule(1);
     r.time_base = 0;
@@ -583,15 +582,15 @@ TEST_F(CCPlayRoom, RendersInTheStatesThatMatter)
     for (int i = 0; i < 3; ++i)
         room->Timer_CalTimer();
     EXPECT_TRUE(room->Pnl_SelfSnd->isVisible());
-    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_byoyomi.png"))));
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("ccshow/room_byoyomi.png")));
     move(QPoint(1, 7), QPoint(4, 7));
     room->doother_GoStone("bob", QPoint(1, 0), QPoint(2, 2), -1);
     room->do_RecGmOverRst("bob", "RR+");
-    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_over.png"))));
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("ccshow/room_over.png")));
     room->fp_RecCanDs();
     room->Btn_BgDiscuss->click();
     room->Btn_goPres->click();
-    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_review.png"))));
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("ccshow/room_review.png")));
 }
 
 TEST_F(CCPlayRoom, BetsPanelAndLimits)

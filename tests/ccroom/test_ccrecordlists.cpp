@@ -4,8 +4,8 @@
 #include "ccroom/records/CKQCCRecordLists.h"
 #include "roomkit/records/CKQRecordPaging.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 
-#include <QDir>
 #include <QFile>
 #include <QScrollBar>
 #include <QTest>
@@ -202,7 +202,5 @@ TEST_F(CCUserRecords, Renders)
                                   rec("CC3", "ann", "bob", "SEQ")};
     dlg.add_SgfListInToLv(rows);
     dlg.show();
-    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/ccshow"));
-    out.mkpath(QStringLiteral("."));
-    EXPECT_TRUE(dlg.grab().save(out.filePath(QStringLiteral("user_records.png"))));
+    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("ccshow/user_records.png")));
 }

@@ -8,10 +8,10 @@
 #include "roomkit/boards/CKQChessBoardTools.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQServerRecordRequests.h"
+#include "support/KQShot.h"
 #include "test_ccboard_support.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -98,10 +98,7 @@ TKQZerinSmcDgm diagram(const QString& id, int stidx, const QString& note)
 
 void shot(QWidget& w, const char* name)
 {
-    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
-    }
+    EXPECT_TRUE(kqShotIfAsked(w, QString::fromLatin1(name)));
 }
 
 struct CCServerList : ::testing::Test

@@ -8,10 +8,10 @@
 #include "roomkit/lesson/CKQChessVideoListDlg.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQChessBocStandIn.h"
+#include "support/KQShot.h"
 #include "test_ccboard_support.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -104,11 +104,7 @@ W* child(QWidget* w, const char* name)
 
 void shot(QWidget& w, const QString& name)
 {
-    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    w.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+    EXPECT_TRUE(kqShotIfAsked(w, name + QStringLiteral(".png")));
 }
 
 struct Rooms

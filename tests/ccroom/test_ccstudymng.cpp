@@ -5,10 +5,10 @@
 #include "core/CKQZerinSmcDgm.h"
 #include "roomkit/host/CKQDiagramSender.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 #include "test_ccboard_support.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -245,8 +245,7 @@ TEST(CCStudyDialog, OpensOnTheGameAndFollowsTakeBacks)
     dlg.resize(900, 700);
     dlg.show();
     dlg.ini_QUInfo(recordText(kMoves), true);
-    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/ccshow"));
-    EXPECT_TRUE(dlg.grab().save(out.filePath(QStringLiteral("study_dialog.png"))));
+    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("ccshow/study_dialog.png")));
 }
 
 namespace {

@@ -11,12 +11,12 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/common/CKQWebBSUtil.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 #include "support/KQTestLang.h"
 #include "test_ccboard_support.h"
 #include "test_cczrcnt_support.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -589,8 +589,6 @@ TEST(CCContestRoomShots, InTheTabAndFullScreen)
     svc.hall["ann"].us_cchs_level = 5;
     svc.hall["bob"].us_cchs_level = 7;
     svc.me = std::make_unique<TKQGoUserInfo>();
-    const QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/cczrcnt");
-    QDir().mkpath(dir);
     auto shoot = [&](const QString& me, auto&& fill, const QString& name) {
         host.ownUserId = me;
         svc.me->user_id = me;
@@ -603,7 +601,7 @@ TEST(CCContestRoomShots, InTheTabAndFullScreen)
         fill(room);
         QCoreApplication::processEvents();
         room.set_BdSmBtnPos(true);
-        EXPECT_TRUE(room.grab().save(dir + QLatin1Char('/') + name));
+        EXPECT_TRUE(kqShotIfAsked(room, QStringLiteral("cczrcnt/") + name));
     };
     shoot(
         "zed",
@@ -639,6 +637,6 @@ TEST(CCContestRoomShots, InTheTabAndFullScreen)
     dlg.room()->set_BdSmBtnPos(true);
     QCoreApplication::processEvents();
     dlg.room()->dts_RecGmRdyDwCnt(5, false);
-    EXPECT_TRUE(dlg.grab().save(dir + QStringLiteral("/fullscreen.png")));
+    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("cczrcnt/fullscreen.png")));
     svc.dlg = nullptr;
 }

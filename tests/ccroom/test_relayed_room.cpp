@@ -7,13 +7,13 @@
 #include "ccroom/relayed/CKQFrameCCHSVRGMRm.h"
 #include "core/CKQGoUtils.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 #include "test_ccboard_support.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,13 +122,10 @@ struct CCRelayFixture : ::testing::Test
     }
     void shot(const char* name)
     {
-        const QByteArray env = qgetenv("KQ_SHOT_DIR");
-        QDir out(env.isEmpty() ? QStringLiteral(KQ_BIN_DIR "/../tests/relayed") : QString::fromLocal8Bit(env));
-        out.mkpath(QStringLiteral("."));
         // The board follows its panel at the first paint; the picture is taken after it.
         room->grab();
         QApplication::processEvents();
-        EXPECT_TRUE(room->grab().save(out.filePath(QLatin1String(name))));
+        EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("relayed/") + QLatin1String(name)));
     }
 };
 

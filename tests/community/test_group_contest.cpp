@@ -10,6 +10,7 @@
 #include "contest/CKQZRContestOBJ.h"
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
+#include "support/KQShot.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ protected:
     void shot(QWidget& w, const char* name)
     {
         QCoreApplication::processEvents();
-        ASSERT_TRUE(w.grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/community_grpcnt_%1.png").arg(name)));
+        ASSERT_TRUE(kqShotIfAsked(w, QStringLiteral("community_grpcnt_%1.png").arg(name)));
     }
 
     TKQShippedLangServices svc;

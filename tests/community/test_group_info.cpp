@@ -7,6 +7,7 @@
 #include "community/CDlgZRUsGrpInfoOpe2.h"
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
+#include "support/KQShot.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ protected:
     void shot(QWidget& w, const char* name)
     {
         QCoreApplication::processEvents();
-        ASSERT_TRUE(w.grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/community_grpinfo_%1.png").arg(name)));
+        ASSERT_TRUE(kqShotIfAsked(w, QStringLiteral("community_grpinfo_%1.png").arg(name)));
     }
 
     TKQShippedLangServices svc;

@@ -8,6 +8,7 @@
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
+#include "support/KQShot.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ protected:
     void shot(QWidget& w, const char* name)
     {
         QCoreApplication::processEvents();
-        ASSERT_TRUE(w.grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/community_grpmny_%1.png").arg(name)));
+        ASSERT_TRUE(kqShotIfAsked(w, QStringLiteral("community_grpmny_%1.png").arg(name)));
     }
 
     TKQShippedLangServices svc;

@@ -5,6 +5,7 @@
 #include "core/CKQCoreServices.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
+#include "support/KQShot.h"
 
 #include <gtest/gtest.h>
 
@@ -143,5 +144,5 @@ TEST(GroupPanel, TreeCaptionAndMenusFollowTheModel)
     EXPECT_EQ(p.hall, QStringList{"a: &lt;i&gt;hi&lt;/i&gt;"});
 
     p.panel->resize(320, 300);
-    ASSERT_TRUE(p.panel->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/community_group_panel.png")));
+    ASSERT_TRUE(kqShotIfAsked(*p.panel, QStringLiteral("community_group_panel.png")));
 }

@@ -9,6 +9,7 @@
 #include "core/CKQCoreServices.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
+#include "support/KQShot.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ protected:
     void shot(QWidget& w, const char* name)
     {
         QCoreApplication::processEvents(); // the layouts follow the hidden page buttons
-        ASSERT_TRUE(w.grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/community_grpsetting_%1.png").arg(name)));
+        ASSERT_TRUE(kqShotIfAsked(w, QStringLiteral("community_grpsetting_%1.png").arg(name)));
     }
 
     TServices svc;

@@ -10,6 +10,7 @@
 #include "groups/CKQMailBoxRules.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
+#include "support/KQShot.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ protected:
     }
     void shot(QWidget& w, const char* name)
     {
-        ASSERT_TRUE(w.grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/community_mail_%1.png").arg(name)));
+        ASSERT_TRUE(kqShotIfAsked(w, QStringLiteral("community_mail_%1.png").arg(name)));
     }
 
     TServices svc;

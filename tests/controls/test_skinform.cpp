@@ -7,6 +7,7 @@
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQWrdLabel.h"
 #include "controls/CSPanelSkinForm.h"
+#include "support/KQShot.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -400,9 +401,8 @@ TEST_F(SkinFormTest, QuestionBoxKeepsWordsWholeAndTidiesJoinedTexts)
     for (const char* word : {"agree?", "opponent", "stones", "final"})
         EXPECT_TRUE(all.contains(QString::fromLatin1(word))) << word;
     EXPECT_FALSE(all.contains("game ,"));
-    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-    if (!dir.isEmpty()) {
+    if (!kqShotDir().isEmpty()) {
         box.show();
-        box.grab().save(QString::fromLocal8Bit(dir) + "/question_box.png");
+        EXPECT_TRUE(kqShotIfAsked(box, QStringLiteral("question_box.png")));
     }
 }

@@ -1,6 +1,7 @@
 // The web pane in the real web engine: the click contract of the hidden elements
 // (values arrive intact and inert), clicking page elements, appending to the body,
 // the link rule; and the click hook.
+#include "support/KQShot.h"
 #include "support/KQWebJs.h"
 #include "core/KQCoreTestEnv.h"
 
@@ -226,7 +227,5 @@ TEST(WebFailPage, AFailedLoadShowsTheProgramsOwnShortPage)
         }(),
         20000);
     EXPECT_TRUE(text->contains(QStringLiteral("127.0.0.1:%1/help").arg(port))) << text->toStdString();
-    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-    if (!dir.isEmpty())
-        view.grab().save(QString::fromLocal8Bit(dir) + "/web_fail_page.png");
+    EXPECT_TRUE(kqShotIfAsked(view, QStringLiteral("web_fail_page.png")));
 }

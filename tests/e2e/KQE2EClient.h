@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kqserver/CKQLocalServer.h"
+#include "support/KQShot.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -60,13 +61,15 @@ public:
             ms);
     }
     QString all() const { return lines.join(QLatin1Char('\n')); }
-    // A picture of the window (or of a dialog) into KQ_SHOT_DIR when it is set.
+    // A picture of the window (or of a dialog) when pictures are asked for (support/KQShot.h);
+    // the client writes it.
     void shot(const QString& name, const QString& dialog = QString())
     {
-        const QString dir = QString::fromLocal8Bit(qgetenv("KQ_SHOT_DIR"));
+        const QString dir = kqShotDir();
         if (dir.isEmpty())
             return;
-        send(QStringLiteral("shot ") + dir + QLatin1Char('/') + name + QLatin1Char(' ') + dialog);
+        QDir().mkpath(dir);
+        send(QStringLiteral("shot ") + QDir(dir).filePath(name) + QLatin1Char(' ') + dialog);
         waitFor(QStringLiteral("shot "));
     }
 

@@ -7,6 +7,7 @@
 #include "KQChessContestE2E.h"
 #include "../ccroom/test_cczrcnt_support.h"
 #include "../icroom/test_iczrcnt_support.h"
+#include "support/KQShot.h"
 
 namespace {
 
@@ -60,8 +61,10 @@ TEST_P(ChessContestGame, GuessMovesWatcherDelayAndResignation)
     EXPECT_TRUE(followed.contains(QStringLiteral("moves=10 shown=2 "))) << followed.toStdString();
     // The watcher's study window holds only the moves he was shown.
     expectWatcherStudy(2);
-    alice->send(command("shot ") + QString::fromLocal8Bit(qgetenv("KQ_SHOT_DIR")) + QLatin1Char('/') +
-                QLatin1String(GetParam().shot));
+    if (const QString dir = kqShotDir(); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        alice->send(command("shot ") + QDir(dir).filePath(QLatin1String(GetParam().shot)));
+    }
     // Black resigns (the question is answered yes): the first mover wins on every side.
     bob->send(command("resign"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000))

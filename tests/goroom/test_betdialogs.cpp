@@ -13,6 +13,7 @@
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CSShapeLabel.h"
 #include "core/CKQGoUserInfo.h"
+#include "support/KQShot.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -253,9 +254,7 @@ struct FakeMoneyHost : IKQMoneyDlgHost
 
 void shot(QWidget* w, const QString& name)
 {
-    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-    if (!dir.isEmpty())
-        w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+    EXPECT_TRUE(kqShotIfAsked(*w, name));
 }
 
 struct DialogFixture : ::testing::Test

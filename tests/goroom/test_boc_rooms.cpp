@@ -12,10 +12,10 @@
 
 #include "core/CKQGoUtils.h"
 #include "go/CKQGoSGFInfo.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -478,8 +478,6 @@ TEST_F(AudienceFixture, LeavingSendsTheAudienceLeave)
 
 TEST_F(RoomFixture, RendersBothRooms)
 {
-    const QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/boc");
-    QDir().mkpath(dir);
     TFrameBocRoom c(31, &main, &boc);
     c.resize(1100, 720);
     c.show();
@@ -493,7 +491,7 @@ TEST_F(RoomFixture, RendersBothRooms)
     goShowClick(*c.manager(), 13, 15);
     c.BetInfo_NormChg(2, 3, QStringLiteral("30"), QStringLiteral("100"));
     QApplication::processEvents();
-    EXPECT_TRUE(c.grab().save(dir + QStringLiteral("/boc_commentator.png")));
+    EXPECT_TRUE(kqShotIfAsked(c, QStringLiteral("boc/boc_commentator.png")));
 
     boc.own.user_id = QStringLiteral("viewer");
     TFrameBocLkOnRoom a(32, &main, &boc);
@@ -503,7 +501,7 @@ TEST_F(RoomFixture, RendersBothRooms)
                      QStringLiteral("boc"), {QStringLiteral("ann"), QStringLiteral("boc")}, {}, 0, 0, 0, 0, moves(24),
                      2, gameInfo());
     QApplication::processEvents();
-    EXPECT_TRUE(a.grab().save(dir + QStringLiteral("/boc_audience.png")));
+    EXPECT_TRUE(kqShotIfAsked(a, QStringLiteral("boc/boc_audience.png")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "roomkit/contest/CKQZRCntGuessFst.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -67,11 +68,10 @@ TEST_F(GuessFirst, CountdownClosesWithTheChoiceAndTheTitleBarCannot)
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->guess_idx, 0);
     EXPECT_EQ(dlg->PgsBar_Ctrl->value(), 100);
-    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-    if (!dir.isEmpty()) {
+    if (!kqShotDir().isEmpty()) {
         dlg->show();
         dlg->do_SetSkinBySelIdx(2);
-        dlg->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/contest_guess.png"));
+        EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("contest_guess.png")));
     }
 }
 

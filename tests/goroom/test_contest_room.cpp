@@ -14,6 +14,7 @@
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQChatLinks.h"
+#include "support/KQShot.h"
 #include "support/KQTestLang.h"
 
 #include "controls/CKQImgGdiBitBtn.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QTreeWidget>
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1021,21 +1021,17 @@ TEST_F(ContestRoom, Shot)
     room->show();
     room->set_BdSmBtnPos(true);
     QApplication::processEvents();
-    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-    if (!dir.isEmpty())
-        room->grab().save(QString::fromLocal8Bit(dir) + "/contest_room.png");
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("contest_room.png")));
     EXPECT_FALSE(room->grab().isNull());
     room->dts_RecGameOver("ann", "-1");
     QApplication::processEvents();
-    if (!dir.isEmpty())
-        room->grab().save(QString::fromLocal8Bit(dir) + "/contest_room_over.png");
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("contest_room_over.png")));
     open("zed");
     room->show();
     notBegun(30);
     room->set_BdSmBtnPos(true);
     QApplication::processEvents();
-    if (!dir.isEmpty())
-        room->grab().save(QString::fromLocal8Bit(dir) + "/contest_room_ready.png");
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("contest_room_ready.png")));
 }
 
 } // namespace

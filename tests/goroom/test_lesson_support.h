@@ -12,6 +12,7 @@
 #include "goroom/lesson/CKQLessonRoomKit.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 #include "test_voice_support.h"
 
 #include <deque>
@@ -218,12 +219,10 @@ inline void relayToPupil(TFrameStudyLookOn& pupil, qint32 id, const QStringList&
     }
 }
 
-// Saves a widget to KQ_SHOT_DIR when it is set.
+// A picture of a widget when pictures are asked for.
 inline void shot(QWidget* w, const QString& name)
 {
-    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-    if (!dir.isEmpty())
-        w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+    EXPECT_TRUE(kqShotIfAsked(*w, name));
 }
 
 } // namespace kqlesson

@@ -10,11 +10,11 @@
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/host/CKQDiagramSender.h"
+#include "support/KQShot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -274,18 +274,16 @@ TEST(LookOnCountText, EditionAndHandicapChooseTheForms)
 
 TEST_F(LookOnFixture, RenderToPng)
 {
-    const QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/lookon");
-    QDir().mkpath(dir);
     dlg->ini_StonesInfo(game30(), true);
     click("Btn_ShowNum");
     QApplication::processEvents();
-    EXPECT_TRUE(dlg->grab().save(dir + "/lookon_replay.png"));
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("lookon/lookon_replay.png")));
     click("Btn_Study");
     click("Btn_AddCht");
     goShowClick(*dlg->manager(), 16, 16);
     goShowClick(*dlg->manager(), 15, 16);
     QApplication::processEvents();
-    EXPECT_TRUE(dlg->grab().save(dir + "/lookon_study.png"));
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("lookon/lookon_study.png")));
 }
 
 } // namespace

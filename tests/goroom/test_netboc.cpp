@@ -4,10 +4,10 @@
 #include "goroom/test_boc_support.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QDir>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWebEngineView>
@@ -132,14 +132,12 @@ TEST_F(NetBocFixture, Renders)
     room.resize(900, 600);
     room.show();
     QApplication::processEvents();
-    const QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/boc");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(room.grab().save(dir + QStringLiteral("/netboc.png")));
+    EXPECT_TRUE(kqShotIfAsked(room, QStringLiteral("boc/netboc.png")));
     TDlgMsgInput dlg(&main);
     dlg.set_OriMsg(QStringLiteral("Today's final, live from the hall"));
     dlg.show();
     QApplication::processEvents();
-    EXPECT_TRUE(dlg.grab().save(dir + QStringLiteral("/netboc_msg.png")));
+    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("boc/netboc_msg.png")));
 }
 
 } // namespace

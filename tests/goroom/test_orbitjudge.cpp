@@ -5,10 +5,10 @@
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 #include "test_records_support.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -90,9 +90,7 @@ TEST_F(JudgeFixture, ShowsTheEnginesJudgementOfABoard)
     mng.set_Resize();
     mng.draw_orbit();
     QApplication::processEvents();
-    const QString out = QStringLiteral(KQ_BIN_DIR "/../tests/records");
-    QDir().mkpath(out);
-    EXPECT_TRUE(room.grab().save(out + "/orbitjudge.png"));
+    EXPECT_TRUE(kqShotIfAsked(room, QStringLiteral("records/orbitjudge.png")));
 }
 
 TEST_F(JudgeFixture, ClosingTellsOnlyTheRoomsThatJudge)

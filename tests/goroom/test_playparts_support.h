@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of the play room's parts share: rooms made as the main window makes
 // them, with the parts installed, on the stand-in main window.
+#include "support/KQShot.h"
 #include "test_playroom_support.h"
 
 #include "controls/CKQControlsHost.h"
@@ -8,7 +9,6 @@
 #include "roomkit/money/CKQMoneyDlgHost.h"
 
 #include <QApplication>
-#include <QDir>
 
 struct ShotControls : TKQControlsDefaults
 {
@@ -84,7 +84,6 @@ struct PartsShots : ::testing::Test
     TKQFakePlayHost host;
     ShotControls controls;
     std::unique_ptr<TFramePlayGoRoom> room;
-    QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/playroom");
     const int moves[24][2] = {{15, 3}, {3, 15}, {3, 3},  {15, 15}, {2, 5},   {13, 2},  {16, 13}, {5, 16},
                               {9, 9},  {16, 5}, {5, 2},  {2, 13},  {14, 16}, {12, 15}, {10, 3},  {4, 9},
                               {9, 15}, {6, 6},  {12, 9}, {9, 4},   {7, 12},  {11, 12}, {4, 4},   {14, 6}};
@@ -98,7 +97,6 @@ struct PartsShots : ::testing::Test
         host.user("opp", "Tortoise", 15);
         host.user("w1", "Quietwatcher", 9);
         host.user("w2", "Night owl", 11);
-        QDir().mkpath(dir);
     }
     void TearDown() override
     {
@@ -143,6 +141,6 @@ struct PartsShots : ::testing::Test
     void shot(const char* name)
     {
         QApplication::processEvents();
-        EXPECT_TRUE(room->grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
+        EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("playroom/") + QLatin1String(name)));
     }
 };

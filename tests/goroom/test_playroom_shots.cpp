@@ -1,5 +1,6 @@
 // The Go play room rendered to PNG during a game, in byo-yomi and after a lost
 // connection, with the program's own texts.
+#include "support/KQShot.h"
 #include "test_playroom_support.h"
 
 #include "controls/CKQWebPane.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -19,7 +19,6 @@ struct PlayRoomShots : ::testing::Test
     TKQStandInMainWindow main{assetText("/assets/lang.ini")};
     TKQFakePlayHost host;
     std::unique_ptr<TFramePlayGoRoom> room;
-    QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/playroom");
 
     void SetUp() override
     {
@@ -28,7 +27,6 @@ struct PlayRoomShots : ::testing::Test
         host.user("opp", "Tortoise", 15).user_fails = 97;
         host.user("w1", "Quietwatcher", 9);
         host.user("w2", "Night owl", 11);
-        QDir().mkpath(dir);
         room = std::make_unique<TFramePlayGoRoom>(nullptr, 31, KQRoomKind::Play);
         room->set_StoneSoundAffect(false);
         room->resize(1180, 760);
@@ -49,7 +47,7 @@ struct PlayRoomShots : ::testing::Test
     void shot(const char* name)
     {
         QApplication::processEvents();
-        EXPECT_TRUE(room->grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
+        EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("playroom/") + QLatin1String(name)));
     }
 };
 } // namespace

@@ -10,9 +10,9 @@
 #include "goroom/route/CKQPrizeRoomRecv.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -363,15 +363,13 @@ TEST_F(RewardFixture, MoneyChecksBeforeSending)
 
 TEST_F(PrizeFixture, RenderToPng)
 {
-    const QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/prizerooms");
-    QDir().mkpath(dir);
     TFmEntLottery2 lot(21, &host, &prize, &bean);
     lot.resize(900, 560);
     lot.ini_LotteryRmInfo(3, true, 2, 40, {"ann", "bob"}, {{0, "100"}, {1, "1250"}, {2, "300"}, {3, "2400"}},
                           {{3, "120"}});
     lot.show();
     QApplication::processEvents();
-    EXPECT_TRUE(lot.grab().save(dir + "/lottery.png"));
+    EXPECT_TRUE(kqShotIfAsked(lot, QStringLiteral("prizerooms/lottery.png")));
     prize.own.usScore_GO = 13500;
     TFmEntRndReward rwd(22, &host, &prize, &bean);
     rwd.resize(900, 560);
@@ -380,7 +378,7 @@ TEST_F(PrizeFixture, RenderToPng)
     rwd.dRec_OpenBox(2, 0);
     rwd.show();
     QApplication::processEvents();
-    EXPECT_TRUE(rwd.grab().save(dir + "/reward.png"));
+    EXPECT_TRUE(kqShotIfAsked(rwd, QStringLiteral("prizerooms/reward.png")));
 }
 
 // The face button of a prize room opens the chat-face picker at itself; a picked face

@@ -8,13 +8,13 @@
 #include "beans/CKQGoTrsBeanSend.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 #include "test_records_support.h"
 
 #include "controls/CKQWebPane.h"
 #include "core/CKQZerinSmcDgm.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -249,15 +249,13 @@ TEST_F(ReviewFixture, FilesAndServerRecordsGoThroughTheReader)
 TEST_F(ReviewFixture, RenderToPng)
 {
     TKQRecordsCoreLang core(host.LANG_DIC());
-    const QString out = QStringLiteral(KQ_BIN_DIR "/../tests/records");
-    QDir().mkpath(out);
     QSignalSpy loaded(room->findChild<TKQWebPane*>(QStringLiteral("WebBrowser")), &QWebEngineView::loadFinished);
     room->rec_BocQPInfo(kGame, {diagram(12, "d12", "Black should have played the marked point first.")});
     loaded.wait(15000);
     click("Btn_ShowNum");
     room->manager()->set_Resize();
     QApplication::processEvents();
-    EXPECT_TRUE(room->grab().save(out + "/qppc.png"));
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("records/qppc.png")));
 }
 
 } // namespace

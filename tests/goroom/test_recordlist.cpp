@@ -3,11 +3,11 @@
 #include "goroom/records/CKQGoRecordListDlg.h"
 #include "beans/CKQGoTrsBeanSend.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -308,15 +308,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, RecordListColours, ::testing::ValuesIn(kColours),
 
 TEST_F(RecordListFixture, RenderToPng)
 {
-    const QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/recordlist");
-    QDir().mkpath(dir);
     dlg->set_ServQPAll(true);
     dlg->show();
     dlg->add_SgfListInfo(host.ownUserId, page(TDialogServSGF::PageEntries));
     dlg->add_VRGmQPListInfo({KQGoVRGmQPList_Info{"v1", "2026-11-30 13:00", "Meijin final, game 2", "Iyama", "9p",
                                                  "Shibano", "9p", "W+R", 188, 2}});
     QApplication::processEvents();
-    EXPECT_TRUE(dlg->grab().save(dir + "/servsgf_own.png"));
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("recordlist/servsgf_own.png")));
     // Every caption reads whole: the column headers and the chosen record type.
     for (QTreeWidget* list : dlg->findChildren<QTreeWidget*>()) {
         const QFontMetrics fm(list->header()->font());
@@ -340,7 +338,7 @@ TEST_F(RecordListFixture, RenderToPng)
     dlg->doSearch();
     dlg->add_SgfListInfo(QStringLiteral("bob"), page(6, 50));
     QApplication::processEvents();
-    EXPECT_TRUE(dlg->grab().save(dir + "/servsgf_other.png"));
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("recordlist/servsgf_other.png")));
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "goroom/records/CKQGoRecordListDlg.h"
 #include "goroom/records/CKQGoRecordListUserDlg.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTreeWidget>
@@ -124,11 +124,9 @@ TEST_F(UserListFixture, ARecordThatNeverComesGivesTheListBack)
 
 TEST_F(UserListFixture, RenderToPng)
 {
-    const QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/recordlist");
-    QDir().mkpath(dir);
     dlg.add_SgfListInfo(page(12));
     QApplication::processEvents();
-    EXPECT_TRUE(dlg.grab().save(dir + "/usersgf.png"));
+    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("recordlist/usersgf.png")));
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 // requests that are not repeated, private items, the download progress and the renders.
 #include "goroom/records/CDialogServItemList.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 #include "test_records_support.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,15 +215,13 @@ TEST_F(ListsFixture, ClosingTellsTheMainWindowWhichDialog)
 
 TEST_F(ListsFixture, RenderToPng)
 {
-    const QString out = QStringLiteral(KQ_BIN_DIR "/../tests/records");
-    QDir().mkpath(out);
     TDialogServVied records(&host, recorder());
     records.show();
     records.end_Wait();
     records.typeTree()->expandItem(records.typeTree()->topLevelItem(0));
     records.add_UnListInfoToList(1003, lessons(18));
     QApplication::processEvents();
-    EXPECT_TRUE(records.grab().save(out + "/servvied.png"));
+    EXPECT_TRUE(kqShotIfAsked(records, QStringLiteral("records/servvied.png")));
 
     TDialogServSGFUN collections(&host, recorder());
     collections.show();
@@ -245,7 +243,7 @@ TEST_F(ListsFixture, RenderToPng)
                           collections.list(TKQServItemListDlg::TabSearch)->topLevelItem(0));
     collections.set_UpDateProgess(300000, 120000);
     QApplication::processEvents();
-    EXPECT_TRUE(collections.grab().save(out + "/servsgfun.png"));
+    EXPECT_TRUE(kqShotIfAsked(collections, QStringLiteral("records/servsgfun.png")));
 }
 
 } // namespace

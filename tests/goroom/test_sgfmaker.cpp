@@ -8,10 +8,10 @@
 #include "go/CKQGoRecordHost.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 #include "test_records_support.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -608,15 +608,13 @@ TEST_F(MakerFixture, LeavingClosesTheTabWithoutTellingTheServer)
 TEST_F(MakerFixture, RenderToPng)
 {
     TKQRecordsCoreLang core(host.LANG_DIC());
-    const QString out = QStringLiteral(KQ_BIN_DIR "/../tests/records");
-    QDir().mkpath(out);
     // Compose mode, whose line is the longest.
     for (auto [x, y] : {std::pair{3, 3}, {15, 15}, {15, 3}})
         goShowClick(mng(), x, y);
     QApplication::processEvents();
     mng().set_Resize();
     QApplication::processEvents();
-    EXPECT_TRUE(room->grab().save(out + "/sgfmaker_compose.png"));
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("records/sgfmaker_compose.png")));
     room->load_SingleServerSGF(kRecord);
     typeInfo(QStringLiteral("Opening"), QStringLiteral("B+R"));
     click("Btn_AddToSgfUn");
@@ -628,7 +626,7 @@ TEST_F(MakerFixture, RenderToPng)
     QApplication::processEvents();
     mng().set_Resize();
     QApplication::processEvents();
-    EXPECT_TRUE(room->grab().save(out + "/sgfmaker.png"));
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("records/sgfmaker.png")));
 }
 
 } // namespace

@@ -8,11 +8,11 @@
 #include "beans/CKQGoTrsBeanSend.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -318,8 +318,6 @@ TEST(VRGmEditTimeDlg, RefusesUntilAllFieldsAreValid)
 
 TEST_F(VRGmRoomFixture, RenderToPng)
 {
-    const QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/vrgm");
-    QDir().mkpath(dir);
     startGame();
     const int moves[][2] = {{15, 3}, {3, 15}, {16, 15}, {3, 2}, {2, 4}, {14, 16}, {9, 9}};
     for (const auto& m : moves)
@@ -328,12 +326,12 @@ TEST_F(VRGmRoomFixture, RenderToPng)
     for (int i = 0; i < 5; ++i)
         room->do_TimeTick();
     QApplication::processEvents();
-    EXPECT_TRUE(room->grab().save(dir + "/vrgm_room.png"));
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("vrgm/vrgm_room.png")));
     TDlgEditGmTime dlg(&host);
     dlg.ini_TmShowInfo(1, 3725, 2, 600, 3);
     dlg.show();
     QApplication::processEvents();
-    EXPECT_TRUE(dlg.grab().save(dir + "/vrgm_edittime.png"));
+    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("vrgm/vrgm_edittime.png")));
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 // small board; the promotion dialog in both colours with a choice made.
 #include "icroom/common/CDialogPawnChange.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 #include "test_icboard_support.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -18,13 +18,6 @@ QString shippedLang()
 {
     QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-QDir shotDir()
-{
-    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/icshow"));
-    out.mkpath(QStringLiteral("."));
-    return out;
 }
 
 // A short game with captures shown on a play manager, then a selection and a hover.
@@ -65,35 +58,39 @@ TEST(ICBoardRender, EverySkinAndPieceStyle)
     const quint32 bd = res->IC_NowBdImgIdx, s2 = res->IC_NowStImg2DIdx, s3 = res->IC_NowStImg3DIdx;
     const bool raised = res->IC_IsStone3D, anim = res->IC_StoneMove;
     res->IC_StoneMove = false;
-    QDir out = shotDir();
     for (int i = 0; i < res->IC_BoardList.size(); ++i) {
         res->IC_NowBdImgIdx = quint32(i);
         res->IC_IsStone3D = i % 2 == 0;
-        EXPECT_TRUE(renderGame(640, 640, true, false, false).save(out.filePath(QStringLiteral("board%1.png").arg(i))));
+        EXPECT_TRUE(
+            kqShotIfAsked(renderGame(640, 640, true, false, false), QStringLiteral("icshow/board%1.png").arg(i)));
     }
     res->IC_NowBdImgIdx = 0;
     res->IC_IsStone3D = true;
     for (int i = 0; i < res->IC_3DStoneList.size(); ++i) {
         res->IC_NowStImg3DIdx = quint32(i);
-        EXPECT_TRUE(renderGame(640, 640, true, false, false).save(out.filePath(QStringLiteral("raised%1.png").arg(i))));
+        EXPECT_TRUE(
+            kqShotIfAsked(renderGame(640, 640, true, false, false), QStringLiteral("icshow/raised%1.png").arg(i)));
     }
     res->IC_IsStone3D = false;
     for (int i = 0; i < res->IC_PtStoneList.size(); ++i) {
         res->IC_NowStImg2DIdx = quint32(i);
-        EXPECT_TRUE(renderGame(640, 640, true, false, false).save(out.filePath(QStringLiteral("flat%1.png").arg(i))));
+        EXPECT_TRUE(
+            kqShotIfAsked(renderGame(640, 640, true, false, false), QStringLiteral("icshow/flat%1.png").arg(i)));
     }
     res->IC_NowStImg2DIdx = s2;
     res->IC_NowStImg3DIdx = s3;
-    EXPECT_TRUE(renderGame(640, 640, false, true, true).save(out.filePath(QStringLiteral("flat_black_codes.png"))));
+    EXPECT_TRUE(kqShotIfAsked(renderGame(640, 640, false, true, true), QStringLiteral("icshow/flat_black_codes.png")));
     res->IC_IsStone3D = true;
-    EXPECT_TRUE(renderGame(640, 700, false, true, true).save(out.filePath(QStringLiteral("raised_black_codes.png"))));
-    EXPECT_TRUE(renderGame(640, 700, true, true, false).save(out.filePath(QStringLiteral("raised_white_codes.png"))));
+    EXPECT_TRUE(
+        kqShotIfAsked(renderGame(640, 700, false, true, true), QStringLiteral("icshow/raised_black_codes.png")));
+    EXPECT_TRUE(
+        kqShotIfAsked(renderGame(640, 700, true, true, false), QStringLiteral("icshow/raised_white_codes.png")));
     {
         auto panel = icPanel(250, 250);
         TKQICShowManagerInterface small(panel.get(), res, true);
         small.ini_Board();
         small.dotrs_GoStoneOther(icMove("e2", "e4"), -1);
-        EXPECT_TRUE(small.paint_ctrl->compose_Image().save(out.filePath(QStringLiteral("small.png"))));
+        EXPECT_TRUE(kqShotIfAsked(small.paint_ctrl->compose_Image(), QStringLiteral("icshow/small.png")));
     }
     res->IC_NowBdImgIdx = bd;
     res->IC_IsStone3D = raised;
@@ -105,7 +102,6 @@ TEST(ICBoardRender, PromotionDialog)
     TKQStandInMainWindow win(shippedLang());
     TKQGoResourceMIX* res = icShowRes();
     const bool raised = res->IC_IsStone3D;
-    QDir out = shotDir();
     for (bool r : {true, false}) {
         res->IC_IsStone3D = r;
         TDialogPawnChange dlg(nullptr, res);
@@ -125,7 +121,7 @@ TEST(ICBoardRender, PromotionDialog)
         dlg.reject();
         EXPECT_EQ(dlg.change_type(), KQIC_KNIGHT);
         EXPECT_FALSE(dlg.Label_Queen->text().isEmpty());
-        EXPECT_TRUE(dlg.grab().save(out.filePath(QStringLiteral("promotion_%1.png").arg(r ? "raised" : "flat"))));
+        EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("icshow/promotion_%1.png").arg(r ? "raised" : "flat")));
     }
     res->IC_IsStone3D = raised;
 }

@@ -9,6 +9,7 @@
 #include "icroom/broadcast/CKQICBocRooms.h"
 #include "roomkit/boards/CKQICPaintCtrl.h"
 #include "support/KQChessBocStandIn.h"
+#include "support/KQShot.h"
 #include "test_icboard_support.h"
 
 #include <QAbstractButton>
@@ -47,7 +48,7 @@ struct Rooms : ::testing::Test
 
     static void shot(QWidget* room, const QString& name)
     {
-        KQChessBocStandIn::shot(room, QStringLiteral(KQ_BIN_DIR "/../tests/icboc"), name);
+        KQChessBocStandIn::shot(room, QStringLiteral("icboc/") + name);
     }
     static void live(TKQChessBocGameRoom<KQICBoc>& room, const QList<KQIC_MOVPOS>& moves)
     {

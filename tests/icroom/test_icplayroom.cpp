@@ -10,9 +10,9 @@
 #include "protocol/CKQTrsIds.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQPlayHostStandIn.h"
+#include "support/KQShot.h"
 #include "test_icboard_support.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -408,8 +408,6 @@ TEST_F(ICPlayRoom, ReviewFollowsTheSentIndex)
 
 TEST_F(ICPlayRoom, RendersDuringAfterAndInReview)
 {
-    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/icshow"));
-    out.mkpath(QStringLiteral("."));
     room->resize(1100, 720);
     room->show();
     start(true, 1);
@@ -417,11 +415,11 @@ TEST_F(ICPlayRoom, RendersDuringAfterAndInReview)
     other("e7", "e5");
     move("g1", "f3");
     other("b8", "c6");
-    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_game.png"))));
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("icshow/room_game.png")));
     room->do_RecGmOverRst("bob", "WR+");
-    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_over.png"))));
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("icshow/room_over.png")));
     room->fp_RecCanDs();
     room->Btn_BgDiscuss->click();
     room->Btn_goPres->click();
-    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_review.png"))));
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("icshow/room_review.png")));
 }

@@ -7,9 +7,9 @@
 #include "roomkit/boards/CKQChessBoardTools.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQServerRecordRequests.h"
+#include "support/KQShot.h"
 #include "test_icboard_support.h"
 
-#include <QDir>
 #include <QFile>
 #include <QComboBox>
 #include <QPushButton>
@@ -36,10 +36,7 @@ QString recordText()
 
 void shot(QWidget& w, const char* name)
 {
-    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
-    }
+    EXPECT_TRUE(kqShotIfAsked(w, QString::fromLatin1(name)));
 }
 
 struct ICReview : ::testing::Test

@@ -6,10 +6,10 @@
 #include "icroom/records/CDlgIChsQPStudy.h"
 #include "icroom/records/CKQICQPStudyMng.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 #include "test_icboard_support.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -203,9 +203,7 @@ TEST(ICStudyDialog, StudiesTheGameAndRefusesAPositionWithoutKings)
     dlg.resize(900, 700);
     dlg.show();
     dlg.ini_QUInfo(&qp, true);
-    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/icshow"));
-    out.mkpath(QStringLiteral("."));
-    EXPECT_TRUE(dlg.grab().save(out.filePath(QStringLiteral("study_dialog.png"))));
+    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("icshow/study_dialog.png")));
 }
 
 // The set-up menus: each item names its piece and chooses that piece of its colour for

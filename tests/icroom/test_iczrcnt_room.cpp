@@ -13,12 +13,12 @@
 #include "protocol/CKQTrsIds.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 #include "support/KQTestLang.h"
 #include "test_icboard_support.h"
 #include "test_iczrcnt_support.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -353,8 +353,6 @@ TEST(ICContestRoomShots, InTheTabAndFullScreen)
     svc.hall["ann"].us_ichs_level = 5;
     svc.hall["bob"].us_ichs_level = 7;
     svc.me = std::make_unique<TKQGoUserInfo>();
-    const QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/iczrcnt");
-    QDir().mkpath(dir);
     auto shoot = [&](const QString& me, auto&& fill, const QString& name) {
         host.ownUserId = me;
         svc.me->user_id = me;
@@ -367,7 +365,7 @@ TEST(ICContestRoomShots, InTheTabAndFullScreen)
         fill(room);
         QCoreApplication::processEvents();
         room.set_BdSmBtnPos(true);
-        EXPECT_TRUE(room.grab().save(dir + QLatin1Char('/') + name));
+        EXPECT_TRUE(kqShotIfAsked(room, QStringLiteral("iczrcnt/") + name));
     };
     shoot(
         "zed",
@@ -404,6 +402,6 @@ TEST(ICContestRoomShots, InTheTabAndFullScreen)
     dlg.room()->set_BdSmBtnPos(true);
     QCoreApplication::processEvents();
     dlg.room()->dts_RecGmRdyDwCnt(5, false);
-    EXPECT_TRUE(dlg.grab().save(dir + QStringLiteral("/fullscreen.png")));
+    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("iczrcnt/fullscreen.png")));
     svc.dlg = nullptr;
 }

@@ -7,10 +7,10 @@
 #include "icroom/relayed/CKQICVRGmMng.h"
 #include "roomkit/relayed/CKQDlgEditGmTime.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 #include "test_icboard_support.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,12 +182,9 @@ TEST_F(ICRelayFixture, TheClockDialogShowsWhiteFirst)
 TEST_F(ICRelayFixture, Picture)
 {
     room->ini_VRGmInfo(entry(kBeforePromotion));
-    const QByteArray env = qgetenv("KQ_SHOT_DIR");
-    QDir out(env.isEmpty() ? QStringLiteral(KQ_BIN_DIR "/../tests/relayed") : QString::fromLocal8Bit(env));
-    out.mkpath(QStringLiteral("."));
     room->grab();
     QApplication::processEvents();
-    EXPECT_TRUE(room->grab().save(out.filePath("ic_relayed_entered.png")));
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("relayed/ic_relayed_entered.png")));
 }
 
 } // namespace

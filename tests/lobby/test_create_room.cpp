@@ -1,6 +1,7 @@
 // The create-room dialog's rules and the requests it leads to.
 #include "CKQLobbyTestKit.h"
 #include "lobby/CDlgCrtNewRm.h"
+#include "support/KQShot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -166,16 +167,15 @@ TEST(CreateRoom, ManagersPageChoicesAndTheirRequests)
     plain.set_ChsType(0, {}, false, QString());
     EXPECT_TRUE(plain.PgNorm->isVisibleTo(&plain));
     EXPECT_FALSE(plain.PgMnger->isVisibleTo(&plain));
-    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-    if (!dir.isEmpty()) {
+    if (!kqShotDir().isEmpty()) {
         QFile langFile(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
         ASSERT_TRUE(langFile.open(QIODevice::ReadOnly));
         TKQLobbyServices real(QString::fromUtf8(langFile.readAll()));
         TDlgCrtNewRm shot;
         shot.set_ChsType(0, {&relayed}, true, QStringLiteral("https://boc.example/0"));
         shot.show();
-        shot.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/lobby_create_room_managers.png"));
+        EXPECT_TRUE(kqShotIfAsked(shot, QStringLiteral("lobby_create_room_managers.png")));
         shot.RdBtn_CRm_NtBoc->setChecked(true);
-        shot.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/lobby_create_room_managers_web.png"));
+        EXPECT_TRUE(kqShotIfAsked(shot, QStringLiteral("lobby_create_room_managers_web.png")));
     }
 }

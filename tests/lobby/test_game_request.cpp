@@ -7,6 +7,7 @@
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDialogIptPwdToRm.h"
 #include "lobby/CKQGameRequestRules.h"
+#include "support/KQShot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,9 +24,7 @@
 namespace {
 void shot(QWidget* w, const QString& name)
 {
-    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-    if (!dir.isEmpty())
-        w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+    EXPECT_TRUE(kqShotIfAsked(*w, name));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 // The game-type dialog: the note, the choice by button or label, and its countdown.
 #include "CKQLobbyTestKit.h"
 #include "lobby/CDlgGmTpSel.h"
+#include "support/KQShot.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,9 +30,7 @@ TEST(GameType, NoteAndCountdownCaption)
     EXPECT_TRUE(dlg.RdBtn_GmDbScr->isChecked());
     dlg.show();
     EXPECT_TRUE(dlg.Timer1->isActive());
-    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-    if (!dir.isEmpty())
-        dlg.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/game_type.png"));
+    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("game_type.png")));
 }
 
 TEST(GameType, ChoiceStandsHoweverTheDialogCloses)

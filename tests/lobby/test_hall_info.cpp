@@ -6,6 +6,7 @@
 #include "lobby/CKQHallWeb.h"
 #include "roomkit/common/CKQWebBSUtil.h"
 #include "lobby/CKQWebMsgUtil.h"
+#include "support/KQShot.h"
 #include "support/KQWebJs.h"
 
 #include <QAction>
@@ -143,11 +144,11 @@ TEST_F(HallInfoTest, GroupChatSendsToItsRoomAndCallsAttention)
 
     hall.zrgrp_Web_RecChatMsg(QStringLiteral("<div>line</div>"));
     EXPECT_TRUE(hall.groupAttention().lit());
-    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty()) {
+    if (!kqShotDir().isEmpty()) {
         hall.resize(1000, 700);
         hall.show();
         QTest::qWait(1500);
-        hall.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/hall_group.png"));
+        EXPECT_TRUE(kqShotIfAsked(hall, QStringLiteral("hall_group.png")));
     }
     hall.SBtn_TBSht[2]->click();
     EXPECT_EQ(hall.lowerPage(), 3);
@@ -217,10 +218,10 @@ TEST_F(HallInfoTest, NoticesWithHostileNamesStayTextAndTheirLinksEnterTheRoom)
     QTRY_COMPARE_WITH_TIMEOUT(host.sent, QStringList{QStringLiteral("1410:57|")}, 10000);
     EXPECT_NE(kqRunJs(pane, "document.title").toString(), QStringLiteral("owned"));
 
-    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty()) {
+    if (!kqShotDir().isEmpty()) {
         hall.show_HallChat(QStringLiteral("me"), QStringLiteral("good evening, anyone for a game?"));
         QTest::qWait(1500);
-        hall.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/hall_info.png"));
+        EXPECT_TRUE(kqShotIfAsked(hall, QStringLiteral("hall_info.png")));
     }
     hall.clear_HallInfo();
     EXPECT_TRUE(hall.chatHtml().isEmpty());

@@ -9,6 +9,7 @@
 #include "lobby/CDlgCrtNewRm.h"
 #include "lobby/CFrameHall.h"
 #include "support/KQMarkupShown.h"
+#include "support/KQShot.h"
 
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -22,11 +23,10 @@
 namespace {
 void shot(QWidget* w, const QString& name)
 {
-    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-    if (dir.isEmpty())
+    if (kqShotDir().isEmpty())
         return;
     QTest::qWait(1500); // the web panes draw their pages
-    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+    EXPECT_TRUE(kqShotIfAsked(*w, name));
 }
 } // namespace
 

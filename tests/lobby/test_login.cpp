@@ -6,6 +6,7 @@
 #include "resources/CKQGoServerListDic.h"
 #include "resources/CKQWordShield.h"
 #include "resources/CKQZRUSRgsIf.h"
+#include "support/KQShot.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -203,10 +204,10 @@ TEST(LoginFrame, ProfileTakesOnlyAKnownAvatar)
         EXPECT_EQ(frame.take_UsFace(QString::fromLatin1(c.sel)), c.taken) << c.sel;
         EXPECT_EQ(frame.profileFace(), QString::fromLatin1(c.face)) << c.sel;
     }
-    if (const QByteArray shots = qgetenv("KQ_SHOT_DIR"); !shots.isEmpty()) {
+    if (!kqShotDir().isEmpty()) {
         frame.resize(900, 600);
         frame.doSet_IsLoginFc(false);
-        frame.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/login_profile.png"));
+        EXPECT_TRUE(kqShotIfAsked(frame, QStringLiteral("login_profile.png")));
     }
     // the picture and its button are part of the profile's inputs
     frame.doSet_UsRgsCtrlEnb(false);

@@ -5,11 +5,11 @@
 #include "support/CKQStandInMainWindow.h"
 #include "lobby/CFormSetting.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "support/KQShot.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -345,8 +345,7 @@ TEST_F(SettingPages, FontAndDefaults)
 
 TEST_F(SettingPages, PagesRenderForALook)
 {
-    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-    if (dir.isEmpty())
+    if (kqShotDir().isEmpty())
         GTEST_SKIP() << "KQ_SHOT_DIR not set";
     TKQLobbyServices lang(langIni());
     TFormSetting dlg;
@@ -367,6 +366,6 @@ TEST_F(SettingPages, PagesRenderForALook)
     dlg.show();
     for (int i = 0; i < dlg.PageControl1->count(); ++i) {
         dlg.PageControl1->setCurrentIndex(i);
-        dlg.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/settings_page%1.png").arg(i));
+        EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("settings_page%1.png").arg(i)));
     }
 }

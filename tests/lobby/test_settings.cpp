@@ -1,6 +1,7 @@
 // The settings dialog: filled from the settings, handed back as a new copy.
 #include "CKQLobbyTestKit.h"
 #include "lobby/CFormSetting.h"
+#include "support/KQShot.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,9 +60,9 @@ TEST(Settings, DialogRoundTripsAndDefaultsKeepTheInvitationFlags)
     EXPECT_FALSE(back.INFO_SYS_NMAILADLG);
     EXPECT_TRUE(back.INFO_SYS_HDRGSREMIND);
     EXPECT_EQ(back.INFO_SKIN_BOARD, 4);
-    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty()) {
+    if (!kqShotDir().isEmpty()) {
         dlg.show();
-        dlg.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/settings.png"));
+        EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("settings.png")));
     }
 
     dlg.SBtn_Default->click();

@@ -3,9 +3,9 @@
 // burst of resizes, the tool places and the tool-bar button, and a picture.
 #include "roomkit/boards/CKQChessBoardTools.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -85,7 +85,5 @@ TEST(ChessBoardTools, OneRelayoutPerPaintTheToolsAtTheirPlacesAndTheToolbarButto
     EXPECT_EQ(boc.Btn_TrsBoard, nullptr) << "the broadcast rooms have no flip button";
 
     nav->set_ButtonOpe(RP::ModeRecord);
-    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/chessroom"));
-    out.mkpath(QStringLiteral("."));
-    EXPECT_TRUE(room.grab().save(out.filePath(QStringLiteral("board_tools.png"))));
+    EXPECT_TRUE(kqShotIfAsked(room, QStringLiteral("chessroom/board_tools.png")));
 }

@@ -5,8 +5,8 @@
 #include "roomkit/common/CKQChessRoomColumn.h"
 #include "roomkit/common/CKQWebBSUtil.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -201,9 +201,7 @@ TEST_F(ChessColumn, RendersWithUsersAndLines)
     col->add_ChatMsg(QStringLiteral("<div>ann: good move</div>"));
     col->resize(300, 620);
     col->show();
-    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/chessroom"));
-    out.mkpath(QStringLiteral("."));
-    EXPECT_TRUE(col->grab().save(out.filePath(QStringLiteral("column_pupil.png"))));
+    EXPECT_TRUE(kqShotIfAsked(*col, QStringLiteral("chessroom/column_pupil.png")));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // marks with dead stones, the territory estimate and the hover stone.
 #include "roomkit/test_goshow_support.h"
 #include "support/KQPlainGoBoard.h"
+#include "support/KQShot.h"
 
-#include <QDir>
 #include <QWidget>
 
 namespace {
@@ -85,9 +85,7 @@ TEST_P(GoShowRender, WritesAPicture)
     }
     const QImage img = mng.Ctrl_Show->compose_Image(true);
     ASSERT_FALSE(img.isNull());
-    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/goshow"));
-    out.mkpath(QStringLiteral("."));
-    EXPECT_TRUE(img.save(out.filePath(QLatin1String(s.name) + QStringLiteral(".png"))));
+    EXPECT_TRUE(kqShotIfAsked(img, QStringLiteral("goshow/") + QLatin1String(s.name) + QStringLiteral(".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, GoShowRender, ::testing::ValuesIn(kScenes),

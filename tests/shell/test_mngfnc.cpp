@@ -7,6 +7,7 @@
 #include "shell/dialogs/CDlgMngFnc.h"
 #include "shell/rules/CKQMngFncRules.h"
 #include "core/CKQStrUtils.h"
+#include "support/KQShot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -220,5 +221,5 @@ TEST_F(MngFncWindow, Shot)
     dlg->FMsg.time->setText("2");
     dlg->FMsg.unit->setCurrentIndex(1);
     dlg->dRec_OpRst(0, 1, "bob", "Bob", 7200);
-    ASSERT_TRUE(dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/shell_mngfnc.png")));
+    ASSERT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("shell_mngfnc.png")));
 }

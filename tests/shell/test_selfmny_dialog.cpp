@@ -10,6 +10,7 @@
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/dialogs/CDlgSelfMny.h"
+#include "support/KQShot.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -213,7 +214,7 @@ TEST_F(SelfMnyDialog, DonationCheckSendAndAnswers)
         dlg->dts_Rec_SndMnyToGrp_Err(code);
         EXPECT_TRUE(memo().endsWith(text)) << code;
     }
-    ASSERT_TRUE(dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/shell_selfmny.png")));
+    ASSERT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("shell_selfmny.png")));
     dlg->close();
     EXPECT_EQ(closed, 1);
 }

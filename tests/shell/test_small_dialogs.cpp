@@ -5,6 +5,7 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "shell/dialogs/CDlgSmallDlgs.h"
 #include "shell/dialogs/CDlgToZRNet.h"
+#include "support/KQShot.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,7 +21,7 @@
 namespace {
 void shot(QWidget& w, const char* name)
 {
-    ASSERT_TRUE(w.grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/%1.png").arg(QLatin1String(name))));
+    ASSERT_TRUE(kqShotIfAsked(w, QStringLiteral("%1.png").arg(QLatin1String(name))));
 }
 
 // Runs the modal dialog and has act click inside it once it is up.

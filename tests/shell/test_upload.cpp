@@ -7,6 +7,7 @@
 #include "shell/dialogs/CDlgUpdSvd.h"
 #include "shell/rules/CKQUploadRules.h"
 #include "support/CKQFakeHttpServer.h"
+#include "support/KQShot.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -223,7 +224,7 @@ TEST_F(UploadForm, ACollectionGoesOutWithItsDescriptionAndTheAnswerShows)
     EXPECT_EQ(fm->Label_RestShow->text(), lang.KQREC_MSGUPFAIL);
     EXPECT_EQ(fm->Label_SucNum->text(), "");
     QTest::qWait(20); // the labels' new sizes
-    ASSERT_TRUE(dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/shell_upload.png")));
+    ASSERT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("shell_upload.png")));
     dlg->close();
     EXPECT_EQ(closed, 1);
 }

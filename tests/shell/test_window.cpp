@@ -4,6 +4,7 @@
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "platform/CKQSingleInstance.h"
 #include "shell/window/CKQPlashForm.h"
+#include "support/KQShot.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -34,7 +35,6 @@ protected:
         TKQShellFixture::SetUp();
         createForm();
     }
-    static QString outPath(const char* name) { return QStringLiteral(KQ_BIN_DIR "/../tests/%1.png").arg(name); }
     // The window with an open menu drawn at its place over it.
     QImage grabWithMenu(QMenu* menu, const QPoint& at)
     {
@@ -111,7 +111,7 @@ TEST_F(WindowTest, RenderLoginHallRoomAndMenus)
     TKQPlashForm splash;
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
-    ASSERT_TRUE(splash.grab().save(outPath("shell_splash")));
+    ASSERT_TRUE(kqShotIfAsked(splash, QStringLiteral("shell_splash.png")));
     splash.hide();
 
     form->resize(1280, 800);
@@ -119,25 +119,26 @@ TEST_F(WindowTest, RenderLoginHallRoomAndMenus)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->resize(1280, 800);
     QTest::qWait(50);
-    ASSERT_TRUE(form->grab().save(outPath("shell_login")));
+    ASSERT_TRUE(kqShotIfAsked(*form, QStringLiteral("shell_login.png")));
 
     // The hall and contest area as the end of the login builds them.
     form->doIni_MainRes();
     form->Show_Hall();
     form->resize(1280, 800);
     QTest::qWait(50);
-    ASSERT_TRUE(form->grab().save(outPath("shell_hall")));
+    ASSERT_TRUE(kqShotIfAsked(*form, QStringLiteral("shell_hall.png")));
     form->add_RoomTab(new TRoom(123), QStringLiteral("Room 123"));
     form->PageControl_Main()->setCurrentIndex(2);
     QTest::qWait(50);
-    ASSERT_TRUE(form->grab().save(outPath("shell_room")));
+    ASSERT_TRUE(kqShotIfAsked(*form, QStringLiteral("shell_room.png")));
 
     auto* tools = form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_8"));
     ASSERT_TRUE(tools);
     const QPoint at = tools->mapTo(form.get(), QPoint(0, tools->height())) - QPoint(180, 0);
-    ASSERT_TRUE(grabWithMenu(form->PMnu_AssTol, at).save(outPath("shell_menu_tools")));
+    ASSERT_TRUE(kqShotIfAsked(grabWithMenu(form->PMnu_AssTol, at), QStringLiteral("shell_menu_tools.png")));
     form->UsOpeMenu_rec.OPE_USERID = QStringLiteral("bob");
-    ASSERT_TRUE(grabWithMenu(form->PopMenu_User, QPoint(400, 200)).save(outPath("shell_menu_user")));
+    ASSERT_TRUE(
+        kqShotIfAsked(grabWithMenu(form->PopMenu_User, QPoint(400, 200)), QStringLiteral("shell_menu_user.png")));
 }
 
 namespace {

@@ -14,8 +14,8 @@
 #include "resources/CKQGOLangDic.h"
 #include "shell/links/CKQCChsRecordLink.h"
 #include "shell/links/CKQChessColumnLink.h"
+#include "support/KQShot.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -56,8 +56,7 @@ TEST_F(CChsWindowTest, TheCardsButtonListsTheUsersGamesAndOpensOne)
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
     EXPECT_EQ(list->listView()->topLevelItemCount(), 2);
     EXPECT_TRUE(list->paging().enough()) << "a short page ends the list";
-    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
-        list->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("cchs_user_records.png")));
+    EXPECT_TRUE(kqShotIfAsked(*list, QStringLiteral("cchs_user_records.png")));
 
     // The older game (newest first: the second row) opens at its end in a study window.
     QTreeWidgetItem* row = list->listView()->topLevelItem(1);

@@ -14,11 +14,11 @@
 #include "beans/CKQCChsTrsBean.h"
 #include "roomkit/lesson/CKQChessLessonRoom.h"
 #include "roomkit/lesson/CKQChessLessonRules.h"
+#include "support/KQShot.h"
 
 #include <QAction>
 
 #include <QComboBox>
-#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -90,16 +90,14 @@ TEST_F(ChessReviewWindowTest, ChineseChessRoomListsAndLoadsTheServersGames)
     searchAll(list);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->listView(Search)->topLevelItemCount() == 2; }, 5000));
     EXPECT_EQ(list->pages()->currentIndex(), int(Search));
-    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
-        list->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("cchs_review_server_list.png")));
+    EXPECT_TRUE(kqShotIfAsked(*list, QStringLiteral("cchs_review_server_list.png")));
 
     list->openRow(Search, list->listView(Search)->topLevelItem(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->manager()->Mng_Mode == TKQCCQPStudyMng::ModeRecord; }, 5000));
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(room->manager()->Index_QPStep, 4);
     EXPECT_TRUE(room->Btn_RStudy->isEnabled());
-    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
-        form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("cchs_review_window.png")));
+    EXPECT_TRUE(kqShotIfAsked(*form, QStringLiteral("cchs_review_window.png")));
 
     room->Btn_RExtRoom->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form->CChsRecords()->review().reviewRoom(); }, 3000));

@@ -13,6 +13,7 @@
 #include "shell/links/CKQCsmLink.h"
 #include "lobby/CFrameHall.h"
 #include "support/KQMenuItems.h"
+#include "support/KQShot.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,12 +25,6 @@
 class CsmConsoleWindowTest : public TKQCsmWindowFixture
 {
 protected:
-    // Pictures only on request (KQ_SHOT_DIR), never into the build folder.
-    static void shotIfAsked(QWidget& w, const QString& name)
-    {
-        if (const QString dir = qEnvironmentVariable("KQ_SHOT_DIR"); !dir.isEmpty())
-            w.grab().save(dir + QLatin1Char('/') + name);
-    }
     void createSeries(const QString& name)
     {
         TKQGnrlContestBean::TCreation c;
@@ -68,7 +63,7 @@ TEST_F(CsmConsoleWindowTest, TheOrganiserRunsHisContestFromTheConsole)
     EXPECT_EQ(dlg->page(), 1);
     EXPECT_TRUE(dlg->SBtn_BsMng_RgsStop->isEnabled());
     EXPECT_FALSE(dlg->LstVw_RgsMng_OriUsLst->isEnabled()) << "registration is open";
-    shotIfAsked(*dlg, QStringLiteral("csm_console_registration.png"));
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_console_registration.png")));
 
     // Stop registration: the server's answer gives the panel back.
     QTest::mouseClick(dlg->SBtn_BsMng_RgsStop, Qt::LeftButton);
@@ -98,8 +93,8 @@ TEST_F(CsmConsoleWindowTest, TheOrganiserRunsHisContestFromTheConsole)
     EXPECT_TRUE(dlg->SBtn_BsMng_CtStart->isEnabled());
     EXPECT_EQ(local->custom().contests()[0].stage, 2);
     dlg->sel_LftToolBtn(2);
-    shotIfAsked(*dlg, QStringLiteral("csm_console_funds.png"));
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_console_funds.png")));
     dlg->sel_LftToolBtn(3);
-    shotIfAsked(*dlg, QStringLiteral("csm_console_registrants.png"));
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_console_registrants.png")));
     EXPECT_EQ(id, dlg->get_NowSelCntObj()->zrcnt_seqid);
 }

@@ -16,6 +16,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQCsmInfoLink.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -115,7 +116,7 @@ TEST_F(CsmInfoWindowTest, TheAreasCustomListOpensASeriesMatchAndTheUserRegisters
     EXPECT_FALSE(dlg->SBtn_Lft_ToMng->isVisible()) << "ann manages no contests";
     ASSERT_TRUE(dlg->SBtn_BsIf_Rgs->isEnabled());
     QApplication::processEvents();
-    dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../csm_info_window.png"));
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_info_window.png")));
 
     // A registration answer naming ann for another contest of the type changes nothing here.
     TKQGnrlContestBean::TCreation c;
@@ -200,5 +201,5 @@ TEST_F(CsmInfoWindowTest, TheAreaOpensAGroupTwoSideCupAndTheUserRegistersAndBack
     ASSERT_TRUE(QTest::qWaitFor([&] { return !g_boxes.isEmpty(); }, 5000));
     EXPECT_EQ(g_boxes.last(), form->LANG_DIC().USGP_MNY_OPEOK.trimmed());
     EXPECT_EQ(dlg->LstVw_FdIf_IjtIfSetA->topLevelItemCount(), 2) << "Tom's money and ann's";
-    dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../csm_info_gdb_window.png"));
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_info_gdb_window.png")));
 }

@@ -21,6 +21,7 @@
 #include "shell/links/CKQLocalRoomLink.h"
 #include "kqserver/CKQLocalGroup.h"
 #include "support/KQChatLinks.h"
+#include "support/KQShot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -99,8 +100,7 @@ TEST_F(GroupWindowTest, TheCardShowsTheGroupAndItsLogoOnceTheListHasCome)
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->Img_GpIcon->isHidden());
     EXPECT_FALSE(card->Img_GpIcon->pixmap().isNull());
-    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
-        card->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/usercard_group.png"));
+    EXPECT_TRUE(kqShotIfAsked(*card, QStringLiteral("usercard_group.png")));
 }
 
 // The window's icon list after the first login: the strip's 100 icons, the countries, then
@@ -190,8 +190,7 @@ TEST_F(GroupWindowTest, SharedDiagramsReachTheGroupPaneAndTheHall)
     ASSERT_TRUE(kqWaitFor(
         [&] { return kqRunJs(*pane, QStringLiteral("document.querySelectorAll('%1').length").arg(link)).toInt() == 1; },
         10000));
-    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
-        form->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/hall_group_diagram.png"));
+    EXPECT_TRUE(kqShotIfAsked(*form, QStringLiteral("hall_group_diagram.png")));
     kqClickChatLink(*pane, link);
     TDialogGameLookOn* study = form->LocalRooms()->studyDialog();
     ASSERT_NE(study, nullptr);

@@ -10,6 +10,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "shell/links/CKQGroupLink.h"
 #include "kqserver/CKQLocalGroup.h"
+#include "support/KQShot.h"
 
 #include <QAction>
 #include <QLabel>
@@ -53,11 +54,7 @@ protected:
         return dlg;
     }
     static QString cell(QTreeWidget* l, int row, int col) { return l->topLevelItem(row)->text(col); }
-    void shot(QWidget* w, const char* name)
-    {
-        if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
-            w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
-    }
+    void shot(QWidget* w, const char* name) { EXPECT_TRUE(kqShotIfAsked(*w, QLatin1String(name))); }
     std::unique_ptr<TKQLocalServer> local;
 };
 

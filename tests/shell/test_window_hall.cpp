@@ -5,6 +5,7 @@
 #include "protocol/CKQTrsBodyReader.h"
 #include "shell/dialogs/CDlgMngFnc.h"
 #include "shell/links/CKQHallFrameLink.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -78,8 +79,7 @@ TEST_F(HallLinkTest, AManagerCreatesAWebBroadcastRoomFromTheManagersPage)
         dlg->RdBtn_CRm_NtBoc->setChecked(true);
         dlg->Edt_NtBcUrl->setText(QStringLiteral("https://boc.example/live"));
         dlg->REdt_RmMsg_2->setPlainText(QStringLiteral("final round"));
-        if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
-            dlg->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/create_room_managers.png"));
+        EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("create_room_managers.png")));
         dlg->findChild<QPushButton*>(QStringLiteral("Btn_Ok"))->click();
     });
     const int before = countOp(1180);

@@ -15,6 +15,7 @@
 #include "goroom/records/CKQGoLookOnDlg.h"
 #include "shell/links/CKQLessonLink.h"
 #include "shell/links/CKQLocalRoomLink.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -133,12 +134,7 @@ protected:
             << "the server reports the pupil to the teacher's room";
     }
 
-    static void shot(QWidget* w, const QString& name)
-    {
-        const QByteArray dir = qgetenv("KQ_SHOT_DIR");
-        if (!dir.isEmpty())
-            w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
-    }
+    static void shot(QWidget* w, const QString& name) { EXPECT_TRUE(kqShotIfAsked(*w, name)); }
 
     std::unique_ptr<TKQLocalServer> local;
     std::unique_ptr<LessonWindow> teacher, pupil;

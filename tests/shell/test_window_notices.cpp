@@ -12,6 +12,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "resources/CKQGOSettingInfoDic.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -306,7 +307,7 @@ TEST_F(OwnBoxesWindowTest, ManagerCallQuestionDoesNotHoldUpTheConnection)
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->OKBtn_Caption, form->LANG_DIC().MENU_CMINROOM);
     EXPECT_EQ(dlg->Show_Time, 15);
-    ASSERT_TRUE(dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/manager_call_question.png")));
+    ASSERT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("manager_call_question.png")));
     // Staying where one is closes it and enters nothing.
     const int entries = countOp(904);
     QPointer<TDialogSysInfoQuery> guard(dlg);
@@ -341,7 +342,7 @@ TEST_F(OwnBoxesWindowTest, ABurstOfNoticesDoesNotHoldUpTheConnection)
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(form->findChildren<TDialogSysInfoQuery*>(QStringLiteral("Dlg_Notice")).size(), 1);
     EXPECT_EQ(form->session().Client_Socket->state(), QAbstractSocket::ConnectedState);
-    ASSERT_TRUE(first->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/notice_box.png")));
+    ASSERT_TRUE(kqShotIfAsked(*first, QStringLiteral("notice_box.png")));
     // Closing one opens the next, until all forty have been read.
     int shown = 0;
     while (shown <= 50 && QTest::qWaitFor([&] { return form->openNoticeBox() != nullptr; }, 500)) {

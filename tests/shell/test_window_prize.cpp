@@ -10,6 +10,7 @@
 #include "goroom/prize/CKQFmEntRndReward.h"
 #include "goroom/relayed/CKQFrameVitrualGMRoom.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
+#include "support/KQShot.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -228,7 +229,7 @@ TEST_F(PrizeRoomWindowTest, Shots)
         ASSERT_TRUE(waitTab(rmid, true));
         QTest::qWait(200);
         ASSERT_EQ(form->get_NowOpenRoomFrame(), form->get_RoomFrame(rmid));
-        ASSERT_TRUE(form->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/%1.png").arg(QLatin1String(name))));
+        ASSERT_TRUE(kqShotIfAsked(*form, QStringLiteral("%1.png").arg(QLatin1String(name))));
     };
     shot(901, enterLottery(901, 12), "shell_lottery_room");
     shot(902, enterReward(902, 4), "shell_reward_room");

@@ -23,6 +23,7 @@
 #include "goroom/lesson/CKQFrameRecordLookOn.h"
 #include "shell/links/CKQLessonLink.h"
 #include "resources/CKQGOLangDic.h"
+#include "support/KQShot.h"
 
 #include <QFile>
 #include <QLabel>
@@ -379,7 +380,7 @@ TEST_F(RoomsWindowTest, RoomsDrawnInTheWindow)
         form->resize(1280, 800);
         form->show();
         QTest::qWait(200);
-        EXPECT_TRUE(form->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/%1.png").arg(name)));
+        EXPECT_TRUE(kqShotIfAsked(*form, QStringLiteral("%1.png").arg(name)));
     };
     TFrameSGFMaker* maker = form->LocalRooms()->dotrs_CrtSGFMakerRoom();
     ASSERT_NE(maker, nullptr);
@@ -590,10 +591,8 @@ TEST_F(RoomsWindowTest, BroadcastBetWindowsNameEachSideAndGoWithTheirRoom)
     ASSERT_TRUE(stats);
     EXPECT_EQ(stats->Label_FstNick->text(), QStringLiteral("Bob"));
     EXPECT_EQ(stats->Label_SctNick->text(), QStringLiteral("Ann"));
-    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty()) {
-        bet->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/boc_tobet.png"));
-        stats->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/boc_betinfo.png"));
-    }
+    EXPECT_TRUE(kqShotIfAsked(*bet, QStringLiteral("boc_tobet.png")));
+    EXPECT_TRUE(kqShotIfAsked(*stats, QStringLiteral("boc_betinfo.png")));
 
     room->exit_Room();
     settle();

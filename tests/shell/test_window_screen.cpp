@@ -4,6 +4,7 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
 #include "shell/window/CKQRoomTabs.h"
+#include "support/KQShot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -86,7 +87,6 @@ protected:
     }
     // Where w lies in the window.
     QRect inWindow(const QWidget* w) const { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); }
-    static QString outPath(const char* name) { return QStringLiteral(KQ_BIN_DIR "/../tests/%1.png").arg(name); }
 };
 } // namespace
 
@@ -109,7 +109,7 @@ TEST_F(ScreenWindowTest, RoomTabsShowTheirGameAndCloseAsTheRoomLeaves)
     ASSERT_TRUE(tabs()->tabButton(go + 1, QTabBar::RightSide));
     pages()->setCurrentIndex(go + 1);
     QTest::qWait(50);
-    ASSERT_TRUE(form->grab().save(outPath("shell_room_tabs")));
+    ASSERT_TRUE(kqShotIfAsked(*form, QStringLiteral("shell_room_tabs.png")));
 
     // A room that stays (its question answered no) keeps its tab.
     chess->stay = true;
@@ -152,7 +152,7 @@ TEST_F(ScreenWindowTest, FullScreenPushesTitleToolsAndTabsOutOfSight)
     EXPECT_EQ(full.topLeft(), QPoint(0, 0));
     EXPECT_GE(full.width(), window.width() - 2);
     EXPECT_GT(full.height(), normalRoom.height());
-    ASSERT_TRUE(form->grab().save(outPath("shell_full_screen")));
+    ASSERT_TRUE(kqShotIfAsked(*form, QStringLiteral("shell_full_screen.png")));
 
     // A resize keeps the mode's layout.
     form->resize(1100, 700);

@@ -10,6 +10,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
+#include "support/KQShot.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -35,8 +36,6 @@ protected:
     }
     // The settings as the file holds them now.
     TKQGOSettingInfoDic onDisk() const { return TKQGOSettingInfoDic(true, form->SETTING_DIC()->fileName()); }
-
-    static QString outPath(const char* name) { return QStringLiteral(KQ_BIN_DIR "/../tests/%1.png").arg(name); }
 };
 
 TEST_F(SettingsWindowTest, OKSavesAppliesAndTellsTheServerAndTheNextOpeningIsANewDialog)
@@ -47,7 +46,7 @@ TEST_F(SettingsWindowTest, OKSavesAppliesAndTellsTheServerAndTheNextOpeningIsANe
     EXPECT_TRUE(dlg->isVisible());
     // A second opening brings the same dialog forward.
     EXPECT_EQ(openSettings(), dlg);
-    ASSERT_TRUE(dlg->grab().save(outPath("shell_settings")));
+    ASSERT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("shell_settings.png")));
 
     dlg->ShpGroup_IsGmInvate->button(1)->setChecked(true); // no Go requests
     dlg->CkBox_RmVtCChs->setChecked(false);

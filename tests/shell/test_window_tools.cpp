@@ -10,6 +10,7 @@
 #include "shell/dialogs/CDlgSmallDlgs.h"
 #include "shell/dialogs/CDlgToZRNet.h"
 #include "shell/links/CKQMailLink.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,7 +84,7 @@ TEST_F(WebPagesTest, RegisteredDialogsOpenOnceAndSendThroughTheWindow)
     EXPECT_EQ(form->selfMnyDlg(), money);
     // Opened by the window it is drawn on the window's skin (its caption is white).
     EXPECT_TRUE(money->S_SkinBakGdiBmp());
-    money->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/shell_selfmny_window.png"));
+    EXPECT_TRUE(kqShotIfAsked(*money, QStringLiteral("shell_selfmny_window.png")));
     money->Btn_TrsMny->setEnabled(false);
     form->MoneyRoute()->dts_ZRMny_RspTrsMny(QStringLiteral("alice"), "1", "0", "5");
     EXPECT_TRUE(money->Btn_TrsMny->isEnabled());

@@ -6,6 +6,7 @@
 #include "lobby/CDialogUserInfo.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGoServerListDic.h"
+#include "support/KQShot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,9 +82,7 @@ TEST_F(UserCardWindowTest, TheAnswerOpensTheCardWithItsNewFields)
     EXPECT_EQ(dlg->ListView_UsPos->topLevelItemCount(), 2);
     EXPECT_EQ(dlg->LstVw_Scr[0]->topLevelItem(5)->text(2), QStringLiteral("140"));
     EXPECT_EQ(dlg->PgCtrl_UsCrInfo->currentIndex(), 0);
-    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty()) {
-        dlg->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/usercard_go.png"));
-        dlg->PgCtrl_UsCrInfo->setCurrentIndex(3);
-        dlg->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/usercard_pos.png"));
-    }
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("usercard_go.png")));
+    dlg->PgCtrl_UsCrInfo->setCurrentIndex(3);
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("usercard_pos.png")));
 }

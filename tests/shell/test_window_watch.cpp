@@ -6,6 +6,7 @@
 #include "goroom/play/CKQFramePlayGoRoom.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/links/CKQGoRoomLink.h"
+#include "support/KQShot.h"
 
 #include <QTabWidget>
 
@@ -61,9 +62,9 @@ TEST_F(WatchWindowTest, EnteringARunningGameOpensAWatchRoomWithItsMoves)
     const TKQGOLangDic& l = form->LANG_DIC();
     QTabWidget* pages = form->PageControl_Main();
     EXPECT_EQ(pages->tabText(pages->currentIndex()), QString::number(rm) + l.USPOS_ROOMHD + l.USPOS_RMGM);
-    if (const QByteArray shots = qgetenv("KQ_SHOT_DIR"); !shots.isEmpty()) {
+    if (!kqShotDir().isEmpty()) {
         QTest::qWait(300);
-        form->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/shell_watch_room.png"));
+        EXPECT_TRUE(kqShotIfAsked(*form, QStringLiteral("shell_watch_room.png")));
     }
 }
 

@@ -8,10 +8,10 @@
 #include "core/CKQGoUserInfo.h"
 #include "roomkit/broadcast/CKQChessBocRoom.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -24,18 +24,15 @@ inline QString langText()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// A picture of a room at 1000 x 720 in KQ_SHOT_DIR, else in the build's folder dir.
-inline void shot(QWidget* room, const QString& dir, const QString& name)
+// A room at 1000 x 720, its picture named name when pictures are asked for.
+inline void shot(QWidget* room, const QString& name)
 {
-    const QByteArray env = qgetenv("KQ_SHOT_DIR");
-    QDir out(env.isEmpty() ? dir : QString::fromLocal8Bit(env));
-    out.mkpath(QStringLiteral("."));
     room->resize(1000, 720);
     room->show();
     // The boards follow their panels at the first paint; the picture is taken after it.
     room->grab();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(room->grab().save(out.filePath(name)));
+    EXPECT_TRUE(kqShotIfAsked(*room, name));
 }
 
 // The game both rooms' tests broadcast: a final of an hour, the first player's nickname
