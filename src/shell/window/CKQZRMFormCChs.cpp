@@ -17,7 +17,7 @@ struct KQCChsFormGame
     using Room = TFrameCCHSPlayRoom;
     using Rule = TKQCChsGameRuleInfo;
     using ConsultDlg = TDlgCCGmConsult;
-    static constexpr qint32 DoubleScoreGame = 1;
+    static constexpr KQGame Game = KQGame::ChineseChess;
     static constexpr qint32 InviteType = 2;
     static void cancelDoubleScore(IKQZRAreaDbScr& area) { area.do_CnlDBScrCnt_CC(); }
     static auto score(const TKQGoUserInfo& u) { return u.usScore_CC; }

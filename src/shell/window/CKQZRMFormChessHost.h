@@ -2,10 +2,12 @@
 // The main window's side of a chess game's flow, alike for both chess games: the hall,
 // the tabs and the dialogs the flow asks for, and the bean's way to the dispatcher.
 // G names what sets the game apart: Host (the flow's host interface), Room, Rule,
-// ConsultDlg (the rule dialog), DoubleScoreGame (the area's game number), InviteType,
+// ConsultDlg (the rule dialog), Game (whose chess type the hall's ready state and the
+// area's double-score queue take), InviteType,
 // cancelDoubleScore(area), score(user), invitesOn(settings) and inviteImage(resources).
 // Included by the main window's sources of each chess game, which bring the game's
 // room and dialog headers.
+#include "core/CKQGame.h"
 #include "core/CKQGoUtils.h"
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDlgChsGmConsult.h"
@@ -61,7 +63,7 @@ public:
     void hallWithdrawReady() override
     {
         if (m_form.hall())
-            m_form.hall()->dts_NmGmRdyOrCnl(1, false, true);
+            m_form.hall()->dts_NmGmRdyOrCnl(ChessType, false, true);
     }
     // The contest area's double-score queue, when the area's frame keeps one.
     void areaCancelDoubleScore() override
@@ -72,7 +74,7 @@ public:
     bool areaCanDoubleScore() const override
     {
         const IKQZRAreaDbScr* area = dynamic_cast<const IKQZRAreaDbScr*>(m_form.get_AreaFrame());
-        return area && area->doCan_AppDbScrGm(G::DoubleScoreGame);
+        return area && area->doCan_AppDbScrGm(ChessType);
     }
     void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) override
     {
@@ -167,6 +169,8 @@ public:
     }
 
 protected:
+    static constexpr qint32 ChessType = KQChessTypeOf(G::Game);
+
     void openCentred(QDialog* dlg)
     {
         dlg->adjustSize();

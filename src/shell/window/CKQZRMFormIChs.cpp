@@ -17,7 +17,7 @@ struct KQIChsFormGame
     using Room = TFrameICHSPlayRoom;
     using Rule = TKQIChsGameRuleInfo;
     using ConsultDlg = TDlgICGmConsult;
-    static constexpr qint32 DoubleScoreGame = 2;
+    static constexpr KQGame Game = KQGame::Chess;
     static constexpr qint32 InviteType = 3;
     static void cancelDoubleScore(IKQZRAreaDbScr& area) { area.do_CnlDBScrCnt_IC(); }
     static auto score(const TKQGoUserInfo& u) { return u.usScore_IC; }
