@@ -265,3 +265,34 @@ TEST_F(GameFlowWindowTest, OpenedGameRoomWithdrawsTheHallsReadyMarkOfItsGame)
         form->GameFlow()->USIs_GmRsting = false;
     }
 }
+
+// An accepted game request of any game withdraws the user's waiting registration for a
+// double-score game of that game, and of no other, before the game type goes out.
+TEST_F(GameFlowWindowTest, AcceptedRequestWithdrawsTheDoubleScoreWaitOfItsGame)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    using namespace KQWire;
+    struct Case
+    {
+        const char* game;
+        int chessType;
+        qint32 answerOp;
+        qint32 typeOp;
+    };
+    const Case cases[] = {
+        {"Go", 0, 3, 6},
+        {"Chinese chess", 1, 20006, 20008},
+        {"chess", 2, 30006, 30008},
+    };
+    TKQZRCntSelfInfo& own = form->ContestLink()->model().ZRCnt_SelfPtPMng;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        own.dbcnt_sts_go = own.dbcnt_sts_cc = own.dbcnt_sts_ic = 1;
+        const qsizetype cancels = bodiesOf(3653).size();
+        const qsizetype types = bodiesOf(c.typeOp).size();
+        server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, c.answerOp, Q(I(0), S("bob"), B(false))));
+        ASSERT_TRUE(server.waitFor([&] { return bodiesOf(c.typeOp).size() > types; }));
+        EXPECT_EQ(bodiesOf(3653).mid(cancels), QStringList{QStringLiteral("[\"alice\", %1]").arg(c.chessType)});
+        EXPECT_EQ(bodiesOf(c.typeOp).mid(types), QStringList{"[2, \"bob\"]"});
+    }
+}
