@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -224,4 +225,74 @@ TEST_F(GameFlowWindowTest, ArrangedRoomOpensAndAGivenUpProposalClosesItsDialog)
     QTest::qWait(100);
     EXPECT_TRUE(bodiesOf(601).isEmpty());
     EXPECT_TRUE(bodiesOf(602).isEmpty());
+}
+
+// The server opening the play room of an accepted request withdraws the user's ready mark
+// of that game in the hall, and only of that game; the server hears it once.
+TEST_F(GameFlowWindowTest, OpenedGameRoomWithdrawsTheHallsReadyMarkOfItsGame)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    using namespace KQWire;
+    struct Case
+    {
+        const char* game;
+        int chessType;
+        qint32 type;
+        qint32 op;
+        qint32 roomid;
+    };
+    const Case cases[] = {
+        {"Go", 0, MSGTYPE_BROADCAST, 107, 31},
+        {"Chinese chess", 1, MSGTYPE_REPLY, 20007, 32},
+        {"chess", 2, MSGTYPE_REPLY, 30007, 33},
+    };
+    TFrameHall* hall = form->hall();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        const QString ready = QStringLiteral("[%1, 1]").arg(c.chessType);
+        const QString withdrawn = QStringLiteral("[%1, 2]").arg(c.chessType);
+        const qsizetype before = bodiesOf(20).size();
+        hall->SBtn_RdyGm[c.chessType]->click();
+        ASSERT_TRUE(server.waitFor([&] { return bodiesOf(20).contains(ready); }));
+        for (int g = 0; g < 3; ++g)
+            EXPECT_EQ(hall->isReady(g), g == c.chessType) << g;
+
+        server.sendBytes(TKQFakeGameServer::frame(c.type, c.op, Q(I(c.roomid), I(2), S("bob"), S("alice"))));
+        ASSERT_TRUE(server.waitFor([&] { return bodiesOf(20).contains(withdrawn); }));
+        for (int g = 0; g < 3; ++g)
+            EXPECT_FALSE(hall->isReady(g)) << g;
+        EXPECT_EQ(bodiesOf(20).mid(before), (QStringList{ready, withdrawn}));
+        form->GameFlow()->USIs_GmRsting = false;
+    }
+}
+
+// An accepted game request of any game withdraws the user's waiting registration for a
+// double-score game of that game, and of no other, before the game type goes out.
+TEST_F(GameFlowWindowTest, AcceptedRequestWithdrawsTheDoubleScoreWaitOfItsGame)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    using namespace KQWire;
+    struct Case
+    {
+        const char* game;
+        int chessType;
+        qint32 answerOp;
+        qint32 typeOp;
+    };
+    const Case cases[] = {
+        {"Go", 0, 3, 6},
+        {"Chinese chess", 1, 20006, 20008},
+        {"chess", 2, 30006, 30008},
+    };
+    TKQZRCntSelfInfo& own = form->ContestLink()->model().ZRCnt_SelfPtPMng;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        own.dbcnt_sts_go = own.dbcnt_sts_cc = own.dbcnt_sts_ic = 1;
+        const qsizetype cancels = bodiesOf(3653).size();
+        const qsizetype types = bodiesOf(c.typeOp).size();
+        server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, c.answerOp, Q(I(0), S("bob"), B(false))));
+        ASSERT_TRUE(server.waitFor([&] { return bodiesOf(c.typeOp).size() > types; }));
+        EXPECT_EQ(bodiesOf(3653).mid(cancels), QStringList{QStringLiteral("[\"alice\", %1]").arg(c.chessType)});
+        EXPECT_EQ(bodiesOf(c.typeOp).mid(types), QStringList{"[2, \"bob\"]"});
+    }
 }

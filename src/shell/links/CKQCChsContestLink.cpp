@@ -26,13 +26,7 @@ void TKQCChsContestLink::apply_Game(const QString& userid)
 
 void TKQCChsContestLink::dts_GoZRGm_CmStRm(const TKQCChsContestRoomState& st)
 {
-    const auto& [rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, us1isfst,
-                 us1isdsnet, us2isdsnet, us1lftm, us2lftm, us1dsct, us2dsct, us1apstct, us2apstct, actvus, gmstus,
-                 gmwiner, winscr, isaddgm, stmall, stmstp, stmsnd, stmcut, strec, uslist] = st;
-    enter_Room<TFmCCZRCntGmRm>(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score,
-                               us1isfst, us1isdsnet, us2isdsnet, us1lftm, us2lftm, us1dsct, us2dsct, us1apstct,
-                               us2apstct, actvus, gmstus, gmwiner, winscr, isaddgm, stmall, stmstp, stmsnd, stmcut,
-                               strec, uslist);
+    enter_Room<TFmCCZRCntGmRm>(st);
 }
 
 void TKQCChsContestLink::recStep(qint32 rmid, const QString& usid, qint32 lefttime, const QPoint& src,

@@ -119,16 +119,14 @@ protected:
                             TDlgCtGmFullScrRoom*& dlg);
     bool wantsFullScreen(const QString& us1id, const QString& us2id, const QString& gmid) const;
     void front(TKQCntGmRoom* r, bool created, TDlgCtGmFullScrRoom* dlg);
-    // Entering a room whose game started or ended: the game's room takes the values.
-    template <class Room, class Moves>
-    void enter_Room(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                    const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                    const QString& us2nick, qint32 us2lev, qint32 us2score, bool us1isfst, bool us1isdsnet,
-                    bool us2isdsnet, qint32 us1lftm, qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 us1apstct,
-                    qint32 us2apstct, qint32 actvus, qint32 gmstus, qint32 gmwiner, const QString& winscr, bool isaddgm,
-                    qint32 stmall, qint32 stmstp, qint32 stmsnd, qint32 stmcut, const Moves& strec,
-                    const QStringList& uslist)
+    // Entering a room whose game started or ended: the game's room takes the state the
+    // server sent, whatever the game's moves are.
+    template <class Room, class State>
+    void enter_Room(const State& st)
     {
+        const auto& [rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, us1isfst,
+                     us1isdsnet, us2isdsnet, us1lftm, us2lftm, us1dsct, us2dsct, us1apstct, us2apstct, actvus, gmstus,
+                     gmwiner, winscr, isaddgm, stmall, stmstp, stmsnd, stmcut, strec, uslist] = st;
         bool created = false;
         TDlgCtGmFullScrRoom* dlg = nullptr;
         const bool full = gmstus == TKQCntGmRoom::Playing && wantsFullScreen(us1id, us2id, gmid);

@@ -17,9 +17,8 @@ struct KQCChsFormGame
     using Room = TFrameCCHSPlayRoom;
     using Rule = TKQCChsGameRuleInfo;
     using ConsultDlg = TDlgCCGmConsult;
-    static constexpr qint32 DoubleScoreGame = 1;
+    static constexpr KQGame Game = KQGame::ChineseChess;
     static constexpr qint32 InviteType = 2;
-    static void cancelDoubleScore(IKQZRAreaDbScr& area) { area.do_CnlDBScrCnt_CC(); }
     static auto score(const TKQGoUserInfo& u) { return u.usScore_CC; }
     static bool invitesOn(const TKQGOSettingInfoDic& set) { return set.INFO_USER_CCHSInvate; }
     static const auto& inviteImage(const TKQGoResourceMIX& res) { return res.Invate_CChs; }

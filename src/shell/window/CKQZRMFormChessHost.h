@@ -2,32 +2,32 @@
 // The main window's side of a chess game's flow, alike for both chess games: the hall,
 // the tabs and the dialogs the flow asks for, and the bean's way to the dispatcher.
 // G names what sets the game apart: Host (the flow's host interface), Room, Rule,
-// ConsultDlg (the rule dialog), DoubleScoreGame (the area's game number), InviteType,
-// cancelDoubleScore(area), score(user), invitesOn(settings) and inviteImage(resources).
+// ConsultDlg (the rule dialog), Game (whose chess type the hall's ready state and the
+// area's double-score queue take), InviteType, score(user), invitesOn(settings) and
+// inviteImage(resources).
 // Included by the main window's sources of each chess game, which bring the game's
 // room and dialog headers.
 #include "core/CKQGoUtils.h"
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDlgChsGmConsult.h"
 #include "lobby/CDlgGmTpSel.h"
-#include "beans/CKQGnrlDbScrBean.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGoResourceMIX.h"
-#include "roomkit/host/CKQHallFrameInterface.h"
 #include "shell/links/CKQChessGameFlowBase.h"
 #include "shell/links/CKQGoGameFlow.h"
 #include "shell/links/CKQGoRoomLink.h"
 #include "shell/window/CKQZRMForm.h"
+#include "shell/window/CKQZRMFormFlowHost.h"
 
 #include <QPointer>
 #include <functional>
 
 template <class G>
-class TKQChessFlowFormHost : public G::Host, public TKQTrsSendPort
+class TKQChessFlowFormHost : public TKQZRMFormFlowHost<typename G::Host>, public TKQTrsSendPort
 {
 public:
-    explicit TKQChessFlowFormHost(TZRMForm& form) : m_form(form) {}
+    explicit TKQChessFlowFormHost(TZRMForm& form) : TKQZRMFormFlowHost<typename G::Host>(form, G::Game) {}
 
     // ---- TKQTrsSendPort: the dispatcher as it is when a request goes ----
     void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override
@@ -35,45 +35,7 @@ public:
         m_form.dispatcher().do_SendTrs(trsID, parmeters);
     }
 
-    // ---- the game flow's host ----
-    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
-    const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
-    const TKQGoUserInfo* hallUser(const QString& usid) const override
-    {
-        return m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
-    }
-    bool hallIsBlocked(const QString& usid) const override { return m_form.hall() && m_form.hall()->user_IsInPS(usid); }
-    void hallInfo(const QString& html) override
-    {
-        if (IKQHallFrame* hall = m_form.hallLink())
-            hall->add_HallInfo(html, false);
-    }
-    void hallAutoAppContinue() override
-    {
-        if (m_form.hall())
-            m_form.hall()->auto_AppGmContinue();
-    }
-    void hallAutoAppStop() override
-    {
-        if (m_form.hall())
-            m_form.hall()->auto_AppGmStop();
-    }
-    void hallWithdrawReady() override
-    {
-        if (m_form.hall())
-            m_form.hall()->dts_NmGmRdyOrCnl(1, false, true);
-    }
-    // The contest area's double-score queue, when the area's frame keeps one.
-    void areaCancelDoubleScore() override
-    {
-        if (IKQZRAreaDbScr* area = dynamic_cast<IKQZRAreaDbScr*>(m_form.get_AreaFrame()))
-            G::cancelDoubleScore(*area);
-    }
-    bool areaCanDoubleScore() const override
-    {
-        const IKQZRAreaDbScr* area = dynamic_cast<const IKQZRAreaDbScr*>(m_form.get_AreaFrame());
-        return area && area->doCan_AppDbScrGm(G::DoubleScoreGame);
-    }
+    // ---- the game flow's host beyond the part alike for every game ----
     void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) override
     {
         auto* dlg = new TDlgGmTpSel(&m_form);
@@ -84,13 +46,6 @@ public:
         openCentred(dlg);
     }
     bool gameInvitesOn() const override { return !m_form.SETTING_DIC() || G::invitesOn(*m_form.SETTING_DIC()); }
-    bool windowVisible() const override { return m_form.mainWindowVisible(); }
-    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
-    void sendUserCommand(const QString& usid, const QString& command) override { m_form.do_SendUsCmd(usid, command); }
-    void showUserCommand(const QString& usid, const QString& command) override
-    {
-        m_form.do_ReceiveUsCmd(usid, command);
-    }
     int randomBit() const override { return TKQGoUtils::get_BoolRandomInt(); }
     bool busy() const override
     {
@@ -167,12 +122,6 @@ public:
     }
 
 protected:
-    void openCentred(QDialog* dlg)
-    {
-        dlg->adjustSize();
-        m_form.set_DlgInScreenCenter(dlg);
-        dlg->open();
-    }
-
-    TZRMForm& m_form;
+    using TKQZRMFormFlowHost<typename G::Host>::m_form;
+    using TKQZRMFormFlowHost<typename G::Host>::openCentred;
 };

@@ -22,14 +22,15 @@
 #include "shell/links/CKQBocRoomLink.h"
 #include "shell/links/CKQGoGameFlow.h"
 #include "shell/links/CKQLocalRoomLink.h"
+#include "shell/window/CKQZRMFormFlowHost.h"
 
 #include <QTabWidget>
 
 // The game flow's host and the play rooms' host.
-class TKQZRMFormGameHost : public IKQGoGameFlowHost, public IKQGoPlayRoomHost
+class TKQZRMFormGameHost : public TKQZRMFormFlowHost<IKQGoGameFlowHost>, public IKQGoPlayRoomHost
 {
 public:
-    explicit TKQZRMFormGameHost(TZRMForm& form) : m_form(form) {}
+    explicit TKQZRMFormGameHost(TZRMForm& form) : TKQZRMFormFlowHost(form, KQGame::Go) {}
 
     // ---- IKQGoPlayRoomHost ----
     void dotrs_ShowReqSdMsgDlg(const QString& usid) override { m_form.dotrs_ShowReqSdMsgDlg(usid); }
@@ -139,56 +140,10 @@ public:
         m_form.UserListRoute()->dotrs_UserReqTickOffPtFormByMng(usid);
     }
 
-    // ---- IKQGoGameFlowHost ----
-
-    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
-    const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
-    const TKQGoUserInfo* hallUser(const QString& usid) const override
-    {
-        return m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
-    }
-    bool hallIsBlocked(const QString& usid) const override { return m_form.hall() && m_form.hall()->user_IsInPS(usid); }
-    void hallInfo(const QString& html) override
-    {
-        if (IKQHallFrame* hall = m_form.hallLink())
-            hall->add_HallInfo(html, false);
-    }
+    // ---- IKQGoGameFlowHost beyond the part alike for every game ----
     bool hallAutoApping() const override { return m_form.hall() && m_form.hall()->isAutoApping(); }
-    void hallAutoAppContinue() override
-    {
-        if (m_form.hall())
-            m_form.hall()->auto_AppGmContinue();
-    }
-    void hallAutoAppStop() override
-    {
-        if (m_form.hall())
-            m_form.hall()->auto_AppGmStop();
-    }
-    void hallWithdrawReady() override
-    {
-        if (m_form.hall())
-            m_form.hall()->dts_NmGmRdyOrCnl(0, false, true);
-    }
-    // The contest area's double-score queue, when the area's frame keeps one.
-    void areaCancelDoubleScore() override
-    {
-        if (IKQZRAreaDbScr* area = dynamic_cast<IKQZRAreaDbScr*>(m_form.get_AreaFrame()))
-            area->do_CnlDBScrCnt_GO();
-    }
-    bool areaCanDoubleScore() const override
-    {
-        const IKQZRAreaDbScr* area = dynamic_cast<const IKQZRAreaDbScr*>(m_form.get_AreaFrame());
-        return area && area->doCan_AppDbScrGm(0);
-    }
     bool gameInvitesOn() const override { return !m_form.SETTING_DIC() || m_form.SETTING_DIC()->INFO_USER_IsGmInvate; }
-    bool windowVisible() const override { return m_form.mainWindowVisible(); }
     void do_SendTrs(KQTrs trs, const QStringList& texts) override { m_form.dispatcher().do_SendTrs(trs, texts); }
-    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
-    void sendUserCommand(const QString& usid, const QString& command) override { m_form.do_SendUsCmd(usid, command); }
-    void showUserCommand(const QString& usid, const QString& command) override
-    {
-        m_form.do_ReceiveUsCmd(usid, command);
-    }
     int randomBit() const override { return TKQGoUtils::get_RandomInt(); }
     int pageCount() const override { return m_form.PageControl_Main()->count(); }
     IKQGoPlayRoomCtrl* playRoom(qint32 roomid) const override { return m_form.get_GamePlayRoom(roomid); }
@@ -267,15 +222,6 @@ public:
     }
 
 private:
-    // Shown window-modal over the main window, answering through finished().
-    void openCentred(QDialog* dlg)
-    {
-        dlg->adjustSize();
-        m_form.set_DlgInScreenCenter(dlg);
-        dlg->open();
-    }
-
-    TZRMForm& m_form;
     QPointer<TDialogGameRequest> m_request;
 };
 

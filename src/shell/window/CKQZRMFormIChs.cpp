@@ -17,9 +17,8 @@ struct KQIChsFormGame
     using Room = TFrameICHSPlayRoom;
     using Rule = TKQIChsGameRuleInfo;
     using ConsultDlg = TDlgICGmConsult;
-    static constexpr qint32 DoubleScoreGame = 2;
+    static constexpr KQGame Game = KQGame::Chess;
     static constexpr qint32 InviteType = 3;
-    static void cancelDoubleScore(IKQZRAreaDbScr& area) { area.do_CnlDBScrCnt_IC(); }
     static auto score(const TKQGoUserInfo& u) { return u.usScore_IC; }
     static bool invitesOn(const TKQGOSettingInfoDic& set) { return set.INFO_USER_ICHSInvate; }
     static const auto& inviteImage(const TKQGoResourceMIX& res) { return res.Invate_IChs; }
