@@ -42,10 +42,10 @@ qint32 recvUserList(const TKQTrsReceivers& r, const TKQGONETSERMessage& m, qint3
         return KQ_TRS_BODY_UNREADABLE;
     TKQGoUserListManager users;
     for (int i = 0; i < b.count(); ++i) {
-        const std::unique_ptr<TKQGoUserInfo> user = get_UserInfoBySERSeq(b.at(i));
+        std::unique_ptr<TKQGoUserInfo> user = get_UserInfoBySERSeq(b.at(i));
         if (auto* own = r.get<TKQMainHallReceiver>(); i == 0 && ustype == 1 && own)
             own->update_OwnUserInfo(*user);
-        users.add_user(user.get());
+        users.take_user(user); // the record itself goes into the list (a second of an id is dropped)
     }
     if (auto* g = r.get<TKQGnrlHallReceiver>())
         g->dRec_Grl_UserList(ustype, users);
