@@ -208,9 +208,9 @@ bool TFmZRArea::doCan_AppDbScrGm(qint32 chstype) const
     return !state || *state != 2;
 }
 
-void TFmZRArea::rec_AppDBScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                                   const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysallsdct,
-                                   qint32 sysnowsdct)
+void TFmZRArea::dRec_DBScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                                     const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysallsdct,
+                                     qint32 sysnowsdct)
 {
     qint32* state = dbState(chstype);
     if (!state)
@@ -226,7 +226,7 @@ void TFmZRArea::rec_AppDBScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString
     reSet_DBScrCntBtn_WhTmOpe(chstype, 2);
 }
 
-void TFmZRArea::rec_AppDBScrCnt_Ok(qint32 chstype)
+void TFmZRArea::dRec_DBScrCnt_AppPtp(qint32 chstype)
 {
     qint32* state = dbState(chstype);
     if (!state)
@@ -237,7 +237,7 @@ void TFmZRArea::rec_AppDBScrCnt_Ok(qint32 chstype)
     reSet_DBScrCntBtn_WhTmOpe(chstype, 2);
 }
 
-void TFmZRArea::rec_AppDBScrCntError(qint32 chstype, qint32 errcode)
+void TFmZRArea::dRec_DBScrCnt_AppPtpError(qint32 chstype, qint32 errcode)
 {
     if (errcode == kLackOfMoney) {
         PsScr_AppChkMny = true;
@@ -248,8 +248,8 @@ void TFmZRArea::rec_AppDBScrCntError(qint32 chstype, qint32 errcode)
     reSet_DBScrCntBtn_WhTmOpe(chstype, 4);
 }
 
-void TFmZRArea::rec_CancelDBScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                                      const QString& svmny, const QString& cpmny)
+void TFmZRArea::dRec_DBScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                                     const QString& svmny, const QString& cpmny)
 {
     Q_UNUSED(mnytype);
     Q_UNUSED(cntmny);
@@ -261,7 +261,7 @@ void TFmZRArea::rec_CancelDBScrCnt_Ok(qint32 chstype, qint32 mnytype, const QStr
     reSet_DBScrCntBtn_WhTmOpe(chstype, 3);
 }
 
-void TFmZRArea::rec_CancelDBScrCnt_Ok(qint32 chstype)
+void TFmZRArea::dRec_DBScrCnt_Cancel(qint32 chstype)
 {
     qint32* state = dbState(chstype);
     if (!state)
@@ -272,14 +272,14 @@ void TFmZRArea::rec_CancelDBScrCnt_Ok(qint32 chstype)
     reSet_DBScrCntBtn_WhTmOpe(chstype, 3);
 }
 
-void TFmZRArea::rec_CancelDBScrCntError(qint32 chstype, qint32 errcode)
+void TFmZRArea::dRec_DBScrCnt_CancelError(qint32 chstype, qint32 errcode)
 {
     if (const QString text = m_host.area_ErrorText(errcode); !text.isEmpty())
         m_host.area_ShowMessage(text);
     reSet_DBScrCntBtn_WhTmOpe(chstype, 5);
 }
 
-void TFmZRArea::rec_NewScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo)
+void TFmZRArea::dRec_NewDBScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo)
 {
     // The main window has put the contest and its game into the model.
     modelChanged();
@@ -321,9 +321,9 @@ qint32 TFmZRArea::dbGameOver(const QString& cntseqid, const QString& gmid)
     return chs;
 }
 
-void TFmZRArea::rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid, qint32 selfiswin, qint32 usowmnytp,
-                                     const QString& cntmny, const QString& gdmny, const QString& svmny,
-                                     const QString& cpmny)
+void TFmZRArea::dRec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid, qint32 selfiswin, qint32 usowmnytp,
+                                      const QString& cntmny, const QString& gdmny, const QString& svmny,
+                                      const QString& cpmny)
 {
     const qint32 chs = dbGameOver(cntseqid, gmid);
     if (chs < 0)
@@ -338,29 +338,29 @@ void TFmZRArea::rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmi
         do_RgsOrCnlDBScrCnt(chs);
 }
 
-void TFmZRArea::rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid)
+void TFmZRArea::dRec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid)
 {
     dbGameOver(cntseqid, gmid);
 }
 
-void TFmZRArea::rec_DBScrCntOver(const QString& cntid)
+void TFmZRArea::dRec_DBScrCnt_Over(const QString& cntid)
 {
     Q_UNUSED(cntid);
     modelChanged();
 }
 
-void TFmZRArea::rec_ScrCntDel(const QString& scrcntid)
+void TFmZRArea::dRec_GrpScrCnt_DelCt(const QString& scrcntid)
 {
     if (m_host.area_Model().ZRCnt_SelfPtPMng.del_ScrCntInfo(scrcntid))
         reSet_AllPsCntBtn();
     modelChanged();
 }
 
-void TFmZRArea::zrcnt_Rec_IniAllCntAndSelfInfo(const QList<TKQZRCntData_PSScrCnt>&,
-                                               const QList<TKQZRCntData_GRPScrCnt>&, const QList<TKQZRCntData_PSJSCnt>&,
-                                               const QList<TKQZRCntData_GrpJSCnt>&, const QList<TKQZRGameInfo>&,
-                                               const QList<TKQZRGameInfo>&, const QList<TKQZRCntUserJSClrPtInfo>&,
-                                               const QList<TKQZRContestInfo>&, const QList<TKQZRGameInfo>&)
+void TFmZRArea::dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>&, const QList<TKQZRCntData_GRPScrCnt>&,
+                                           const QList<TKQZRCntData_PSJSCnt>&, const QList<TKQZRCntData_GrpJSCnt>&,
+                                           const QList<TKQZRGameInfo>&, const QList<TKQZRGameInfo>&,
+                                           const QList<TKQZRCntUserJSClrPtInfo>&, const QList<TKQZRContestInfo>&,
+                                           const QList<TKQZRGameInfo>&)
 {
     // The main window has applied the nine lists to the model.
     reSet_AllPsCntBtn();
@@ -384,17 +384,17 @@ void TFmZRArea::zrcnt_Rec_IniAllCntAndSelfInfo(const QList<TKQZRCntData_PSScrCnt
     modelChanged();
 }
 
-void TFmZRArea::zrcnt_Rec_SelfCtScrChg(qint32 chstype, qint32 nowscr)
+void TFmZRArea::dRec_PsScrCnt_SelfCtScrChg(qint32 chstype, qint32 nowscr)
 {
     // The main window has stored the score.
     add_WebShowMsg(TKQWebMsgUtil::get_UsNowScrChg(chstype, QString::number(nowscr)));
 }
 
-void TFmZRArea::zrcnt_Rec_JSPtpSelfChange(const QString& cntid, const QString& gmid, qint32 gmscr, qint32 jsscr)
+void TFmZRArea::dRec_JSPSCnt_PtpSelfChange(const QString& rootid, const QString& cntid, qint32 gmscr, qint32 jsscr)
 {
-    Q_UNUSED(gmid);
-    // The own league record: its score, and a win (1), loss (2) or draw (3) counted.
-    if (TKQZRCntUserJSClrPtInfo* p = m_host.area_Model().ZRCnt_SelfPtPMng.get_JsCntInfo(cntid)) {
+    Q_UNUSED(cntid);
+    // The own record of the league: its score, and a win (1), loss (2) or draw (3) counted.
+    if (TKQZRCntUserJSClrPtInfo* p = m_host.area_Model().ZRCnt_SelfPtPMng.get_JsCntInfo(rootid)) {
         p->cuser_ctscr = jsscr;
         if (gmscr == 1) {
             ++p->cuser_winct_all;

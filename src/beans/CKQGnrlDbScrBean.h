@@ -16,45 +16,13 @@
 #define KQ_TRS_OVERRIDE(name, params, args) void name params override;
 #endif
 
-// What the contest area takes of the double-score family (money as decimal texts;
-// records and lists stay the caller's), one list as the receivers' are.
+// What the contest area takes of the double-score family: the receivers' operations
+// under their names (money as decimal texts; records and lists stay the caller's),
+// and the end of the user's own game without a result (refused, or the room left
+// before it began), which no message carries.
 #define KQ_ZRAREA_DBSCR_LIST(X)                                                                                        \
-    /* Registration accepted, with the fee charged and the new balances. */                                            \
-    X(rec_AppDBScrCnt_Ok,                                                                                              \
-      (qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny, const QString& svmny,              \
-       const QString& cpmny, bool issyssdmny, qint32 sysallsdct, qint32 sysnowsdct),                                   \
-      (chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysallsdct, sysnowsdct))                             \
-    /* Registration accepted, as a notice only. */                                                                     \
-    X(rec_AppDBScrCnt_Ok, (qint32 chstype), (chstype))                                                                 \
-    X(rec_AppDBScrCntError, (qint32 chstype, qint32 errcode), (chstype, errcode))                                      \
-    /* Cancellation accepted, with the fee returned and the new balances. */                                           \
-    X(rec_CancelDBScrCnt_Ok,                                                                                           \
-      (qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny, const QString& svmny,              \
-       const QString& cpmny),                                                                                          \
-      (chstype, mnytype, cntmny, gdmny, svmny, cpmny))                                                                 \
-    X(rec_CancelDBScrCnt_Ok, (qint32 chstype), (chstype))                                                              \
-    X(rec_CancelDBScrCntError, (qint32 chstype, qint32 errcode), (chstype, errcode))                                   \
-    X(rec_NewScrCnt, (const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo), (dbcntif, dbgminfo))            \
-    /* The user's own double-score game is over, with the money won or lost. */                                        \
-    X(rec_SelfDBScrCntOver,                                                                                            \
-      (const QString& cntseqid, const QString& gmid, qint32 selfiswin, qint32 usowmnytp, const QString& cntmny,        \
-       const QString& gdmny, const QString& svmny, const QString& cpmny),                                              \
-      (cntseqid, gmid, selfiswin, usowmnytp, cntmny, gdmny, svmny, cpmny))                                             \
-    /* The user's own double-score game is over without a result (refused, or the room */                              \
-    /* left before it began). */                                                                                       \
-    X(rec_SelfDBScrCntOver, (const QString& cntseqid, const QString& gmid), (cntseqid, gmid))                          \
-    X(rec_DBScrCntOver, (const QString& cntid), (cntid))                                                               \
-    X(rec_ScrCntDel, (const QString& scrcntid), (scrcntid))                                                            \
-    X(zrcnt_Rec_IniAllCntAndSelfInfo,                                                                                  \
-      (const QList<TKQZRCntData_PSScrCnt>& psscrctlst, const QList<TKQZRCntData_GRPScrCnt>& grpscrctlst,               \
-       const QList<TKQZRCntData_PSJSCnt>& psjsctlst, const QList<TKQZRCntData_GrpJSCnt>& grpjsctlst,                   \
-       const QList<TKQZRGameInfo>& psjsgmlst, const QList<TKQZRGameInfo>& grpjsgmlst,                                  \
-       const QList<TKQZRCntUserJSClrPtInfo>& selfpsjsctptlst, const QList<TKQZRContestInfo>& csmctlst,                 \
-       const QList<TKQZRGameInfo>& csmgmlst),                                                                          \
-      (psscrctlst, grpscrctlst, psjsctlst, grpjsctlst, psjsgmlst, grpjsgmlst, selfpsjsctptlst, csmctlst, csmgmlst))    \
-    X(zrcnt_Rec_SelfCtScrChg, (qint32 chstype, qint32 nowscr), (chstype, nowscr))                                      \
-    X(zrcnt_Rec_JSPtpSelfChange, (const QString& cntid, const QString& gmid, qint32 gmscr, qint32 jsscr),              \
-      (cntid, gmid, gmscr, jsscr))
+    KQ_GNRL_DOUBLESCORE_AREA_LIST(X)                                                                                   \
+    X(dRec_SelfDBScrCntOver, (const QString& cntseqid, const QString& gmid), (cntseqid, gmid))
 
 class IKQZRAreaDbScr
 {

@@ -45,7 +45,7 @@ QLabel* noteLabel(const QString& text, QWidget* parent)
 } // namespace
 
 TDlgZRUserMail::TDlgZRUserMail(const TKQGOLangDic& lang, TKQUsMailMng& model, THost host, QWidget* parent)
-    : TKQDlgRpSkinIntface(parent)
+    : TKQPagedDlg(parent)
     , m_lang(lang)
     , m_model(model)
     , m_host(std::move(host))
@@ -59,28 +59,13 @@ TDlgZRUserMail::TDlgZRUserMail(const TKQGOLangDic& lang, TKQUsMailMng& model, TH
     QFont bold = font();
     bold.setBold(true);
 
-    // Left: the seven page buttons and the new-mail option.
-    auto* left = new QWidget(c);
-    left->setObjectName(QStringLiteral("Pnl_LftBase"));
-    left->setStyleSheet(QStringLiteral("QWidget#Pnl_LftBase { background: rgba(255,255,255,150); border-radius: 4px; }"
-                                       "QToolButton { padding: 6px; } QToolButton:checked { background: "
-                                       "rgb(255,235,172); border: 1px solid rgb(190,150,80); border-radius: 4px; }"));
-    auto* lv = new QVBoxLayout(left);
-    const QString caps[7] = {lang.UMIL_WRTM, lang.UMIL_BXRC, lang.SMIL_CAP, lang.UMIL_BXGP,
-                             lang.UMIL_BXFV, lang.UMIL_BXSD, lang.UMIL_BXRP};
-    for (int i = 0; i < 7; ++i) {
-        auto* b = new QToolButton(left);
-        b->setObjectName(QStringLiteral("SBtn_Lft_%1").arg(i + 1));
-        b->setText(caps[i]);
-        b->setCheckable(true);
-        b->setFont(i == 0 ? bold : font());
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(b, &QToolButton::clicked, this, [this, i] { set_ToolsBtnDown(i); });
-        lv->addWidget(b);
-        SBtn_Lft[i] = b;
-    }
-    lv->addStretch();
+    // Left: the seven page buttons (the boxes' captions in the plain font) and the
+    // new-mail option.
+    QWidget* left = pageColumn({lang.UMIL_WRTM, lang.UMIL_BXRC, lang.SMIL_CAP, lang.UMIL_BXGP, lang.UMIL_BXFV,
+                                lang.UMIL_BXSD, lang.UMIL_BXRP});
+    for (int i = 1; i < tsbtn_list.size(); ++i)
+        tsbtn_list[i]->setFont(font());
+    auto* lv = static_cast<QVBoxLayout*>(left->layout());
     auto* autoRow = new QHBoxLayout;
     Chk_AutoDlg = new QCheckBox(left);
     Chk_AutoDlg->setObjectName(QStringLiteral("Chk_AutoDlg"));
@@ -95,11 +80,10 @@ TDlgZRUserMail::TDlgZRUserMail(const TKQGOLangDic& lang, TKQUsMailMng& model, TH
     // A click on the label toggles the option.
     Lbl_AutoDlg->installEventFilter(this);
 
-    PgCtrl_All = new QStackedWidget(c);
-    PgCtrl_All->setObjectName(QStringLiteral("PgCtrl_All"));
+    pageStack(QStringLiteral("PgCtrl_All"));
 
     // Page 1: write.
-    auto* p1 = new QWidget(PgCtrl_All);
+    auto* p1 = new QWidget(PgCtrl_Pages);
     p1->setObjectName(QStringLiteral("TbSht_1"));
     auto* f1 = new QFormLayout(p1);
     Edt_Sd_Us = new QLineEdit(p1);
@@ -140,7 +124,7 @@ TDlgZRUserMail::TDlgZRUserMail(const TKQGOLangDic& lang, TKQUsMailMng& model, TH
     f1->addRow(sendRow);
     connect(SBtn_Sd_Clr, &QPushButton::clicked, RhEdt_WrtMail, &QTextEdit::clear);
     connect(SBtn_Sd_Send, &QPushButton::clicked, this, &TDlgZRUserMail::dNtSnd_WritMail);
-    PgCtrl_All->addWidget(p1);
+    PgCtrl_Pages->addWidget(p1);
 
     // Pages 2-7: the boxes.
     const QStringList dt = {lang.USGP_MNY_DATETIME};
@@ -154,7 +138,7 @@ TDlgZRUserMail::TDlgZRUserMail(const TKQGOLangDic& lang, TKQUsMailMng& model, TH
     };
     for (int box = 1; box <= 6; ++box) {
         const int i = box - 1;
-        auto* p = new QWidget(PgCtrl_All);
+        auto* p = new QWidget(PgCtrl_Pages);
         p->setObjectName(QStringLiteral("TbSht_%1").arg(box + 1));
         auto* v = new QVBoxLayout(p);
         auto* list = new QTreeWidget(p);
@@ -201,11 +185,11 @@ TDlgZRUserMail::TDlgZRUserMail(const TKQGOLangDic& lang, TKQUsMailMng& model, TH
         row->addWidget(SBtn_DelAll[i]);
         row->addWidget(SBtn_ReqMore[i]);
         v->addLayout(row);
-        PgCtrl_All->addWidget(p);
+        PgCtrl_Pages->addWidget(p);
     }
 
     // Page 8: reading.
-    auto* p8 = new QWidget(PgCtrl_All);
+    auto* p8 = new QWidget(PgCtrl_Pages);
     p8->setObjectName(QStringLiteral("TbSht_8"));
     auto* f8 = new QFormLayout(p8);
     const auto ro = [p8](QLineEdit*& e, const char* n) {
@@ -266,7 +250,7 @@ TDlgZRUserMail::TDlgZRUserMail(const TKQGOLangDic& lang, TKQUsMailMng& model, TH
     connect(SBtn_Mct_Reply, &QPushButton::clicked, this, [this] {
         doShow_WriteToUser(Edt_Mct_Us->text(), m_lang.UMIL_RWML + QStringLiteral(" : ") + Edt_Mct_Title->text());
     });
-    PgCtrl_All->addWidget(p8);
+    PgCtrl_Pages->addWidget(p8);
 
     // The waiting panel over the pages.
     Pnl_WtInfoBase = new QWidget(c);
@@ -287,7 +271,7 @@ TDlgZRUserMail::TDlgZRUserMail(const TKQGOLangDic& lang, TKQUsMailMng& model, TH
     all->setContentsMargins(10, 8, 10, 10);
     all->addWidget(left);
     auto* right = new QVBoxLayout;
-    right->addWidget(PgCtrl_All, 1);
+    right->addWidget(PgCtrl_Pages, 1);
     right->addWidget(Pnl_WtInfoBase);
     all->addLayout(right, 1);
     set_ToolsBtnAllUp(false);
@@ -307,7 +291,7 @@ bool TDlgZRUserMail::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
     }
-    return TKQDlgRpSkinIntface::eventFilter(watched, event);
+    return TKQPagedDlg::eventFilter(watched, event);
 }
 
 TKQGnrlTrsBean* TDlgZRUserMail::bean() const
@@ -326,26 +310,21 @@ void TDlgZRUserMail::message(const QString& text)
     Show_NPMsgDlg(text);
 }
 
-void TDlgZRUserMail::to_PaintInnerBkImg(bool)
-{
-    update();
-}
-
 void TDlgZRUserMail::set_OpeEnabled(bool enabled)
 {
     m_left->setEnabled(enabled);
-    PgCtrl_All->setEnabled(enabled);
+    PgCtrl_Pages->setEnabled(enabled);
     Pnl_WtInfoBase->setVisible(!enabled);
 }
 
 bool TDlgZRUserMail::waiting() const
 {
-    return !PgCtrl_All->isEnabled();
+    return !PgCtrl_Pages->isEnabled();
 }
 
 void TDlgZRUserMail::showEvent(QShowEvent* event)
 {
-    TKQDlgRpSkinIntface::showEvent(event);
+    TKQPagedDlg::showEvent(event);
     if (m_shown)
         return;
     m_shown = true;
@@ -359,7 +338,7 @@ void TDlgZRUserMail::showEvent(QShowEvent* event)
 
 void TDlgZRUserMail::closeEvent(QCloseEvent* event)
 {
-    TKQDlgRpSkinIntface::closeEvent(event);
+    TKQPagedDlg::closeEvent(event);
     const bool setting = m_host.autoOpen && m_host.autoOpen();
     if (Chk_AutoDlg->isChecked() != setting && m_host.setAutoOpen)
         m_host.setAutoOpen(Chk_AutoDlg->isChecked());
@@ -434,7 +413,7 @@ void TDlgZRUserMail::reLoad_MailLstNote(qint32 box)
 void TDlgZRUserMail::ini_AllMailLst()
 {
     const TKQGoUserInfo* self = m_host.self ? m_host.self() : nullptr;
-    SBtn_Lft[6]->setVisible(self && (self->ustype_IsNormMng() || self->ustype_IsZRCntMng()));
+    tsbtn_list[6]->setVisible(self && (self->ustype_IsNormMng() || self->ustype_IsZRCntMng()));
     for (int box = 1; box <= 6; ++box) {
         LstVw[box - 1]->clear();
         for (TKQUsMailInfo* m : m_model.doCrt_MailList(box))
@@ -450,19 +429,9 @@ void TDlgZRUserMail::ini_AllMailLst()
     m_model.newMail_Drt = TKQUsMailMng::OpenWrite;
 }
 
-void TDlgZRUserMail::set_ToolsBtnDown(int button)
-{
-    for (int i = 0; i < 7; ++i)
-        SBtn_Lft[i]->setChecked(i == button);
-    if (button >= 0 && button < 7 && PgCtrl_All->currentIndex() != button)
-        PgCtrl_All->setCurrentIndex(button);
-}
-
 void TDlgZRUserMail::set_ToolsBtnAllUp(bool keep)
 {
-    for (QToolButton* b : SBtn_Lft)
-        b->setChecked(false);
-    PgCtrl_All->setCurrentIndex(7);
+    showPage(ReadPage);
     if (!keep) {
         Lbl_Mct_UsRpt->hide();
         Edt_Mct_UsRpt->hide();
@@ -477,11 +446,11 @@ void TDlgZRUserMail::set_ToolsBtnAllUp(bool keep)
 void TDlgZRUserMail::doShow_MailDir(qint32 box)
 {
     if (TKQUsMailMng::validBox(box))
-        set_ToolsBtnDown(box);
+        showPage(box);
     else if (box == TKQUsMailMng::OpenNewMail)
         set_ToolsBtnAllUp(true);
     else
-        set_ToolsBtnDown(0);
+        showPage(0);
 }
 
 void TDlgZRUserMail::doShow_WriteToUser(const QString& nickname)
@@ -494,7 +463,7 @@ void TDlgZRUserMail::doShow_WriteToUser(const QString& nickname, const QString& 
     Edt_Sd_Us->setText(nickname);
     Edt_Sd_Title->setText(title.left(KQMailBoxRules::TitleMax));
     RhEdt_WrtMail->clear();
-    set_ToolsBtnDown(0);
+    showPage(0);
 }
 
 void TDlgZRUserMail::doLstVw_SelAll(QTreeWidget* list, bool ticked)
@@ -595,7 +564,7 @@ void TDlgZRUserMail::doShow_MailCont(TKQUsMailInfo* mail)
     SBtn_Mct_Next->setEnabled(!nmail_idx_full);
     set_ToolsBtnAllUp(true);
     if (TKQUsMailMng::validBox(mail->mail_drt))
-        SBtn_Lft[mail->mail_drt]->setChecked(true);
+        tsbtn_list[mail->mail_drt]->setChecked(true);
     if (!mail->is_readed) {
         if (TKQGnrlTrsBean* b = bean())
             b->dSnd_UMailBeRd(mail->mail_drt, mail->mail_id);
@@ -610,7 +579,7 @@ void TDlgZRUserMail::doShow_MailCont(TKQUsMailInfo* mail)
 void TDlgZRUserMail::doShow_NowIdxMail_Next()
 {
     if (!nmail_lstvwctrl) {
-        set_ToolsBtnDown(KQ_MAILDIR_RECEIVED);
+        showPage(KQ_MAILDIR_RECEIVED);
         return;
     }
     if (nmail_idx < nmail_lstvwctrl->topLevelItemCount() - 1) {
@@ -626,7 +595,7 @@ void TDlgZRUserMail::doShow_NowIdxMail_Next()
 void TDlgZRUserMail::doShow_NowIdxMail_Pres()
 {
     if (!nmail_lstvwctrl) {
-        set_ToolsBtnDown(KQ_MAILDIR_RECEIVED);
+        showPage(KQ_MAILDIR_RECEIVED);
         return;
     }
     if (nmail_idx <= 0) {
@@ -640,7 +609,7 @@ void TDlgZRUserMail::doShow_NowIdxMail_Pres()
 void TDlgZRUserMail::doShow_NowIdxMail()
 {
     if (!nmail_lstvwctrl) {
-        set_ToolsBtnDown(KQ_MAILDIR_RECEIVED);
+        showPage(KQ_MAILDIR_RECEIVED);
         return;
     }
     const int n = nmail_lstvwctrl->topLevelItemCount();
@@ -809,7 +778,7 @@ void TDlgZRUserMail::dNtRec_FavMail(qint32 box, TKQUsMailInfo* mail)
     reLoad_MailLstNote(KQ_MAILDIR_FAVOURITE);
     message(m_lang.MSG_OPE_OK);
     doShow_NowIdxMail();
-    if (PgCtrl_All->currentIndex() != 7)
+    if (currentPage() != ReadPage)
         doShow_MailDir(KQ_MAILDIR_FAVOURITE);
 }
 
@@ -851,7 +820,7 @@ void TDlgZRUserMail::dNtRec_DelMailSel(qint32 box, const QStringList& ids)
     removeItems(box, ids);
     reLoad_MailLstNote(box);
     message(m_lang.MSG_OPE_OK);
-    if (PgCtrl_All->currentIndex() == 7 && ids.size() == 1)
+    if (currentPage() == ReadPage && ids.size() == 1)
         doShow_NowIdxMail();
     set_OpeEnabled(true);
 }

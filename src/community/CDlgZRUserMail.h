@@ -3,7 +3,7 @@
 // time, a write page, and the box operations. It holds no mail of its own: every list
 // item names a record of the model by its id, and every change comes back from the
 // server through the model, which calls the reply handlers here.
-#include "controls/CKQDlgRpSkinIntface.h"
+#include "controls/CKQPagedDlg.h"
 #include "groups/CKQUsMailMng.h"
 
 #include <functional>
@@ -12,16 +12,14 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 class QTextEdit;
-class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TKQGOLangDic;
 class TKQGnrlTrsBean;
 class TKQGoUserInfo;
 
-class TDlgZRUserMail : public TKQDlgRpSkinIntface, public IKQMailBoxView
+class TDlgZRUserMail : public TKQPagedDlg, public IKQMailBoxView
 {
     Q_OBJECT
 public:
@@ -76,19 +74,18 @@ public:
     QTreeWidget* get_MailDirListVw(qint32 box) const;
     void reLoad_MailLstNote(qint32 box);
     void ini_AllMailLst();
-    // 0: write page, 1..6: the boxes.
-    void set_ToolsBtnDown(int button);
+    // The pages (showPage): 0 the write page, 1..6 the boxes, and the reading page,
+    // which has no button.
+    static constexpr int ReadPage = 7;
+    // Shows the reading page, emptied unless keep.
     void set_ToolsBtnAllUp(bool keep);
     void doLstVw_SelAll(QTreeWidget* list, bool ticked);
-    void to_PaintInnerBkImg(bool rpttsbtns) override;
     // Opens the selected mail of a box's list (its double click).
     void openSelected(QTreeWidget* list);
     bool waiting() const;
 
-    QToolButton* SBtn_Lft[7] = {};
     QCheckBox* Chk_AutoDlg = nullptr;
     QLabel* Lbl_AutoDlg = nullptr;
-    QStackedWidget* PgCtrl_All = nullptr;
     QWidget* Pnl_WtInfoBase = nullptr;
     QLabel* Lbl_WtMsg = nullptr;
     QLineEdit *Edt_Sd_Us = nullptr, *Edt_Sd_Title = nullptr;

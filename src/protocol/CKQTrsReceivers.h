@@ -1039,8 +1039,9 @@ public:
 };
 
 // Double-score contests and the user's contest state (money as decimal texts;
-// records and lists stay the caller's).
-#define KQ_GNRL_DOUBLESCORE_LIST(X)                                                                                    \
+// records and lists stay the caller's). The contest area takes these operations alike
+// (beans/CKQGnrlDbScrBean.h), all but the refusal of a game, which goes to its room.
+#define KQ_GNRL_DOUBLESCORE_AREA_LIST(X)                                                                               \
     X(dRec_DBScrCnt_AppPtp,                                                                                            \
       (qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny, const QString& svmny,              \
        const QString& cpmny, bool issyssdmny, qint32 sysallsdct, qint32 sysnowsdct),                                   \
@@ -1071,7 +1072,9 @@ public:
       (psscrctlst, grpscrctlst, psjsctlst, grpjsctlst, psjsgmlst, grpjsgmlst, selfpsjsctptlst, csmctlst, csmgmlst))    \
     X(dRec_PsScrCnt_SelfCtScrChg, (qint32 chstype, qint32 nowscr), (chstype, nowscr))                                  \
     X(dRec_JSPSCnt_PtpSelfChange, (const QString& rootid, const QString& cntid, qint32 gmscr, qint32 jsscr),           \
-      (rootid, cntid, gmscr, jsscr))                                                                                   \
+      (rootid, cntid, gmscr, jsscr))
+#define KQ_GNRL_DOUBLESCORE_LIST(X)                                                                                    \
+    KQ_GNRL_DOUBLESCORE_AREA_LIST(X)                                                                                   \
     /* The opponent refused the double-score game of room rmid. */                                                     \
     X(dRec_UsRjtGm, (qint32 rmid, const QString& ctseqid), (rmid, ctseqid))
 class TKQGnrlDoubleScoreReceiver

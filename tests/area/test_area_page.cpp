@@ -403,7 +403,7 @@ TEST(AreaPage, DoubleScoreContests)
     EXPECT_EQ(host.dbSent, QStringList{"0 join"});
     EXPECT_TRUE(page.dbTimerActive(0));
     EXPECT_TRUE(host.dbHall.last().startsWith("0 0 0")) << qPrintable(host.dbHall.last());
-    db.rec_AppDBScrCnt_Ok(0, 3, "50", "1", "2", "950", false, 0, 0);
+    db.dRec_DBScrCnt_AppPtp(0, 3, "50", "1", "2", "950", false, 0, 0);
     EXPECT_EQ(own.dbcnt_sts_go, 1);
     EXPECT_EQ(svc.user.omny_copp, 950);
     ASSERT_FALSE(host.hallInfo.isEmpty());
@@ -426,7 +426,7 @@ TEST(AreaPage, DoubleScoreContests)
     // An ordinary game accepted withdraws the waiting registration.
     db.do_CnlDBScrCnt_GO();
     EXPECT_EQ(host.dbSent.last(), "0 leave");
-    db.rec_CancelDBScrCnt_Ok(0);
+    db.dRec_DBScrCnt_Cancel(0);
     EXPECT_EQ(own.dbcnt_sts_go, 0);
     EXPECT_TRUE(host.dbHall.last().startsWith("0 0 1")) << qPrintable(host.dbHall.last());
     db.do_CnlDBScrCnt_GO(); // nothing waits: nothing is sent
@@ -434,15 +434,15 @@ TEST(AreaPage, DoubleScoreContests)
 
     // Refusals: the error's text, or the offer to buy money; the button comes back.
     page.do_RgsOrCnlDBScrCnt(1);
-    db.rec_AppDBScrCntError(1, 15016);
+    db.dRec_DBScrCnt_AppPtpError(1, 15016);
     EXPECT_EQ(host.offers, 1);
     EXPECT_TRUE(page.feeCheckedHere());
     EXPECT_TRUE(host.dbHall.last().startsWith("1 0 1")) << qPrintable(host.dbHall.last());
-    db.rec_AppDBScrCnt_Ok(1);
+    db.dRec_DBScrCnt_AppPtp(1);
     EXPECT_EQ(own.dbcnt_sts_cc, 1);
     page.do_RgsOrCnlDBScrCnt(1);
     EXPECT_EQ(host.dbSent.last(), "1 leave");
-    db.rec_CancelDBScrCntError(1, 3001);
+    db.dRec_DBScrCnt_CancelError(1, 3001);
     EXPECT_EQ(host.shown.last(), "error 3001");
     EXPECT_TRUE(host.dbHall.last().startsWith("1 1 0")) << qPrintable(host.dbHall.last());
     EXPECT_TRUE(page.dbTimerActive(1));
@@ -454,7 +454,7 @@ TEST(AreaPage, DoubleScoreContests)
     g.zrgm_fstusid = QStringLiteral("test_mainid");
     g.zrgm_chstype = 1;
     host.model.rec_NewScrCnt(c, g);
-    db.rec_NewScrCnt(c, g);
+    db.dRec_NewDBScrCnt(c, g);
     EXPECT_EQ(own.dbcnt_sts_cc, 2);
     EXPECT_FALSE(db.doCan_AppDbScrGm(1));
     EXPECT_TRUE(host.dbHall.last().startsWith("1 1 0")) << qPrintable(host.dbHall.last());
@@ -465,10 +465,10 @@ TEST(AreaPage, DoubleScoreContests)
     TKQZRGameInfo other = game("2~1~3~9~d~t", "3~1~3~9~d~x~1~2", 42, "Cy", "Dee");
     other.zrgm_chstype = 2;
     host.model.rec_NewScrCnt(c, other);
-    db.rec_NewScrCnt(c, other);
+    db.dRec_NewDBScrCnt(c, other);
     EXPECT_EQ(own.dbcnt_sts_ic, 0);
     // The game over frees the button.
-    db.rec_SelfDBScrCntOver("2~1~3~9~d~t", "3~1~3~9~d~x~1~1", 1, 3, "100", "1", "2", "1040");
+    db.dRec_SelfDBScrCntOver("2~1~3~9~d~t", "3~1~3~9~d~x~1~1", 1, 3, "100", "1", "2", "1040");
     EXPECT_EQ(own.dbcnt_sts_cc, 0);
     EXPECT_EQ(svc.user.omny_copp, 1040);
     EXPECT_TRUE(db.doCan_AppDbScrGm(1));

@@ -31,59 +31,59 @@ struct TArea : IKQZRAreaDbScr
 {
     QStringList& log;
     explicit TArea(QStringList& l) : log(l) {}
-    void rec_AppDBScrCnt_Ok(qint32 c, qint32 t, const QString& m, const QString& g, const QString& s, const QString& p,
-                            bool sys, qint32 all, qint32 now) override
+    void dRec_DBScrCnt_AppPtp(qint32 c, qint32 t, const QString& m, const QString& g, const QString& s,
+                              const QString& p, bool sys, qint32 all, qint32 now) override
     {
-        log << "area.rec_AppDBScrCnt_Ok(" + j({n(c), n(t), m, g, s, p, b(sys), n(all), n(now)}) + ")";
+        log << "area.dRec_DBScrCnt_AppPtp(" + j({n(c), n(t), m, g, s, p, b(sys), n(all), n(now)}) + ")";
     }
-    void rec_AppDBScrCnt_Ok(qint32 c) override { log << "area.rec_AppDBScrCnt_Ok(" + n(c) + ")"; }
-    void rec_AppDBScrCntError(qint32 c, qint32 e) override
+    void dRec_DBScrCnt_AppPtp(qint32 c) override { log << "area.dRec_DBScrCnt_AppPtp(" + n(c) + ")"; }
+    void dRec_DBScrCnt_AppPtpError(qint32 c, qint32 e) override
     {
-        log << "area.rec_AppDBScrCntError(" + j({n(c), n(e)}) + ")";
+        log << "area.dRec_DBScrCnt_AppPtpError(" + j({n(c), n(e)}) + ")";
     }
-    void rec_CancelDBScrCnt_Ok(qint32 c, qint32 t, const QString& m, const QString& g, const QString& s,
-                               const QString& p) override
+    void dRec_DBScrCnt_Cancel(qint32 c, qint32 t, const QString& m, const QString& g, const QString& s,
+                              const QString& p) override
     {
-        log << "area.rec_CancelDBScrCnt_Ok(" + j({n(c), n(t), m, g, s, p}) + ")";
+        log << "area.dRec_DBScrCnt_Cancel(" + j({n(c), n(t), m, g, s, p}) + ")";
     }
-    void rec_CancelDBScrCnt_Ok(qint32 c) override { log << "area.rec_CancelDBScrCnt_Ok(" + n(c) + ")"; }
-    void rec_CancelDBScrCntError(qint32 c, qint32 e) override
+    void dRec_DBScrCnt_Cancel(qint32 c) override { log << "area.dRec_DBScrCnt_Cancel(" + n(c) + ")"; }
+    void dRec_DBScrCnt_CancelError(qint32 c, qint32 e) override
     {
-        log << "area.rec_CancelDBScrCntError(" + j({n(c), n(e)}) + ")";
+        log << "area.dRec_DBScrCnt_CancelError(" + j({n(c), n(e)}) + ")";
     }
-    void rec_NewScrCnt(const TKQZRContestInfo& c, const TKQZRGameInfo& g) override
+    void dRec_NewDBScrCnt(const TKQZRContestInfo& c, const TKQZRGameInfo& g) override
     {
-        log << "area.rec_NewScrCnt(" + j({c.zrcnt_seqid, g.zrgm_seqid}) + ")";
+        log << "area.dRec_NewDBScrCnt(" + j({c.zrcnt_seqid, g.zrgm_seqid}) + ")";
     }
-    void rec_SelfDBScrCntOver(const QString& c, const QString& g, qint32 w, qint32 t, const QString& m,
-                              const QString& gd, const QString& s, const QString& p) override
+    void dRec_SelfDBScrCntOver(const QString& c, const QString& g, qint32 w, qint32 t, const QString& m,
+                               const QString& gd, const QString& s, const QString& p) override
     {
-        log << "area.rec_SelfDBScrCntOver(" + j({c, g, n(w), n(t), m, gd, s, p}) + ")";
+        log << "area.dRec_SelfDBScrCntOver(" + j({c, g, n(w), n(t), m, gd, s, p}) + ")";
     }
-    void rec_SelfDBScrCntOver(const QString& c, const QString& g) override
+    void dRec_SelfDBScrCntOver(const QString& c, const QString& g) override
     {
-        log << "area.rec_SelfDBScrCntOver(" + j({c, g}) + ")";
+        log << "area.dRec_SelfDBScrCntOver(" + j({c, g}) + ")";
     }
-    void rec_DBScrCntOver(const QString& c) override { log << "area.rec_DBScrCntOver(" + c + ")"; }
-    void rec_ScrCntDel(const QString& c) override { log << "area.rec_ScrCntDel(" + c + ")"; }
-    void zrcnt_Rec_IniAllCntAndSelfInfo(const QList<TKQZRCntData_PSScrCnt>& a, const QList<TKQZRCntData_GRPScrCnt>& g,
-                                        const QList<TKQZRCntData_PSJSCnt>& pj, const QList<TKQZRCntData_GrpJSCnt>& gj,
-                                        const QList<TKQZRGameInfo>& pjg, const QList<TKQZRGameInfo>& gjg,
-                                        const QList<TKQZRCntUserJSClrPtInfo>& self, const QList<TKQZRContestInfo>& cs,
-                                        const QList<TKQZRGameInfo>& csg) override
+    void dRec_DBScrCnt_Over(const QString& c) override { log << "area.dRec_DBScrCnt_Over(" + c + ")"; }
+    void dRec_GrpScrCnt_DelCt(const QString& c) override { log << "area.dRec_GrpScrCnt_DelCt(" + c + ")"; }
+    void dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>& a, const QList<TKQZRCntData_GRPScrCnt>& g,
+                                    const QList<TKQZRCntData_PSJSCnt>& pj, const QList<TKQZRCntData_GrpJSCnt>& gj,
+                                    const QList<TKQZRGameInfo>& pjg, const QList<TKQZRGameInfo>& gjg,
+                                    const QList<TKQZRCntUserJSClrPtInfo>& self, const QList<TKQZRContestInfo>& cs,
+                                    const QList<TKQZRGameInfo>& csg) override
     {
-        log << "area.zrcnt_Rec_IniAllCntAndSelfInfo(" +
+        log << "area.dRec_ZRCnt_AllNowIfUsLogin(" +
                    j({n(a.size()), n(g.size()), n(pj.size()), n(gj.size()), n(pjg.size()), n(gjg.size()),
                       n(self.size()), n(cs.size()), n(csg.size())}) +
                    ")";
     }
-    void zrcnt_Rec_SelfCtScrChg(qint32 c, qint32 s) override
+    void dRec_PsScrCnt_SelfCtScrChg(qint32 c, qint32 s) override
     {
-        log << "area.zrcnt_Rec_SelfCtScrChg(" + j({n(c), n(s)}) + ")";
+        log << "area.dRec_PsScrCnt_SelfCtScrChg(" + j({n(c), n(s)}) + ")";
     }
-    void zrcnt_Rec_JSPtpSelfChange(const QString& r, const QString& c, qint32 g, qint32 s) override
+    void dRec_JSPSCnt_PtpSelfChange(const QString& r, const QString& c, qint32 g, qint32 s) override
     {
-        log << "area.zrcnt_Rec_JSPtpSelfChange(" + j({r, c, n(g), n(s)}) + ")";
+        log << "area.dRec_JSPSCnt_PtpSelfChange(" + j({r, c, n(g), n(s)}) + ")";
     }
     bool doCan_AppDbScrGm(qint32) const override { return true; }
     void do_CnlDBScrCnt_GO() override {}
@@ -120,34 +120,34 @@ TEST(DoubleScoreFamily, RepliesReachTheAreaOrTheContestRoom)
     const QList<TReplyCase> cases = {
         {"registered, with the fee and the balances",
          [](auto& r) { r.dRec_DBScrCnt_AppPtp(0, 3, "500", "1", "20", "4500", false, 10, 3); },
-         "area.rec_AppDBScrCnt_Ok(0,3,500,1,20,4500,0,10,3)"},
+         "area.dRec_DBScrCnt_AppPtp(0,3,500,1,20,4500,0,10,3)"},
         {"registered, the service paying",
          [](auto& r) { r.dRec_DBScrCnt_AppPtp(2, 1, "0", "9", "8", "7", true, 10, 10); },
-         "area.rec_AppDBScrCnt_Ok(2,1,0,9,8,7,1,10,10)"},
-        {"registered, notice form", [](auto& r) { r.dRec_DBScrCnt_AppPtp(1); }, "area.rec_AppDBScrCnt_Ok(1)"},
+         "area.dRec_DBScrCnt_AppPtp(2,1,0,9,8,7,1,10,10)"},
+        {"registered, notice form", [](auto& r) { r.dRec_DBScrCnt_AppPtp(1); }, "area.dRec_DBScrCnt_AppPtp(1)"},
         {"registration refused", [](auto& r) { r.dRec_DBScrCnt_AppPtpError(0, 15016); },
-         "area.rec_AppDBScrCntError(0,15016)"},
+         "area.dRec_DBScrCnt_AppPtpError(0,15016)"},
         {"cancelled, the fee returned", [](auto& r) { r.dRec_DBScrCnt_Cancel(0, 3, "500", "1", "20", "5000"); },
-         "area.rec_CancelDBScrCnt_Ok(0,3,500,1,20,5000)"},
-        {"cancelled, notice form", [](auto& r) { r.dRec_DBScrCnt_Cancel(2); }, "area.rec_CancelDBScrCnt_Ok(2)"},
+         "area.dRec_DBScrCnt_Cancel(0,3,500,1,20,5000)"},
+        {"cancelled, notice form", [](auto& r) { r.dRec_DBScrCnt_Cancel(2); }, "area.dRec_DBScrCnt_Cancel(2)"},
         {"cancellation refused", [](auto& r) { r.dRec_DBScrCnt_CancelError(1, 15020); },
-         "area.rec_CancelDBScrCntError(1,15020)"},
+         "area.dRec_DBScrCnt_CancelError(1,15020)"},
         {"new double-score contest with its game", [&](auto& r) { r.dRec_NewDBScrCnt(cnt, gm); },
-         "area.rec_NewScrCnt(C7,7~G1)"},
+         "area.dRec_NewDBScrCnt(C7,7~G1)"},
         {"own game over, with the money won",
          [](auto& r) { r.dRec_SelfDBScrCntOver("C7", "7~G1", 1, 3, "1000", "1", "20", "5500"); },
-         "area.rec_SelfDBScrCntOver(C7,7~G1,1,3,1000,1,20,5500)"},
-        {"contest over", [](auto& r) { r.dRec_DBScrCnt_Over("C7"); }, "area.rec_DBScrCntOver(C7)"},
-        {"group score contest removed", [](auto& r) { r.dRec_GrpScrCnt_DelCt("G3"); }, "area.rec_ScrCntDel(G3)"},
+         "area.dRec_SelfDBScrCntOver(C7,7~G1,1,3,1000,1,20,5500)"},
+        {"contest over", [](auto& r) { r.dRec_DBScrCnt_Over("C7"); }, "area.dRec_DBScrCnt_Over(C7)"},
+        {"group score contest removed", [](auto& r) { r.dRec_GrpScrCnt_DelCt("G3"); }, "area.dRec_GrpScrCnt_DelCt(G3)"},
         {"all contests after login",
          [&](auto& r) {
              r.dRec_ZRCnt_AllNowIfUsLogin({TKQZRCntData_PSScrCnt{}}, {}, {}, {}, {gm, gm}, {}, {}, {cnt}, {});
          },
-         "area.zrcnt_Rec_IniAllCntAndSelfInfo(1,0,0,0,2,0,0,1,0)"},
+         "area.dRec_ZRCnt_AllNowIfUsLogin(1,0,0,0,2,0,0,1,0)"},
         {"own contest score changed", [](auto& r) { r.dRec_PsScrCnt_SelfCtScrChg(0, 1520); },
-         "area.zrcnt_Rec_SelfCtScrChg(0,1520)"},
+         "area.dRec_PsScrCnt_SelfCtScrChg(0,1520)"},
         {"own league scores changed", [](auto& r) { r.dRec_JSPSCnt_PtpSelfChange("R1", "C2", 3, 12); },
-         "area.zrcnt_Rec_JSPtpSelfChange(R1,C2,3,12)"},
+         "area.dRec_JSPSCnt_PtpSelfChange(R1,C2,3,12)"},
         {"the opponent refused: to the contest rooms", [](auto& r) { r.dRec_UsRjtGm(31, "C7"); },
          "contestRooms.dRec_UsRjtGm(31,C7)"},
     };

@@ -138,16 +138,16 @@ protected:
 TEST_F(MailDialog, OpensOnTheBoxOfAnUnreadMailThenOnTheWritePage)
 {
     auto dlg = open();
-    EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 1);
+    EXPECT_EQ(dlg->currentPage(), 1);
     EXPECT_EQ(dlg->LstVw[0]->topLevelItemCount(), 3);
     EXPECT_EQ(dlg->Lbl_CtNt[0]->text(), model.get_MailCtReqNote(1, 3));
-    EXPECT_FALSE(dlg->SBtn_Lft[6]->isVisibleTo(dlg.get())); // reports: managers only
+    EXPECT_FALSE(dlg->tsbtn_list[6]->isVisibleTo(dlg.get())); // reports: managers only
     shot(*dlg, "inbox");
     dlg->close();
     host.view = nullptr;
     dlg.reset();
     auto again = open();
-    EXPECT_EQ(again->PgCtrl_All->currentIndex(), 0);
+    EXPECT_EQ(again->currentPage(), 0);
     shot(*again, "write");
 }
 
@@ -188,7 +188,7 @@ TEST_F(MailDialog, TheWritePageRefusesBeforeAnyRequestAndSendsByNickname)
     }
     model.dNtRec_MailWrite(0, "s2", true, "bob", "Bob", "Hello", "How are you");
     EXPECT_FALSE(dlg->waiting());
-    EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 5);
+    EXPECT_EQ(dlg->currentPage(), 5);
     EXPECT_EQ(dlg->LstVw[4]->topLevelItem(0)->text(1), "Bob");
 }
 
@@ -202,7 +202,7 @@ TEST_F(MailDialog, ReadingFavouritesAndDeletingTheShownMailOpenTheFollowingOne)
     EXPECT_EQ(port.sent, QStringList{"2052 1|r2|0"});
     port.sent.clear();
     model.dNtRec_MailContInfo(0, 1, "r2", "second");
-    EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 7);
+    EXPECT_EQ(dlg->currentPage(), TDlgZRUserMail::ReadPage);
     EXPECT_EQ(dlg->RhEdt_Mct->toPlainText(), "second");
     // The content request has marked it read on the server already.
     EXPECT_TRUE(port.sent.isEmpty());
@@ -265,7 +265,7 @@ TEST_F(MailDialog, NewMailOpensAtOnceAndTheOptionIsSavedOnClose)
     dlg->doShow_WriteToUser("Bob");
     TKQUsMailInfo m = mailOf("n1", 1, false, "news");
     model.dNtRec_NewMail(m);
-    EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 7);
+    EXPECT_EQ(dlg->currentPage(), TDlgZRUserMail::ReadPage);
     EXPECT_EQ(dlg->Edt_Mct_Title->text(), "Title n1");
     EXPECT_EQ(dlg->LstVw[0]->topLevelItem(0)->data(0, Qt::UserRole).toString(), "n1");
     // Opened unread: the server hears that it is read.

@@ -132,8 +132,8 @@ TEST_F(SelfMnyDialog, ShowsTheAmountsAndTransfersAtMostHalfTheCopper)
 {
     EXPECT_EQ(dlg->LbEdt_Gold->text(), "50");
     EXPECT_EQ(dlg->LbEdt_Copper->text(), "200,000,000");
-    EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 0);
-    EXPECT_TRUE(dlg->SBtn_Lft_1->isChecked());
+    EXPECT_EQ(dlg->currentPage(), 0);
+    EXPECT_TRUE(dlg->tsbtn_list[0]->isChecked());
     dlg->LbEdt_SdUsid->setText("bob");
     dlg->LbEdt_SdCount->setText("100,000,001");
     QTest::mouseClick(dlg->Btn_SdMny, Qt::LeftButton);
@@ -157,8 +157,8 @@ TEST_F(SelfMnyDialog, ShowsTheAmountsAndTransfersAtMostHalfTheCopper)
 
 TEST_F(SelfMnyDialog, ConversionAndAManagersRights)
 {
-    QTest::mouseClick(dlg->SBtn_Lft_3, Qt::LeftButton);
-    EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 2);
+    QTest::mouseClick(dlg->tsbtn_list[2], Qt::LeftButton);
+    EXPECT_EQ(dlg->currentPage(), 2);
     dlg->LbEdt_TrsCount->setText("50");
     QTest::mouseClick(dlg->Btn_TrsMny, Qt::LeftButton);
     EXPECT_EQ(sent, (QList<QStringList>{{"convert", "50"}}));
@@ -182,7 +182,7 @@ TEST_F(SelfMnyDialog, ConversionAndAManagersRights)
 
 TEST_F(SelfMnyDialog, DonationCheckSendAndAnswers)
 {
-    QTest::mouseClick(dlg->SBtn_Lft_2, Qt::LeftButton);
+    QTest::mouseClick(dlg->tsbtn_list[1], Qt::LeftButton);
     dlg->LbEdt_SMGp_GpID->setText("8");
     dlg->LbEdt_SMGp_Cut->setText("9,000,000");
     QTest::mouseClick(dlg->SBtn_SdGpMny_Chk, Qt::LeftButton);

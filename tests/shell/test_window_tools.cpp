@@ -121,7 +121,7 @@ TEST_F(WebPagesTest, TheGroupButtonAsksForTheGroupFirstAndTheButtonsBlink)
     TDlgZRUserMail* box = form->MailLink()->dialog();
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(box->PgCtrl_All->currentIndex(), 1); // the received box
+    EXPECT_EQ(box->currentPage(), 1); // the received box
     QPointer<TDlgZRUserMail> closing = box;
     box->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, 1000));

@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,7 +35,7 @@ QLineEdit* plainEdit(QWidget* parent, const char* name)
 } // namespace
 
 TDlgSelfMny::TDlgSelfMny(const TKQGOLangDic& lang, THost host, QWidget* parent)
-    : TKQDlgRpSkinIntface(parent)
+    : TKQPagedDlg(parent)
     , m_lang(lang)
     , m_host(std::move(host))
 {
@@ -51,27 +50,7 @@ TDlgSelfMny::TDlgSelfMny(const TKQGOLangDic& lang, THost host, QWidget* parent)
     bold.setBold(true);
 
     // Left: the three page buttons.
-    auto* left = new QWidget(c);
-    left->setObjectName(QStringLiteral("Pnl_LftBase"));
-    left->setStyleSheet(QStringLiteral("QWidget#Pnl_LftBase { background: rgba(255,255,255,150); border-radius: 4px; }"
-                                       "QToolButton { padding: 6px; } QToolButton:checked { background: "
-                                       "rgb(255,235,172); border: 1px solid rgb(190,150,80); border-radius: 4px; }"));
-    auto* lv = new QVBoxLayout(left);
-    const auto pageBtn = [&](QToolButton*& b, const char* name, const QString& cap, int idx) {
-        b = new QToolButton(left);
-        b->setObjectName(QLatin1String(name));
-        b->setText(cap);
-        b->setCheckable(true);
-        b->setFont(bold);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(b, &QToolButton::clicked, this, [this, idx] { set_ToolsBtnDown(idx); });
-        lv->addWidget(b);
-    };
-    pageBtn(SBtn_Lft_1, "SBtn_Lft_1", lang.MNY_SENDERCOP, 1);
-    pageBtn(SBtn_Lft_2, "SBtn_Lft_2", lang.USGP_MNY_SENDMNY, 2);
-    pageBtn(SBtn_Lft_3, "SBtn_Lft_3", lang.MNY_TRANS, 3);
-    lv->addStretch();
+    QWidget* left = pageColumn({lang.MNY_SENDERCOP, lang.USGP_MNY_SENDMNY, lang.MNY_TRANS});
 
     // Top: the own amounts (silver is not shown).
     auto* top = new QWidget(c);
@@ -98,8 +77,7 @@ TDlgSelfMny::TDlgSelfMny(const TKQGOLangDic& lang, THost host, QWidget* parent)
     silverLbl->hide();
     LbEdt_Silver->hide();
 
-    PgCtrl_All = new QStackedWidget(c);
-    PgCtrl_All->setObjectName(QStringLiteral("PgCtrl_All"));
+    pageStack(QStringLiteral("PgCtrl_All"));
     const auto okRow = [](QFormLayout* f, QWidget* page, std::initializer_list<QPushButton*> buttons) {
         auto* row = new QHBoxLayout;
         row->addStretch();
@@ -109,7 +87,7 @@ TDlgSelfMny::TDlgSelfMny(const TKQGOLangDic& lang, THost host, QWidget* parent)
         Q_UNUSED(page);
     };
     // Page 1: transfer.
-    auto* p1 = new QWidget(PgCtrl_All);
+    auto* p1 = new QWidget(PgCtrl_Pages);
     p1->setObjectName(QStringLiteral("TbSht_1"));
     auto* f1 = new QFormLayout(p1);
     Cbx_SdMny = new QComboBox(p1);
@@ -127,7 +105,7 @@ TDlgSelfMny::TDlgSelfMny(const TKQGOLangDic& lang, THost host, QWidget* parent)
     okRow(f1, p1, {Btn_SdMny});
     connect(Btn_SdMny, &QPushButton::clicked, this, &TDlgSelfMny::dts_ToSndMny);
     // Page 2: donation to a group.
-    auto* p2 = new QWidget(PgCtrl_All);
+    auto* p2 = new QWidget(PgCtrl_Pages);
     p2->setObjectName(QStringLiteral("TbSht_2"));
     auto* f2 = new QFormLayout(p2);
     LbEdt_SMGp_GpID = plainEdit(p2, "LbEdt_SMGp_GpID");
@@ -151,7 +129,7 @@ TDlgSelfMny::TDlgSelfMny(const TKQGOLangDic& lang, THost host, QWidget* parent)
     });
     connect(SBtn_SdGpMny_OK, &QPushButton::clicked, this, &TDlgSelfMny::dts_ToSndMnyToGrp);
     // Page 3: conversion (gold to copper only).
-    auto* p3 = new QWidget(PgCtrl_All);
+    auto* p3 = new QWidget(PgCtrl_Pages);
     p3->setObjectName(QStringLiteral("TbSht_3"));
     auto* f3 = new QFormLayout(p3);
     Cbx_TsMny = new QComboBox(p3);
@@ -167,7 +145,7 @@ TDlgSelfMny::TDlgSelfMny(const TKQGOLangDic& lang, THost host, QWidget* parent)
     okRow(f3, p3, {Btn_TrsMny});
     connect(Btn_TrsMny, &QPushButton::clicked, this, &TDlgSelfMny::dts_ToTrsMny);
     for (QWidget* p : {p1, p2, p3})
-        PgCtrl_All->addWidget(p);
+        PgCtrl_Pages->addWidget(p);
 
     Memo_ZrMnyInfo = new QPlainTextEdit(c);
     Memo_ZrMnyInfo->setObjectName(QStringLiteral("Memo_ZrMnyInfo"));
@@ -176,7 +154,7 @@ TDlgSelfMny::TDlgSelfMny(const TKQGOLangDic& lang, THost host, QWidget* parent)
 
     auto* right = new QVBoxLayout;
     right->addWidget(top);
-    right->addWidget(PgCtrl_All, 1);
+    right->addWidget(PgCtrl_Pages, 1);
     auto* upper = new QHBoxLayout;
     upper->addWidget(left);
     upper->addLayout(right, 1);
@@ -184,26 +162,21 @@ TDlgSelfMny::TDlgSelfMny(const TKQGOLangDic& lang, THost host, QWidget* parent)
     all->setContentsMargins(10, 8, 10, 10);
     all->addLayout(upper, 1);
     all->addWidget(Memo_ZrMnyInfo);
-    set_ToolsBtnDown(1);
+    showPage(0);
 }
 
 void TDlgSelfMny::showEvent(QShowEvent* event)
 {
-    TKQDlgRpSkinIntface::showEvent(event);
+    TKQPagedDlg::showEvent(event);
     reFresh_SelfMnyShow();
     to_PaintInnerBkImg(true);
 }
 
 void TDlgSelfMny::closeEvent(QCloseEvent* event)
 {
-    TKQDlgRpSkinIntface::closeEvent(event);
+    TKQPagedDlg::closeEvent(event);
     if (m_host.closed)
         m_host.closed();
-}
-
-void TDlgSelfMny::to_PaintInnerBkImg(bool)
-{
-    update();
 }
 
 void TDlgSelfMny::reFresh_SelfMnyShow()
@@ -226,14 +199,6 @@ void TDlgSelfMny::add_zrmnyInfoToMemo(const QStringList& msglist)
     const QStringList lines = TKQSelfMnyRules::memoBlock(msglist, TKQGoUtils::get_NowDatetimeString());
     if (!lines.isEmpty())
         Memo_ZrMnyInfo->appendPlainText(lines.join(QLatin1Char('\n')));
-}
-
-void TDlgSelfMny::set_ToolsBtnDown(int dwbtn)
-{
-    const QToolButton* buttons[] = {SBtn_Lft_1, SBtn_Lft_2, SBtn_Lft_3};
-    for (int i = 0; i < 3; ++i)
-        const_cast<QToolButton*>(buttons[i])->setChecked(i + 1 == dwbtn);
-    PgCtrl_All->setCurrentIndex(qBound(1, dwbtn, 3) - 1);
 }
 
 void TDlgSelfMny::message(const QString& text)

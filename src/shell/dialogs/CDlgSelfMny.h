@@ -3,7 +3,7 @@
 // copper: a transfer to another user, a donation to a user group, a conversion of gold
 // into copper. It checks the inputs (TKQSelfMnyRules), sends through its host and
 // keeps each action button disabled until the server's answer.
-#include "controls/CKQDlgRpSkinIntface.h"
+#include "controls/CKQPagedDlg.h"
 #include "roomkit/money/CKQMoneyInterfaces.h"
 #include "shell/rules/CKQSelfMnyRules.h"
 
@@ -14,13 +14,11 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QStackedWidget;
-class QToolButton;
 class TKQGOLangDic;
 class TKQGoUserInfo;
 class TKQZRContestDftRuleObj;
 
-class TDlgSelfMny : public TKQDlgRpSkinIntface, public IKQSelfMnyAnswers
+class TDlgSelfMny : public TKQPagedDlg, public IKQSelfMnyAnswers
 {
     Q_OBJECT
 public:
@@ -45,8 +43,6 @@ public:
     void add_zrmnyInfoToMemo(const QStringList& msglist);
     // The donation check; with ishowstr a passed check says so in the memo.
     bool chk_SdGrpInput(bool ishowstr, qint32& gpid, QString& sdcut);
-    void set_ToolsBtnDown(int dwbtn);
-    void to_PaintInnerBkImg(bool rpttsbtns) override;
 
     void dts_ToSndMny();
     void dts_ToTrsMny();
@@ -62,10 +58,8 @@ public:
                                 qint32 opemark);
     void dts_Rec_SndMnyToGrp_Err(qint32 errcd);
 
-    QToolButton *SBtn_Lft_1 = nullptr, *SBtn_Lft_2 = nullptr, *SBtn_Lft_3 = nullptr;
     QLabel* Lbl_SfOwn_Cap = nullptr;
     QLineEdit *LbEdt_Gold = nullptr, *LbEdt_Silver = nullptr, *LbEdt_Copper = nullptr;
-    QStackedWidget* PgCtrl_All = nullptr;
     QComboBox* Cbx_SdMny = nullptr;
     QLineEdit *LbEdt_SdUsid = nullptr, *LbEdt_SdCount = nullptr;
     QPushButton* Btn_SdMny = nullptr;

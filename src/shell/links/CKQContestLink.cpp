@@ -719,8 +719,9 @@ void TKQContestLink::dRec_CntNm_CngGmStsChange(const QString& cntid, const QStri
 
 void TKQContestLink::dRec_PsScrCnt_Over(const QString& cntid)
 {
+    // The area drops the finished contest as it does a deleted one.
     if (TFmZRArea* p = page())
-        p->rec_ScrCntDel(cntid);
+        p->dRec_GrpScrCnt_DelCt(cntid);
     m_model.rec_ScrCntDel(cntid);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_PsScrCnt_Over(cntid); });
 }

@@ -19,7 +19,7 @@ TKQDbScrLink::TKQDbScrLink(TKQSession& session, IKQDbScrLinkHost& host)
 void TKQDbScrLink::area_DropGame(const QString& cntid, const QString& gmid)
 {
     if (IKQZRAreaDbScr* area = dynamic_cast<IKQZRAreaDbScr*>(m_host.areaFrame()))
-        area->rec_SelfDBScrCntOver(cntid, gmid);
+        area->dRec_SelfDBScrCntOver(cntid, gmid);
 }
 
 void TKQDbScrLink::do_SendTrs(KQTrs trsID, const QStringList& parmeters)

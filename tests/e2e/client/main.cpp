@@ -339,13 +339,13 @@ private:
         if (!d)
             return;
         if (what == QLatin1String("write") && w.size() > 4) {
-            d->SBtn_Lft[0]->click();
+            d->tsbtn_list[0]->click();
             d->Edt_Sd_Us->setText(w[2]);
             d->Edt_Sd_Title->setText(w[3]);
             d->RhEdt_WrtMail->setPlainText(w.mid(4).join(QLatin1Char(' ')));
             d->SBtn_Sd_Send->click();
         } else if (what == QLatin1String("read") && d->LstVw[0]->topLevelItemCount() > 0) {
-            d->SBtn_Lft[1]->click();
+            d->tsbtn_list[1]->click();
             d->LstVw[0]->setCurrentItem(d->LstVw[0]->topLevelItem(0));
             d->openSelected(d->LstVw[0]);
         } else if (what == QLatin1String("delete")) {
@@ -353,7 +353,7 @@ private:
         } else if (what == QLatin1String("state")) {
             QTreeWidget* inbox = d->LstVw[0];
             say(QStringLiteral("mail page=%1 inbox=%2 first=%3 reading=%4|%5")
-                    .arg(d->PgCtrl_All->currentIndex())
+                    .arg(d->currentPage())
                     .arg(inbox->topLevelItemCount())
                     .arg(inbox->topLevelItemCount() ? inbox->topLevelItem(0)->text(2) : QStringLiteral("-"))
                     .arg(d->Edt_Mct_Title->text(), d->RhEdt_Mct->toPlainText()));
