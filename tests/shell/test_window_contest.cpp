@@ -2,6 +2,7 @@
 // the front for the contest flow (ready countdown, start), and the room reaches the
 // server through the window's dispatcher.
 #include "CKQShellFixture.h"
+#include "KQShellBodies.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "contest/CKQZRGameTexts.h"
@@ -22,29 +23,7 @@
 
 namespace {
 
-void add(TKQGONETSERSequenceObject& s, qint32 v)
-{
-    s.append(std::make_unique<TKQGONETSERIntegerObject>(v));
-}
-void add(TKQGONETSERSequenceObject& s, bool v)
-{
-    s.append(std::make_unique<TKQGONETSERBooleanObject>(v));
-}
-void add(TKQGONETSERSequenceObject& s, const char* v)
-{
-    s.append(std::make_unique<TKQGONETSERStringObject>(QString::fromLatin1(v)));
-}
-void add(TKQGONETSERSequenceObject& s, TKQSERObjectPtr v)
-{
-    s.append(std::move(v));
-}
-template <class... T>
-TKQSERObjectPtr seq(T&&... v)
-{
-    auto s = std::make_unique<TKQGONETSERSequenceObject>();
-    (add(*s, std::forward<T>(v)), ...);
-    return s;
-}
+using namespace KQShellBodies;
 
 // The room before its game: alice and bob play, carol watches.
 TKQSERObjectPtr opening(qint32 rmid)

@@ -11,6 +11,7 @@
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDialogIptPwdToRm.h"
 #include "protocol/CKQGONETUtils.h"
+#include "resources/CKQGOLangDic.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 
 #include <QApplication>
@@ -118,6 +119,36 @@ TEST_F(GameFlowWindowTest, ReceivedRequestOpensTheInvitationAndItsAnswerGoesOut)
     ASSERT_TRUE(server.waitFor([&] { return bodiesOf(4).size() == 4; }));
     EXPECT_EQ(bodiesOf(4).last(), "[2, \"bob\"]");
     EXPECT_EQ(shownDialog<TDialogInvate>(), nullptr);
+}
+
+// Each game's invitation opens the one invitation dialog, naming that game, and its
+// refusal reaches the server through that game's answer.
+TEST_F(GameFlowWindowTest, EachGamesInvitationNamesItsGame)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    struct Case
+    {
+        const char* game;
+        qint32 type, op, answerOp;
+        QString caption;
+    };
+    const TKQGOLangDic& l = form->LANG_DIC();
+    const Case cases[] = {
+        {"Go", MSGTYPE_REQUEST, 4, 4, l.CAP_CPGO},
+        {"Chinese chess", MSGTYPE_REPLY, 20004, 20005, l.CAP_CPCCHS},
+        {"chess", MSGTYPE_REPLY, 30004, 30005, l.CAP_CPICHS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        const qsizetype answers = bodiesOf(c.answerOp).size();
+        server.sendBytes(TKQFakeGameServer::frame(c.type, c.op, KQWire::S(QStringLiteral("bob"))));
+        ASSERT_TRUE(server.waitFor([] { return shownDialog<TDialogInvate>() != nullptr; }));
+        TDialogInvate* dlg = shownDialog<TDialogInvate>();
+        EXPECT_TRUE(dlg->windowTitle().endsWith(c.caption)) << dlg->windowTitle().toStdString();
+        dlg->But_CANCEL->click();
+        ASSERT_TRUE(server.waitFor([&] { return bodiesOf(c.answerOp).size() > answers; }));
+        ASSERT_TRUE(server.waitFor([] { return shownDialog<TDialogInvate>() == nullptr; }));
+    }
 }
 
 TEST_F(GameFlowWindowTest, EnteringRoomsAsksSwitchesOrStops)

@@ -18,10 +18,8 @@ struct KQCChsFormGame
     using Rule = TKQCChsGameRuleInfo;
     using ConsultDlg = TDlgCCGmConsult;
     static constexpr KQGame Game = KQGame::ChineseChess;
-    static constexpr qint32 InviteType = 2;
     static auto score(const TKQGoUserInfo& u) { return u.usScore_CC; }
     static bool invitesOn(const TKQGOSettingInfoDic& set) { return set.INFO_USER_CCHSInvate; }
-    static const auto& inviteImage(const TKQGoResourceMIX& res) { return res.Invate_CChs; }
 };
 
 using TKQZRMFormCChsHost = TKQChessFlowFormHost<KQCChsFormGame>;

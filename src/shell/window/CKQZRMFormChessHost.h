@@ -3,8 +3,7 @@
 // the tabs and the dialogs the flow asks for, and the bean's way to the dispatcher.
 // G names what sets the game apart: Host (the flow's host interface), Room, Rule,
 // ConsultDlg (the rule dialog), Game (whose chess type the hall's ready state and the
-// area's double-score queue take), InviteType, score(user), invitesOn(settings) and
-// inviteImage(resources).
+// area's double-score queue take), score(user) and invitesOn(settings).
 // Included by the main window's sources of each chess game, which bring the game's
 // room and dialog headers.
 #include "core/CKQGoUtils.h"
@@ -78,24 +77,6 @@ public:
     void leaveRoom(qint32 roomid) override
     {
         m_form.dispatcher().do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(roomid)});
-    }
-    void askInvitation(const QString& usid, const QString& text, std::function<void(int)> done) override
-    {
-        const TKQGoResourceMIX* res = m_form.RES_MIX();
-        auto* dlg = res ? new TDialogInvate(&m_form, res->Invate_Go, G::inviteImage(*res), res->Invate_IChs)
-                        : new TDialogInvate(&m_form);
-        dlg->setAttribute(Qt::WA_DeleteOnClose);
-        dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
-        dlg->set_InvateType(G::InviteType);
-        dlg->set_UserInfo(usid, text);
-        m_form.set_SmDlgsOnTop(false);
-        QPointer<TZRMForm> form(&m_form);
-        QObject::connect(dlg, &QDialog::finished, dlg, [form, done](int r) {
-            if (form)
-                form->set_SmDlgsOnTop(true);
-            done(r == QDialog::Accepted ? 1 : r == QDialog::Rejected ? 2 : 3);
-        });
-        openCentred(dlg);
     }
     void askConsult(const typename G::Host::ConsultAsk& ask,
                     std::function<void(int, const typename G::Rule&)> done) override

@@ -5,15 +5,20 @@
 // double-score queue of the game, the window's messages, the users' commands and the
 // dialogs shown over the window.
 // Base is the game flow's host interface, whose methods of the same names this fills;
-// the game's chess type picks the hall's ready button and the area's queue.
+// the game's chess type picks the hall's ready button, the area's queue and the game the
+// invitation names.
 #include "beans/CKQGnrlDbScrBean.h"
 #include "core/CKQGame.h"
 #include "lobby/CFrameHall.h"
+#include "lobby/CDialogInvate.h"
 #include "resources/CKQGOLangDic.h"
+#include "resources/CKQGoResourceMIX.h"
 #include "roomkit/host/CKQHallFrameInterface.h"
 #include "shell/window/CKQZRMForm.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <functional>
 
 template <class Base>
 class TKQZRMFormFlowHost : public Base
@@ -83,6 +88,28 @@ public:
     void showUserCommand(const QString& usid, const QString& command) override
     {
         m_form.do_ReceiveUsCmd(usid, command);
+    }
+
+    // ---- the dialogs ----
+    // The invitation of usid to a game of this host's game; done gets 1 (accepted), 2
+    // (refused) or TDialogInvate::Abort (its time ran out).
+    void askInvitation(const QString& usid, const QString& text, std::function<void(int)> done) override
+    {
+        const TKQGoResourceMIX* res = m_form.RES_MIX();
+        auto* dlg = res ? new TDialogInvate(&m_form, res->Invate_Go, res->Invate_CChs, res->Invate_IChs)
+                        : new TDialogInvate(&m_form);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
+        dlg->set_InvateType(KQChessTypeOf(m_game) + 1); // the dialog counts the games from 1
+        dlg->set_UserInfo(usid, text);
+        m_form.set_SmDlgsOnTop(false);
+        QPointer<TZRMForm> form(&m_form);
+        QObject::connect(dlg, &QDialog::finished, dlg, [form, done](int r) {
+            if (form)
+                form->set_SmDlgsOnTop(true);
+            done(r == QDialog::Accepted ? 1 : r == QDialog::Rejected ? 2 : TDialogInvate::Abort);
+        });
+        openCentred(dlg);
     }
 
 protected:

@@ -161,25 +161,6 @@ public:
     }
     void activateRoom(qint32 roomid) override { m_form.GoRooms()->activate_RoomTab(m_form.get_RoomFrame(roomid)); }
 
-    void askInvitation(const QString& usid, const QString& text, std::function<void(int)> done) override
-    {
-        const TKQGoResourceMIX* res = m_form.RES_MIX();
-        auto* dlg = res ? new TDialogInvate(&m_form, res->Invate_Go, res->Invate_CChs, res->Invate_IChs)
-                        : new TDialogInvate(&m_form);
-        dlg->setAttribute(Qt::WA_DeleteOnClose);
-        dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
-        dlg->set_InvateType(1);
-        dlg->set_UserInfo(usid, text);
-        m_form.set_SmDlgsOnTop(false);
-        QPointer<TZRMForm> form(&m_form);
-        QObject::connect(dlg, &QDialog::finished, dlg, [form, done](int r) {
-            if (form)
-                form->set_SmDlgsOnTop(true);
-            done(r == QDialog::Accepted ? 1 : r == QDialog::Rejected ? 2 : TDialogInvate::Abort);
-        });
-        openCentred(dlg);
-    }
-
     void askGameRequest(const TKQGameRequestAsk& ask,
                         std::function<void(int, const TKQGOGameRuleInfo&, int)> done) override
     {

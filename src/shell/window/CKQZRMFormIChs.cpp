@@ -18,10 +18,8 @@ struct KQIChsFormGame
     using Rule = TKQIChsGameRuleInfo;
     using ConsultDlg = TDlgICGmConsult;
     static constexpr KQGame Game = KQGame::Chess;
-    static constexpr qint32 InviteType = 3;
     static auto score(const TKQGoUserInfo& u) { return u.usScore_IC; }
     static bool invitesOn(const TKQGOSettingInfoDic& set) { return set.INFO_USER_ICHSInvate; }
-    static const auto& inviteImage(const TKQGoResourceMIX& res) { return res.Invate_IChs; }
 };
 
 class TKQZRMFormIChsHost : public TKQChessFlowFormHost<KQIChsFormGame>
