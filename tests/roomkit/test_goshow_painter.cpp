@@ -6,7 +6,11 @@
 
 #include "go/CKQGoBoard.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTest>
+#include <functional>
+#include <string>
 #include <QWidget>
 
 namespace {
@@ -138,6 +142,36 @@ TEST(GoShowPainter, FullRedrawEqualsTheIncrementalDrawing)
     EXPECT_EQ(ctl.stoneLayer(), incremental);
 }
 
+// A full redraw of a numbered board reaches the screen as one paint of the whole board.
+TEST(GoShowPainter, FullRedrawIsShownInOnePaint)
+{
+    struct TPaints : QObject
+    {
+        QList<QRect> rects;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                rects << static_cast<QPaintEvent*>(e)->rect();
+            return false;
+        }
+    } paints;
+    Panel panel;
+    TKQGoShowLayerCtrl ctl(&panel.widget, goShowRes(), 19, false);
+    panel.widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel.widget));
+    QCoreApplication::processEvents();
+    TKQGoBoard board(19);
+    for (int i = 0; i < 40; ++i) {
+        QList<QPoint> r;
+        board.set_Stone(i % 19, (i / 19) * 2, i % 2 ? 2 : 1, &r);
+    }
+    ctl.view()->installEventFilter(&paints);
+    ctl.draw_AllStones(board, 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paints.rects.size(), 1);
+    EXPECT_EQ(paints.rects.front(), ctl.view()->rect());
+}
+
 TEST(GoShowPainter, NumberZeroOnlyClearsTheMark)
 {
     Panel panel;
@@ -150,6 +184,47 @@ TEST(GoShowPainter, NumberZeroOnlyClearsTheMark)
     EXPECT_GT(ctl.df_numfontsize_one, TKQGoShowLayerCtrl::FONTSIZE_DEFAULT);
     EXPECT_GE(ctl.df_numfontsize_one, ctl.df_numfontsize_three);
 }
+
+// Clearing the mark layers clears only what was drawn on them: every kind of mark, at
+// the board's corners too (where its edges reach past the layer), is gone after it.
+struct MarkCase
+{
+    const char* name;
+    std::function<void(TKQGoShowLayerCtrl&, int, int)> draw;
+};
+
+class GoShowMarkClearing : public ::testing::TestWithParam<MarkCase>
+{};
+
+TEST_P(GoShowMarkClearing, LeavesNoInkOnEitherLayer)
+{
+    Panel panel;
+    TKQGoShowLayerCtrl ctl(&panel.widget, goShowRes(), 19, false);
+    const QRect all(0, 0, ctl.layerWidth(), ctl.layerWidth());
+    for (const QPoint& pt : {QPoint(0, 0), QPoint(18, 18), QPoint(9, 4)})
+        GetParam().draw(ctl, pt.x(), pt.y());
+    ASSERT_TRUE(anyInk(ctl.markLayer(), all) || anyInk(ctl.rectMarkLayer(), all));
+    ctl.ini_MarkLayer();
+    ctl.ini_MarkRecLayer();
+    EXPECT_FALSE(anyInk(ctl.markLayer(), all));
+    EXPECT_FALSE(anyInk(ctl.rectMarkLayer(), all));
+    // and what is drawn next is all there is
+    ctl.Draw_StoneNum(3, 3, 1, 7, false);
+    const int c = ctl.cellSize(), p = ctl.presize();
+    EXPECT_TRUE(anyInk(ctl.markLayer(), QRect(p + 3 * c, p + 3 * c, c, c)));
+    EXPECT_FALSE(anyInk(ctl.markLayer(), QRect(0, 0, p + 2 * c, p + 2 * c)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, GoShowMarkClearing,
+    ::testing::Values(
+        MarkCase{"LastMove", [](TKQGoShowLayerCtrl& c, int x, int y) { c.Draw_PloyMark(x, y, 1); }},
+        MarkCase{"Number", [](TKQGoShowLayerCtrl& c, int x, int y) { c.Draw_StoneNum(x, y, 2, 188, true); }},
+        MarkCase{"Letter", [](TKQGoShowLayerCtrl& c, int x, int y) { c.Draw_AddChrt(x, y, QLatin1Char('W')); }},
+        MarkCase{"Label", [](TKQGoShowLayerCtrl& c, int x, int y) { c.Draw_AddNum(x, y, 37); }},
+        MarkCase{"Square", [](TKQGoShowLayerCtrl& c, int x, int y) { c.Draw_RectMark(x, y, 1); }},
+        MarkCase{"Circle", [](TKQGoShowLayerCtrl& c, int x, int y) { c.Draw_RoundMark(x, y); }}),
+    [](const ::testing::TestParamInfo<MarkCase>& i) { return std::string(i.param.name); });
 
 // The horizontal centre of the ink in the mark layer inside cell (x, y), in pixels
 // from the cell's left edge.

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -381,8 +382,21 @@ void TKQGoShowLayerCtrl::copyRect(const QImage& from, QImage& to, const QRect& r
 
 void TKQGoShowLayerCtrl::invalidate(const QRect& r)
 {
-    if (ctl_codlayer)
+    if (m_updatesHeld > 0)
+        m_heldDirty |= r;
+    else if (ctl_codlayer)
         ctl_codlayer->update(r);
+}
+
+TKQGoShowLayerCtrl::THeldUpdates::THeldUpdates(TKQGoShowLayerCtrl& ctrl) : m_ctrl(ctrl)
+{
+    ++m_ctrl.m_updatesHeld;
+}
+
+TKQGoShowLayerCtrl::THeldUpdates::~THeldUpdates()
+{
+    if (--m_ctrl.m_updatesHeld == 0 && !m_ctrl.m_heldDirty.isEmpty())
+        m_ctrl.invalidate(std::exchange(m_ctrl.m_heldDirty, QRect()));
 }
 
 void TKQGoShowLayerCtrl::Draw_Stone(int posx, int posy, int stcol)
@@ -509,18 +523,31 @@ void TKQGoShowLayerCtrl::Draw_ClearRectMark(int posx, int posy)
     invalidate(r);
 }
 
+void TKQGoShowLayerCtrl::clearUsed(QImage& layer, QRegion& used)
+{
+    // transparent is all zero bits; the layer is clear outside what was drawn on it
+    const QRect bounds = layer.rect();
+    const int bpp = layer.depth() / 8;
+    for (const QRect& u : used) {
+        const QRect r = u & bounds;
+        if (r.isEmpty())
+            continue;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memset(layer.scanLine(y) + r.left() * bpp, 0, size_t(r.width() * bpp));
+    }
+    used = QRegion();
+}
+
 void TKQGoShowLayerCtrl::ini_MarkLayer()
 {
-    ctl_marks.fill(Qt::transparent);
-    m_marksUsed = QRegion();
-    invalidate(ctl_marks.rect());
+    invalidate(m_marksUsed.boundingRect());
+    clearUsed(ctl_marks, m_marksUsed);
 }
 
 void TKQGoShowLayerCtrl::ini_MarkRecLayer()
 {
-    ctl_rctmarks.fill(Qt::transparent);
-    m_rectMarksUsed = QRegion();
-    invalidate(ctl_rctmarks.rect());
+    invalidate(m_rectMarksUsed.boundingRect());
+    clearUsed(ctl_rctmarks, m_rectMarksUsed);
 }
 
 void TKQGoShowLayerCtrl::paint_LastMark(int posx, int posy, int stcol)
@@ -583,6 +610,12 @@ const TKQGoShowLayerCtrl::TNumGlyph& TKQGoShowLayerCtrl::numGlyph(int size, int 
 
 void TKQGoShowLayerCtrl::paint_StoneNum(int posx, int posy, int stcol, int num, bool highlight)
 {
+    QPainter g(&ctl_marks);
+    paint_StoneNum(g, posx, posy, stcol, num, highlight);
+}
+
+void TKQGoShowLayerCtrl::paint_StoneNum(QPainter& g, int posx, int posy, int stcol, int num, bool highlight)
+{
     const int size = num >= 1 && num <= 9 ? df_numfontsize_one : num >= 100 ? df_numfontsize_three : df_numfontsize_two;
     const QRgb ink = highlight ? qRgb(255, 0, 0) : (stcol == 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     const TNumGlyph& glyph = numGlyph(size, num, ink);
@@ -593,7 +626,6 @@ void TKQGoShowLayerCtrl::paint_StoneNum(int posx, int posy, int stcol, int num, 
         ++y;
     if (num < 10)
         ++x;
-    QPainter g(&ctl_marks);
     g.drawImage(x, y, glyph.image);
     markUsed(m_marksUsed, QRect(QPoint(x, y), glyph.image.size()));
     invalidate(cell);
@@ -734,6 +766,7 @@ void TKQGoShowLayerCtrl::set_StoneNumFontSize()
 
 void TKQGoShowLayerCtrl::draw_AllStones(const TKQGoBoard& logic_board, int marklast)
 {
+    const THeldUpdates held(*this);
     paint_AllShadows(logic_board);
     copyWhole(img_boardbmp, ctl_stones);
     {
@@ -748,21 +781,25 @@ void TKQGoShowLayerCtrl::draw_AllStones(const TKQGoBoard& logic_board, int markl
 
 void TKQGoShowLayerCtrl::draw_AllNums(const TKQGoBoard& logic_board, int marklast)
 {
+    const THeldUpdates held(*this);
     ini_MarkLayer();
     if (df_numfontsize_one == FONTSIZE_DEFAULT)
         set_StoneNumFontSize();
     const auto& moves = logic_board.play_history.stone_id;
     const bool lastOnBoard = !moves.isEmpty() && logic_board.is_OnBoard(moves.last().pos_x, moves.last().pos_y);
     if (marklast == 1) {
-        for (int x = 0; x < go_road; ++x)
-            for (int y = 0; y < go_road; ++y) {
-                const int col = logic_board.get_StoneColor(x, y);
-                if (col != 1 && col != 2)
-                    continue;
-                const int num = logic_board.the_board[x * logic_board.board_road + y].st_num;
-                if (num > 0)
-                    paint_StoneNum(x, y, col, num, false);
-            }
+        {
+            QPainter g(&ctl_marks);
+            for (int x = 0; x < go_road; ++x)
+                for (int y = 0; y < go_road; ++y) {
+                    const int col = logic_board.get_StoneColor(x, y);
+                    if (col != 1 && col != 2)
+                        continue;
+                    const int num = logic_board.the_board[x * logic_board.board_road + y].st_num;
+                    if (num > 0)
+                        paint_StoneNum(g, x, y, col, num, false);
+                }
+        }
         if (lastOnBoard) {
             const TKQGoStone& last = moves.last();
             Draw_ClearMark(last.pos_x, last.pos_y);

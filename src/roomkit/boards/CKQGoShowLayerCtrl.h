@@ -132,6 +132,7 @@ private:
     void paint_AllShadows(const TKQGoBoard& logic_board);
     void paint_LastMark(int posx, int posy, int stcol);
     void paint_StoneNum(int posx, int posy, int stcol, int num, bool highlight);
+    void paint_StoneNum(QPainter& g, int posx, int posy, int stcol, int num, bool highlight);
     void paint_Label(int posx, int posy, const QString& text, bool bold);
     QRect cellRect(int posx, int posy) const;
     bool onBoard(int posx, int posy) const { return posx >= 0 && posy >= 0 && posx < go_road && posy < go_road; }
@@ -141,6 +142,21 @@ private:
     // r (and its edges) may hold marks on a mark layer whose drawn part is used.
     static void markUsed(QRegion& used, const QRect& r);
     void invalidate(const QRect& r);
+    // Clears what was drawn on a mark layer (used) and empties used.
+    static void clearUsed(QImage& layer, QRegion& used);
+    // While one lives, what is drawn is shown by one update of all of it when the last
+    // goes (a full redraw draws hundreds of small parts).
+    class THeldUpdates
+    {
+    public:
+        explicit THeldUpdates(TKQGoShowLayerCtrl& ctrl);
+        ~THeldUpdates();
+        THeldUpdates(const THeldUpdates&) = delete;
+        THeldUpdates& operator=(const THeldUpdates&) = delete;
+
+    private:
+        TKQGoShowLayerCtrl& m_ctrl;
+    };
     QFont numFont(int pixelSize, bool bold = false) const;
     // A move number's picture: its text drawn in ink into the box it is drawn in (the
     // text's advance w and height h, 4 and 2 pixels more), over transparency.
@@ -171,4 +187,6 @@ private:
     QImage m_shadow; // the shadow of one stone
     QHash<quint64, TNumGlyph> m_numGlyphs;
     QPoint m_shadowFor{-1, -1};
+    int m_updatesHeld = 0;
+    QRect m_heldDirty; // what held updates will show
 };
