@@ -3,7 +3,7 @@
 // standard output, in milliseconds since the process started:
 //   "login <ms>"  the login frame is on the screen,
 //   "hall <ms>"   the hall is on the screen with at least the given numbers of users and
-//                 rooms in its lists.
+//                 rooms in its lists (at the first paint of the window that shows them).
 // Then it takes commands on its standard input:
 //   "chat <n>"    n more lines into the hall's chat pane; "chat done <total>" once the
 //                 page has taken them;
@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <ctime>
 #include <unistd.h>
 
@@ -50,6 +51,22 @@ long sinceStart()
     const double nowMs = double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
     return long(nowMs - double(startTicks) * 1000.0 / double(sysconf(_SC_CLK_TCK)));
 }
+
+// Calls its function at every request of the window it watches to paint.
+class TPaintWatch : public QObject
+{
+public:
+    explicit TPaintWatch(std::function<void()> f) : m_f(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::UpdateRequest)
+            m_f();
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
 
 void say(const QString& line)
 {
@@ -92,6 +109,25 @@ int main(int argc, char** argv)
 
     bool loginSaid = false, hallSaid = false;
     QTimer watch;
+    // The lists are on the screen with the first paint of the window after they are
+    // full: the window's request to paint is watched as well as the timer, which other
+    // work of the event loop can hold up.
+    const auto hallShown = [&] {
+        TFrameHall* hall = form.hall();
+        if (hallSaid || !loginSaid || !hall || form.is_AtLoginPanel() ||
+            hall->userModel(TKQHallUserModel::All)->rowCount() < wantUsers ||
+            hall->roomModel(TKQHallRoomModel::All)->rowCount() < wantRooms)
+            return;
+        hallSaid = true;
+        watch.stop();
+        hall->repaint();
+        say(QStringLiteral("hall %1 users %2 rooms %3")
+                .arg(sinceStart())
+                .arg(hall->userModel(TKQHallUserModel::All)->rowCount())
+                .arg(hall->roomModel(TKQHallRoomModel::All)->rowCount()));
+    };
+    TPaintWatch paints(hallShown);
+    form.installEventFilter(&paints);
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!loginSaid && form.is_AtLoginPanel()) {
@@ -104,18 +140,7 @@ int main(int argc, char** argv)
             form.frame_login()->Btn_Login->click();
             return;
         }
-        TFrameHall* hall = form.hall();
-        if (!hallSaid && loginSaid && hall && !form.is_AtLoginPanel() &&
-            hall->userModel(TKQHallUserModel::All)->rowCount() >= wantUsers &&
-            hall->roomModel(TKQHallRoomModel::All)->rowCount() >= wantRooms) {
-            hallSaid = true;
-            watch.stop();
-            hall->repaint();
-            say(QStringLiteral("hall %1 users %2 rooms %3")
-                    .arg(sinceStart())
-                    .arg(hall->userModel(TKQHallUserModel::All)->rowCount())
-                    .arg(hall->roomModel(TKQHallRoomModel::All)->rowCount()));
-        }
+        hallShown();
     });
     watch.start();
 
