@@ -72,7 +72,7 @@ public:
     void dRec_Grl_UserLgOut(const QString&) override {}
     void dRec_Grl_RoomCrtOrUpd(const TKQGoRoomInfo&) override {}
     void dRec_Grl_RoomDestroy(qint32) override {}
-    void dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager& users) override
+    void dRec_Grl_UserList(qint32 ustype, TKQGoUserListManager& users) override
     {
         if (toHall)
             m_hall.user_Add(ustype, users);

@@ -733,22 +733,45 @@ void TFrameHall::user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& use
         updateRoomButtonsSoon();
 }
 
-void TFrameHall::user_Add(qint32 usertype, const TKQGoUserListManager& users)
+void TFrameHall::user_Add(qint32 usertype, TKQGoUserListManager& users)
 {
-    if (users.get_size() == 0)
+    if (users.get_size() == 0 || usertype < 1 || usertype > 3)
         return;
     const int k =
         usertype == 1 ? TKQHallUserModel::All : (usertype == 3 ? TKQHallUserModel::Friends : TKQHallUserModel::Blocked);
     TKQGoUserListManager& list = usertype == 1 ? ListMng_User_All : (usertype == 3 ? ListMng_User_FD : ListMng_User_PS);
-    if (usertype < 1 || usertype > 3)
-        return;
     for (auto* m : m_userModels)
         m->beginBatch();
-    // A second full list replaces the first: the rows go with their records.
+    // A second full list replaces the first: the rows go with their records. The new
+    // records are taken, not copied (a big hall's list holds tens of thousands).
     m_userModels[k]->clearRows();
     list.delete_alluser();
-    for (const auto& [id, user] : users.User_ListMap)
-        user_Add(usertype, user.get(), false);
+    if (usertype == 1) {
+        // the own user's row shows the host's record
+        for (auto it = users.User_ListMap.begin(); it != users.User_ListMap.end();) {
+            if (isOwn(*it->second)) {
+                user_Add(1, it->second.get(), false);
+                it = users.User_ListMap.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        list.User_ListMap.swap(users.User_ListMap);
+    } else {
+        list.User_ListMap.swap(users.User_ListMap);
+        for (auto& [id, rec] : list.User_ListMap) {
+            const TKQGoUserInfo* online = get_UserInfo_InAll(id);
+            rec->user_act = online ? online->user_act : 4;
+        }
+    }
+    std::vector<const TKQGoUserInfo*> rows;
+    rows.reserve(list.User_ListMap.size());
+    for (const auto& [id, rec] : list.User_ListMap) {
+        rows.push_back(rec.get());
+        if (usertype == 1)
+            followInFriendLists(*rec);
+    }
+    m_userModels[k]->append_UserRows(rows);
     for (auto* m : m_userModels)
         m->endBatch();
     updateRoomButtons();

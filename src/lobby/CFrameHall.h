@@ -53,7 +53,7 @@ public:
     void roomAll_Add(const TKQGoRoomListManager& rooms) override;
     void roomAll_Add(const TKQGoRoomInfo* room, bool resort) override;
     void roomAll_Delete(qint32 roomnum) override;
-    void user_Add(qint32 usertype, const TKQGoUserListManager& users) override;
+    void user_Add(qint32 usertype, TKQGoUserListManager& users) override;
     void user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updcount) override;
     void user_Delete(qint32 usertype, const QString& usid) override;
     void user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) override;

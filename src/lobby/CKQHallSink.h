@@ -22,8 +22,9 @@ public:
     virtual void roomAll_Add(const TKQGoRoomListManager& rooms) = 0;
     virtual void roomAll_Add(const TKQGoRoomInfo* room, bool resort) = 0;
     virtual void roomAll_Delete(qint32 roomnum) = 0;
-    // usertype: 1 all online users, 2 blocked users, 3 friends.
-    virtual void user_Add(qint32 usertype, const TKQGoUserListManager& users) = 0;
+    // usertype: 1 all online users, 2 blocked users, 3 friends; the hall takes the
+    // records of a full list (those it keeps are gone from users).
+    virtual void user_Add(qint32 usertype, TKQGoUserListManager& users) = 0;
     virtual void user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updcount) = 0;
     virtual void user_Delete(qint32 usertype, const QString& usid) = 0;
     // Online users logged in or changed, in order, no id twice: as many user_Add(1,

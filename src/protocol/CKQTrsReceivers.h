@@ -435,10 +435,10 @@ public:
     KQ_GNRL_GOGAME_LIST(KQ_TRS_DECLARE)
 };
 
-// Hall lists; the managers stay the caller's.
+// Hall lists; the managers stay the caller's (a user list's receiver may take its records).
 #define KQ_GNRL_HALL_LIST(X)                                                                                           \
     X(dRec_Grl_RoomList, (const TKQGoRoomListManager& listmng_room), (listmng_room))                                   \
-    X(dRec_Grl_UserList, (qint32 ustype, const TKQGoUserListManager& listmng_user), (ustype, listmng_user))            \
+    X(dRec_Grl_UserList, (qint32 ustype, TKQGoUserListManager & listmng_user), (ustype, listmng_user))                 \
     X(dRec_Grl_UserLgInOrUpd, (const TKQGoUserInfo& newuser), (newuser))                                               \
     X(dRec_Grl_UserLgOut, (const QString& userid), (userid))                                                           \
     X(dRec_Grl_RoomCrtOrUpd, (const TKQGoRoomInfo& newroom), (newroom))                                                \

@@ -42,7 +42,7 @@ struct THall : IKQHallFrame
         log.add(QString("hall.roomAll_Add(%1,%2)").arg(r.room_num).arg(isupd));
     }
     void roomAll_Delete(qint32 rmid) override { log.add(QString("hall.roomAll_Delete(%1)").arg(rmid)); }
-    void user_Add(qint32 ustype, const TKQGoUserListManager&) override
+    void user_Add(qint32 ustype, TKQGoUserListManager&) override
     {
         log.add(QString("hall.user_Add(%1,list)").arg(ustype));
     }

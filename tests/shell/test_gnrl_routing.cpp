@@ -21,7 +21,7 @@ struct TRouteCase
 const QList<TRouteCase>& routeCases()
 {
     static const TKQGoRoomListManager rooms;
-    static const TKQGoUserListManager users;
+    static TKQGoUserListManager users;
     static const QList<TRouteCase> cases = {
         {"login data complete",
          {},

@@ -15,8 +15,9 @@ public:
     virtual void roomAll_Add(const TKQGoRoomListManager& listmng_room) = 0;
     virtual void roomAll_Add(const TKQGoRoomInfo& newroom, bool isupd) = 0;
     virtual void roomAll_Delete(qint32 rmid) = 0;
-    // ustype: 1 online users, 2 blocked users, 3 friends.
-    virtual void user_Add(qint32 ustype, const TKQGoUserListManager& listmng_user) = 0;
+    // ustype: 1 online users, 2 blocked users, 3 friends; a full list's records may be
+    // taken out of it.
+    virtual void user_Add(qint32 ustype, TKQGoUserListManager& listmng_user) = 0;
     virtual void user_Add(qint32 ustype, const TKQGoUserInfo& newuser, bool isupd) = 0;
     virtual void user_Delete(qint32 ustype, const QString& userid) = 0;
     // Online users logged in or changed, in order, no id twice: as many user_Add(1,

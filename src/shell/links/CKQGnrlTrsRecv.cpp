@@ -77,7 +77,7 @@ void TKQGnrlTrsRecv::dRec_Grl_RoomList(const TKQGoRoomListManager& listmng_room)
     toHall([&](IKQHallFrame& h) { h.roomAll_Add(listmng_room); });
 }
 
-void TKQGnrlTrsRecv::dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager& listmng_user)
+void TKQGnrlTrsRecv::dRec_Grl_UserList(qint32 ustype, TKQGoUserListManager& listmng_user)
 {
     toHall([&](IKQHallFrame& h) { h.user_Add(ustype, listmng_user); });
 }

@@ -30,7 +30,7 @@ public:
 
     // ---- TKQGnrlHallReceiver ----
     void dRec_Grl_RoomList(const TKQGoRoomListManager& listmng_room) override;
-    void dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager& listmng_user) override;
+    void dRec_Grl_UserList(qint32 ustype, TKQGoUserListManager& listmng_user) override;
     void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& newuser) override;
     // The hall takes them all at once; then each goes to the room tabs and the group
     // panel as one user alone does.

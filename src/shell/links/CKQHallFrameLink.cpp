@@ -26,7 +26,7 @@ void TKQHallFrameLink::roomAll_Delete(qint32 rmid)
         m_hall->roomAll_Delete(rmid);
 }
 
-void TKQHallFrameLink::user_Add(qint32 ustype, const TKQGoUserListManager& listmng_user)
+void TKQHallFrameLink::user_Add(qint32 ustype, TKQGoUserListManager& listmng_user)
 {
     if (m_hall)
         m_hall->user_Add(ustype, listmng_user);

@@ -21,7 +21,7 @@ public:
     void roomAll_Add(const TKQGoRoomListManager& listmng_room) override;
     void roomAll_Add(const TKQGoRoomInfo& newroom, bool isupd) override;
     void roomAll_Delete(qint32 rmid) override;
-    void user_Add(qint32 ustype, const TKQGoUserListManager& listmng_user) override;
+    void user_Add(qint32 ustype, TKQGoUserListManager& listmng_user) override;
     void user_Add(qint32 ustype, const TKQGoUserInfo& newuser, bool isupd) override;
     void user_Delete(qint32 ustype, const QString& userid) override;
     void user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) override;

@@ -104,7 +104,7 @@ class TKQShellGnrlReceiver : public TKQGnrlTrsRecv, public TKQGnrlUserInfoReceiv
 {
 public:
     TKQShellGnrlReceiver(IKQGnrlRouteHost& host, TZRMForm& form) : TKQGnrlTrsRecv(host), m_form(form) {}
-    void dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager& users) override
+    void dRec_Grl_UserList(qint32 ustype, TKQGoUserListManager& users) override
     {
         TKQGnrlTrsRecv::dRec_Grl_UserList(ustype, users);
         // The list of users online shows the hall, locked until the login data is complete.
