@@ -80,6 +80,10 @@ public:
     bool toHall = true; // false: the message is only decoded
     void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& user) override { m_hall.user_Add(1, &user, true); }
     void opt_netcommand(const TKQGONETSERMessage& msginfo) override { root->do_ReceiveTrs(msginfo); }
+    void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override
+    {
+        root->do_ReceiveTrsRun(run);
+    }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void net_StreamBroken() override {}
 

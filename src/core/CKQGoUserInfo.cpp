@@ -530,6 +530,12 @@ std::pair<TKQGoUserInfo*, bool> TKQGoUserListManager::take_user(std::unique_ptr<
 {
     if (!newuser)
         return {nullptr, false};
+    // a list comes in the order of its ids: a record after the last goes at the end
+    if (User_ListMap.empty() || User_ListMap.rbegin()->first < newuser->user_id) {
+        TKQGoUserInfo* stored = newuser.get();
+        User_ListMap.emplace_hint(User_ListMap.end(), stored->user_id, std::move(newuser));
+        return {stored, true};
+    }
     const auto at = User_ListMap.lower_bound(newuser->user_id);
     if (at != User_ListMap.end() && at->first == newuser->user_id)
         return {at->second.get(), false};

@@ -125,7 +125,11 @@ TKQSERObjectPtr TKQGONETSERCodeUtils::decodeInPlace(QByteArrayView bytes, std::p
 
 std::optional<std::vector<QByteArrayView>> TKQGONETSERCodeUtils::splitSEROBJString(QByteArrayView payload)
 {
+    // counted first, so that the list is allocated once
+    size_t count = 0;
+    forEachElement(payload.data(), payload.size(), [&](const char*, qint32) { return ++count, true; });
     std::vector<QByteArrayView> parts;
+    parts.reserve(count);
     const bool whole = forEachElement(payload.data(), payload.size(), [&](const char* e, qint32 len) {
         parts.emplace_back(e, len + KQ_WIRE_HEADER_SIZE);
         return true;
@@ -133,6 +137,23 @@ std::optional<std::vector<QByteArrayView>> TKQGONETSERCodeUtils::splitSEROBJStri
     if (payload.size() < KQ_WIRE_HEADER_SIZE || !whole || parts.empty())
         return std::nullopt;
     return parts;
+}
+
+bool TKQGONETSERCodeUtils::isWholeSequenceOf(QByteArrayView encoded, bool (*element)(QByteArrayView))
+{
+    if (encoded.size() < KQ_WIRE_HEADER_SIZE || quint8(encoded[0]) != KQWireTag::Sequence ||
+        qint64(TKQGONETSERObject::readInt32(encoded.data() + 1)) + KQ_WIRE_HEADER_SIZE != encoded.size())
+        return false;
+    const QByteArrayView payload = encoded.sliced(KQ_WIRE_HEADER_SIZE);
+    qsizetype filled = 0;
+    bool any = false;
+    const bool whole = forEachElement(payload.data(), payload.size(), [&](const char* e, qint32 len) {
+        const QByteArrayView one(e, len + KQ_WIRE_HEADER_SIZE);
+        filled += one.size();
+        any = true;
+        return element(one);
+    });
+    return whole && any && filled == payload.size();
 }
 
 std::optional<std::vector<QByteArrayView>> TKQGONETSERCodeUtils::splitWholeSequence(QByteArrayView encoded)

@@ -39,4 +39,7 @@ public:
     // The encoded elements of an encoded Sequence (tag, length, payload) when they fill
     // it exactly, with no bytes left over; none otherwise (also for no elements).
     static std::optional<std::vector<QByteArrayView>> splitWholeSequence(QByteArrayView encoded);
+    // Whether encoded is a Sequence that its elements fill exactly, at least one, each
+    // of which is (with tag, length and payload) what element says.
+    static bool isWholeSequenceOf(QByteArrayView encoded, bool (*element)(QByteArrayView));
 };

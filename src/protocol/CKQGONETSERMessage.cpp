@@ -29,13 +29,13 @@ TKQGONETSERMessage::TKQGONETSERMessage(QByteArrayView netBytes)
     decode();
 }
 
-TKQGONETSERMessage::TKQGONETSERMessage(QByteArrayView netBytes, qint32 holdBodyOf)
+TKQGONETSERMessage::TKQGONETSERMessage(QByteArrayView netBytes, qint32 holdBodyOf, qint32 holdRecordsOf)
 {
     const qint32 len = frameLength(netBytes);
     if (len < 0)
         return;
     m_frame = netBytes.first(KQ_FRAME_PREFIX_SIZE + len).toByteArray();
-    decode(holdBodyOf);
+    decode(holdBodyOf, holdRecordsOf);
 }
 
 TKQGONETSERMessage::TKQGONETSERMessage(const QByteArray& netBytes)
@@ -63,6 +63,18 @@ bool isFlatElement(QByteArrayView e)
     }
 }
 
+// A Sequence of flat elements filling its bytes.
+bool isFlatSequence(QByteArrayView encoded)
+{
+    return TKQGONETSERCodeUtils::isWholeSequenceOf(encoded, isFlatElement);
+}
+
+// A Sequence of flat Sequences (records) filling its bytes.
+bool isRecordSequence(QByteArrayView encoded)
+{
+    return TKQGONETSERCodeUtils::isWholeSequenceOf(encoded, isFlatSequence);
+}
+
 // A decoded head or attachment that decoding the frame whole would give alike: no
 // Sequence inside it (the whole frame nests it one level deeper) and no empty element.
 bool isShallow(const TKQGONETSERObject* v)
@@ -79,16 +91,14 @@ bool isShallow(const TKQGONETSERObject* v)
 
 } // namespace
 
-bool TKQGONETSERMessage::decodeHoldingBody(QByteArrayView frame, qint32 holdBodyOf)
+bool TKQGONETSERMessage::decodeHoldingBody(QByteArrayView frame, qint32 holdBodyOf, qint32 holdRecordsOf)
 {
-    // Only a frame in its plain form: exactly four parts filling it, a flat body.
+    // Only a frame in its plain form: exactly four parts filling it, a body of the
+    // shape its operation is held in (checked once the operation is known).
     const std::optional<std::vector<QByteArrayView>> parts = TKQGONETSERCodeUtils::splitWholeSequence(frame);
     if (!parts || parts->size() != 4)
         return false;
     const QByteArrayView body = (*parts)[2];
-    const std::optional<std::vector<QByteArrayView>> fields = TKQGONETSERCodeUtils::splitWholeSequence(body);
-    if (!fields || !std::all_of(fields->begin(), fields->end(), isFlatElement))
-        return false;
     constexpr size_t kSmallStorage = 512;
     auto storage = std::make_unique<std::pmr::monotonic_buffer_resource>(kSmallStorage);
     TKQSERObjectPtr type = TKQGONETSERCodeUtils::decodeInPlace((*parts)[0], storage.get());
@@ -98,8 +108,12 @@ bool TKQGONETSERMessage::decodeHoldingBody(QByteArrayView frame, qint32 holdBody
         !isShallow(head.get()) || !isShallow(attachment.get()))
         return false;
     const TKQGONETSERObject* op = static_cast<const TKQGONETSERSequenceObject&>(*head).at(0);
-    if (!op || op->get_Type() != KQWireTag::Integer ||
-        static_cast<const TKQGONETSERIntegerObject*>(op)->get_Value() != holdBodyOf)
+    if (!op || op->get_Type() != KQWireTag::Integer)
+        return false;
+    const qint32 operation = static_cast<const TKQGONETSERIntegerObject*>(op)->get_Value();
+    const bool held = (operation == holdBodyOf && isFlatSequence(body)) ||
+                      (holdRecordsOf >= 0 && operation == holdRecordsOf && isRecordSequence(body));
+    if (!held)
         return false;
     m_storage = std::move(storage);
     MSG_Type.reset(static_cast<TKQGONETSERIntegerObject*>(type.release()));
@@ -119,13 +133,13 @@ void TKQGONETSERMessage::ensureBody()
     m_heldBody = {};
 }
 
-void TKQGONETSERMessage::decode(qint32 holdBodyOf)
+void TKQGONETSERMessage::decode(qint32 holdBodyOf, qint32 holdRecordsOf)
 {
     const qint32 len = frameLength(m_frame);
     if (len < 0)
         return;
-    if (holdBodyOf >= 0 &&
-        decodeHoldingBody(QByteArrayView(m_frame.constData() + KQ_FRAME_PREFIX_SIZE, len), holdBodyOf))
+    if ((holdBodyOf >= 0 || holdRecordsOf >= 0) &&
+        decodeHoldingBody(QByteArrayView(m_frame.constData() + KQ_FRAME_PREFIX_SIZE, len), holdBodyOf, holdRecordsOf))
         return;
     // Room for the values grows as needed; a frame of n bytes needs a few times n.
     constexpr size_t kFirstBlockMax = size_t(4) << 20;

@@ -20,9 +20,11 @@ public:
     // The same, sharing the bytes of frame instead of copying them.
     explicit TKQGONETSERMessage(const QByteArray& netBytes);
     // The same, except that a flat body (a Sequence of Integers, Strings and Booleans)
-    // of a message whose operation is holdBodyOf stays undecoded: heldBody() gives its
-    // bytes until ensureBody() decodes it into MSG_Body. Any other frame decodes whole.
-    TKQGONETSERMessage(QByteArrayView netBytes, qint32 holdBodyOf);
+    // of a message whose operation is holdBodyOf, or a body of records (a Sequence of
+    // flat Sequences) of one whose operation is holdRecordsOf, stays undecoded:
+    // heldBody() gives its bytes until ensureBody() decodes it into MSG_Body. Any other
+    // frame decodes whole.
+    TKQGONETSERMessage(QByteArrayView netBytes, qint32 holdBodyOf, qint32 holdRecordsOf = -1);
     TKQGONETSERMessage(const char* netBytes, qint32 btslength)
         : TKQGONETSERMessage(QByteArrayView(netBytes, btslength < 0 ? 0 : btslength))
     {}
@@ -49,8 +51,8 @@ public:
     void ensureBody();
 
 private:
-    void decode(qint32 holdBodyOf = -1);
-    bool decodeHoldingBody(QByteArrayView frame, qint32 holdBodyOf);
+    void decode(qint32 holdBodyOf = -1, qint32 holdRecordsOf = -1);
+    bool decodeHoldingBody(QByteArrayView frame, qint32 holdBodyOf, qint32 holdRecordsOf);
 
     // A received message keeps its frame and the storage of its values; both are
     // declared first so that they outlive the parts. Values of a received message

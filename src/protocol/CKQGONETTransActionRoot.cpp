@@ -1,5 +1,6 @@
 #include "protocol/CKQGONETTransActionRoot.h"
 
+#include "protocol/CKQGONTActHall.h"
 #include "protocol/CKQGONTActLogin.h"
 #include "protocol/CKQNetMsgQueue.h"
 #include "protocol/CKQTrsBodyReader.h"
@@ -154,6 +155,16 @@ void TKQGONETTransActionRoot::do_ReceiveTrsRun(std::span<const std::unique_ptr<T
         ids.clear();
     };
     for (const auto& msg : run) {
+        // a full list of users still in its bytes, read from them when they are in the
+        // plain form (any other goes the usual way, decoded)
+        if (msg->get_Head_Operation() == KQ_USER_LIST_OPERATION && !msg->heldBody().isEmpty() &&
+            findRecv(recvIndex(RangeGo), msg->get_Type(), KQ_USER_LIST_OPERATION).entry == userList) {
+            if (std::optional<std::vector<std::unique_ptr<TKQGoUserInfo>>> list = get_UserListByWire(msg->heldBody())) {
+                flush();
+                guardedRun(KQ_USER_LIST_OPERATION, [&] { KQ_RecvUserList(m_r, 1, *list); });
+                continue;
+            }
+        }
         // the users' own row, as do_ReceiveTrs would find it, with a readable user
         // (straight from a held body when it is in its plain form)
         std::unique_ptr<TKQGoUserInfo> user;

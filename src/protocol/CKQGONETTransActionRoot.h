@@ -21,8 +21,9 @@ public:
     // exception handler. A message that no row matches is ignored.
     void do_ReceiveTrs(const TKQGONETSERMessage& rcmsg) const;
     // The same for a run of messages in order; users logged in or changed go to the
-    // hall receiver together (split where an id comes again), each other message and
-    // an unreadable user by do_ReceiveTrs in its place.
+    // hall receiver together (split where an id comes again), a full list of users in
+    // its plain form is read from its bytes, each other message and an unreadable user
+    // or list by do_ReceiveTrs in its place.
     void do_ReceiveTrsRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) const;
     // Runs the action of a request; an id that no row matches sends nothing.
     TKQSendResult do_SendTrs(KQTrs trsID, const QStringList& parmeters) const;

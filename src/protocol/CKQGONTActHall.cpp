@@ -1,4 +1,6 @@
 // Hall lists, room entry and exit, chat and shared diagrams.
+#include "protocol/CKQGONTActHall.h"
+
 #include "protocol/CKQTrsLayout.h"
 
 namespace {
@@ -40,15 +42,11 @@ qint32 recvUserList(const TKQTrsReceivers& r, const TKQGONETSERMessage& m, qint3
     const TKQTrsBodyReader b(body);
     if (!b.isSequence())
         return KQ_TRS_BODY_UNREADABLE;
-    TKQGoUserListManager users;
-    for (int i = 0; i < b.count(); ++i) {
-        std::unique_ptr<TKQGoUserInfo> user = get_UserInfoBySERSeq(b.at(i));
-        if (auto* own = r.get<TKQMainHallReceiver>(); i == 0 && ustype == 1 && own)
-            own->update_OwnUserInfo(*user);
-        users.take_user(user); // the record itself goes into the list (a second of an id is dropped)
-    }
-    if (auto* g = r.get<TKQGnrlHallReceiver>())
-        g->dRec_Grl_UserList(ustype, users);
+    std::vector<std::unique_ptr<TKQGoUserInfo>> users;
+    users.reserve(size_t(b.count()));
+    for (int i = 0; i < b.count(); ++i)
+        users.push_back(get_UserInfoBySERSeq(b.at(i)));
+    KQ_RecvUserList(r, ustype, users);
     return KQ_TRS_HANDLED;
 }
 
@@ -66,6 +64,17 @@ qint32 recvBlocked(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 }
 
 } // namespace
+
+void KQ_RecvUserList(const TKQTrsReceivers& r, qint32 ustype, std::vector<std::unique_ptr<TKQGoUserInfo>>& users)
+{
+    if (auto* own = r.get<TKQMainHallReceiver>(); !users.empty() && ustype == 1 && own)
+        own->update_OwnUserInfo(*users.front());
+    TKQGoUserListManager list;
+    for (std::unique_ptr<TKQGoUserInfo>& user : users)
+        list.take_user(user);
+    if (auto* g = r.get<TKQGnrlHallReceiver>())
+        g->dRec_Grl_UserList(ustype, list);
+}
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_HALL[] = {

@@ -46,9 +46,10 @@ void TKQNetMsgQueue::do_SplitNetMsg()
             m_owner.net_StreamBroken();
             return;
         case TKQGONETFrameCutter::TStep::Frame: {
-            // Decoded before anything else runs: the view is into the cutter's buffer. A
-            // user's body waits undecoded: a run reads it straight from its bytes.
-            auto msg = std::make_unique<TKQGONETSERMessage>(frame, KQ_USER_IN_OPERATION);
+            // Decoded before anything else runs: the view is into the cutter's buffer. The
+            // body of a user, or of a list of users, waits undecoded: it is read straight
+            // from its bytes.
+            auto msg = std::make_unique<TKQGONETSERMessage>(frame, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION);
             if (msg->isDecoded()) {
                 const bool userIn = isUserIn(*msg);
                 MSG_Queue.push_back(std::move(msg));
@@ -76,7 +77,10 @@ void TKQNetMsgQueue::try_OpeNetMsgQueue()
         if (!isUserIn(*MSG_Queue.front())) {
             std::unique_ptr<TKQGONETSERMessage> msg = std::move(MSG_Queue.front());
             MSG_Queue.pop_front();
-            msg->ensureBody();
+            if (!msg->heldBody().isEmpty()) {
+                m_owner.opt_netcommandRun(std::span(&msg, 1)); // a list of users, still in its bytes
+                continue;
+            }
             m_owner.opt_netcommand(*msg);
             continue;
         }

@@ -17,8 +17,9 @@ public:
     // Handles one message (passes it to the dispatcher); the queue keeps it.
     virtual void opt_netcommand(const TKQGONETSERMessage& msginfo) = 0;
     // Handles a run of users logged in or changed (KQ_USER_IN_OPERATION, one message
-    // type) that came in together, in order; by default one message at a time. Their
-    // bodies may still be held (TKQGONETSERMessage::heldBody).
+    // type) that came in together, in order, or a full list of users
+    // (KQ_USER_LIST_OPERATION) alone; by default one message at a time. Their bodies
+    // may still be held (TKQGONETSERMessage::heldBody).
     virtual void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run)
     {
         for (const auto& msg : run) {
@@ -36,6 +37,9 @@ public:
 // The operation of a user logged in or changed: a big hall sends its users beyond
 // the full list one such message each, so the queue hands a run of them at once.
 inline constexpr qint32 KQ_USER_IN_OPERATION = 105;
+// The operation of a full list of users: a big hall's holds tens of thousands, so its
+// body is read from its bytes too.
+inline constexpr qint32 KQ_USER_LIST_OPERATION = 101;
 
 class TKQNetMsgQueue
 {

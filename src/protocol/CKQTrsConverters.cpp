@@ -149,6 +149,22 @@ std::unique_ptr<TKQGoUserInfo> get_UserInfoByWire(QByteArrayView body)
     return rec;
 }
 
+std::optional<std::vector<std::unique_ptr<TKQGoUserInfo>>> get_UserListByWire(QByteArrayView body)
+{
+    const std::optional<std::vector<QByteArrayView>> elements = TKQGONETSERCodeUtils::splitWholeSequence(body);
+    if (!elements)
+        return std::nullopt;
+    std::vector<std::unique_ptr<TKQGoUserInfo>> users;
+    users.reserve(elements->size());
+    for (QByteArrayView e : *elements) {
+        std::unique_ptr<TKQGoUserInfo> user = get_UserInfoByWire(e);
+        if (!user)
+            return std::nullopt;
+        users.push_back(std::move(user));
+    }
+    return users;
+}
+
 std::unique_ptr<TKQZerinGmTmMng> get_GmTmBySERSeq(const TKQGONETSERObject* seq)
 {
     using R = TKQZerinGmTmMng;

@@ -10,6 +10,8 @@
 #include "protocol/CKQGONETSERObject.h"
 
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 // Hall room: room_num, room_type, room_users, chess_type, the two players' nicknames,
 // levels and groups, room_status, room_msg, is_lock, is_sound, is_bet,
@@ -23,6 +25,9 @@ std::unique_ptr<TKQGoUserInfo> get_UserInfoBySERSeq(const TKQGONETSERObject* seq
 // kind and exact size, no bytes left over. nullptr for anything else (then decode the
 // body and use get_UserInfoBySERSeq).
 std::unique_ptr<TKQGoUserInfo> get_UserInfoByWire(QByteArrayView body);
+// Every user of an encoded list of users, each read as get_UserInfoByWire reads it;
+// none when the list or one of its users is not in that form.
+std::optional<std::vector<std::unique_ptr<TKQGoUserInfo>>> get_UserListByWire(QByteArrayView body);
 // Game time: tm_all, tm_stp, tm_scnd, tm_scount.
 std::unique_ptr<TKQZerinGmTmMng> get_GmTmBySERSeq(const TKQGONETSERObject* seq);
 

@@ -439,4 +439,44 @@ TEST_F(UserInfoTest, ListManagerOwnsCopies)
     EXPECT_EQ(list.get_size(), 0);
 }
 
+// Taking records keeps one record per id whatever order the ids come in: a record
+// whose id is there already stays with the caller and the present one is returned.
+TEST_F(UserInfoTest, ListTakesRecordsInAnyOrder)
+{
+    struct TCase
+    {
+        const char* name;
+        QStringList ids;
+        QStringList kept; // in the list's order
+    };
+    const TCase cases[] = {
+        {"in order", {"a", "b", "c"}, {"a", "b", "c"}},
+        {"backwards", {"c", "b", "a"}, {"a", "b", "c"}},
+        {"again at the end", {"a", "b", "b"}, {"a", "b"}},
+        {"again in the middle", {"a", "c", "b", "a", "d"}, {"a", "b", "c", "d"}},
+        {"one before the last", {"b", "d", "c", "e"}, {"b", "c", "d", "e"}},
+    };
+    for (const TCase& c : cases) {
+        TKQGoUserListManager list;
+        QSet<QString> seen;
+        for (const QString& id : c.ids) {
+            auto rec = std::make_unique<TKQGoUserInfo>();
+            rec->user_id = id;
+            rec->user_nickname = id + QString::number(seen.size());
+            TKQGoUserInfo* const mine = rec.get();
+            const auto [stored, isNew] = list.take_user(rec);
+            EXPECT_EQ(isNew, !seen.contains(id)) << c.name << " " << id.toStdString();
+            EXPECT_EQ(isNew, stored == mine) << c.name;
+            EXPECT_EQ(isNew, rec == nullptr) << c.name;
+            ASSERT_NE(stored, nullptr);
+            EXPECT_EQ(stored->user_id, id);
+            seen.insert(id);
+        }
+        QStringList kept;
+        for (const TKQGoUserInfo* u : list.get_userlist())
+            kept << u->user_id;
+        EXPECT_EQ(kept, c.kept) << c.name;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // Record converters between received Sequences and the hall's records.
 #include "KQWireTestUtil.h"
 #include "protocol/CKQGONETSERCodeUtils.h"
+#include "protocol/CKQTrsBodyReader.h"
 #include "protocol/CKQTrsConverters.h"
 
 #include <limits>
@@ -140,6 +141,7 @@ TEST(Converters, UserStraightFromTheWireOrLeftToTheTree)
         {"bytes after the last field", seqBytes(plainElements + "\x05"), false},
         {"not a Sequence", encodedOf(*wStr("u1")), false},
     };
+    QByteArray readable, all; // the bodies as elements of a list of users
     for (const TCase& c : cases) {
         const TKQSERObjectPtr tree = TKQGONETSERCodeUtils::decodeSEROBJ(c.body);
         const std::unique_ptr<TKQGoUserInfo> straight = get_UserInfoByWire(c.body);
@@ -147,12 +149,27 @@ TEST(Converters, UserStraightFromTheWireOrLeftToTheTree)
         if (straight) {
             ASSERT_TRUE(tree) << c.name;
             EXPECT_EQ(userFields(*straight), userFields(*get_UserInfoBySERSeq(tree.get()))) << c.name;
+            readable += c.body;
         }
+        all += c.body;
     }
+
+    // A list is read straight only when every user in it is.
+    const std::optional<std::vector<std::unique_ptr<TKQGoUserInfo>>> list = get_UserListByWire(seqBytes(readable));
+    ASSERT_TRUE(list);
+    const TKQSERObjectPtr tree = TKQGONETSERCodeUtils::decodeSEROBJ(seqBytes(readable));
+    const TKQTrsBodyReader b(tree.get());
+    ASSERT_EQ(qsizetype(list->size()), qsizetype(b.count()));
+    for (int i = 0; i < b.count(); ++i)
+        EXPECT_EQ(userFields(*(*list)[size_t(i)]), userFields(*get_UserInfoBySERSeq(b.at(i)))) << i;
+    EXPECT_FALSE(get_UserListByWire(seqBytes(all)));
+    EXPECT_FALSE(get_UserListByWire(seqBytes(readable + "\x05")));
+    EXPECT_FALSE(get_UserListByWire(plain.first(plain.size() - 1)));
 }
 
-// A message asked to hold the body of its operation holds it only when the frame is
-// in its plain form with a flat body; decoded later, the body and every other part
+// A message asked to hold the body of its operations holds it only when the frame is
+// in its plain form with a flat body (a user) or a body of flat records (a list of
+// users), each for its own operation; decoded later, the body and every other part
 // are what decoding the frame whole gives, and a frame decoding refuses stays refused.
 TEST(Converters, MessageHoldsAPlainFlatBodyOnly)
 {
@@ -162,6 +179,7 @@ TEST(Converters, MessageHoldsAPlainFlatBodyOnly)
     };
     const QByteArray type = encodedOf(*wInt(2));
     const QByteArray head = encodedOf(*seqOf(wInt(105)));
+    const QByteArray listHead = encodedOf(*seqOf(wInt(101)));
     const QByteArray body = encodedOf(*userSeq(26));
     const QByteArray null = encodedOf(*wNull());
     const QByteArray badInt = char(KQWireTag::Integer) + int32Bytes(3) + QByteArray(3, '\0');
@@ -183,10 +201,20 @@ TEST(Converters, MessageHoldsAPlainFlatBodyOnly)
         {"a refused Integer in the fifth part", partsFrame(type + head + body + null + badInt), false},
         {"a nested attachment", partsFrame(type + head + body + encodedOf(*seqOf(seqOf(wInt(1))))), false},
         {"a head with a Sequence", partsFrame(type + encodedOf(*seqOf(wInt(105), seqOf())) + body + null), false},
+        {"a list", partsFrame(type + listHead + seqBytes(body + body) + null), true},
+        {"a list under the user's operation", partsFrame(type + head + seqBytes(body + body) + null), false},
+        {"a user under the list's operation", partsFrame(type + listHead + body + null), false},
+        {"a list with a nested record",
+         partsFrame(type + listHead + seqBytes(body + encodedOf(*seqOf(seqOf(wInt(1))))) + null), false},
+        {"a list with a value not a record", partsFrame(type + listHead + seqBytes(body + encodedOf(*wInt(3))) + null),
+         false},
+        {"a list with a refused Integer",
+         partsFrame(type + listHead + seqBytes(body + seqBytes(encodedOf(*wStr("u1")) + badInt)) + null), false},
+        {"an empty list", partsFrame(type + listHead + seqBytes({}) + null), false},
     };
     for (const TCase& c : cases) {
         TKQGONETSERMessage whole{QByteArrayView(c.frame)};
-        TKQGONETSERMessage held(QByteArrayView(c.frame), 105);
+        TKQGONETSERMessage held(QByteArrayView(c.frame), 105, 101);
         EXPECT_EQ(!held.heldBody().isEmpty(), c.held) << c.name;
         EXPECT_EQ(held.isDecoded(), whole.isDecoded()) << c.name;
         held.ensureBody();

@@ -1,6 +1,8 @@
 // Hall lists, room entry and exit, chat and posted diagrams.
 #include "KQGoActionFixture.h"
 
+#include "protocol/CKQNetMsgQueue.h"
+
 namespace {
 
 using namespace kqgo;
@@ -75,7 +77,8 @@ TEST_F(KQGoActions, HallReceived)
 
 // Users logged in or changed that came in a row go to the hall receiver together, in
 // order; a second change of one user, an unreadable user and any other message end
-// the run there and keep their place.
+// the run there and keep their place. Messages whose bodies the queue holds (users
+// and full lists, read from their bytes) give what decoded messages give.
 TEST_F(KQGoActions, UsersInARowGoTogether)
 {
     const QByteArray a = frameOf(2, 105, user("u1", "Al"));
@@ -105,15 +108,29 @@ TEST_F(KQGoActions, UsersInARowGoTogether)
         {"a user of a type no row takes",
          {frameOf(0, 105, user("u3", "Cy")), b},
          L{"dRec_Grl_UsersLgInOrUpd({<u2/Bo>})"}},
+        {"a full list alone",
+         {frameOf(2, 101, Q(user("u9", "Me"), user("u2", "Bo"), user("u1", "Al"), user("u2", "Bx")))},
+         L{"update_OwnUserInfo(<u9/Me>)", "dRec_Grl_UserList(1,{<u1/Al>;<u2/Bo>;<u9/Me>})"}},
+        {"a full list with a short user",
+         {frameOf(2, 101, Q(user("u9", "Me"), Q(S("u7"), S("Sy"))))},
+         L{"update_OwnUserInfo(<u9/Me>)", "dRec_Grl_UserList(1,{<u7/Sy>;<u9/Me>})"}},
+        {"a full list with a user of another kind",
+         {frameOf(2, 101, Q(user("u9", "Me"), I(3)))},
+         L{"update_OwnUserInfo(<u9/Me>)", "dRec_Grl_UserList(1,{</>;<u9/Me>})"}},
+        {"a friends list", {frameOf(2, 103, Q(user("u3", "Al")))}, L{"dRec_Grl_UserList(3,{<u3/Al>})"}},
     };
-    for (const TRunCase& c : cases) {
-        std::vector<std::unique_ptr<TKQGONETSERMessage>> run;
-        for (const QByteArray& f : c.frames)
-            run.push_back(std::make_unique<TKQGONETSERMessage>(f));
-        rec.calls.clear();
-        root.do_ReceiveTrsRun(run);
-        EXPECT_EQ(rec.calls, c.calls) << c.name << "\n got: " << rec.calls.join(u'\n').toStdString();
-    }
+    for (const TRunCase& c : cases)
+        for (const bool held : {false, true}) {
+            std::vector<std::unique_ptr<TKQGONETSERMessage>> run;
+            for (const QByteArray& f : c.frames)
+                run.push_back(held ? std::make_unique<TKQGONETSERMessage>(QByteArrayView(f), KQ_USER_IN_OPERATION,
+                                                                          KQ_USER_LIST_OPERATION)
+                                   : std::make_unique<TKQGONETSERMessage>(f));
+            rec.calls.clear();
+            root.do_ReceiveTrsRun(run);
+            EXPECT_EQ(rec.calls, c.calls)
+                << c.name << (held ? " (held)" : "") << "\n got: " << rec.calls.join(u'\n').toStdString();
+        }
 }
 
 // The first user of the all-users list updates the own record (money kept by the
