@@ -103,6 +103,7 @@ protected:
         const int first = int(m_rows.size());
         if (!m_batch)
             beginInsertRows({}, first, first + int(recs.size()) - 1);
+        m_map.reserve(m_map.size() + qsizetype(recs.size()));
         for (Rec* rec : recs)
             put(int(m_rows.size()), rec);
         if (!m_batch) {

@@ -20,6 +20,8 @@ TEST(LocalUserWire, WrittenBytesAreTheEncodedRecord)
         {"empty texts", QString(), QString(), QString(), 0, 0, 0},
         {"markup and wide characters", QStringLiteral("u<b>&"), QStringLiteral("棋手 \U0001F600 <script>"),
          QStringLiteral("001100"), -3, 3, 77},
+        {"a lone surrogate", QString(QChar(0xD800)), QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b"),
+         QStringLiteral("0"), 1, 1, 1},
         {"extreme numbers", QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("1"), INT32_MAX, INT32_MIN, -1},
     };
     const KQWire::TFramer framer(2, 105);

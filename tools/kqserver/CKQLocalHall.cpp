@@ -4,6 +4,7 @@
 
 #include "CKQLocalWire.h"
 
+#include <QStringEncoder>
 #include <QtEndian>
 
 using namespace KQWire;
@@ -83,10 +84,16 @@ struct TByteWriter
     }
     void s(const QString& v)
     {
-        const QByteArray utf8 = v.toUtf8();
-        head(KQWireTag::String, qint32(utf8.size()));
-        out.append(utf8);
+        // the text straight into the bytes, with room for its longest form first
+        const qsizetype at = out.size();
+        out.resize(at + KQ_WIRE_HEADER_SIZE + v.size() * 3);
+        char* const text = out.data() + at + KQ_WIRE_HEADER_SIZE;
+        const qsizetype length = utf8.appendToBuffer(text, v) - text;
+        out.resize(at + KQ_WIRE_HEADER_SIZE + length);
+        out[at] = char(KQWireTag::String);
+        qToBigEndian<qint32>(qint32(length), out.data() + at + 1);
     }
+    QStringEncoder utf8{QStringEncoder::Utf8, QStringConverter::Flag::Stateless}; // each text whole
 };
 
 } // namespace
