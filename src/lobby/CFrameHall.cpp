@@ -469,8 +469,14 @@ void TFrameHall::resortRooms(TKQHallRoomModel* model)
 
 void TFrameHall::roomAll_Add(const TKQGoRoomInfo* room, bool resort)
 {
+    if (addRoom(room, resort))
+        updateRoomButtons();
+}
+
+bool TFrameHall::addRoom(const TKQGoRoomInfo* room, bool resort)
+{
     if (!room)
-        return;
+        return false;
     TKQGoRoomInfo r(room);
     r.toSet_RoomUsLevShowStr();
     const bool special = r.room_type == TKQGoRoomInfo::Type::Lottery || r.room_type == TKQGoRoomInfo::Type::Reward;
@@ -481,7 +487,7 @@ void TFrameHall::roomAll_Add(const TKQGoRoomInfo* room, bool resort)
         } else {
             m_roomModels[TKQHallRoomModel::VR]->add_RoomRow(ListMng_Room_VR.add_room(&r));
         }
-        return;
+        return false;
     }
     if (TKQGoRoomInfo* held = ListMng_Room_All.get_room(r.room_num)) {
         held->update_RoomInfo(&r);
@@ -489,21 +495,20 @@ void TFrameHall::roomAll_Add(const TKQGoRoomInfo* room, bool resort)
         if (!special)
             if (TKQHallRoomModel* g = gameModel(held->chess_type))
                 g->refresh_RoomRow(held);
-        return;
+        return false;
     }
     TKQGoRoomInfo* stored = ListMng_Room_All.add_room(&r);
     if (!stored)
-        return;
+        return false;
     m_roomModels[TKQHallRoomModel::All]->add_RoomRow(stored);
     TKQHallRoomModel* g = special ? nullptr : gameModel(stored->chess_type);
-    if (g) {
+    if (g)
         g->add_RoomRow(stored);
-        updateRoomButtons();
-    }
     if (resort && stored->isRoomType_NeedFd()) {
         resortRooms(m_roomModels[TKQHallRoomModel::All]);
         resortRooms(g);
     }
+    return g != nullptr;
 }
 
 void TFrameHall::roomAll_Add(const TKQGoRoomListManager& rooms)
@@ -512,8 +517,9 @@ void TFrameHall::roomAll_Add(const TKQGoRoomListManager& rooms)
         return;
     for (auto* m : m_roomModels)
         m->beginBatch();
+    // the counts on the buttons once, after all of them
     for (const auto& [num, room] : rooms.Room_ListMap)
-        roomAll_Add(room.get(), false);
+        addRoom(room.get(), false);
     sort.Comp_Sort = 5;
     sort.Sort_FQ = false;
     for (int k = TKQHallRoomModel::All; k <= TKQHallRoomModel::IChs; ++k)

@@ -203,6 +203,8 @@ private:
     // The face and prepared-phrase buttons of a chat input whose phrases go to rmid.
     void addChatButtons(QHBoxLayout* row, QWidget* parent, QLineEdit* edit, qint32 rmid, bool group);
     QTreeView* makeView(QAbstractItemModel* model, const QList<int>& widths);
+    // roomAll_Add without the counts on the buttons: true when a game's list has a new row.
+    bool addRoom(const TKQGoRoomInfo* room, bool resort);
     void updateRoomButtons();
     // The same once for all the users that came in one turn of the event loop.
     void updateRoomButtonsSoon();

@@ -20,6 +20,13 @@ void TKQGONETFrameCutter::append(QByteArrayView bytes)
         m_pos = 0;
     }
     m_buf.append(bytes.data(), bytes.size());
+    // A frame whose length is known gets its room at once: a big one (a hall's list of
+    // users is megabytes) comes in many pieces, and growing by steps copies it again.
+    if (m_buf.size() >= KQ_PREFIX) {
+        const qint32 len = qFromBigEndian<qint32>(m_buf.constData());
+        if (len >= 0 && len <= KQ_MAX_FRAME_LENGTH && m_buf.capacity() < KQ_PREFIX + len)
+            m_buf.reserve(KQ_PREFIX + len);
+    }
 }
 
 TKQGONETFrameCutter::TStep TKQGONETFrameCutter::next(QByteArrayView& frame)
