@@ -25,6 +25,7 @@ struct TQueueRecorder : TKQNetMsgQueueOwner
     QList<int> runs;
     QList<QList<qint32>> progress;
     int broken = 0;
+    int stillHeld = 0; // messages handed to opt_netcommand with their bodies undecoded
     int depth = 0, maxDepth = 0;
     std::function<void(qint32)> onMessage;
 
@@ -33,6 +34,8 @@ struct TQueueRecorder : TKQNetMsgQueueOwner
         ++depth;
         maxDepth = qMax(maxDepth, depth);
         ops.append(m.get_Head_Operation());
+        if (!m.heldBody().isEmpty() || !m.MSG_Body)
+            ++stillHeld;
         if (onMessage)
             onMessage(m.get_Head_Operation());
         --depth;
@@ -90,12 +93,14 @@ TEST(NetMsgQueue, ShortBuffersUndecodableFramesAndProgress)
 
 // Users logged in or changed that come one after another in the bytes go to the owner
 // as one run; every other frame, another message type and the end of the bytes end a
-// run, and the stream order is kept.
+// run, and the stream order is kept. A full list of records goes to the run form alone;
+// an owner that does not read runs gets every message decoded.
 TEST(NetMsgQueue, UsersInARowGoTogether)
 {
     const qint32 in = KQ_USER_IN_OPERATION;
     const QByteArray user = opFrame(in, seqOf(wStr(QStringLiteral("u1"))));
     const QByteArray otherType = TKQFakeGameServer::frame(2, in, seqOf(wStr(QStringLiteral("u2"))));
+    const QByteArray list = opFrame(KQ_USER_LIST_OPERATION, seqOf(seqOf(wStr(QStringLiteral("u1"))), seqOf(wInt(2))));
     struct TRunCase
     {
         const char* name;
@@ -114,6 +119,9 @@ TEST(NetMsgQueue, UsersInARowGoTogether)
          {in, in, in, in},
          {2, 2}},
         {"users before a broken stream are handled", {user + user + hexBytes("FFFFFFF0")}, {in, in}, {2}, 1},
+        {"a full list of records goes alone, before the users after it", {list + user + user}, {101, in, in}, {1, 2}},
+        {"a full list after users ends their run", {user + user + list}, {in, in, 101}, {2, 1}},
+        {"a full list cut across reads", {list.left(9), list.mid(9) + opFrame(7)}, {101, 7}, {1}},
     };
     for (const TRunCase& c : cases) {
         TQueueRecorder owner;
@@ -123,6 +131,7 @@ TEST(NetMsgQueue, UsersInARowGoTogether)
         EXPECT_EQ(owner.ops, c.ops) << c.name;
         EXPECT_EQ(owner.runs, c.runs) << c.name;
         EXPECT_EQ(owner.broken, c.broken) << c.name;
+        EXPECT_EQ(owner.stillHeld, 0) << c.name;
         EXPECT_EQ(q.queuedCount(), 0) << c.name;
     }
 }
