@@ -1041,7 +1041,10 @@ void TZRMForm::dotrs_Login()
                                         {mark, account, m_session->USER_INFO_->user_pwd,
                                          TKQGONETUtils::crt_SERBooleanStrPmt(true), m_session->us_sys_hardid});
     // The hall and the contest area are made while the server prepares its answer (which
-    // is read once this returns).
+    // is read once this returns): the login leaves now, not when the event loop next
+    // turns.
+    if (m_session->Client_Socket)
+        m_session->Client_Socket->flush();
     doIni_MainRes();
     if (auto* area = qobject_cast<TFmZRArea*>(frame_area.data()))
         area->refresh_Lists();
