@@ -123,22 +123,18 @@ public:
     void ini_SelfCntJnBtns_Scr();
 
     // ---- score contests: what the replies bring besides the buttons ----
-    // Registration accepted: money, the notices, and whether later registrations
-    // check the fee here first.
-    void rec_AppScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                          const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysusidallct,
-                          qint32 sysusidrmct, qint32 sysallsdct, qint32 sysnowsdct, qint32 rgsuscount);
-    // A refusal of code 15016 (not enough money): later registrations check the fee.
-    void rec_AppScrCntError(qint32 errcode);
-    void rec_CancelScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                             const QString& svmny, const QString& cpmny);
-    void rec_ScrCntStgOver(const QString& cntseqid, qint32 cntstg, bool islststg, bool isupd, qint32 uscntseq,
-                           qint32 usowmnytp, const QString& cntmny, const QString& gdmny, const QString& svmny,
-                           const QString& cpmny, qint32 rwddmd);
-    // A round of a personal score contest (the main window has put it into the model):
-    // the user's participation and score state follow, and its summary is shown.
-    void zrcnt_Rec_PsScrCntInfo(const QString& cntid, const QList<TKQZRGameInfo>& gmlst_1,
-                                const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3);
+    // The receivers' operations under their names:
+    // - registration opened or closed by the service;
+    // - registration accepted: money, the notices, and whether later registrations
+    //   check the fee here first;
+    // - a refusal of code 15016 (not enough money): later registrations check the fee;
+    // - cancellation accepted: money and the notices;
+    // - a round of a personal score contest (the main window has put it into the
+    //   model): the user's participation and score state follow, and its summary is
+    //   shown;
+    // - a stage over: the user's part ends unless he goes on, the money after the last
+    //   stage, and the message of his place and reward.
+    KQ_GNRL_SCORECONTEST_AREA_LIST(KQ_TRS_MEMBER)
     // ---- leagues and group contests ----
     // The league button of a chess type from the user's states (only while the
     // registration panel is shown); all three (disabled until the scores are known).
@@ -186,8 +182,6 @@ public:
     // The request was refused: the list may be used again.
     void rec_CsmCntClrInfoRefused(qint32 reqidx);
     QString pendingCsmClrInfo() const { return CmcLstVw_AppClrIf_SeqID; }
-    // Registration opened or closed by the service.
-    void dRec_ZRScrCntAtvNow(bool scrisactive);
     bool feeCheckedHere() const { return PsScr_AppChkMny; }
 
     // ---- double-score contests ----

@@ -36,36 +36,35 @@ qint32* TFmZRArea::dbState(qint32 chstype) const
 
 // ---- score contests ----
 
-void TFmZRArea::rec_AppScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                                 const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysusidallct,
-                                 qint32 sysusidrmct, qint32 sysallsdct, qint32 sysnowsdct, qint32 rgsuscount)
+void TFmZRArea::dRec_ScrCnt_AppPtp(const TKQScrCntEntry& st)
 {
-    zrmny_RefreshSelf(gdmny, svmny, cpmny);
+    zrmny_RefreshSelf(st.gdmny, st.svmny, st.cpmny);
     const TKQGoUserInfo* self = KQCoreSvc().USER_INFO();
-    const qint32 score = self ? self->scoreIn(KQGameOfChessType(chstype).value_or(KQGame::Chess)) : 0;
-    const qint32 needed = m_host.area_Model().RgsSts.get_PsScrCt_NeedCt(chstype, score);
+    const qint32 score = self ? self->scoreIn(KQGameOfChessType(st.chstype).value_or(KQGame::Chess)) : 0;
+    const qint32 needed = m_host.area_Model().RgsSts.get_PsScrCt_NeedCt(st.chstype, score);
     QString html;
-    if (issyssdmny)
-        html = TKQWebMsgUtil::getPtpScrCntHtmlStr_SDMNY(sysusidallct, sysusidrmct, sysallsdct, sysnowsdct, rgsuscount,
-                                                        needed);
+    if (st.issyssdmny)
+        html = TKQWebMsgUtil::getPtpScrCntHtmlStr_SDMNY(st.sysusidallct, st.sysusidrmct, st.sysallsdct, st.sysnowsdct,
+                                                        st.rgsuscount, needed);
     else
-        html = TKQWebMsgUtil::getPtpScrCntHtmlStr(TKQZRScoreButtons::chessName(chstype), cntmny,
-                                                  TKQZRScoreButtons::moneyName(mnytype), rgsuscount, needed);
+        html = TKQWebMsgUtil::getPtpScrCntHtmlStr(TKQZRScoreButtons::chessName(st.chstype), st.cntmny,
+                                                  TKQZRScoreButtons::moneyName(st.mnytype), st.rgsuscount, needed);
     // Once the service's free registrations are used up, the fee is checked here.
-    if (sysnowsdct >= sysallsdct || sysusidrmct >= sysusidallct)
+    if (st.sysnowsdct >= st.sysallsdct || st.sysusidrmct >= st.sysusidallct)
         PsScr_AppChkMny = true;
     add_WebShowMsg(html);
     m_host.area_HallInfo(html);
 }
 
-void TFmZRArea::rec_AppScrCntError(qint32 errcode)
+void TFmZRArea::dRec_ScrCnt_AppPtpError(qint32 chstype, qint32 errcode)
 {
+    Q_UNUSED(chstype);
     if (errcode == kLackOfMoney)
         PsScr_AppChkMny = true;
 }
 
-void TFmZRArea::rec_CancelScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                                    const QString& svmny, const QString& cpmny)
+void TFmZRArea::dRec_ScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                                   const QString& svmny, const QString& cpmny)
 {
     zrmny_RefreshSelf(gdmny, svmny, cpmny);
     const QString html = TKQWebMsgUtil::getCancelScrCntHtmlStr(TKQZRScoreButtons::chessName(chstype), cntmny,
@@ -74,31 +73,32 @@ void TFmZRArea::rec_CancelScrCnt_Ok(qint32 chstype, qint32 mnytype, const QStrin
     m_host.area_HallInfo(html);
 }
 
-void TFmZRArea::rec_ScrCntStgOver(const QString& cntseqid, qint32 cntstg, bool islststg, bool isupd, qint32 uscntseq,
-                                  qint32 usowmnytp, const QString& cntmny, const QString& gdmny, const QString& svmny,
-                                  const QString& cpmny, qint32 rwddmd)
+void TFmZRArea::dRec_ScrCnt_StgOver(const TKQScrCntStageOver& st)
 {
-    Q_UNUSED(cntstg);
     TKQZRCntAreaModel& m = m_host.area_Model();
-    const TKQZRContestInfo* c = m.ZRCnt_Mng.cntlistmng.get_ContestInfo(cntseqid);
+    const TKQZRContestInfo* c = m.ZRCnt_Mng.cntlistmng.get_ContestInfo(st.cntseqid);
     if (!c)
         return;
-    if (islststg || !isupd) {
-        m.ZRCnt_SelfPtPMng.del_ScrCntInfo(cntseqid);
+    if (st.islststg || !st.isupd) {
+        m.ZRCnt_SelfPtPMng.del_ScrCntInfo(st.cntseqid);
         if (qint32* st = TKQZRScoreButtons::stateOf(m.ZRCnt_SelfPtPMng, c->zrcnt_chstype); st && *st == 2)
             *st = 0;
         reSet_AllPsCntBtn();
     }
-    if (islststg)
-        zrmny_RefreshSelf(gdmny, svmny, cpmny);
-    const QString text = TKQZRScoreButtons::stageOverText(islststg, isupd, uscntseq, usowmnytp, cntmny, rwddmd);
+    if (st.islststg)
+        zrmny_RefreshSelf(st.gdmny, st.svmny, st.cpmny);
+    const QString text =
+        TKQZRScoreButtons::stageOverText(st.islststg, st.isupd, st.uscntseq, st.usowmnytp, st.cntmny, st.rwddmd);
     if (!text.isEmpty())
         m_host.area_ShowMessage(text);
 }
 
-void TFmZRArea::zrcnt_Rec_PsScrCntInfo(const QString& cntid, const QList<TKQZRGameInfo>& gmlst_1,
-                                       const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3)
+void TFmZRArea::dRec_ScrCnt_NewPsCnt(const QString& cntid, qint32 nowrd, const QList<TKQZRGameInfo>& gmlst_1,
+                                     const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3)
 {
+    // The main window has put the contest with its round into the model; the round
+    // is read from there.
+    Q_UNUSED(nowrd);
     TKQZRCntAreaModel& m = m_host.area_Model();
     const TKQZRContestInfo* stored = m.ZRCnt_Mng.cntlistmng.get_ContestInfo(cntid);
     const TKQZRContestInfo c = stored ? *stored : TKQZRContestInfo::fromId(cntid);
@@ -119,9 +119,9 @@ void TFmZRArea::zrcnt_Rec_PsScrCntInfo(const QString& cntid, const QList<TKQZRGa
     modelChanged();
 }
 
-void TFmZRArea::dRec_ZRScrCntAtvNow(bool scrisactive)
+void TFmZRArea::dRec_ScrCnt_Active(bool isactive)
 {
-    CANRGS_ZRSCRCNT = scrisactive;
+    CANRGS_ZRSCRCNT = isactive;
     ini_SelfCntJnBtns_Scr();
 }
 

@@ -11,11 +11,6 @@
 #include <QString>
 #include <functional>
 
-// Declares a class's override of an entry of a receiver list.
-#ifndef KQ_TRS_OVERRIDE
-#define KQ_TRS_OVERRIDE(name, params, args) void name params override;
-#endif
-
 // What the contest area takes of the double-score family: the receivers' operations
 // under their names (money as decimal texts; records and lists stay the caller's),
 // and the end of the user's own game without a result (refused, or the room left

@@ -36,6 +36,10 @@
 // KQ_TRS_FAMILIES names every family with its list. An operation of ten values or
 // more takes them as one record (protocol/CKQTrsRecord.h), defined before its family.
 #define KQ_TRS_DECLARE(name, params, args) virtual void name params = 0;
+// A class that takes a list's operations declares them from the list as well: as
+// overrides of a family it derives from, or as its own members under the same names.
+#define KQ_TRS_OVERRIDE(name, params, args) void name params override;
+#define KQ_TRS_MEMBER(name, params, args) void name params;
 
 // ---- the main window ----
 
@@ -855,12 +859,9 @@ struct TKQScrCntStageOver
     KQ_TRS_RECORD(KQ_SCRCNTSTAGE_FIELDS)
 };
 
-// Score contests and statistics (amounts as decimal texts).
-#define KQ_GNRL_SCORECONTEST_LIST(X)                                                                                   \
-    X(dRec_IniScoreUs, (const QString& usid, qint32 goscr, qint32 ccscr, qint32 icscr), (usid, goscr, ccscr, icscr))   \
-    X(dRec_IniScoreUs_Error, (qint32 errcode), (errcode))                                                              \
-    X(rec_RgsStcInfo, (const QList<TZrCtRgsStsInfo>& rgslst), (rgslst))                                                \
-    X(rec_RgsStcInfo, (const TZrCtRgsStsInfo& rgsif), (rgsif))                                                         \
+// Score contests and statistics (amounts as decimal texts). The contest area takes
+// the operations of the personal score contest that it answers alike (area/CFmZRArea.h).
+#define KQ_GNRL_SCORECONTEST_AREA_LIST(X)                                                                              \
     X(dRec_ScrCnt_Active, (bool isactive), (isactive))                                                                 \
     X(dRec_ScrCnt_AppPtp, (const TKQScrCntEntry& st), (st))                                                            \
     X(dRec_ScrCnt_AppPtpError, (qint32 chstype, qint32 errcode), (chstype, errcode))                                   \
@@ -868,12 +869,18 @@ struct TKQScrCntStageOver
       (qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny, const QString& svmny,              \
        const QString& cpmny),                                                                                          \
       (chstype, mnytype, cntmny, gdmny, svmny, cpmny))                                                                 \
-    X(dRec_ScrCnt_CancelError, (qint32 chstype, qint32 errcode), (chstype, errcode))                                   \
     X(dRec_ScrCnt_NewPsCnt,                                                                                            \
       (const QString& cntid, qint32 nowrd, const QList<TKQZRGameInfo>& gmlst_1, const QList<TKQZRGameInfo>& gmlst_2,   \
        const QList<TKQZRGameInfo>& gmlst_3),                                                                           \
       (cntid, nowrd, gmlst_1, gmlst_2, gmlst_3))                                                                       \
-    X(dRec_ScrCnt_StgOver, (const TKQScrCntStageOver& st), (st))                                                       \
+    X(dRec_ScrCnt_StgOver, (const TKQScrCntStageOver& st), (st))
+#define KQ_GNRL_SCORECONTEST_LIST(X)                                                                                   \
+    X(dRec_IniScoreUs, (const QString& usid, qint32 goscr, qint32 ccscr, qint32 icscr), (usid, goscr, ccscr, icscr))   \
+    X(dRec_IniScoreUs_Error, (qint32 errcode), (errcode))                                                              \
+    X(rec_RgsStcInfo, (const QList<TZrCtRgsStsInfo>& rgslst), (rgslst))                                                \
+    X(rec_RgsStcInfo, (const TZrCtRgsStsInfo& rgsif), (rgsif))                                                         \
+    KQ_GNRL_SCORECONTEST_AREA_LIST(X)                                                                                  \
+    X(dRec_ScrCnt_CancelError, (qint32 chstype, qint32 errcode), (chstype, errcode))                                   \
     X(dRec_CntNm_CngGmStsChange,                                                                                       \
       (const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner, const QString& winscr),              \
       (cntid, gmseqid, gmsts, winner, winscr))                                                                         \

@@ -485,13 +485,13 @@ TEST(AreaPage, ScoreContestRepliesMoneyAndStages)
     auto* go = page.findChild<TKQImgGdiBitBtn*>("SBtn_AppCt_PS_GO");
     ASSERT_NE(go, nullptr);
 
-    page.rec_AppScrCnt_Ok(0, 3, "20", "1", "2", "480", false, 5, 1, 5, 1, 3);
+    page.dRec_ScrCnt_AppPtp({0, 3, "20", "1", "2", "480", false, 5, 1, 5, 1, 3});
     EXPECT_EQ(svc.user.omny_copp, 480);
     ASSERT_EQ(host.hallInfo.size(), 1);
     EXPECT_TRUE(host.hallInfo[0].contains("20")) << qPrintable(host.hallInfo[0]);
     EXPECT_FALSE(page.feeCheckedHere());
     // The service's free registrations used up: the fee is checked here from now on.
-    page.rec_AppScrCnt_Ok(0, 3, "0", "1", "2", "480", true, 5, 5, 5, 1, 3);
+    page.dRec_ScrCnt_AppPtp({0, 3, "0", "1", "2", "480", true, 5, 5, 5, 1, 3});
     EXPECT_TRUE(page.feeCheckedHere());
     host.feeEnough = false;
     QTest::mouseClick(go, Qt::LeftButton);
@@ -503,9 +503,9 @@ TEST(AreaPage, ScoreContestRepliesMoneyAndStages)
     ASSERT_EQ(host.sent.size(), 1);
 
     // Registration closed by the service: the buttons wait; opened again: they return.
-    page.dRec_ZRScrCntAtvNow(false);
+    page.dRec_ScrCnt_Active(false);
     EXPECT_FALSE(go->S_Enabled());
-    page.dRec_ZRScrCntAtvNow(true);
+    page.dRec_ScrCnt_Active(true);
     EXPECT_TRUE(go->S_Enabled());
 
     // The stage result of a contest the model holds: the user plays no more.
@@ -513,9 +513,9 @@ TEST(AreaPage, ScoreContestRepliesMoneyAndStages)
     ps.set_ContestSeqID(QStringLiteral("2~0~5~12~d~t"));
     host.model.ZRCnt_Mng.add_NewContestGame(ps, {});
     host.model.ZRCnt_SelfPtPMng.scrcnt_sts_go = 2;
-    page.rec_ScrCntStgOver("2~0~5~99~d~t", 1, true, false, 1, 3, "100", "", "", "", 0); // unknown: ignored
+    page.dRec_ScrCnt_StgOver({"2~0~5~99~d~t", 1, true, false, 1, 3, "100", "", "", "", 0}); // unknown: ignored
     EXPECT_EQ(host.model.ZRCnt_SelfPtPMng.scrcnt_sts_go, 2);
-    page.rec_ScrCntStgOver("2~0~5~12~d~t", 3, true, false, 1, 3, "100", "1", "2", "580", 0);
+    page.dRec_ScrCnt_StgOver({"2~0~5~12~d~t", 3, true, false, 1, 3, "100", "1", "2", "580", 0});
     EXPECT_EQ(host.model.ZRCnt_SelfPtPMng.scrcnt_sts_go, 0);
     EXPECT_EQ(svc.user.omny_copp, 580);
     EXPECT_EQ(host.shown.last(), "You finished as champion and won 100 Copper.");

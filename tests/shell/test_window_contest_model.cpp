@@ -204,6 +204,8 @@ TEST_F(ContestModelWindowTest, TheScoreContestButtonRegistersAndFollowsTheAnswer
     EXPECT_EQ(model().ZRCnt_SelfPtPMng.scrcnt_sts_go, 1);
     EXPECT_EQ(twin->text(), button->Caption());
     EXPECT_FALSE(twin->isEnabled()); // until the wait is over
+    // The area page has the reply too: the balances after the fee.
+    EXPECT_EQ(form->USER_INFO()->omny_copp, 3);
 }
 
 TEST_F(ContestModelWindowTest, ContestSendersReachTheServer)

@@ -646,19 +646,16 @@ void TKQContestLink::rec_RgsStcInfo(const TZrCtRgsStsInfo& rgsif)
 void TKQContestLink::dRec_ScrCnt_Active(bool isactive)
 {
     if (TFmZRArea* p = page())
-        p->dRec_ZRScrCntAtvNow(isactive);
+        p->dRec_ScrCnt_Active(isactive);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_Active(isactive); });
     m_league->scoreContestActive(isactive);
 }
 
 void TKQContestLink::dRec_ScrCnt_AppPtp(const TKQScrCntEntry& st)
 {
-    const auto& [chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysusidallct, sysusidrmct, sysallsdct,
-                 sysnowsdct, rgsuscount] = st;
-    scoreReply(chstype, 1, 0, 2);
+    scoreReply(st.chstype, 1, 0, 2);
     if (TFmZRArea* p = page())
-        p->rec_AppScrCnt_Ok(chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysusidallct, sysusidrmct,
-                            sysallsdct, sysnowsdct, rgsuscount);
+        p->dRec_ScrCnt_AppPtp(st);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_AppPtp(st); });
 }
 
@@ -666,7 +663,7 @@ void TKQContestLink::dRec_ScrCnt_AppPtpError(qint32 chstype, qint32 errcode)
 {
     scoreReply(chstype, -1, errcode, 4);
     if (TFmZRArea* p = page())
-        p->rec_AppScrCntError(errcode);
+        p->dRec_ScrCnt_AppPtpError(chstype, errcode);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_AppPtpError(chstype, errcode); });
 }
@@ -676,7 +673,7 @@ void TKQContestLink::dRec_ScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QS
 {
     scoreReply(chstype, 0, 0, 3);
     if (TFmZRArea* p = page())
-        p->rec_CancelScrCnt_Ok(chstype, mnytype, cntmny, gdmny, svmny, cpmny);
+        p->dRec_ScrCnt_Cancel(chstype, mnytype, cntmny, gdmny, svmny, cpmny);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_Cancel(chstype, mnytype, cntmny, gdmny, svmny, cpmny); });
 }
@@ -693,17 +690,15 @@ void TKQContestLink::dRec_ScrCnt_NewPsCnt(const QString& cntid, qint32 nowrd, co
 {
     m_model.zrcnt_Rec_PsScrCntInfo(cntid, nowrd, gmlst_1, gmlst_2, gmlst_3);
     if (TFmZRArea* p = page())
-        p->zrcnt_Rec_PsScrCntInfo(cntid, gmlst_1, gmlst_2, gmlst_3);
+        p->dRec_ScrCnt_NewPsCnt(cntid, nowrd, gmlst_1, gmlst_2, gmlst_3);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_NewPsCnt(cntid, nowrd, gmlst_1, gmlst_2, gmlst_3); });
 }
 
 void TKQContestLink::dRec_ScrCnt_StgOver(const TKQScrCntStageOver& st)
 {
-    const auto& [cntseqid, cntstg, islststg, isupd, uscntseq, usowmnytp, cntmny, gdmny, svmny, cpmny, rwddmd] = st;
     if (TFmZRArea* p = page())
-        p->rec_ScrCntStgOver(cntseqid, cntstg, islststg, isupd, uscntseq, usowmnytp, cntmny, gdmny, svmny, cpmny,
-                             rwddmd);
+        p->dRec_ScrCnt_StgOver(st);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_StgOver(st); });
 }
 

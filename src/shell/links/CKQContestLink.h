@@ -178,32 +178,7 @@ public:
                                const QStringList& gmidlst) override;
 
     // ---- TKQGnrlScoreContestReceiver ----
-    void dRec_IniScoreUs(const QString& usid, qint32 goscr, qint32 ccscr, qint32 icscr) override;
-    void dRec_IniScoreUs_Error(qint32 errcode) override;
-    void rec_RgsStcInfo(const QList<TZrCtRgsStsInfo>& rgslst) override;
-    void rec_RgsStcInfo(const TZrCtRgsStsInfo& rgsif) override;
-    void dRec_ScrCnt_Active(bool isactive) override;
-    void dRec_ScrCnt_AppPtp(const TKQScrCntEntry& st) override;
-    void dRec_ScrCnt_AppPtpError(qint32 chstype, qint32 errcode) override;
-    void dRec_ScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                            const QString& svmny, const QString& cpmny) override;
-    void dRec_ScrCnt_CancelError(qint32 chstype, qint32 errcode) override;
-    void dRec_ScrCnt_NewPsCnt(const QString& cntid, qint32 nowrd, const QList<TKQZRGameInfo>& gmlst_1,
-                              const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3) override;
-    void dRec_ScrCnt_StgOver(const TKQScrCntStageOver& st) override;
-    void dRec_CntNm_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
-                                   const QString& winscr) override;
-    void dRec_PsScrCnt_Over(const QString& cntid) override;
-    void dRec_GrpCnt_AppScrCt(qint32 bchid, qint32 mnytp, const QString& mnycpt, const QString& nowfdct,
-                              const QStringList& uslist, qint32 rgscount) override;
-    void dRec_GrpCnt_AppScrCtError(qint32 errcode) override;
-    void dRec_GrpCnt_CnlScrCt(qint32 bchid, qint32 mnytp, const QString& mnycpt, const QString& nowfdct) override;
-    void dRec_GrpCnt_CnlScrCtError(qint32 errcode) override;
-    void dRec_GrpScrCnt_NewCt(const QString& cntid, qint32 nowrd, bool stgover,
-                              const QList<TKQZRCntGroupPtInfo>& gmlst_1,
-                              const QList<TKQZRCntGroupPtInfo>& gmlst_2) override;
-    void dRec_GrpScrCnt_CtSfWin(const QString& cntid, qint32 bchid, qint32 winseq, qint32 mnytp, const QString& winmny,
-                                const QString& nowfd, qint32 rwddmd) override;
+    KQ_GNRL_SCORECONTEST_LIST(KQ_TRS_OVERRIDE)
 
     // ---- TKQGnrlLeagueReceiver ----
     void dRec_JSPSCnt_InfoLst(const TKQZRContestInfo& cntinfo, const QList<TKQZRContestInfo>& ctslist) override;
