@@ -97,7 +97,7 @@ QList<TKQZRContestInfo*> byRound(QList<TKQZRContestInfo*> list)
 } // namespace
 
 TDlgZRGrpJnCnt::TDlgZRGrpJnCnt(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent)
-    : TKQDlgRpSkinIntface(parent)
+    : TKQPagedDlg(parent)
     , m_lang(lang)
     , m_model(model)
     , m_host(std::move(host))
@@ -110,26 +110,19 @@ TDlgZRGrpJnCnt::TDlgZRGrpJnCnt(const TKQGOLangDic& lang, TKQUserGroup& model, TH
     resize(860, 554);
     QWidget* c = Panel_SPF_ContBase;
 
-    QWidget* left = KQPageButtonColumn(c);
-    auto* lv = new QVBoxLayout(left);
+    QWidget* left = pageColumn({lang.USGP_CNT_APSCOR, lang.USGP_CNT_APJUNT, lang.USGP_CNT_APUSLST, lang.USGP_CNT_APOTHE,
+                                lang.USGP_CNT_INFNOW, lang.USGP_CNT_INFHIS},
+                               Plain);
+    auto* lv = static_cast<QVBoxLayout*>(left->layout());
     lv->setContentsMargins(4, 4, 4, 4);
     lv->setSpacing(1);
-    const QString caps[PageCount] = {lang.USGP_CNT_APSCOR, lang.USGP_CNT_APJUNT, lang.USGP_CNT_APUSLST,
-                                     lang.USGP_CNT_APOTHE, lang.USGP_CNT_INFNOW, lang.USGP_CNT_INFHIS};
-    PgCtrl = new QStackedWidget(c);
-    PgCtrl->setObjectName(QStringLiteral("PgCtrl"));
+    pageStack(QStringLiteral("PgCtrl"));
     for (int i = 0; i < PageCount; ++i) {
-        SBtn_Lft[i] = KQTextButton(left, QStringLiteral("SBtn_Lft_%1").arg(i + 1), caps[i]);
-        SBtn_Lft[i]->setCheckable(true);
-        SBtn_Lft[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(SBtn_Lft[i], &QToolButton::clicked, this, [this, i] { set_ToolsBtnDown(i); });
-        lv->addWidget(SBtn_Lft[i]);
-        auto* page = new QWidget(PgCtrl);
+        auto* page = new QWidget(PgCtrl_Pages);
         page->setObjectName(QStringLiteral("TbSht_%1").arg(i + 1));
-        PgCtrl->addWidget(page);
+        PgCtrl_Pages->addWidget(page);
     }
-    SBtn_Lft[Other]->hide();
-    lv->addStretch();
+    tsbtn_list[Other]->hide();
     const QStringList branchHeads = {QString(), lang.USGP_ST_BHCPNAME, lang.USGP_ST_BHCPCHSTYPE, lang.USGP_ST_BHCPLEVEL,
                                      lang.ZRCNT_LVCLM_STATS};
     const QList<int> branchWidths = {32, 220, 80, 130, 100};
@@ -142,7 +135,7 @@ TDlgZRGrpJnCnt::TDlgZRGrpJnCnt(const TKQGOLangDic& lang, TKQUserGroup& model, TH
 
     // Page 1: the group score contest.
     {
-        QWidget* p = PgCtrl->widget(Score);
+        QWidget* p = PgCtrl_Pages->widget(Score);
         auto* g = new QGridLayout(p);
         LstVw_BchLst = KQTableList(p, QStringLiteral("LstVw_BchLst"), branchHeads, branchWidths);
         LstVw_BhScrCtUsLst = KQMemberList(p, QStringLiteral("LstVw_BhScrCtUsLst"));
@@ -203,7 +196,7 @@ TDlgZRGrpJnCnt::TDlgZRGrpJnCnt(const TKQGOLangDic& lang, TKQUserGroup& model, TH
 
     // Page 2: a branch into a group league sub-contest.
     {
-        QWidget* p = PgCtrl->widget(League);
+        QWidget* p = PgCtrl_Pages->widget(League);
         auto* v = new QVBoxLayout(p);
         LstVw_CntLst = KQTableList(p, QStringLiteral("LstVw_CntLst"),
                                    contestHeads + QStringList{lang.ZRCNT_LVCLM_APPCAN}, contestWidths + QList<int>{70});
@@ -226,7 +219,7 @@ TDlgZRGrpJnCnt::TDlgZRGrpJnCnt(const TKQGOLangDic& lang, TKQUserGroup& model, TH
 
     // Page 3: the roster of the branch entered in a sub-contest.
     {
-        QWidget* p = PgCtrl->widget(Roster);
+        QWidget* p = PgCtrl_Pages->widget(Roster);
         auto* g = new QGridLayout(p);
         LstVw_CntLst_Vtb = KQTableList(p, QStringLiteral("LstVw_CntLst_Vtb"), contestHeads, contestWidths);
         Memo_VtbInfo = memo(p, QStringLiteral("Memo_VtbInfo"));
@@ -273,7 +266,7 @@ TDlgZRGrpJnCnt::TDlgZRGrpJnCnt(const TKQGOLangDic& lang, TKQUserGroup& model, TH
 
     // Page 5: the current results of the group's branches in the leagues.
     {
-        QWidget* p = PgCtrl->widget(NowResults);
+        QWidget* p = PgCtrl_Pages->widget(NowResults);
         auto* g = new QGridLayout(p);
         LstVw_CntLst_NwScr = KQTableList(p, QStringLiteral("LstVw_CntLst_NwScr"), contestHeads, contestWidths);
         Memo_NowScrNote = memo(p, QStringLiteral("Memo_NowScrNote"));
@@ -301,7 +294,7 @@ TDlgZRGrpJnCnt::TDlgZRGrpJnCnt(const TKQGOLangDic& lang, TKQUserGroup& model, TH
 
     // Page 6: the group's contest history.
     {
-        QWidget* p = PgCtrl->widget(History);
+        QWidget* p = PgCtrl_Pages->widget(History);
         auto* g = new QGridLayout(p);
         Lbl_HisScr_Note = note(p, QStringLiteral("Lbl_HisScr_Note"), lang.CAP_WAITMSG_DATAREQ);
         LstVw_HisScr_GrpSts = KQTableList(p, QStringLiteral("LstVw_HisScr_GrpSts"),
@@ -331,8 +324,8 @@ TDlgZRGrpJnCnt::TDlgZRGrpJnCnt(const TKQGOLangDic& lang, TKQUserGroup& model, TH
     auto* h = new QHBoxLayout(c);
     h->setContentsMargins(6, 6, 6, 6);
     h->addWidget(left);
-    h->addWidget(PgCtrl, 1);
-    set_ToolsBtnDown(Score);
+    h->addWidget(PgCtrl_Pages, 1);
+    showPage(Score);
 }
 
 // ---------------------------------------------------------------- basics
@@ -349,13 +342,6 @@ const TKQZRContestDftRuleObj& TDlgZRGrpJnCnt::rules() const
     return r ? *r : defaults;
 }
 
-void TDlgZRGrpJnCnt::set_ToolsBtnDown(int page)
-{
-    PgCtrl->setCurrentIndex(page);
-    for (int i = 0; i < PageCount; ++i)
-        SBtn_Lft[i]->setChecked(i == page);
-}
-
 void TDlgZRGrpJnCnt::showMessage(const QString& text)
 {
     lastMessage = text;
@@ -364,13 +350,13 @@ void TDlgZRGrpJnCnt::showMessage(const QString& text)
 
 void TDlgZRGrpJnCnt::showEvent(QShowEvent* e)
 {
-    TKQDlgRpSkinIntface::showEvent(e);
+    TKQPagedDlg::showEvent(e);
     ini_DlgData();
 }
 
 void TDlgZRGrpJnCnt::closeEvent(QCloseEvent* e)
 {
-    TKQDlgRpSkinIntface::closeEvent(e);
+    TKQPagedDlg::closeEvent(e);
     if (m_host.closed)
         m_host.closed();
 }
@@ -450,7 +436,7 @@ static void addMemberRow(QTreeWidget* list, const KQUsGrp_GUser& u)
 
 void TDlgZRGrpJnCnt::ini_DlgData()
 {
-    SBtn_Lft[Other]->hide();
+    tsbtn_list[Other]->hide();
     if (reqmark_hisif == 0) {
         if (TKQGnrlContestBean* b = m_host.bean ? m_host.bean() : nullptr)
             b->dSnd_GrpCnt_HisInfo(m_model.group_id);
@@ -459,16 +445,16 @@ void TDlgZRGrpJnCnt::ini_DlgData()
     Lbl_HisScr_Note->setText(reqmark_hisif == 2 ? m_lang.USGP_CNT_HSBCHSELNOTE : m_lang.CAP_WAITMSG_DATAREQ);
     const bool plain = roles().plain;
     for (int i : {Score, League, Roster})
-        SBtn_Lft[i]->setVisible(!plain);
+        tsbtn_list[i]->setVisible(!plain);
     if (plain) {
         ini_DlgData_NowScr();
-        set_ToolsBtnDown(NowResults);
+        showPage(NowResults);
         return;
     }
     ini_DlgData_ScrApp();
     ini_DlgData_JSApp();
     ini_DlgData_JSVtb();
-    set_ToolsBtnDown(Score);
+    showPage(Score);
 }
 
 void TDlgZRGrpJnCnt::ini_DlgData_ScrApp()

@@ -5,7 +5,7 @@
 // entries come from the own-group model, the leagues from the contest area; every
 // operation is a request, and the pages change when the main window, after the model
 // took the server's answer, calls one of the answers below.
-#include "controls/CKQDlgRpSkinIntface.h"
+#include "controls/CKQPagedDlg.h"
 #include "groups/CKQGrpJnCntRules.h"
 #include "groups/CKQUserGroup.h"
 
@@ -13,7 +13,6 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QStackedWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -22,7 +21,7 @@ class TKQGnrlContestBean;
 class TKQZRContestDftRuleObj;
 struct TKQZRContestInfo;
 
-class TDlgZRGrpJnCnt : public TKQDlgRpSkinIntface
+class TDlgZRGrpJnCnt : public TKQPagedDlg
 {
     Q_OBJECT
 public:
@@ -68,8 +67,7 @@ public:
 
     void to_PaintInnerBkImg(bool) override {}
 
-    QToolButton* SBtn_Lft[PageCount] = {};
-    QStackedWidget* PgCtrl = nullptr;
+    // The pages (showPage, tsbtn_list) are those of TPage.
     // Score contest.
     QTreeWidget *LstVw_BchLst = nullptr, *LstVw_BhScrCtUsLst = nullptr, *LstVw_BhScrCtUsApp = nullptr;
     QToolButton *SBtn_ScrCt_TsRgt = nullptr, *SBtn_ScrCt_TsLft = nullptr, *SBtn_JnUtScr = nullptr,
@@ -104,7 +102,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void set_ToolsBtnDown(int page);
     void showMessage(const QString& text);
     TKQGrpJnCntRoles roles() const;
     const TKQZRContestDftRuleObj& rules() const;

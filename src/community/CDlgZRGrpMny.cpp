@@ -70,7 +70,7 @@ void pairSelection(QTreeWidget* list, QToolButton* arrow, QTreeWidget* other, QT
 } // namespace
 
 TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent)
-    : TKQDlgRpSkinIntface(parent)
+    : TKQPagedDlg(parent)
     , m_lang(lang)
     , m_model(model)
     , m_host(std::move(host))
@@ -84,27 +84,20 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
     resize(820, 520);
     QWidget* c = Panel_SPF_ContBase;
 
-    QWidget* left = KQPageButtonColumn(c);
-    auto* lv = new QVBoxLayout(left);
+    QWidget* left = pageColumn({lang.USGP_MNY_SENDMNY, lang.USGP_MNY_RCMNYHIS, lang.USGP_MNY_RECCNTHIS,
+                                lang.USGP_MNY_BETHIS, lang.USGP_MNY_CUSHIS, lang.USGP_MNY_DSPHIS,
+                                lang.USGP_MNY_DSOPE_IN, lang.USGP_MNY_DSOPE_OT, lang.USGP_MNY_MNGOPE},
+                               Plain);
+    auto* lv = static_cast<QVBoxLayout*>(left->layout());
     lv->setContentsMargins(4, 4, 4, 4);
     lv->setSpacing(1);
-    const QString caps[TKQGrpMnyRules::PageCount] = {
-        lang.USGP_MNY_SENDMNY,  lang.USGP_MNY_RCMNYHIS, lang.USGP_MNY_RECCNTHIS,
-        lang.USGP_MNY_BETHIS,   lang.USGP_MNY_CUSHIS,   lang.USGP_MNY_DSPHIS,
-        lang.USGP_MNY_DSOPE_IN, lang.USGP_MNY_DSOPE_OT, lang.USGP_MNY_MNGOPE};
-    PgCtrl = new QStackedWidget(c);
-    PgCtrl->setObjectName(QStringLiteral("PgCtrl"));
+    pageStack(QStringLiteral("PgCtrl"));
     for (int i = 0; i < TKQGrpMnyRules::PageCount; ++i) {
-        SBtn[i] = KQTextButton(left, QStringLiteral("SBtn_%1").arg(i + 1), caps[i]);
-        SBtn[i]->setCheckable(true);
-        SBtn[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(SBtn[i], &QToolButton::clicked, this, [this, i] { set_ToolsBtnDown(i); });
-        lv->addWidget(SBtn[i]);
-        auto* page = new QWidget(PgCtrl);
+        tsbtn_list[i]->setObjectName(QStringLiteral("SBtn_%1").arg(i + 1));
+        auto* page = new QWidget(PgCtrl_Pages);
         page->setObjectName(QStringLiteral("TbSht_%1").arg(i + 1));
-        PgCtrl->addWidget(page);
+        PgCtrl_Pages->addWidget(page);
     }
-    lv->addStretch();
     Panel_GrpMnyShow = new QWidget(c);
     Panel_GrpMnyShow->setObjectName(QStringLiteral("Panel_GrpMnyShow"));
     auto* fund = new QHBoxLayout(Panel_GrpMnyShow);
@@ -117,7 +110,7 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
 
     // Page 1: donation.
     {
-        QWidget* p = PgCtrl->widget(TKQGrpMnyRules::Donate);
+        QWidget* p = PgCtrl_Pages->widget(TKQGrpMnyRules::Donate);
         auto* f = new QFormLayout(p);
         LbEdt_SelfNowOwn = edit(p, QStringLiteral("LbEdt_SelfNowOwn"));
         LbEdt_SelfNowOwn->setReadOnly(true);
@@ -175,7 +168,7 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
              {60, 80, 140, 115, 115, 150}},
         };
         for (int k = 0; k < 5; ++k) {
-            QWidget* p = PgCtrl->widget(TKQGrpMnyRules::Received + k);
+            QWidget* p = PgCtrl_Pages->widget(TKQGrpMnyRules::Received + k);
             auto* v = new QVBoxLayout(p);
             His[k].list = KQTableList(p, QLatin1String(specs[k].list), specs[k].heads, specs[k].widths);
             His[k].waiting = waitLabel(p, QLatin1String(specs[k].waiting), lang.CAP_WAITMSG_DATAREQ);
@@ -191,7 +184,7 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
 
     // Page 7: distribution to members.
     {
-        QWidget* p = PgCtrl->widget(TKQGrpMnyRules::ToMembers);
+        QWidget* p = PgCtrl_Pages->widget(TKQGrpMnyRules::ToMembers);
         auto* g = new QGridLayout(p);
         CmBox_UsLstSel = new QComboBox(p);
         CmBox_UsLstSel->setObjectName(QStringLiteral("CmBox_UsLstSel"));
@@ -247,7 +240,7 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
 
     // Page 8: distribution to a user outside the group.
     {
-        QWidget* p = PgCtrl->widget(TKQGrpMnyRules::ToOutsider);
+        QWidget* p = PgCtrl_Pages->widget(TKQGrpMnyRules::ToOutsider);
         auto* f = new QFormLayout(p);
         Rbn_DMyOtUs_NK = new QRadioButton(lang.CAP_USNICK, p);
         Rbn_DMyOtUs_NK->setObjectName(QStringLiteral("Rbn_DMyOtUs_NK"));
@@ -280,7 +273,7 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
 
     // Page 9: the money operator.
     {
-        QWidget* p = PgCtrl->widget(TKQGrpMnyRules::Operator);
+        QWidget* p = PgCtrl_Pages->widget(TKQGrpMnyRules::Operator);
         auto* g = new QGridLayout(p);
         LstVw_DpMngLst = KQMemberList(p, QStringLiteral("LstVw_DpMngLst"));
         LstVw_MnyMngUs = KQMemberList(p, QStringLiteral("LstVw_MnyMngUs"));
@@ -343,7 +336,7 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
 
     auto* right = new QVBoxLayout;
     right->addWidget(Panel_GrpMnyShow);
-    right->addWidget(PgCtrl, 1);
+    right->addWidget(PgCtrl_Pages, 1);
     auto* h = new QHBoxLayout(c);
     h->addWidget(left);
     h->addLayout(right, 1);
@@ -367,21 +360,14 @@ void TDlgZRGrpMny::iniData_ToShow()
     const bool creator = m_host.ownIsCreator && m_host.ownIsCreator();
     const TKQGrpMnyRules::TPages pages = TKQGrpMnyRules::pagesFor(ownIsOperator(), creator);
     for (int i = 0; i < TKQGrpMnyRules::PageCount; ++i)
-        SBtn[i]->setVisible(pages.visible.contains(TKQGrpMnyRules::Page(i)));
+        tsbtn_list[i]->setVisible(pages.visible.contains(TKQGrpMnyRules::Page(i)));
     Panel_GrpMnyShow->setVisible(pages.fund);
     if (pages.fund) {
         if (creator)
             ini_GrpMngUsListData();
         ini_GrpUserListData();
     }
-    set_ToolsBtnDown(TKQGrpMnyRules::Donate);
-}
-
-void TDlgZRGrpMny::set_ToolsBtnDown(int page)
-{
-    PgCtrl->setCurrentIndex(page);
-    for (int i = 0; i < TKQGrpMnyRules::PageCount; ++i)
-        SBtn[i]->setChecked(i == page);
+    showPage(TKQGrpMnyRules::Donate);
 }
 
 void TDlgZRGrpMny::showMessage(const QString& text)
@@ -771,8 +757,8 @@ void TDlgZRGrpMny::dRec_VdMnyOpeUser(const QString&)
     Label_VdMnyMngNote->setText(m_lang.USGP_MNY_OPEOK);
     Label_VdMnyMngNote->show();
     const bool op = ownIsOperator();
-    SBtn[TKQGrpMnyRules::ToMembers]->setVisible(op);
-    SBtn[TKQGrpMnyRules::ToOutsider]->setVisible(op);
+    tsbtn_list[TKQGrpMnyRules::ToMembers]->setVisible(op);
+    tsbtn_list[TKQGrpMnyRules::ToOutsider]->setVisible(op);
     if (op)
         ini_GrpUserListData();
 }

@@ -4,7 +4,7 @@
 // founder's choice of the money operator. Amounts and histories come from the
 // own-group model; every operation is a request, and the window changes only when the
 // main window, after the model took the server's answer, calls one of its hooks.
-#include "controls/CKQDlgRpSkinIntface.h"
+#include "controls/CKQPagedDlg.h"
 #include "groups/CKQGrpMnyRules.h"
 #include "groups/CKQUserGroup.h"
 
@@ -14,7 +14,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QStackedWidget;
 class QTextEdit;
 class QToolButton;
 class QTreeWidget;
@@ -24,7 +23,7 @@ class TKQGOLangDic;
 class TKQGnrlTrsBean;
 class TKQZRContestDftRuleObj;
 
-class TDlgZRGrpMny : public TKQDlgRpSkinIntface
+class TDlgZRGrpMny : public TKQPagedDlg
 {
     Q_OBJECT
 public:
@@ -67,8 +66,7 @@ public:
 
     void to_PaintInnerBkImg(bool) override {}
 
-    QToolButton* SBtn[TKQGrpMnyRules::PageCount] = {};
-    QStackedWidget* PgCtrl = nullptr;
+    // The pages (showPage, tsbtn_list) are those of TKQGrpMnyRules::Page.
     QWidget* Panel_GrpMnyShow = nullptr;
     QLineEdit* LbEdt_GpNowOwn = nullptr;
     // Donation.
@@ -107,7 +105,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void set_ToolsBtnDown(int page);
     void showMessage(const QString& text);
     void ini_GrpUserLstByIdx(int index);
     void addMember(QTreeWidget* list, const KQUsGrp_GUser& u, bool atTop = false);

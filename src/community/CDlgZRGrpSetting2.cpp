@@ -59,7 +59,7 @@ QLabel* note(QWidget* parent, const QString& name)
 } // namespace
 
 TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent)
-    : TKQDlgRpSkinIntface(parent)
+    : TKQPagedDlg(parent)
     , m_lang(lang)
     , m_model(model)
     , m_host(std::move(host))
@@ -72,25 +72,14 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     resize(780, 500);
     QWidget* c = Panel_SPF_ContBase;
 
-    QWidget* left = KQPageButtonColumn(c);
-    auto* lv = new QVBoxLayout(left);
-    lv->setSpacing(1);
-    const QString caps[7] = {lang.USGP_ST_DPMNGCAP, lang.USGP_ST_USCAP,    lang.USGP_ST_BHADCAP, lang.USGP_ST_BHUSCAP,
-                             lang.USGP_ST_BHADMCAP, lang.USGP_ST_BHRNMCAP, lang.USGP_MSG_SDGPCAP};
-    for (int i = 0; i < 7; ++i) {
-        QToolButton* b = button(left, QStringLiteral("SBtn_Lft_%1").arg(i + 1), caps[i]);
-        b->setCheckable(true);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(b, &QToolButton::clicked, this, [this, i] { select(i); });
-        lv->addWidget(b);
-        SBtn_Lft[i] = b;
-    }
-    lv->addStretch();
-    PgCtrl = new QStackedWidget(c);
-    PgCtrl->setObjectName(QStringLiteral("PgCtrl"));
+    QWidget* left = pageColumn({lang.USGP_ST_DPMNGCAP, lang.USGP_ST_USCAP, lang.USGP_ST_BHADCAP, lang.USGP_ST_BHUSCAP,
+                                lang.USGP_ST_BHADMCAP, lang.USGP_ST_BHRNMCAP, lang.USGP_MSG_SDGPCAP},
+                               Plain);
+    static_cast<QVBoxLayout*>(left->layout())->setSpacing(1);
+    pageStack(QStringLiteral("PgCtrl"));
 
     // Page 1: deputies.
-    auto* p1 = new QWidget(PgCtrl);
+    auto* p1 = new QWidget(PgCtrl_Pages);
     p1->setObjectName(QStringLiteral("TbSht_1"));
     auto* g1 = new QGridLayout(p1);
     LstVw_DM_AllUs = memberList(p1, QStringLiteral("LstVw_DM_AllUs"));
@@ -142,7 +131,7 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     g1->setColumnStretch(2, 3);
 
     // Page 2: removal of members.
-    auto* p2 = new QWidget(PgCtrl);
+    auto* p2 = new QWidget(PgCtrl_Pages);
     p2->setObjectName(QStringLiteral("TbSht_2"));
     auto* g2 = new QGridLayout(p2);
     LstVw_US_AllUs = memberList(p2, QStringLiteral("LstVw_US_AllUs"));
@@ -172,7 +161,7 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     g2->setColumnStretch(2, 1);
 
     // Page 3: creating and deleting branches.
-    auto* p3 = new QWidget(PgCtrl);
+    auto* p3 = new QWidget(PgCtrl_Pages);
     p3->setObjectName(QStringLiteral("TbSht_3"));
     auto* v3 = new QVBoxLayout(p3);
     LstVw_BAD_All = new QTreeWidget(p3);
@@ -213,7 +202,7 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     v3->addWidget(Label_BchAddOrDel_Note);
 
     // Page 4: members of a branch.
-    auto* p4 = new QWidget(PgCtrl);
+    auto* p4 = new QWidget(PgCtrl_Pages);
     p4->setObjectName(QStringLiteral("TbSht_4"));
     auto* g4 = new QGridLayout(p4);
     CBox_BHUS_Sel = new QComboBox(p4);
@@ -274,7 +263,7 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     g4->setColumnStretch(2, 3);
 
     // Page 5: a branch's manager.
-    auto* p5 = new QWidget(PgCtrl);
+    auto* p5 = new QWidget(PgCtrl_Pages);
     p5->setObjectName(QStringLiteral("TbSht_5"));
     auto* g5 = new QGridLayout(p5);
     CBox_BMG_Sel = new QComboBox(p5);
@@ -306,7 +295,7 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     g5->addLayout(set5, 6, 0);
 
     // Page 6: renaming.
-    auto* p6 = new QWidget(PgCtrl);
+    auto* p6 = new QWidget(PgCtrl_Pages);
     p6->setObjectName(QStringLiteral("TbSht_6"));
     auto* g6 = new QGridLayout(p6);
     CBox_BHNM_Sel = new QComboBox(p6);
@@ -323,7 +312,7 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     g6->setRowStretch(3, 1);
 
     // Page 7: group mail.
-    auto* p7 = new QWidget(PgCtrl);
+    auto* p7 = new QWidget(PgCtrl_Pages);
     p7->setObjectName(QStringLiteral("TbSht_7"));
     auto* g7 = new QGridLayout(p7);
     Edt_Sd_Title = new QLineEdit(lang.UMIL_NOTI, p7);
@@ -362,16 +351,16 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     g7->addWidget(Lbl_MsgGpSd_Nt, 3, 1);
     connect(SBtn_MsgGpSd, &QToolButton::clicked, this, [this] { dNtSnd_MultMail(); });
 
-    PgCtrl->addWidget(p1);
-    PgCtrl->addWidget(p2);
-    PgCtrl->addWidget(p3);
-    PgCtrl->addWidget(p4);
-    PgCtrl->addWidget(p5);
-    PgCtrl->addWidget(p6);
-    PgCtrl->addWidget(p7);
+    PgCtrl_Pages->addWidget(p1);
+    PgCtrl_Pages->addWidget(p2);
+    PgCtrl_Pages->addWidget(p3);
+    PgCtrl_Pages->addWidget(p4);
+    PgCtrl_Pages->addWidget(p5);
+    PgCtrl_Pages->addWidget(p6);
+    PgCtrl_Pages->addWidget(p7);
     auto* h = new QHBoxLayout(c);
     h->addWidget(left);
-    h->addWidget(PgCtrl, 1);
+    h->addWidget(PgCtrl_Pages, 1);
     left->setFixedWidth(190);
 
     for (QToolButton* b : {SBtn_DpMng_TrsRight, SBtn_DpMng_TrsLeft, SBtn_DpMng_TrsBtm, SBtn_DpMng_TrsUp, SBtn_DpMng_Add,
@@ -738,24 +727,20 @@ bool TDlgZRGrpSetting2::to_SetShow()
         if (const KQUsGrp_GUser* me = m_model.getUserRcd(m_host.ownId()))
             CBox_BHUS_Sel->setCurrentIndex(CBox_BHUS_Sel->findData(me->guser_gunit));
     for (int i = 0; i < 7; ++i)
-        SBtn_Lft[i]->setVisible(shown.contains(i));
+        tsbtn_list[i]->setVisible(shown.contains(i));
     if (pages.close || shown.isEmpty()) {
         close();
         return false;
     }
-    select(shown.contains(pages.selected) ? pages.selected : shown.first());
+    showPage(shown.contains(pages.selected) ? pages.selected : shown.first());
     return true;
 }
 
-void TDlgZRGrpSetting2::select(int page)
+void TDlgZRGrpSetting2::showPage(int page)
 {
-    if (page < 0 || page >= PgCtrl->count())
-        return;
-    PgCtrl->setCurrentIndex(page);
     if (page == TKQGrpSettingRules::GroupMail)
         Lbl_MsgGpSd_Nt->setText(gpmail_sdnt_val);
-    for (int i = 0; i < 7; ++i)
-        SBtn_Lft[i]->setChecked(i == page);
+    TKQPagedDlg::showPage(page);
 }
 
 void TDlgZRGrpSetting2::showMessage(const QString& text)
@@ -1103,19 +1088,19 @@ void TDlgZRGrpSetting2::dNtSnd_MultMail()
     }
     TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr;
     if (b && b->dSnd_GrpMultMail(title, text, ids, nicks))
-        PgCtrl->setEnabled(false);
+        PgCtrl_Pages->setEnabled(false);
 }
 
 void TDlgZRGrpSetting2::dNtRec_GpMailRst(qint32 retcode, qint32 csmcount)
 {
-    PgCtrl->setEnabled(true);
+    PgCtrl_Pages->setEnabled(true);
     Lbl_MsgGpSd_Nt->setText(
         m_rules.mailResultText(retcode, csmcount, m_host.mailError ? m_host.mailError(retcode) : QString()));
 }
 
 void TDlgZRGrpSetting2::closeEvent(QCloseEvent* e)
 {
-    TKQDlgRpSkinIntface::closeEvent(e);
+    TKQPagedDlg::closeEvent(e);
     if (m_host.closed)
         m_host.closed();
 }

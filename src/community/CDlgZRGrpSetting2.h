@@ -3,7 +3,7 @@
 // deputies, removal of members, and creating and deleting branches. Every change is a
 // request; the window changes its lists only when the main window, after the model
 // took the server's answer, calls one of its hooks.
-#include "controls/CKQDlgRpSkinIntface.h"
+#include "controls/CKQPagedDlg.h"
 #include "groups/CKQGrpSettingRules.h"
 
 #include <functional>
@@ -12,7 +12,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QStackedWidget;
 class QTextEdit;
 class QToolButton;
 class QTreeWidget;
@@ -21,7 +20,7 @@ class TKQGOLangDic;
 class TKQGnrlTrsBean;
 class TKQZRContestDftRuleObj;
 
-class TDlgZRGrpSetting2 : public TKQDlgRpSkinIntface
+class TDlgZRGrpSetting2 : public TKQPagedDlg
 {
     Q_OBJECT
 public:
@@ -65,11 +64,11 @@ public:
     void dNtRec_GpMailRst(qint32 retcode, qint32 csmcount);
 
     void to_PaintInnerBkImg(bool) override {}
+    // The group mail page shows the note of the last mail sent.
+    void showPage(int page) override;
 
     const TKQGrpSettingRules& rules() const { return m_rules; }
 
-    QToolButton* SBtn_Lft[7] = {};
-    QStackedWidget* PgCtrl = nullptr;
     // Page 1, deputies.
     QTreeWidget *LstVw_DM_AllUs = nullptr, *LstVw_DM_Add = nullptr, *LstVw_DM_Ndm = nullptr, *LstVw_DM_Del = nullptr;
     QToolButton *SBtn_DpMng_TrsRight = nullptr, *SBtn_DpMng_TrsLeft = nullptr, *SBtn_DpMng_TrsBtm = nullptr,
@@ -121,7 +120,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void select(int page);
     void showMessage(const QString& text);
     QTreeWidget* memberList(QWidget* parent, const QString& name);
     void addRow(QTreeWidget* list, KQUsGrp_GUser* u);

@@ -1,6 +1,6 @@
 #pragma once
 // Small makers the group windows share: a named text button, a named plain-text label
-// (server and user texts are never taken as markup) and the left column of page buttons.
+// (server and user texts are never taken as markup) and lists of rows.
 #include <QHeaderView>
 #include <QLabel>
 #include <QList>
@@ -66,15 +66,4 @@ inline QTreeWidgetItem* KQChosenRow(const QTreeWidget* l)
 {
     const QList<QTreeWidgetItem*> s = l->selectedItems();
     return s.isEmpty() ? nullptr : s.first();
-}
-
-// The light column behind the page buttons, the checked button drawn raised.
-inline QWidget* KQPageButtonColumn(QWidget* parent)
-{
-    auto* left = new QWidget(parent);
-    left->setObjectName(QStringLiteral("Pnl_LftBase"));
-    left->setStyleSheet(QStringLiteral("QWidget#Pnl_LftBase { background: rgba(255,255,255,150); border-radius: 4px; }"
-                                       "QToolButton { padding: 6px; } QToolButton:checked { background: "
-                                       "rgb(255,235,172); border: 1px solid rgb(190,150,80); border-radius: 4px; }"));
-    return left;
 }

@@ -25,7 +25,16 @@ int TKQPagedDlg::currentPage() const
     return PgCtrl_Pages->currentIndex();
 }
 
-QWidget* TKQPagedDlg::pageColumn(const QStringList& caps)
+QToolButton* TKQPagedDlg::addPageButton(QToolButton* b)
+{
+    const int i = int(tsbtn_list.size());
+    b->setCheckable(true);
+    connect(b, &QToolButton::clicked, this, [this, i] { showPage(i); });
+    tsbtn_list.append(b);
+    return b;
+}
+
+QWidget* TKQPagedDlg::pageColumn(const QStringList& caps, TCaptions captions)
 {
     auto* left = new QWidget(Panel_SPF_ContBase);
     left->setObjectName(QStringLiteral("Pnl_LftBase"));
@@ -36,24 +45,22 @@ QWidget* TKQPagedDlg::pageColumn(const QStringList& caps)
     QFont bold = font();
     bold.setBold(true);
     for (int i = 0; i < caps.size(); ++i) {
-        auto* b = new QToolButton(left);
+        auto* b = addPageButton(new QToolButton(left));
         b->setObjectName(QStringLiteral("SBtn_Lft_%1").arg(i + 1));
         b->setText(caps[i]);
-        b->setCheckable(true);
-        b->setFont(bold);
+        if (captions == Bold)
+            b->setFont(bold);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(b, &QToolButton::clicked, this, [this, i] { showPage(i); });
         lv->addWidget(b);
-        tsbtn_list.append(b);
     }
     lv->addStretch();
     return left;
 }
 
-QStackedWidget* TKQPagedDlg::pageStack(const QString& name)
+QStackedWidget* TKQPagedDlg::pageStack(const QString& name, QWidget* parent)
 {
-    PgCtrl_Pages = new QStackedWidget(Panel_SPF_ContBase);
+    PgCtrl_Pages = new QStackedWidget(parent ? parent : Panel_SPF_ContBase);
     PgCtrl_Pages->setObjectName(name);
     return PgCtrl_Pages;
 }

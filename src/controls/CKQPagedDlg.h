@@ -15,8 +15,9 @@ class TKQPagedDlg : public TKQDlgRpSkinIntface
     Q_OBJECT
 public:
     void to_PaintInnerBkImg(bool rpttsbtns) override;
-    // Shows page i (an index without a page is ignored).
-    void showPage(int i);
+    // Shows page i (an index without a page is ignored). A dialog that changes more with
+    // the page overrides it and calls it.
+    virtual void showPage(int i);
     int currentPage() const;
 
     // ---- controls ----
@@ -25,10 +26,15 @@ public:
 
 protected:
     explicit TKQPagedDlg(QWidget* parent = nullptr);
-    // The left column (Pnl_LftBase) in the content panel: the page buttons of these
-    // captions (SBtn_Lft_1 on, in bold) over a stretch, in a QVBoxLayout to which the
-    // caller may add what goes below them.
-    QWidget* pageColumn(const QStringList& caps);
-    // The empty page stack of this object name, in the content panel.
-    QStackedWidget* pageStack(const QString& name);
+    // Makes b the button of the next page: checkable, a click shows that page. The caller
+    // names it and lays it out.
+    QToolButton* addPageButton(QToolButton* b);
+    // How the column's captions are written.
+    enum TCaptions { Bold, Plain };
+    // The light left column (Pnl_LftBase) in the content panel: the page buttons of these
+    // captions (SBtn_Lft_1 on) over a stretch, in a QVBoxLayout to which the caller may
+    // add what goes below them.
+    QWidget* pageColumn(const QStringList& caps, TCaptions captions = Bold);
+    // The empty page stack of this object name, in parent (none: the content panel).
+    QStackedWidget* pageStack(const QString& name, QWidget* parent = nullptr);
 };

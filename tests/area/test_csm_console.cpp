@@ -169,7 +169,7 @@ TEST_F(CsmConsole, WithoutOwnContestsOnlyTheStatusLine)
     dlg = std::make_unique<TDlgCsmCntManage>(*host);
     dlg->show();
     EXPECT_EQ(dlg->Lbl_SfNoOwnCsmCt->text(), svc.LANG_DIC().ZRCSMCT_SEFNOANYCSM);
-    EXPECT_FALSE(dlg->PgCtrl->isVisible());
+    EXPECT_FALSE(dlg->PgCtrl_Pages->isVisible());
     EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
 }
 

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
@@ -414,4 +416,42 @@ TEST_F(CsmInfoDialogs, TheSeriesOnBehalfRegistrationAndTheExportMenu)
     d->PMnu_DtOut->close();
     d->PMnu_DtOut->findChild<QAction*>("MnuDt_ToTxt")->trigger();
     EXPECT_EQ(g_said.last(), svc.LANG_DIC().DTT_MSG_NODTT.trimmed()) << "no pairings to export";
+}
+
+// Which sheet and which pressed button each showing leaves: a button's sheet presses it
+// alone, the management sheet (no button) releases them all, a button that is not a page
+// button changes nothing, and a fill comes back to the first page.
+TEST_F(CsmInfoDialogs, EachShowingLeavesItsSheetAndButton)
+{
+    svc.user.user_typestr = QStringLiteral("000001");
+    TKQZRCsmCntClrInfo* rec = addContest(12, 3, false);
+    auto* d = open<TDlgCsmCtIFPsDbSetDt>(rec);
+    ASSERT_EQ(d->tsbtn_list.size(), 5);
+    const auto pressed = [d] {
+        QString s;
+        for (QToolButton* b : d->tsbtn_list)
+            s += b->isChecked() ? '1' : '0';
+        return s;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> show;
+        int page;
+        const char* pressed;
+    };
+    const Case cases[] = {
+        {"the last button's sheet", [d] { d->to_SelPage(d->tsbtn_list[4]); }, 4, "00001"},
+        {"the management sheet", [d] { d->SBtn_Lft_ToMng->click(); }, 5, "00000"},
+        {"not a page button", [d] { d->to_SelPage(d->SBtn_Lft_ReFresh); }, 5, "00000"},
+        {"a click on a page button", [d] { d->tsbtn_list[1]->click(); }, 1, "01000"},
+        {"a fill", [d, rec] { d->to_ShowCntClrInfo(rec); }, 0, "10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        EXPECT_EQ(d->page(), c.page);
+        EXPECT_EQ(d->tbsht_list[d->page()], d->PgCtrl_Pages->currentWidget());
+        EXPECT_EQ(pressed(), QString::fromLatin1(c.pressed));
+    }
 }

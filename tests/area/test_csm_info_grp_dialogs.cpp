@@ -288,7 +288,7 @@ TEST_F(CsmInfoGrpDialogs, GroupTwoSideManagementByStage)
     d->setCtrlSk_Enb(false, QStringLiteral("waiting"));
     d->doRec_Mng_NmOverOk(c->zrcsmct_seqid);
     EXPECT_TRUE(g_said.isEmpty());
-    EXPECT_TRUE(d->PgCtrl_All->isEnabled());
+    EXPECT_TRUE(d->PgCtrl_Pages->isEnabled());
 
     // Before play: counting for subsidy needs two group limits.
     TKQZRCsmCntClrInfo* open2 = addContest(13, 2);

@@ -315,6 +315,10 @@ TEST_F(CsmStagedDialogs, InformationDialogByUserAndStage)
     EXPECT_TRUE(dlg.SBtn_Lft_ToMng->isVisible());
     dlg.SBtn_Lft_ToMng->click();
     EXPECT_EQ(dlg.page(), 5);
+    for (QToolButton* b : dlg.tsbtn_list)
+        EXPECT_FALSE(b->isChecked()) << "the management page has no button";
+    dlg.sel_LftPage(5);
+    EXPECT_EQ(dlg.page(), 5) << "only the pages with a button are chosen by number";
     EXPECT_TRUE(dlg.SBtn_GmStop->isEnabled());
     EXPECT_FALSE(dlg.SBtn_GmStart->isEnabled());
     EXPECT_FALSE(dlg.SBtn_CntDestroy->isEnabled());

@@ -109,10 +109,10 @@ TEST_F(GroupContest, APlainMemberSeesResultsAndHistory)
     roles = {true, false, false};
     auto dlg = open();
     for (int i = 0; i < TDlgZRGrpJnCnt::PageCount; ++i)
-        EXPECT_EQ(dlg->SBtn_Lft[i]->isVisibleTo(dlg.get()),
+        EXPECT_EQ(dlg->tsbtn_list[i]->isVisibleTo(dlg.get()),
                   i == TDlgZRGrpJnCnt::NowResults || i == TDlgZRGrpJnCnt::History)
             << i;
-    EXPECT_EQ(dlg->PgCtrl->currentIndex(), TDlgZRGrpJnCnt::NowResults);
+    EXPECT_EQ(dlg->PgCtrl_Pages->currentIndex(), TDlgZRGrpJnCnt::NowResults);
     EXPECT_EQ(port.sent, QStringList({QString::number(qint32(KQTrs::TSAct_ZRCntGrpCtScrStcs)) + " 7",
                                       QString::number(qint32(KQTrs::TSAct_ZRCntGrpJSPtpIf)) + " 7"}));
     dlg->hide();
@@ -195,7 +195,7 @@ TEST_F(GroupContest, TheFeeIsCheckedFirst)
 TEST_F(GroupContest, LeagueEntryRosterAndResults)
 {
     auto dlg = open();
-    dlg->SBtn_Lft[TDlgZRGrpJnCnt::League]->click();
+    dlg->tsbtn_list[TDlgZRGrpJnCnt::League]->click();
     ASSERT_EQ(dlg->LstVw_CntLst->topLevelItemCount(), 1);
     ASSERT_EQ(dlg->LstVw_BchLst_JSAP->topLevelItemCount(), 1) << "only North is of level 1";
     EXPECT_TRUE(dlg->SBtn_JnCntSel->isEnabled());
@@ -217,7 +217,7 @@ TEST_F(GroupContest, LeagueEntryRosterAndResults)
     pair.gpvt_grpid_1 = 7;
     pair.gpvt_gmstus = 1;
     sub.zrcnt_grpvtlist = {pair};
-    dlg->SBtn_Lft[TDlgZRGrpJnCnt::Roster]->click();
+    dlg->tsbtn_list[TDlgZRGrpJnCnt::Roster]->click();
     choose(dlg->LstVw_CntLst_Vtb, 0);
     ASSERT_EQ(dlg->LstVw_BhUsApp_UsLst->topLevelItemCount(), 7);
     for (int n = 0; n < 6; ++n) {
@@ -249,7 +249,7 @@ TEST_F(GroupContest, LeagueEntryRosterAndResults)
     r1.gmlist = {g};
     rec.rndlist = {r1};
     dlg->ntRec_GrpNowScrLst({rec});
-    dlg->SBtn_Lft[TDlgZRGrpJnCnt::NowResults]->click();
+    dlg->tsbtn_list[TDlgZRGrpJnCnt::NowResults]->click();
     EXPECT_EQ(dlg->LstVw_BhScr_Now->topLevelItemCount(), 0) << "nothing until a sub-contest is chosen";
     choose(dlg->LstVw_CntLst_NwScr, 0);
     ASSERT_EQ(dlg->LstVw_BhScr_Now->topLevelItemCount(), 1);

@@ -112,11 +112,11 @@ TEST_F(GroupMoney, PagesByRole)
         auto dlg = open();
         QList<int> shown;
         for (int i = 0; i < TKQGrpMnyRules::PageCount; ++i)
-            if (dlg->SBtn[i]->isVisibleTo(dlg.get()))
+            if (dlg->tsbtn_list[i]->isVisibleTo(dlg.get()))
                 shown << i;
         EXPECT_EQ(shown, c.buttons) << c.own.toStdString();
         EXPECT_EQ(dlg->Panel_GrpMnyShow->isVisibleTo(dlg.get()), c.fund) << c.own.toStdString();
-        EXPECT_EQ(dlg->PgCtrl->currentIndex(), 0);
+        EXPECT_EQ(dlg->PgCtrl_Pages->currentIndex(), 0);
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(GroupMoney, HistoriesInPages)
     model.GpFnd_Mnger.dRec_HisDpMnyRcd(d);
     dlg->dRec_HisDpMnyRcd(d);
     EXPECT_EQ(dlg->His[4].list->topLevelItem(0)->text(4), "【 ANN 】，【 x9 】");
-    dlg->SBtn[1]->click();
+    dlg->tsbtn_list[1]->click();
     shot(*dlg, "received");
 
     // A second window over the same model shows the pages already fetched, asking nothing.
@@ -199,7 +199,7 @@ TEST_F(GroupMoney, HistoriesInPages)
 TEST_F(GroupMoney, DistributionToMembers)
 {
     auto dlg = open();
-    dlg->SBtn[TKQGrpMnyRules::ToMembers]->click();
+    dlg->tsbtn_list[TKQGrpMnyRules::ToMembers]->click();
     EXPECT_EQ(dlg->CmBox_UsLstSel->count(), 3) << "all, outside the branches, North";
     EXPECT_EQ(names(dlg->LstVw_GpUsLst).last(), "BEN") << "online members first";
     dlg->CmBox_UsLstSel->setCurrentIndex(2);
@@ -255,7 +255,7 @@ TEST_F(GroupMoney, OutsiderAndOperator)
     rules.pmt_gpdpmnyothus_max = 100000;
     model.group_mnycount = "10500";
     auto dlg = open();
-    dlg->SBtn[TKQGrpMnyRules::ToOutsider]->click();
+    dlg->tsbtn_list[TKQGrpMnyRules::ToOutsider]->click();
     dlg->Edt_DMyOtUs_NK->setText("zed");
     dlg->LbEdt_DMyOtUs_Cut->setText("10,000");
     dlg->LbEdt_DMyOtUs_Note->setText("thanks");
@@ -270,7 +270,7 @@ TEST_F(GroupMoney, OutsiderAndOperator)
     EXPECT_FALSE(dlg->Edt_DMyOtUs_NK->isEnabled());
 
     port.sent.clear();
-    dlg->SBtn[TKQGrpMnyRules::Operator]->click();
+    dlg->tsbtn_list[TKQGrpMnyRules::Operator]->click();
     EXPECT_EQ(names(dlg->LstVw_MnyMngUs), (QStringList{"BOSS"}));
     EXPECT_EQ(names(dlg->LstVw_DpMngLst), (QStringList{"DEP"}));
     pick(dlg->LstVw_DpMngLst, "DEP");
@@ -286,5 +286,5 @@ TEST_F(GroupMoney, OutsiderAndOperator)
     model.group_mnyopeusid = "dep";
     dlg->dRec_VdMnyOpeUser("dep");
     EXPECT_EQ(names(dlg->LstVw_MnyMngUs), (QStringList{"DEP"}));
-    EXPECT_FALSE(dlg->SBtn[TKQGrpMnyRules::ToMembers]->isVisibleTo(dlg.get())) << "no longer the operator";
+    EXPECT_FALSE(dlg->tsbtn_list[TKQGrpMnyRules::ToMembers]->isVisibleTo(dlg.get())) << "no longer the operator";
 }

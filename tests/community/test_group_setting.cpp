@@ -157,10 +157,10 @@ TEST_F(GroupSetting, PagesByRole)
         auto dlg = open();
         QList<int> shown;
         for (int i = 0; i < 7; ++i)
-            if (dlg->SBtn_Lft[i]->isVisibleTo(dlg.get()))
+            if (dlg->tsbtn_list[i]->isVisibleTo(dlg.get()))
                 shown << i;
         EXPECT_EQ(shown, c.buttons) << c.role.toStdString();
-        EXPECT_EQ(dlg->PgCtrl->currentIndex(), c.page) << c.role.toStdString();
+        EXPECT_EQ(dlg->PgCtrl_Pages->currentIndex(), c.page) << c.role.toStdString();
     }
     role = "plain";
     auto dlg = open();
@@ -211,7 +211,7 @@ TEST_F(GroupSetting, DeputiesWithinTheLimitAndTheRequest)
 TEST_F(GroupSetting, RemovalAndBranchChecks)
 {
     auto dlg = open();
-    dlg->SBtn_Lft[1]->click();
+    dlg->tsbtn_list[1]->click();
     pick(dlg->LstVw_US_AllUs, "ben");
     dlg->SBtn_UsSet_TrsRight->click();
     dlg->SBtn_TickOffUser->click();
@@ -221,7 +221,7 @@ TEST_F(GroupSetting, RemovalAndBranchChecks)
     EXPECT_FALSE(rows(dlg->LstVw_US_AllUs).contains("ben"));
     EXPECT_TRUE(rows(dlg->LstVw_US_Del).isEmpty());
 
-    dlg->SBtn_Lft[2]->click();
+    dlg->tsbtn_list[2]->click();
     EXPECT_EQ(rows(dlg->LstVw_BAD_All, 0), (QStringList{"1", "2"}));
     EXPECT_EQ(dlg->LstVw_BAD_All->topLevelItem(0)->text(2), svc.dic.CAP_CPCCHS);
     shot(*dlg, "branches");
@@ -276,7 +276,7 @@ TEST_F(GroupSetting, BranchManagerAndRenaming)
 {
     model.bhAdmin_set(2, "cat");
     auto dlg = open();
-    dlg->SBtn_Lft[4]->click();
+    dlg->tsbtn_list[4]->click();
     EXPECT_EQ(dlg->CBox_BMG_Sel->currentText(), "North");
     EXPECT_EQ(rows(dlg->LstVw_BMG_NUsList), (QStringList{"ben"}));
     EXPECT_TRUE(rows(dlg->LstVw_BMG_NAdm).isEmpty());
@@ -303,7 +303,7 @@ TEST_F(GroupSetting, BranchManagerAndRenaming)
     shot(*dlg, "manager");
 
     // Renaming: the chosen branch's name is offered; its own name is taken.
-    dlg->SBtn_Lft[5]->click();
+    dlg->tsbtn_list[5]->click();
     dlg->CBox_BHNM_Sel->setCurrentIndex(1);
     EXPECT_EQ(dlg->Edit_BHNM_NewM->text(), "South");
     port.sent.clear();
@@ -324,7 +324,7 @@ TEST_F(GroupSetting, GroupMailChecksTheMoneyAndSends)
 {
     model.group_mnycount = "3999";
     auto dlg = open();
-    dlg->SBtn_Lft[6]->click();
+    dlg->tsbtn_list[6]->click();
     EXPECT_TRUE(dlg->Lbl_MsgGpSd_Nt->text().contains("1,000 copper")) << dlg->Lbl_MsgGpSd_Nt->text().toStdString();
     shot(*dlg, "mail");
 
@@ -364,7 +364,7 @@ TEST_F(GroupSetting, BranchMembersByScoreAndLimit)
         u->guser_scoreCC = s.cc;
     }
     auto dlg = open();
-    dlg->SBtn_Lft[3]->click();
+    dlg->tsbtn_list[3]->click();
     dlg->CBox_BHUS_Sel->setCurrentIndex(dlg->CBox_BHUS_Sel->findData(2));
     EXPECT_EQ(rows(dlg->LstVw_BHUS_Ndm), (QStringList{"cat"}));
     struct Case

@@ -64,7 +64,7 @@ TEST_F(GroupContestWindowTest, TheFounderEntersABranchIntoTheScoreContest)
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(dlg->isVisible());
     const TKQGOLangDic& l = form->LANG_DIC();
-    EXPECT_FALSE(dlg->SBtn_Lft[TDlgZRGrpJnCnt::Other]->isVisibleTo(dlg));
+    EXPECT_FALSE(dlg->tsbtn_list[TDlgZRGrpJnCnt::Other]->isVisibleTo(dlg));
     ASSERT_EQ(dlg->LstVw_BchLst->topLevelItemCount(), 2) << "North and South, not the default branch";
     EXPECT_EQ(cell(dlg->LstVw_BchLst, 0, 1), QStringLiteral("North"));
     EXPECT_EQ(cell(dlg->LstVw_BchLst, 0, 4), l.ZRCNT_GRPST_NULL);
@@ -110,17 +110,17 @@ TEST_F(GroupContestWindowTest, TheFounderEntersABranchIntoTheScoreContest)
 
     // The history the window asked for when it opened.
     ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->reqmark_hisif == 2; }, 5000));
-    dlg->SBtn_Lft[TDlgZRGrpJnCnt::History]->click();
+    dlg->tsbtn_list[TDlgZRGrpJnCnt::History]->click();
     EXPECT_EQ(dlg->Lbl_HisScr_Note->text(), l.USGP_CNT_HSBCHSELNOTE);
     EXPECT_EQ(dlg->LstVw_HisScr_GrpSts->topLevelItemCount(), 9);
     ASSERT_EQ(dlg->LstVw_HisScr_BhLst->topLevelItemCount(), 2);
     EXPECT_EQ(dlg->LstVw_HisScr_BhStitcs->topLevelItemCount(), 3) << "the first branch is shown";
     EXPECT_EQ(cell(dlg->LstVw_HisScr_BhStitcs, 0, 2), QStringLiteral("1"));
     shot(dlg, "group_contest_history.png");
-    dlg->SBtn_Lft[TDlgZRGrpJnCnt::NowResults]->click();
+    dlg->tsbtn_list[TDlgZRGrpJnCnt::NowResults]->click();
     shot(dlg, "group_contest_results.png");
-    dlg->SBtn_Lft[TDlgZRGrpJnCnt::League]->click();
+    dlg->tsbtn_list[TDlgZRGrpJnCnt::League]->click();
     shot(dlg, "group_contest_league.png");
-    dlg->SBtn_Lft[TDlgZRGrpJnCnt::Roster]->click();
+    dlg->tsbtn_list[TDlgZRGrpJnCnt::Roster]->click();
     shot(dlg, "group_contest_roster.png");
 }

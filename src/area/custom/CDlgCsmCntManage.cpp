@@ -82,7 +82,7 @@ void addUser(QTreeWidget* l, const TKQZRCsmCntUserInfo* u)
 } // namespace
 
 TDlgCsmCntManage::TDlgCsmCntManage(IKQCsmConsoleHost& host, QWidget* parent)
-    : TKQDlgRpSkinIntface(parent)
+    : TKQPagedDlg(parent)
     , m_host(host)
     , m_lang(host.csm_Lang())
 {
@@ -128,12 +128,9 @@ TDlgCsmCntManage::TDlgCsmCntManage(IKQCsmConsoleHost& host, QWidget* parent)
                              m_lang.ZRGM_VT_MGCAP,      m_lang.ZRCSMCT_MNG_CTGM, m_lang.ZRCSMCT_MNG_USSC,
                              m_lang.ZRCSMCT_VTBINFO_HIS};
     for (int i = 0; i < 7; ++i) {
-        auto* b = button(Pnl_Content, "", caps[i]);
+        QToolButton* b = addPageButton(button(Pnl_Content, "", caps[i]));
         b->setObjectName(QStringLiteral("SBtn_Lft_%1").arg(i + 1));
-        b->setCheckable(true);
         b->setMinimumWidth(130);
-        connect(b, &QToolButton::clicked, this, [this, i] { sel_LftToolBtn(i + 1); });
-        tsbtn_list << b;
         left->addWidget(b);
     }
     left->addSpacing(12);
@@ -148,8 +145,7 @@ TDlgCsmCntManage::TDlgCsmCntManage(IKQCsmConsoleHost& host, QWidget* parent)
     left->addWidget(SBtn_FreSh);
     left->addStretch(1);
     body->addLayout(left);
-    PgCtrl = named(new QStackedWidget(Pnl_Content), "PgCtrl");
-    body->addWidget(PgCtrl, 1);
+    body->addWidget(pageStack(QStringLiteral("PgCtrl"), Pnl_Content), 1);
     outer->addWidget(Pnl_Content, 1);
     buildPages();
     connect(LstVw_SfCmc, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -165,8 +161,8 @@ void TDlgCsmCntManage::buildPages()
     QFont bold = font();
     bold.setBold(true);
     auto page = [this](const char* name) {
-        auto* p = named(new QWidget(PgCtrl), name);
-        PgCtrl->addWidget(p);
+        auto* p = named(new QWidget(PgCtrl_Pages), name);
+        PgCtrl_Pages->addWidget(p);
         return p;
     };
 
@@ -429,7 +425,7 @@ void TDlgCsmCntManage::buildPages()
 
 void TDlgCsmCntManage::showEvent(QShowEvent* event)
 {
-    TKQDlgRpSkinIntface::showEvent(event);
+    TKQPagedDlg::showEvent(event);
     reLoad();
 }
 
@@ -468,10 +464,10 @@ void TDlgCsmCntManage::reLoad()
     const QList<TKQZRContestInfo*> own = lists.get_AllCsmCntBSCInfo_SelfOwn({m_host.csm_OwnId(), QString()});
     if (own.isEmpty()) {
         setCtrlSk_Enb(false, m_lang.ZRCSMCT_SEFNOANYCSM);
-        PgCtrl->hide();
+        PgCtrl_Pages->hide();
         return;
     }
-    PgCtrl->show();
+    PgCtrl_Pages->show();
     QStringList missing;
     for (TKQZRContestInfo* b : own) {
         addLstVw_CntInfo(*b);
@@ -541,7 +537,7 @@ void TDlgCsmCntManage::rec_OneCsmCntClrInfo(const QString& cntid)
     m_loading = false;
     m_wait.stop();
     setCtrlSk_Enb(true, QString());
-    PgCtrl->show();
+    PgCtrl_Pages->show();
     if (QTreeWidgetItem* first = LstVw_SfCmc->topLevelItem(0)) {
         // The first row, not the one whose record came last.
         if (LstVw_SfCmc->currentItem() == first)
@@ -583,13 +579,13 @@ void TDlgCsmCntManage::dRec_OneCntDel(const QString& cntid)
 void TDlgCsmCntManage::setPgCtrlAllEnb_SelCt()
 {
     if (LstVw_SfCmc->topLevelItemCount() == 0) {
-        PgCtrl->hide();
+        PgCtrl_Pages->hide();
         setCtrlSk_Enb(false, m_lang.ZRCSMCT_SEFNOANYCSM);
         return;
     }
-    PgCtrl->show();
+    PgCtrl_Pages->show();
     if (!LstVw_SfCmc->currentItem()) {
-        PgCtrl->setEnabled(false);
+        PgCtrl_Pages->setEnabled(false);
         setCtrlSk_Enb(true, m_lang.ZRCSMCT_SELCTWMNG);
         return;
     }
@@ -606,7 +602,7 @@ void TDlgCsmCntManage::doRefresh_SelCnt()
 
 void TDlgCsmCntManage::selectContest(const TKQZRContestInfo* base)
 {
-    PgCtrl->setEnabled(false);
+    PgCtrl_Pages->setEnabled(false);
     for (QToolButton* b : tsbtn_list)
         b->setEnabled(false);
     SBtn_GdbNmOver->hide();
@@ -626,7 +622,7 @@ void TDlgCsmCntManage::selectContest(const TKQZRContestInfo* base)
         m_host.csm_ReqFull(base->zrcnt_seqid);
         return;
     }
-    PgCtrl->setEnabled(true);
+    PgCtrl_Pages->setEnabled(true);
     SBtn_FreSh->setEnabled(true);
     fillSelected();
 }
@@ -727,21 +723,24 @@ void TDlgCsmCntManage::applyView(const TKQZRCsmConsoleRules::TView& v)
 
 int TDlgCsmCntManage::page() const
 {
-    return PgCtrl->currentIndex() + 1;
+    return PgCtrl_Pages->currentIndex() + 1;
 }
 
 void TDlgCsmCntManage::sel_LftToolBtn(int p)
 {
-    if (p < 1 || p > 7)
+    showPage(p - 1);
+}
+
+void TDlgCsmCntManage::showPage(int i)
+{
+    if (i < 0 || i >= PgCtrl_Pages->count())
         return;
     Lbl_SfNoOwnCsmCt->clear();
-    if (p == 3)
+    if (i == 2)
         Lbl_SfNoOwnCsmCt->setText(m_lang.ZRCSMCT_MSG_OPERGSNT);
-    else if (p == 4 && selFull())
+    else if (i == 3 && selFull())
         Lbl_SfNoOwnCsmCt->setText(selFull()->get_CanOpVtbCtNote(selBase()));
-    PgCtrl->setCurrentIndex(p - 1);
-    for (int i = 0; i < 7; ++i)
-        tsbtn_list[i]->setChecked(i == p - 1);
+    TKQPagedDlg::showPage(i);
 }
 
 // ---- pages ----

@@ -7,7 +7,7 @@
 // with its message, gives it back.
 #include "area/custom/CKQCsmConsoleHost.h"
 #include "contest/CKQZRCsmConsoleRules.h"
-#include "controls/CKQDlgRpSkinIntface.h"
+#include "controls/CKQPagedDlg.h"
 
 #include <QList>
 #include <QTimer>
@@ -19,12 +19,11 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QRadioButton;
-class QStackedWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class TDlgCsmCntManage : public TKQDlgRpSkinIntface
+class TDlgCsmCntManage : public TKQPagedDlg
 {
     Q_OBJECT
 public:
@@ -66,13 +65,13 @@ public:
     // The page shown, 1 to 7.
     int page() const;
     void sel_LftToolBtn(int page);
+    // The status line says what the registration and pairing pages need.
+    void showPage(int i) override;
 
     // ---- controls ----
     QTreeWidget* LstVw_SfCmc = nullptr;
     QLabel* Lbl_SfNoOwnCsmCt = nullptr;
     QWidget* Pnl_Content = nullptr;
-    QStackedWidget* PgCtrl = nullptr;
-    QList<QToolButton*> tsbtn_list;
     QToolButton* SBtn_FreSh = nullptr;
     // page 1
     QToolButton *SBtn_BsMng_RgsStop = nullptr, *SBtn_BsMng_RgsCntn = nullptr, *SBtn_BsMng_CtStart = nullptr,

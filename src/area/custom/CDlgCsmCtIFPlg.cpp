@@ -83,7 +83,7 @@ void setWidths(QTreeWidget* l, const QList<int>& widths)
 } // namespace
 
 TDlgCsmCtIFPlg::TDlgCsmCtIFPlg(IKQCsmPlgInfoHost& host, QWidget* parent)
-    : TKQDlgRpSkinIntface(parent)
+    : TKQPagedDlg(parent)
     , m_host(host)
     , m_lang(host.plg_Lang())
 {
@@ -100,12 +100,9 @@ TDlgCsmCtIFPlg::TDlgCsmCtIFPlg(IKQCsmPlgInfoHost& host, QWidget* parent)
     const char* pageKeys[] = {"ZRCSMCT_UIF_BASE", "ZRCSMCT_UIF_FUND", "ZRCSMCT_UIF_USER", "ZRCSMCT_VTBINFO_HIS"};
     const char* pageNames[] = {"SBtn_Lft_1", "SBtn_Lft_2", "SBtn_Lft_3", "SBtn_Lft_4"};
     for (int i = 0; i < 4; ++i) {
-        QToolButton* b = button(c, pageNames[i], tx(pageKeys[i]));
-        b->setCheckable(true);
+        QToolButton* b = addPageButton(button(c, pageNames[i], tx(pageKeys[i])));
         b->setMinimumWidth(120);
-        tsbtn_list << b;
         left->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, i] { sel_LftPage(i + 1); });
     }
     left->addSpacing(16);
     SBtn_Lft_ReFresh = button(c, "SBtn_Lft_ReFresh", tx("ZRCNT_PSOPE_DOREQ"));
@@ -120,10 +117,8 @@ TDlgCsmCtIFPlg::TDlgCsmCtIFPlg(IKQCsmPlgInfoHost& host, QWidget* parent)
             SBtn_Lft_ToMng->hide();
             return;
         }
-        for (QToolButton* b : std::as_const(tsbtn_list))
-            b->setChecked(false);
         PgCtrl_Mng->setCurrentIndex(0);
-        NtBk_All->setCurrentIndex(4);
+        showPage(MngPage);
     });
 
     auto* stackHolder = new QWidget(c);
@@ -132,13 +127,13 @@ TDlgCsmCtIFPlg::TDlgCsmCtIFPlg(IKQCsmPlgInfoHost& host, QWidget* parent)
     Pnl_Content = named(new QWidget(stackHolder), "Pnl_Content");
     auto* cl = new QVBoxLayout(Pnl_Content);
     cl->setContentsMargins(0, 0, 0, 0);
-    NtBk_All = named(new QStackedWidget(Pnl_Content), "NtBk_All");
-    NtBk_All->addWidget(buildBase());
-    NtBk_All->addWidget(buildMoney());
-    NtBk_All->addWidget(buildUsers());
-    NtBk_All->addWidget(buildPairs());
-    NtBk_All->addWidget(buildManage());
-    cl->addWidget(NtBk_All);
+    pageStack(QStringLiteral("NtBk_All"), Pnl_Content);
+    PgCtrl_Pages->addWidget(buildBase());
+    PgCtrl_Pages->addWidget(buildMoney());
+    PgCtrl_Pages->addWidget(buildUsers());
+    PgCtrl_Pages->addWidget(buildPairs());
+    PgCtrl_Pages->addWidget(buildManage());
+    cl->addWidget(PgCtrl_Pages);
     grid->addWidget(Pnl_Content, 0, 0);
     Pnl_WtInfoBase = named(new QLabel(tx("CAP_WAITMSG_DATAREQ"), stackHolder), "Pnl_WtInfoBase");
     static_cast<QLabel*>(Pnl_WtInfoBase)->setAlignment(Qt::AlignCenter);
@@ -416,16 +411,13 @@ void TDlgCsmCtIFPlg::refused(qint32 code)
 
 int TDlgCsmCtIFPlg::page() const
 {
-    return NtBk_All->currentIndex() + 1;
+    return currentPage() + 1;
 }
 
 void TDlgCsmCtIFPlg::sel_LftPage(int page)
 {
-    if (page < 1 || page > 4)
-        return;
-    for (int i = 0; i < tsbtn_list.size(); ++i)
-        tsbtn_list[i]->setChecked(i == page - 1);
-    NtBk_All->setCurrentIndex(page - 1);
+    if (page >= 1 && page <= int(tsbtn_list.size()))
+        showPage(page - 1);
 }
 
 void TDlgCsmCtIFPlg::applyMngVisibility()
@@ -434,13 +426,13 @@ void TDlgCsmCtIFPlg::applyMngVisibility()
     for (QWidget* w : {static_cast<QWidget*>(SBtn_Lft_ToMng), static_cast<QWidget*>(SBtn_RmDel_Hs),
                        static_cast<QWidget*>(ChkBx_GmVtSelAll_Hs), static_cast<QWidget*>(Lbl_GmVtSelAll_Hs)})
         w->setVisible(mng);
-    if (!mng && NtBk_All->currentIndex() == 4)
+    if (!mng && currentPage() == MngPage)
         sel_LftPage(1);
 }
 
 void TDlgCsmCtIFPlg::showEvent(QShowEvent* e)
 {
-    TKQDlgRpSkinIntface::showEvent(e);
+    TKQPagedDlg::showEvent(e);
     applyMngVisibility();
     setWait(false);
     is_doNmCtOver = false;
@@ -448,7 +440,7 @@ void TDlgCsmCtIFPlg::showEvent(QShowEvent* e)
 
 void TDlgCsmCtIFPlg::closeEvent(QCloseEvent* e)
 {
-    TKQDlgRpSkinIntface::closeEvent(e);
+    TKQPagedDlg::closeEvent(e);
     if (e->isAccepted())
         m_host.plg_Closed();
 }
@@ -667,9 +659,7 @@ void TDlgCsmCtIFPlg::doRec_Mng_URgsOpe(qint32 code, const QStringList& done, con
     doRefresh_SelCnt();
     Memo_MUsNkLst->setPlainText(memo.join(QLatin1Char('\n')));
     if (m_host.plg_IsContestManager()) {
-        for (QToolButton* b : std::as_const(tsbtn_list))
-            b->setChecked(false);
-        NtBk_All->setCurrentIndex(4);
+        showPage(MngPage);
         PgCtrl_Mng->setCurrentIndex(1);
     }
 }

@@ -5,7 +5,7 @@
 // decisions live in contest/CKQZRCsmPlgInfoRules; the window wires its controls to
 // them and to its host. While a request waits, the wait panel covers the content.
 #include "area/custom/CKQCsmStagedHost.h"
-#include "controls/CKQDlgRpSkinIntface.h"
+#include "controls/CKQPagedDlg.h"
 
 #include <QList>
 
@@ -19,7 +19,7 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 
-class TDlgCsmCtIFPlg : public TKQDlgRpSkinIntface
+class TDlgCsmCtIFPlg : public TKQPagedDlg
 {
     Q_OBJECT
 public:
@@ -52,12 +52,13 @@ public:
     bool isWaiting() const;
     // The page shown, 1 to 5.
     int page() const;
+    // Shows page 1 to 4 (those with a button).
     void sel_LftPage(int page);
+    // The management page's index in the stack; it has no button.
+    static constexpr int MngPage = 4;
 
     // ---- controls ----
-    QList<QToolButton*> tsbtn_list;
     QToolButton *SBtn_Lft_ReFresh = nullptr, *SBtn_Lft_ToMng = nullptr;
-    QStackedWidget* NtBk_All = nullptr;
     QWidget *Pnl_Content = nullptr, *Pnl_WtInfoBase = nullptr;
     // page 1
     QLineEdit *Edt_BsIf_OwUser = nullptr, *Edt_BsIf_CtNm = nullptr, *Edt_BsIf_UsLmt = nullptr,

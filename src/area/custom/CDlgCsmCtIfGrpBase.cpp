@@ -411,7 +411,7 @@ void TDlgCsmCtIfGrpBase::doRec_Mng_NmOverOk(const QString& cntid)
     if (is_doNmCtOver) {
         setCtrlSk_Enb(true, m_lang.MSG_VRGMINFOUPOK);
         Show_NPMsgDlg(m_lang.MSG_VRGMINFOUPOK);
-    } else if (PgCtrl_All && !PgCtrl_All->isEnabled()) {
+    } else if (PgCtrl_Pages && !PgCtrl_Pages->isEnabled()) {
         // Ended by another manager or the organiser: only a waiting dialog is woken.
         setCtrlSk_Enb(true, QString());
     }

@@ -40,7 +40,7 @@ using KQAreaWidgets::named;
 } // namespace
 
 TDlgCsmCtIfInterface::TDlgCsmCtIfInterface(IKQCsmInfoHost& host, qint32 dlgid, QWidget* parent)
-    : TKQDlgRpSkinIntface(parent)
+    : TKQPagedDlg(parent)
     , m_host(host)
     , m_lang(host.info_Lang())
     , m_dlgid(dlgid)
@@ -86,8 +86,7 @@ QWidget* TDlgCsmCtIfInterface::buildFrame()
     m_left->setContentsMargins(0, 0, 0, 0);
     m_left->addStretch(1);
     body->addWidget(Pnl_LftBase);
-    PgCtrl_All = named(new QStackedWidget(m_content), "PgCtrl_All");
-    body->addWidget(PgCtrl_All, 1);
+    body->addWidget(pageStack(QStringLiteral("PgCtrl_All"), m_content), 1);
     outer->addWidget(m_content, 1);
     Lbl_SysIf = label(c, "Lbl_SysIf", QString());
     QFont f = Lbl_SysIf->font();
@@ -101,26 +100,23 @@ QWidget* TDlgCsmCtIfInterface::buildFrame()
 QWidget* TDlgCsmCtIfInterface::addPage(const QString& caption)
 {
     const int n = int(tsbtn_list.size()) + 1;
-    QToolButton* b = button(Pnl_LftBase, "", caption);
+    QToolButton* b = addPageButton(button(Pnl_LftBase, "", caption));
     b->setObjectName(QStringLiteral("SBtn_Lft_%1").arg(n));
-    b->setCheckable(true);
     b->setMinimumHeight(34);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_left->insertWidget(n - 1, b);
-    connect(b, &QToolButton::clicked, this, [this, b] { to_SelPage(b); });
-    QWidget* sheet = new QWidget(PgCtrl_All);
+    QWidget* sheet = new QWidget(PgCtrl_Pages);
     sheet->setObjectName(QStringLiteral("TbSht_%1").arg(n));
-    PgCtrl_All->addWidget(sheet);
-    tsbtn_list << b;
+    PgCtrl_Pages->addWidget(sheet);
     tbsht_list << sheet;
     return sheet;
 }
 
 QWidget* TDlgCsmCtIfInterface::addMngPage()
 {
-    QWidget* sheet = new QWidget(PgCtrl_All);
+    QWidget* sheet = new QWidget(PgCtrl_Pages);
     sheet->setObjectName(QStringLiteral("TbSht_%1").arg(tbsht_list.size() + 1));
-    PgCtrl_All->addWidget(sheet);
+    PgCtrl_Pages->addWidget(sheet);
     tbsht_list << sheet;
     return sheet;
 }
@@ -332,19 +328,12 @@ void TDlgCsmCtIfInterface::to_ShowCntClrInfo(const TKQZRCsmCntClrInfo* cntobj)
 
 int TDlgCsmCtIfInterface::page() const
 {
-    return PgCtrl_All ? PgCtrl_All->currentIndex() : -1;
+    return PgCtrl_Pages ? currentPage() : -1;
 }
 
 void TDlgCsmCtIfInterface::to_SelPage(QToolButton* b)
 {
-    for (int i = 0; i < tsbtn_list.size(); ++i) {
-        if (tsbtn_list[i] == b)
-            PgCtrl_All->setCurrentWidget(tbsht_list[i]);
-        else
-            tsbtn_list[i]->setChecked(false);
-    }
-    if (b)
-        b->setChecked(true);
+    showPage(int(tsbtn_list.indexOf(b)));
 }
 
 void TDlgCsmCtIfInterface::setCtrlSk_Enb(bool isenb, const QString& showstr)
@@ -362,15 +351,12 @@ void TDlgCsmCtIfInterface::doMng_ShowMngPage()
             SBtn_Lft_ToMng->hide();
         return;
     }
-    for (QToolButton* b : std::as_const(tsbtn_list))
-        b->setChecked(false);
-    if (!tbsht_list.isEmpty())
-        PgCtrl_All->setCurrentWidget(tbsht_list.last());
+    showPage(int(tbsht_list.size()) - 1);
 }
 
 void TDlgCsmCtIfInterface::showEvent(QShowEvent* event)
 {
-    TKQDlgRpSkinIntface::showEvent(event);
+    TKQPagedDlg::showEvent(event);
     setCtrlSk_Enb(true, QString());
     // The manager's controls: shown by the user's flag; the service checks the right.
     const bool mgr = isContestManager();
@@ -384,7 +370,7 @@ void TDlgCsmCtIfInterface::showEvent(QShowEvent* event)
 
 void TDlgCsmCtIfInterface::closeEvent(QCloseEvent* event)
 {
-    TKQDlgRpSkinIntface::closeEvent(event);
+    TKQPagedDlg::closeEvent(event);
     if (event->isAccepted())
         m_host.info_Closed(m_dlgid);
 }

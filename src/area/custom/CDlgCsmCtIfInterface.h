@@ -11,7 +11,7 @@
 #include "area/custom/CKQCsmInfoHost.h"
 #include "contest/CKQZRCsmExport.h"
 #include "contest/CKQZRCsmListViews.h"
-#include "controls/CKQDlgRpSkinIntface.h"
+#include "controls/CKQPagedDlg.h"
 
 #include <QList>
 
@@ -31,7 +31,7 @@ struct TKQZRCsmCntJnVntInfo;
 struct TKQZRCsmCntRgsRstnInfo;
 struct TKQZRCsmCntUserInfo;
 
-class TDlgCsmCtIfInterface : public TKQDlgRpSkinIntface
+class TDlgCsmCtIfInterface : public TKQPagedDlg
 {
     Q_OBJECT
 public:
@@ -73,7 +73,8 @@ public:
     bool isContestManager() const;
     // The page shown: the index of its sheet (the management sheet last).
     int page() const;
-    // Shows the sheet of page button b (b pressed, the others released).
+    // Shows the sheet of page button b (b pressed, the others released); another button
+    // is ignored.
     void to_SelPage(QToolButton* b);
     // The management sheet for a contest manager; the button hidden for anyone else.
     virtual void doMng_ShowMngPage();
@@ -82,11 +83,9 @@ public:
 
     // ---- shared controls (a type's dialog sets those it has) ----
     QWidget* Pnl_LftBase = nullptr;
-    QStackedWidget* PgCtrl_All = nullptr;
     QLabel* Lbl_SysIf = nullptr;
     QToolButton *SBtn_Lft_ReFresh = nullptr, *SBtn_Lft_ToMng = nullptr;
-    QList<QToolButton*> tsbtn_list; // page buttons in page order
-    QList<QWidget*> tbsht_list;     // their sheets, the management sheet last
+    QList<QWidget*> tbsht_list; // the sheets of the page buttons (tsbtn_list), the management sheet last
     QMenu* PMnu_DtOut = nullptr;
     int dt_ope = DtNone;
     // registration and injection

@@ -395,35 +395,35 @@ private:
             if (TFrameUsGrp* panel = g->sgrp_getMainShowCtrl())
                 panel->GpMenu_Set->trigger();
         } else if (TDlgZRGrpSetting2* d = g->settingDlg(); d && w.size() > 2 && what == QLatin1String("appoint")) {
-            d->SBtn_Lft[0]->click();
+            d->tsbtn_list[0]->click();
             pickAndClick(d->LstVw_DM_AllUs, 2, w[2], {d->SBtn_DpMng_TrsRight, d->SBtn_DpMng_Add});
         } else if (d && w.size() > 2 && what == QLatin1String("remove")) {
-            d->SBtn_Lft[1]->click();
+            d->tsbtn_list[1]->click();
             pickAndClick(d->LstVw_US_AllUs, 2, w[2], {d->SBtn_UsSet_TrsRight, d->SBtn_TickOffUser});
         } else if (d && w.size() > 2 && what == QLatin1String("branch")) {
-            d->SBtn_Lft[2]->click();
+            d->tsbtn_list[2]->click();
             d->Edit_BAD_Name->setText(w.mid(2).join(QLatin1Char(' ')));
             d->SBtn_Bch_Add->click();
         } else if (d && w.size() > 3 && what == QLatin1String("rename")) {
-            d->SBtn_Lft[5]->click();
+            d->tsbtn_list[5]->click();
             d->CBox_BHNM_Sel->setCurrentIndex(d->CBox_BHNM_Sel->findData(w[2].toInt()));
             d->Edit_BHNM_NewM->setText(w.mid(3).join(QLatin1Char(' ')));
             d->SBtn_BhRenM_Set->click();
         } else if (d && w.size() > 3 && what == QLatin1String("join")) {
-            d->SBtn_Lft[3]->click();
+            d->tsbtn_list[3]->click();
             d->CBox_BHUS_Sel->setCurrentIndex(d->CBox_BHUS_Sel->findData(w[2].toInt()));
             pickAndClick(d->LstVw_BHUS_All, 2, w[3], {d->SBtn_BHUS_TrsRight, d->SBtn_BhUser_Add});
         } else if (d && w.size() > 3 && what == QLatin1String("manager")) {
-            d->SBtn_Lft[4]->click();
+            d->tsbtn_list[4]->click();
             d->CBox_BMG_Sel->setCurrentIndex(d->CBox_BMG_Sel->findData(w[2].toInt()));
             pickAndClick(d->LstVw_BMG_NUsList, 2, w[3], {d->SBtn_BMG_TrsBtm, d->SBtn_BhAdmin_Set});
         } else if (d && w.size() > 3 && what == QLatin1String("mail")) {
-            d->SBtn_Lft[6]->click();
+            d->tsbtn_list[6]->click();
             d->Edt_Sd_Title->setText(w[2]);
             d->RhEdt_MsgGpSd->setPlainText(w.mid(3).join(QLatin1Char(' ')));
             d->SBtn_MsgGpSd->click();
         } else if (d && w.size() > 2 && what == QLatin1String("unbranch")) {
-            d->SBtn_Lft[2]->click();
+            d->tsbtn_list[2]->click();
             pickAndClick(d->LstVw_BAD_All, 0, w[2], {d->SBtn_Bch_Del});
         } else if (what == QLatin1String("state")) {
             QStringList tree;
@@ -504,12 +504,12 @@ private:
             if (TFrameUsGrp* panel = g->sgrp_getMainShowCtrl())
                 panel->GpMenu_Mny->trigger();
         } else if (d && what == QLatin1String("donate") && w.size() > 2) {
-            d->SBtn[TKQGrpMnyRules::Donate]->click();
+            d->tsbtn_list[TKQGrpMnyRules::Donate]->click();
             d->LbEdt_SdGpCount->setText(w[2]);
             d->LbEdt_SdGrpNote->setText(w.mid(3).join(QLatin1Char(' ')));
             d->SBtn_SdMnyToGrp->click();
         } else if (d && what == QLatin1String("give") && w.size() > 3) {
-            d->SBtn[TKQGrpMnyRules::ToMembers]->click();
+            d->tsbtn_list[TKQGrpMnyRules::ToMembers]->click();
             for (const QString& id : w.mid(3))
                 for (int i = 0; i < d->LstVw_GpUsLst->topLevelItemCount(); ++i)
                     if (d->LstVw_GpUsLst->topLevelItem(i)->data(0, Qt::UserRole).toString() == id) {
