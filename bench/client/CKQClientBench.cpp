@@ -5,13 +5,16 @@
 // - a big hall: from the start to every user and room in the lists, at 20,000,
 //   100,000 and 200,000 users (a tenth as many rooms), and from the login (the probe
 //   logs in as soon as its login window is shown) to the lists;
-// - an evening's hall chat: memory of the process tree after 1,000 and after 10,000
-//   chat lines.
+// - an evening's hall chat: memory of the process tree after every 1,000 chat lines up to
+//   10,000, and its growth per line from 1,000 on (the slope through all ten).
 #include "support/KQBenchProcs.h"
 
 #include <QCoreApplication>
 #include <QThread>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -124,25 +127,35 @@ void BM_HallChatSoak(benchmark::State& state)
         const double start = memory(run.client->pid()).pssMb;
         QElapsedTimer t;
         t.start();
-        double at1k = 0, at10k = 0;
+        // The tree's memory after every 1,000 lines: the web engine frees its page's memory
+        // in collections of its own, which move one reading by a hundred megabytes either
+        // way, so the growth per line is the slope of the straight line through all ten.
+        std::vector<double> lines, pss;
         for (int total = 1000; total <= 10000; total += 1000) {
             run.client->send("chat 1000");
             if (run.client->waitFor(QStringLiteral("chat done"), 120000).isEmpty()) {
                 state.SkipWithError("the chat lines were not taken");
                 return;
             }
-            if (total == 1000) {
-                QThread::msleep(1000);
-                at1k = memory(run.client->pid()).pssMb;
-            }
+            QThread::msleep(1000);
+            lines.push_back(total);
+            pss.push_back(memory(run.client->pid()).pssMb);
         }
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        QThread::msleep(1000);
-        at10k = memory(run.client->pid()).pssMb;
+        const double n = double(lines.size());
+        const double mx = std::accumulate(lines.begin(), lines.end(), 0.0) / n;
+        const double my = std::accumulate(pss.begin(), pss.end(), 0.0) / n;
+        double sxy = 0, sxx = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            sxy += (lines[i] - mx) * (pss[i] - my);
+            sxx += (lines[i] - mx) * (lines[i] - mx);
+        }
+        const auto [lo, hi] = std::minmax_element(pss.begin(), pss.end());
         state.counters["tree_PSS_MB_start"] = start;
-        state.counters["tree_PSS_MB_1k"] = at1k;
-        state.counters["tree_PSS_MB_10k"] = at10k;
-        state.counters["KB_per_line_1k_to_10k"] = (at10k - at1k) * 1024.0 / 9000.0;
+        state.counters["tree_PSS_MB_1k"] = pss.front();
+        state.counters["tree_PSS_MB_10k"] = pss.back();
+        state.counters["tree_PSS_MB_spread"] = *hi - *lo;
+        state.counters["KB_per_line_1k_to_10k"] = sxy / sxx * 1024.0;
         state.counters["display"] = run.display.real() ? 1 : 0;
     }
 }
