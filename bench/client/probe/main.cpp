@@ -16,6 +16,7 @@
 #include "lobby/CKQHallLists.h"
 #include "resources/CKQGoServerListDic.h"
 #include "shell/window/CKQZRMForm.h"
+#include "controls/CKQEventHook.h"
 #include "controls/CKQWebGl.h"
 #include "controls/CKQWebPane.h"
 
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <ctime>
 #include <unistd.h>
 
@@ -51,22 +53,6 @@ long sinceStart()
     const double nowMs = double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
     return long(nowMs - double(startTicks) * 1000.0 / double(sysconf(_SC_CLK_TCK)));
 }
-
-// Calls its function at every request of the window it watches to paint.
-class TPaintWatch : public QObject
-{
-public:
-    explicit TPaintWatch(std::function<void()> f) : m_f(std::move(f)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::UpdateRequest)
-            m_f();
-        return false;
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 void say(const QString& line)
 {
@@ -126,8 +112,7 @@ int main(int argc, char** argv)
                 .arg(hall->userModel(TKQHallUserModel::All)->rowCount())
                 .arg(hall->roomModel(TKQHallRoomModel::All)->rowCount()));
     };
-    TPaintWatch paints(hallShown);
-    form.installEventFilter(&paints);
+    const std::unique_ptr<TKQEventHook> paints(KQOnEvent(&form, QEvent::UpdateRequest, hallShown));
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!loginSaid && form.is_AtLoginPanel()) {

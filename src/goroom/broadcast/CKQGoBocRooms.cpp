@@ -1,4 +1,5 @@
 #include "goroom/broadcast/CKQGoBocRooms.h"
+#include "controls/CKQEventHook.h"
 
 #include "controls/CKQGoUtilsWidgets.h"
 #include "controls/CDialogFaceImgs.h"
@@ -54,25 +55,6 @@ void popupAbove(QMenu* menu, QWidget* button, int above)
     menu->popup(button->mapToGlobal(QPoint(0, -above)));
 }
 
-// Resizes of a board panel reach its manager.
-class TKQResizeHook : public QObject
-{
-public:
-    TKQResizeHook(QWidget* panel, std::function<void()> fn) : QObject(panel), m_fn(std::move(fn))
-    {
-        panel->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize)
-            m_fn();
-        return false;
-    }
-
-private:
-    std::function<void()> m_fn;
-};
-
 } // namespace
 
 // ---- the shared room -------------------------------------------------------------------
@@ -88,7 +70,7 @@ TKQGoBocRoomBase::TKQGoBocRoomBase(qint32 rmid, TKQRoomHost* host, IKQGoBocRoomH
     build_Controls();
     Boc_SmallBdMng = std::make_unique<TKQGoBocSmallBdMng>(Panel_BocBd, m_host->RES_MIX(), 19);
     Boc_SmallBdMng->Is_SoundPlay = false;
-    new TKQResizeHook(Panel_BocBd, [this] { Boc_SmallBdMng->set_Resize(); });
+    KQOnEvent(Panel_BocBd, QEvent::Resize, [this] { Boc_SmallBdMng->set_Resize(); });
     Boc_GmInfo.gm_road = 19;
     Label_BlackName->setText(L.CAP_BLACK);
     Label_WhiteName->setText(L.CAP_WHITE);
@@ -346,7 +328,7 @@ void TKQGoBocRoomBase::finish_Create()
 {
     TKQGoBocRecordMng* mng = bocManager();
     mng->Room_ID = get_RoomNum();
-    new TKQResizeHook(Panel_LftTopBase, [this, mng] {
+    KQOnEvent(Panel_LftTopBase, QEvent::Resize, [this, mng] {
         mng->set_Resize();
         const int w = Panel_LftTopBase->width(), h = Panel_LftTopBase->height();
         Btn_FullScreenP->move(w - 20, 3);
@@ -885,7 +867,7 @@ void TFrameBocRoom::build_Tools()
     Btn_ShowTools = makeButton(Panel_LftTopBase, "Btn_ShowTools", QStringLiteral("_"));
     Btn_ShowTools->setFixedSize(18, 18);
     Btn_ShowTools->setToolTip(L.HINT_HIDETOOLBAR);
-    new TKQResizeHook(Panel_LftTopBase, [this] {
+    KQOnEvent(Panel_LftTopBase, QEvent::Resize, [this] {
         Btn_ShowTools->move(Panel_LftTopBase->width() - 20, Panel_LftTopBase->height() - 20);
         Btn_ShowTools->raise();
     });

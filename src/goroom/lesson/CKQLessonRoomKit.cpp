@@ -1,4 +1,5 @@
 #include "goroom/lesson/CKQLessonRoomKit.h"
+#include "controls/CKQEventHook.h"
 #include "roomkit/host/CKQRoomHost.h"
 
 #include "core/CKQCoreServices.h"
@@ -661,29 +662,9 @@ QString lessonTitle(qint32 rmid, const TKQGoStudyRMLookOnMng& mng)
     return t;
 }
 
-namespace {
-class TResizeHook : public QObject
-{
-public:
-    TResizeHook(QWidget* panel, std::function<void()> fit) : QObject(panel), m_fit(std::move(fit))
-    {
-        panel->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize && m_fit)
-            m_fit();
-        return false;
-    }
-
-private:
-    std::function<void()> m_fit;
-};
-} // namespace
-
 void fitOnResize(QWidget* panel, std::function<void()> fit)
 {
-    new TResizeHook(panel, std::move(fit));
+    KQOnEvent(panel, QEvent::Resize, std::move(fit));
 }
 
 void styleRoom(QWidget* room)

@@ -1,4 +1,5 @@
 #include "goroom/relayed/CKQFrameVitrualGMRoom.h"
+#include "controls/CKQEventHook.h"
 
 #include "roomkit/relayed/CKQDlgEditGmTime.h"
 #include "roomkit/relayed/CKQVRGmConsole.h"
@@ -26,22 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Resizes the board with its panel and keeps the coordinates button in the corner.
-class TKQPanelResizeFilter : public QObject
-{
-public:
-    TKQPanelResizeFilter(QObject* parent, std::function<void()> onResize) : QObject(parent), m_f(std::move(onResize)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize)
-            m_f();
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 QPushButton* makeButton(const QString& text, const char* name)
 {
@@ -84,12 +69,13 @@ TFrameVitrualGMRoom::TFrameVitrualGMRoom(qint32 roomid, TKQRoomHost* host, TKQGo
     Timer_Gm->setInterval(1000);
     connect(Timer_Gm, &QTimer::timeout, this, &TFrameVitrualGMRoom::do_TimeTick);
     ini_FrameCtrls();
-    Panel_Left->installEventFilter(new TKQPanelResizeFilter(Panel_Left, [this] {
+    // the board follows its panel, the coordinates button stays in the corner
+    KQOnEvent(Panel_Left, QEvent::Resize, [this] {
         Btn_BoardCod->move(Panel_Left->width() - Btn_BoardCod->width() - 1,
                            Panel_Left->height() - Btn_BoardCod->height() - 9);
         Btn_BoardCod->raise();
         VirGm_Mng->set_Resize();
-    }));
+    });
     reset_OpeBtnEnabled();
 }
 

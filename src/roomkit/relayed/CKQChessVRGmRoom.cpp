@@ -1,4 +1,5 @@
 #include "roomkit/relayed/CKQChessVRGmRoom.h"
+#include "controls/CKQEventHook.h"
 
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/host/CKQRoomHost.h"
@@ -25,22 +26,6 @@
 #include <functional>
 
 namespace {
-
-// Resizes the board with its panel and keeps the coordinates button in the corner.
-class TKQResizeFilter : public QObject
-{
-public:
-    TKQResizeFilter(QObject* parent, std::function<void()> onResize) : QObject(parent), m_f(std::move(onResize)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize)
-            m_f();
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 template <class W>
 W* named(W* w, const QString& name)
@@ -87,12 +72,13 @@ TKQChessVRGmRoom::TKQChessVRGmRoom(qint32 roomid, TKQRoomHost* host, const TKQCh
     Timer_Gm->setInterval(1000);
     connect(Timer_Gm, &QTimer::timeout, this, &TKQChessVRGmRoom::do_ClockTick);
     ini_FrameCtrls();
-    Panel_LeftBase->installEventFilter(new TKQResizeFilter(Panel_LeftBase, [this] {
+    // the board follows its panel, the coordinates button stays in the corner
+    KQOnEvent(Panel_LeftBase, QEvent::Resize, [this] {
         Btn_ShowCod->move(Panel_LeftBase->width() - Btn_ShowCod->width() - 1,
                           Panel_LeftBase->height() - Btn_ShowCod->height() - 9);
         Btn_ShowCod->raise();
         board().vr_Resize();
-    }));
+    });
     set_BtnsByGmMode();
 }
 
