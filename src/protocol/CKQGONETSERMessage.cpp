@@ -93,27 +93,31 @@ bool isShallow(const TKQGONETSERObject* v)
 
 bool TKQGONETSERMessage::decodeHoldingBody(QByteArrayView frame, qint32 holdBodyOf, qint32 holdRecordsOf)
 {
-    // Only a frame in its plain form: exactly four parts filling it, a body of the
-    // shape its operation is held in (checked once the operation is known).
+    // Only a frame in its plain form: exactly four parts filling it, a head whose first
+    // value is the operation (read from its bytes: most frames are not held, and are
+    // decoded whole without anything decoded here), a body of the shape its operation is
+    // held in.
     const std::optional<std::vector<QByteArrayView>> parts = TKQGONETSERCodeUtils::splitWholeSequence(frame);
     if (!parts || parts->size() != 4)
         return false;
+    const QByteArrayView headBytes = (*parts)[1];
+    if (headBytes.size() < 2 * KQ_WIRE_HEADER_SIZE + 4 || quint8(headBytes[0]) != KQWireTag::Sequence ||
+        quint8(headBytes[KQ_WIRE_HEADER_SIZE]) != KQWireTag::Integer ||
+        TKQGONETSERObject::readInt32(headBytes.data() + KQ_WIRE_HEADER_SIZE + 1) != 4)
+        return false;
+    const qint32 operation = TKQGONETSERObject::readInt32(headBytes.data() + 2 * KQ_WIRE_HEADER_SIZE);
     const QByteArrayView body = (*parts)[2];
+    const bool held = (holdBodyOf >= 0 && operation == holdBodyOf && isFlatSequence(body)) ||
+                      (holdRecordsOf >= 0 && operation == holdRecordsOf && isRecordSequence(body));
+    if (!held)
+        return false;
     constexpr size_t kSmallStorage = 512;
     auto storage = std::make_unique<std::pmr::monotonic_buffer_resource>(kSmallStorage);
     TKQSERObjectPtr type = TKQGONETSERCodeUtils::decodeInPlace((*parts)[0], storage.get());
-    TKQSERObjectPtr head = TKQGONETSERCodeUtils::decodeInPlace((*parts)[1], storage.get());
+    TKQSERObjectPtr head = TKQGONETSERCodeUtils::decodeInPlace(headBytes, storage.get());
     TKQSERObjectPtr attachment = TKQGONETSERCodeUtils::decodeInPlace((*parts)[3], storage.get());
     if (!type || type->get_Type() != KQWireTag::Integer || !head || head->get_Type() != KQWireTag::Sequence ||
         !isShallow(head.get()) || !isShallow(attachment.get()))
-        return false;
-    const TKQGONETSERObject* op = static_cast<const TKQGONETSERSequenceObject&>(*head).at(0);
-    if (!op || op->get_Type() != KQWireTag::Integer)
-        return false;
-    const qint32 operation = static_cast<const TKQGONETSERIntegerObject*>(op)->get_Value();
-    const bool held = (operation == holdBodyOf && isFlatSequence(body)) ||
-                      (holdRecordsOf >= 0 && operation == holdRecordsOf && isRecordSequence(body));
-    if (!held)
         return false;
     m_storage = std::move(storage);
     MSG_Type.reset(static_cast<TKQGONETSERIntegerObject*>(type.release()));
