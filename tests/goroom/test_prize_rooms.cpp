@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <map>
@@ -156,7 +157,9 @@ TEST_F(LotteryFixture, APurchaseIsSentAndItsAnswerCounted)
 {
     enter({{3, "10"}});
     EXPECT_EQ(room->sel_st_idx, 3) << "the last kind held is selected";
-    room->select_Kind(2);
+    // a click on a kind's stone picture selects that kind
+    QTest::mouseClick(w<QLabel>(room.get(), "Img_Kind2"), Qt::LeftButton);
+    EXPECT_EQ(room->sel_st_idx, 2);
     buy("2,500");
     ASSERT_EQ(prize.sent.size(), 1);
     EXPECT_EQ(prize.sent[0], std::pair(qint32(KQTrs::TSAct_BuyLottery), QStringList({"21", "2", "2500"})));

@@ -1,6 +1,6 @@
 #include "goroom/broadcast/CKQGoBocRooms.h"
-#include "controls/CKQEventHook.h"
 
+#include "controls/CKQEventHook.h"
 #include "controls/CKQGoUtilsWidgets.h"
 #include "controls/CDialogFaceImgs.h"
 #include "controls/CKQWebPane.h"

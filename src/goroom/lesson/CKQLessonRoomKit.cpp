@@ -1,7 +1,7 @@
 #include "goroom/lesson/CKQLessonRoomKit.h"
-#include "controls/CKQEventHook.h"
 #include "roomkit/host/CKQRoomHost.h"
 
+#include "controls/CKQEventHook.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "controls/CDialogFaceImgs.h"

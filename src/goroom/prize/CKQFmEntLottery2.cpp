@@ -2,6 +2,7 @@
 
 #include "beans/CKQGnrlTrsBean.h"
 #include "contest/CKQZRContestDftRuleObj.h"
+#include "controls/CKQEventHook.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQStrUtils.h"
@@ -33,22 +34,6 @@ QString kindName(const TKQGOLangDic& l, qint32 kind)
 {
     return kind == 1 ? l.CAP_CPGO_AB : kind == 2 ? l.CAP_CPCCHS_AB : kind == 3 ? l.CAP_CPICHS_AB : QString();
 }
-
-// Clicks on a stone picture select its kind.
-class TKQClickFilter : public QObject
-{
-public:
-    TKQClickFilter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease)
-            m_f();
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 } // namespace
 
@@ -107,7 +92,8 @@ TFmEntLottery2::TFmEntLottery2(qint32 roomid, TKQRoomHost* host, IKQPrizeRoomHos
         r.picture->setAlignment(Qt::AlignCenter);
         r.picture->setPixmap(stonePixmap(k + 1, 44));
         r.picture->setCursor(Qt::PointingHandCursor);
-        r.picture->installEventFilter(new TKQClickFilter(r.picture, [this, k] { select_Kind(k + 1); }));
+        // a click on a stone picture selects its kind
+        KQOnEvent(r.picture, QEvent::MouseButtonRelease, [this, k] { select_Kind(k + 1); });
         r.share = new QLabel(QStringLiteral("0%"));
         r.share->setObjectName(QStringLiteral("Lbl_Share%1").arg(k + 1));
         r.count = new QLabel(QStringLiteral("0"));

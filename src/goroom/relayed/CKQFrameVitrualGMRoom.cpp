@@ -1,6 +1,6 @@
 #include "goroom/relayed/CKQFrameVitrualGMRoom.h"
-#include "controls/CKQEventHook.h"
 
+#include "controls/CKQEventHook.h"
 #include "roomkit/relayed/CKQDlgEditGmTime.h"
 #include "roomkit/relayed/CKQVRGmConsole.h"
 #include "goroom/relayed/CKQGOVRGmMng.h"

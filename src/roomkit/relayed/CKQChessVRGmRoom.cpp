@@ -1,6 +1,6 @@
 #include "roomkit/relayed/CKQChessVRGmRoom.h"
-#include "controls/CKQEventHook.h"
 
+#include "controls/CKQEventHook.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/host/CKQRoomHost.h"
 #include "roomkit/play/CKQPlayState.h"
