@@ -70,8 +70,9 @@ function(kq_bench name)
   kq_common_settings(bench_${name})
 endfunction()
 
-# Extra test folders that are not source folders (shared fakes, fuzz targets, end-to-end runs).
-set(KQ_TEST_EXTRA support fuzz e2e)
+# Extra test folders that are not source folders (shared fakes, fuzz targets, end-to-end
+# runs, the windows on a virtual X display).
+set(KQ_TEST_EXTRA support fuzz e2e screen)
 
 # kq_check_folders(<folders>)
 # Stops configure when src/ or tests/ holds a folder with a CMakeLists.txt that the

@@ -122,10 +122,10 @@ const QHash<QString, QString>& TKQWebPane::eventParams()
     return pairs;
 }
 
-TKQWebPane::TKQWebPane(QWidget* parent) : QWebEngineView(parent)
-{
-    setAttribute(Qt::WA_NativeWindow);
-}
+// The pane is no native window of its own: a native child (and the native ancestors it
+// brings) keeps a plain raster surface, which the window's composition through the graphics
+// library cannot draw into, so the whole window would stay black once the page starts.
+TKQWebPane::TKQWebPane(QWidget* parent) : QWebEngineView(parent) {}
 
 TKQWebPane::~TKQWebPane() = default;
 

@@ -123,6 +123,16 @@ protected:
             5000));
     }
 
+    // The first room of the window that is a Room; none when there is none.
+    template <class Room>
+    Room* firstRoom() const
+    {
+        for (TKQGoFrameInterface* f : form->get_AllRoomFrame())
+            if (auto* r = dynamic_cast<Room*>(f))
+                return r;
+        return nullptr;
+    }
+
     // Operations of the frames the server received, in order.
     QList<qint32> receivedOps() const
     {

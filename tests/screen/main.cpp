@@ -1,0 +1,87 @@
+// The screen tests' main: starts a virtual X display of its own (Xvfb, which draws OpenGL
+// in software), runs Qt on it through the xcb platform as a player's desktop does, and
+// starts the application as the client does (the web engine's graphics context deferred).
+#include "CKQScreenCheck.h"
+#include "controls/CKQWebGl.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+pid_t g_server = -1;
+
+void stopServer()
+{
+    if (g_server > 0) {
+        kill(g_server, SIGTERM);
+        waitpid(g_server, nullptr, 0);
+        g_server = -1;
+    }
+}
+
+// Starts Xvfb on a free display; its number, or -1 with the reason on stderr.
+int startServer()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    g_server = fork();
+    if (g_server < 0)
+        return -1;
+    if (g_server == 0) {
+        close(fds[0]);
+        const QByteArray fd = QByteArray::number(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        std::fprintf(stderr, "screen tests: cannot start Xvfb (%s); scripts/setup installs it\n", std::strerror(errno));
+        _exit(127);
+    }
+    close(fds[1]);
+    QByteArray number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number.append(c);
+    close(fds[0]);
+    bool ok = false;
+    const int display = number.toInt(&ok);
+    return ok ? display : -1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleMock(&argc, argv);
+    const int display = startServer();
+    if (display < 0) {
+        stopServer();
+        std::fputs("screen tests: no virtual X display\n", stderr);
+        return 1;
+    }
+    std::atexit(stopServer);
+    qputenv("DISPLAY", ":" + QByteArray::number(display));
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // No desktop session: the keyring and the desktop's settings are not asked.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (geteuid() == 0) {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--no-sandbox"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
+    }
+    KQDeferWebGlContext(); // as the client's own start does
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        kqCountGlFailures();
+        code = RUN_ALL_TESTS();
+    }
+    stopServer();
+    return code;
+}

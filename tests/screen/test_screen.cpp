@@ -1,0 +1,115 @@
+// The logged-in main window as the X server shows it: the hall, a play room and a lesson
+// room are drawn on the screen (not only by the widgets' own rendering) once the web
+// engine has started, and the window goes on repainting what the player types.
+#include "CKQScreenCheck.h"
+#include "controls/CDialogFaceImgs.h"
+#include "goroom/lesson/CKQFrameSchoolRoom.h"
+#include "goroom/play/CKQFramePlayGoRoom.h"
+#include "lobby/CFrameHall.h"
+#include "shell/CKQShellFixture.h"
+#include "support/KQShot.h"
+
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+class ScreenTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        local = startLocalServer();
+        ASSERT_TRUE(local);
+        createForm();
+        // the window is on the screen (its login page painted) before the login, as a
+        // player's is
+        form->resize(1280, 800);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override { form.reset(); }
+
+    // The window drawn on the screen as its widgets draw it; its picture saved when asked.
+    // At least least widgets are compared, among them those of mustCheck.
+    void expectDrawn(QWidget* top, const QString& picture, const QStringList& mustCheck, int least = 10)
+    {
+        ASSERT_TRUE(kqWaitForWebPages(top)) << "the web pages did not load";
+        const TKQScreenReport report = kqCompareScreen(top);
+        EXPECT_TRUE(kqShotIfAsked(kqScreenPicture(top), picture));
+        EXPECT_GE(report.checked, least) << report.names.join(QLatin1Char(' ')).toStdString();
+        for (const QString& name : mustCheck)
+            EXPECT_TRUE(report.names.contains(name)) << name.toStdString() << " is not on the screen";
+        EXPECT_TRUE(report.black.isEmpty())
+            << "black on the screen: " << report.black.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(kqGlFailures(), 0) << "the graphics library could not draw a window";
+    }
+
+    std::unique_ptr<TKQLocalServer> local;
+};
+
+TEST_F(ScreenTest, HallIsDrawnAndFollowsTyping)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logInLocal(*local, QStringLiteral("alice"));
+    ASSERT_FALSE(HasFatalFailure());
+    expectDrawn(
+        form.get(), QStringLiteral("screen_hall.png"),
+        {QStringLiteral("ListView_UsInfo_All"), QStringLiteral("Edt_HallChat"), QStringLiteral("Btn_CreateRoom")});
+    QLineEdit* chat = form->hall()->Edt_HallChat;
+    chat->setFocus();
+    EXPECT_TRUE(kqScreenFollows(chat, [&] { QTest::keyClicks(chat, QStringLiteral("good evening")); }))
+        << "typed text does not reach the screen";
+    EXPECT_TRUE(kqScreenFollows(chat, [&] { chat->clear(); }));
+}
+
+TEST_F(ScreenTest, FacePickerIsDrawnOverTheHall)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logInLocal(*local, QStringLiteral("alice"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(kqWaitForWebPages(form.get()));
+    auto* faces = form->hall()->findChild<QAbstractButton*>(QStringLiteral("Btn_ChatImgs"));
+    ASSERT_TRUE(faces);
+    // the picker runs modal: it is looked at from inside its own loop, then closed
+    TDialogFaceImgs* picker = form->DLG_IMGFACES();
+    bool looked = false;
+    QTimer::singleShot(0, picker, [&] {
+        if (QTest::qWaitForWindowExposed(picker))
+            expectDrawn(picker, QStringLiteral("screen_face_picker.png"), {}, 1);
+        looked = true;
+        picker->reject();
+    });
+    QTimer::singleShot(60000, picker, [picker] { picker->reject(); });
+    QTest::mouseClick(faces, Qt::LeftButton);
+    EXPECT_TRUE(looked);
+}
+
+TEST_F(ScreenTest, PlayRoomIsDrawn)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logInLocal(*local, QStringLiteral("carol"));
+    ASSERT_FALSE(HasFatalFailure());
+    qint32 running = -1;
+    for (const TKQLocalRoom& r : local->hall().rooms)
+        if (r.status == KQRoomStatus::Playing)
+            running = r.num;
+    ASSERT_GT(running, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->hall()->get_RoomInfo_InAll(running) != nullptr; }, 5000));
+    form->hall()->enterRoom(running);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstRoom<TFramePlayGoRoom>() != nullptr; }, 5000));
+    expectDrawn(form.get(), QStringLiteral("screen_play_room.png"), {QStringLiteral("ListView_RoomUser")});
+}
+
+TEST_F(ScreenTest, LessonRoomIsDrawn)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logInLocal(*local, QStringLiteral("sensei"));
+    ASSERT_FALSE(HasFatalFailure());
+    form->dispatcher().do_SendTrs(KQTrs::TKQGONTAct_SCLCRTRoom, {"Evening lesson", "1", "0", ""});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstRoom<TFrameSchoolRoom>() != nullptr; }, 5000));
+    expectDrawn(form.get(), QStringLiteral("screen_lesson_room.png"), {QStringLiteral("ListView_RoomUser")});
+}
+
+} // namespace
