@@ -19,8 +19,6 @@ using F = TKQZRCsmExportForm;
 
 namespace {
 
-const QChar kTab = QLatin1Char('\t');
-
 QString textFrame(const QString& name)
 {
     return QStringLiteral("『 ") + name + QStringLiteral(" 』 ");
@@ -183,7 +181,7 @@ TKQZRCsmTxtExport TKQZRCsmExport::textOf(const TKQZRCsmCntClrInfo& c, TKQZRCsmEx
     for (int i = 0; i < rows.size(); ++i) {
         TDbListStrPkg& pkg = e.blocks.emplace_back();
         for (const QStringList& r : rows.at(i))
-            pkg.str_list << r.join(kTab);
+            pkg.str_list << TLstvwToXLSUtil::txtRow(r);
         if (form == F::List) {
             // The single table is titled by the contest; contest users as registrants.
             e.titles << titleWith(list == L::Injections ? list : L::Registrants, textFrame(c.zrcsmct_name));

@@ -58,7 +58,23 @@ void dataRow(TKQXlsxSheet& sheet, int row)
 
 bool TLstvwToXLSUtil::can_DataToXLSF()
 {
-    return KQSpreadsheetApp().available();
+    return true; // the workbook is written by the program itself
+}
+
+QString TLstvwToXLSUtil::txtRow(const QStringList& cells)
+{
+    // Tab-separated: a cell holding a tab, a line break or a quote is quoted, its quotes
+    // doubled, as spreadsheet programs read such files.
+    QStringList out;
+    out.reserve(cells.size());
+    for (const QString& c : cells) {
+        if (c.contains(QLatin1Char('\t')) || c.contains(QLatin1Char('\n')) || c.contains(QLatin1Char('\r')) ||
+            c.contains(QLatin1Char('"')))
+            out << QLatin1Char('"') + QString(c).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+        else
+            out << c;
+    }
+    return out.join(QLatin1Char('\t'));
 }
 
 TKQXlsxSheet TLstvwToXLSUtil::sheetOfList(const TKQListData& l)
@@ -137,13 +153,14 @@ TKQXlsxSheet TLstvwToXLSUtil::sheetOfColumns(const QString& titlename, const QLi
 
 int TLstvwToXLSUtil::saveAndOpen(const QString& filename, const TKQXlsxSheet& sheet)
 {
-    TKQSpreadsheetApp& app = KQSpreadsheetApp();
-    if (!app.available())
-        return kNoApplication;
+    // The workbook is written whether or not the desktop has a program to show it in.
     const QString path = KQXlsxFileName(filename);
     if (!sheet.save(path))
         return kFailed;
-    return app.open(path) ? kDone : kNoApplication;
+    TKQSpreadsheetApp& app = KQSpreadsheetApp();
+    if (app.available())
+        app.open(path);
+    return kDone;
 }
 
 int TLstvwToXLSUtil::LstvwDataToXLSFile(const QString& filename, const TKQListData* lstctrl)
@@ -178,13 +195,13 @@ QString TLstvwToXLSUtil::get_LstVwTxtString(const TKQListData* l)
         QStringList caps;
         for (int i = 0; i < l->columnCount(); ++i)
             caps << l->columnCaption(i);
-        text += caps.join(QLatin1Char('\t')) + kCrLf;
+        text += txtRow(caps) + kCrLf;
     }
     for (int r = 0; r < l->itemCount(); ++r) {
         QStringList cells{l->itemCaption(r)};
         for (int k = 0; k < l->subItemCount(r); ++k)
             cells << l->subItem(r, k);
-        text += cells.join(QLatin1Char('\t')) + kCrLf;
+        text += txtRow(cells) + kCrLf;
     }
     return text;
 }
@@ -201,7 +218,7 @@ int TLstvwToXLSUtil::LstvwDataToTxtFile(const QString& filename, const QStringLi
 {
     if (!colcaps || !itemcaps || !titnmlst || itemcaps->isEmpty() || shortName(filename))
         return 1;
-    const QString header = colcaps->join(QLatin1Char('\t'));
+    const QString header = txtRow(*colcaps);
     QString text;
     for (int i = 0; i < itemcaps->size(); ++i) {
         const TDbListStrPkg* pkg = itemcaps->at(i);
@@ -224,7 +241,7 @@ int TLstvwToXLSUtil::LstvwDataToTxtFile(const QString& filename, const QStringLi
     QString text;
     if (titnmlst.size() > 1)
         text += titnmlst + kCrLf;
-    text += kCrLf + colcaps->join(QLatin1Char('\t')) + kCrLf;
+    text += kCrLf + txtRow(*colcaps) + kCrLf;
     for (const QString& line : dbstrobj->str_list)
         text += line + kCrLf;
     return writeText(filename, text);

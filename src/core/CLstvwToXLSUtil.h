@@ -36,7 +36,8 @@ public:
     static constexpr int kNoApplication = 1;
     static constexpr int kFailed = 2;
 
-    // Whether a spreadsheet application is at hand.
+    // Whether workbooks can be written (always: a workbook is written, and opened where the
+    // desktop has a program for it).
     static bool can_DataToXLSF();
     // One list view to a workbook (column widths from the view's pixels).
     static int LstvwDataToXLSFile(const QString& filename, const TKQListData* lstctrl);
@@ -48,6 +49,9 @@ public:
     static int LstvwDataToXLSFile(const QString& filename, const QList<int>* colwids,
                                   const QList<const TDbListStrPkg*>* itemcaps, const QStringList* colcaps);
 
+    // One line of a text export: the cells separated by tabs; a cell holding a tab, a line
+    // break or a quote is quoted.
+    static QString txtRow(const QStringList& cells);
     // The text of a list view: the captions (when shown), then one line per item.
     static QString get_LstVwTxtString(const TKQListData* lstctrl);
     static int LstvwDataToTxtFile(const QString& filename, const TKQListData* lstctrl);

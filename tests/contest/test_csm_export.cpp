@@ -255,9 +255,12 @@ TEST_F(CsmExport, WrittenFilesReadBack)
     EXPECT_EQ(read(book).left(2), "PK");
     EXPECT_FALSE(c.doDtOut_XLS_RgsUs(dir.filePath("no/such/folder/x.xlsx"), err, groupName));
     EXPECT_EQ(err, "DTT_MSG_XLSET");
+    // without a program to show it the workbook is written all the same
     app.present = false;
-    EXPECT_FALSE(c.doDtOut_XLS_RgsUs(book, err, groupName));
-    EXPECT_EQ(err, "DTT_MSG_NOXLS");
+    QFile::remove(book);
+    EXPECT_TRUE(c.doDtOut_XLS_RgsUs(book, err, groupName));
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(read(book).left(2), "PK");
 }
 
 TEST_F(CsmExport, TheWindowsSequence)

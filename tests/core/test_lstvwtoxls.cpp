@@ -130,15 +130,18 @@ TEST_F(LstvwToXlsTest, SpreadsheetResults)
     EXPECT_EQ(read(path + "x").left(2), "PK"); // an .xlsx workbook
     EXPECT_TRUE(TLstvwToXLSUtil::can_DataToXLSF());
 
-    app.present = false;
-    EXPECT_FALSE(TLstvwToXLSUtil::can_DataToXLSF());
-    const QString other = dir.filePath("other-table");
-    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(other, &table), 1);
-    EXPECT_FALSE(QFile::exists(other + ".xlsx"));
-
-    app.present = true;
-    app.opens = false;
-    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(other, &table), 1);
+    // Without a program for workbooks, or when it cannot show this one, the workbook is
+    // written all the same.
+    for (const bool present : {false, true}) {
+        app.present = present;
+        app.opens = false;
+        app.opened.clear();
+        const QString other = dir.filePath(QStringLiteral("table-%1").arg(present));
+        EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(other, &table), 0) << present;
+        EXPECT_EQ(read(other + ".xlsx").left(2), "PK") << present;
+        EXPECT_EQ(app.opened.size(), present ? 1 : 0);
+        EXPECT_TRUE(TLstvwToXLSUtil::can_DataToXLSF());
+    }
 
     // Failures are reported as failures.
     app.opens = true;
@@ -168,6 +171,24 @@ TEST_F(LstvwToXlsTest, ListViewText)
     EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile("abc.txt", &table), 1);
     EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(path, nullptr), 1);
     EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(dir.filePath("no/such/x.txt"), &table), 2);
+    // a tab inside a cell keeps the row on one line of two cells
+    table.items = {{"Ann\tLee", {"12"}}};
+    EXPECT_EQ(TLstvwToXLSUtil::get_LstVwTxtString(&table), "\"Ann\tLee\"\t12\r\n");
+}
+
+TEST(TextExport, CellsWithTabsBreaksAndQuotesAreQuoted)
+{
+    struct Case
+    {
+        QStringList cells;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"Ann", "1200"}, "Ann\t1200"},         {{"A\tB", "x"}, "\"A\tB\"\tx"}, {{"two\r\nlines"}, "\"two\r\nlines\""},
+        {{"say \"hi\""}, "\"say \"\"hi\"\"\""}, {{"", "", ""}, "\t\t"},         {{}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TLstvwToXLSUtil::txtRow(c.cells), QString::fromUtf8(c.line)) << c.line;
 }
 
 TEST_F(LstvwToXlsTest, SeveralTablesInOneText)
