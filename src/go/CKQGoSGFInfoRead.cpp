@@ -94,36 +94,18 @@ bool TKQGoSGFInfo::read_SgfValue(QStringView text, qsizetype& i, QString& value,
 }
 
 namespace {
-
-// The first value of a property of that name (two capitals, not part of a longer
-// name), read up to the first "]"; empty when the text has none.
-QString firstValueOf(QStringView text, QLatin1String name)
-{
-    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
-        if (at > 0 && text[at - 1].isLetter())
-            continue;
-        qsizetype j = at + name.size();
-        while (j < text.size() && isSpace(text[j]))
-            ++j;
-        if (j >= text.size() || text[j] != u'[')
-            continue;
-        const qsizetype end = text.indexOf(u']', j + 1);
-        return (end < 0 ? text.mid(j + 1) : text.mid(j + 1, end - j - 1)).trimmed().toString();
-    }
-    return QString();
-}
-
+QString rootValueOf(QStringView text, QLatin1String name);
 } // namespace
 
 bool TKQGoSGFInfo::is_ServiceText(QStringView text)
 {
-    const QString app = firstValueOf(text, QLatin1String("AP"));
+    const QString app = rootValueOf(text, QLatin1String("AP"));
     if (!app.isEmpty())
         return app.startsWith(QLatin1String("KQGO"), Qt::CaseInsensitive);
     // Without an application: the service's result codes tell its records apart.
     static const QRegularExpression code(QStringLiteral("^(ST|SJT|NOUSE|RK|B[CMTJ][+-].*)$"),
                                          QRegularExpression::CaseInsensitiveOption);
-    const QString result = firstValueOf(text, QLatin1String("RE"));
+    const QString result = rootValueOf(text, QLatin1String("RE"));
     return !result.isEmpty() && code.match(result).hasMatch();
 }
 
@@ -170,7 +152,7 @@ bool readNode(QStringView node, bool strict, PropertyFn&& property)
 // what precedes the first "("), then each node of the first game, taking the first
 // variation at every branch. Other variations and further games are left out. open
 // tells whether the text ends inside a value.
-QList<QStringView> mainLinePieces(QStringView text, bool strict, bool& open)
+QList<QStringView> mainLinePieces(QStringView text, bool strict, bool& open, bool& unclosed)
 {
     open = false;
     QList<QStringView> pieces;
@@ -212,7 +194,44 @@ QList<QStringView> mainLinePieces(QStringView text, bool strict, bool& open)
         }
     }
     close(text.size());
+    unclosed = depth > 0;
     return pieces;
+}
+
+// The root node of the first game: from its first ";" to the next ";", "(" or ")"
+// outside the values; empty when the text has no node.
+QStringView rootNodeOf(QStringView text)
+{
+    QString scratch;
+    qsizetype start = -1;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar ch = text[i++];
+        if (ch == u'[') {
+            if (!TKQGoSGFInfo::read_SgfValue(text, i, scratch, true))
+                break;
+        } else if (ch == u';' || ch == u'(' || ch == u')') {
+            if (start >= 0)
+                return text.mid(start, i - 1 - start);
+            if (ch == u';')
+                start = i;
+        }
+    }
+    return start >= 0 ? text.mid(start) : QStringView();
+}
+
+// The first value of a property of the root node (its name in any letter case); empty
+// when the root has none. Comments and later nodes are not looked at.
+QString rootValueOf(QStringView text, QLatin1String name)
+{
+    QString found;
+    readNode(rootNodeOf(text), true, [&](const QString& key, const QString& value) {
+        if (key.compare(name, Qt::CaseInsensitive) != 0)
+            return true;
+        found = value.trimmed();
+        return false;
+    });
+    return found;
 }
 
 } // namespace
@@ -333,11 +352,17 @@ qint32 TKQGoSGFInfo::loadFromString(const QString& filecont, bool fromfile)
     // Texts of the service read in its own form; all others as the standard says.
     read_Strict = !is_ServiceText(filecont);
     bool open = false;
-    const QList<QStringView> pieces = mainLinePieces(filecont, read_Strict, open);
+    bool unclosed = false;
+    const QList<QStringView> pieces = mainLinePieces(filecont, read_Strict, open, unclosed);
     if (open) {
         // A value without its "]": the text was cut short (or, in a text of another
         // program, a backslash before the last "]" escapes it); nothing of it is shown.
         SGF_Error = QStringLiteral("The record ends inside a value: the file is incomplete.");
+        return -1;
+    }
+    if (read_Strict && unclosed) {
+        // cut after a node, inside a property name or inside a variation
+        SGF_Error = QStringLiteral("The record ends before its game tree is closed: the file is incomplete.");
         return -1;
     }
     SetupGrid grid(add_stones, yield_stones);
@@ -564,7 +589,7 @@ std::optional<QString> TKQGoSGFInfo::decode_SgfBytes(const QByteArray& bytes, QS
     }
     // Else the character set the record names (CA); its name is plain ASCII.
     const QString ascii = QString::fromLatin1(bytes);
-    const QString named = firstValueOf(ascii, QLatin1String("CA")).toUpper().remove(u' ');
+    const QString named = rootValueOf(ascii, QLatin1String("CA")).toUpper().remove(u' ');
     if (!named.isEmpty()) {
         if (named == QLatin1String("UTF-8") || named == QLatin1String("UTF8"))
             return decode("UTF-8");
@@ -598,12 +623,9 @@ qint32 TKQGoSGFInfo::loadFromFile(const QString& filname)
         SGF_Error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(filname), file.errorString());
         return -1;
     }
+    // The text's own length rule refuses what cannot hold a game; a short file of a valid
+    // game ("(;SZ[19])") is read.
     const QByteArray bytes = file.readAll();
-    if (bytes.size() <= 9) {
-        SGF_String.clear();
-        SGF_Error = QStringLiteral("The record is too short.");
-        return -1;
-    }
     const std::optional<QString> text = decode_SgfBytes(bytes, SGF_Error);
     if (!text) {
         SGF_String.clear();

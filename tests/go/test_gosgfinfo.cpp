@@ -266,7 +266,11 @@ TEST_F(GoRecord, ReaderCases)
         {"size 7 refused", "(;SZ[7];B[aa])", -1, 7, {}},
         {"size not a number", "(;SZ[big];B[pd])", -1, 19, {}},
         {"handicap not a number", "(;SZ[19]HA[x];B[pd])", -1, 19, {}},
-        {"last move without closing parenthesis", "(;SZ[19];B[pd];W[dp]", 1, 19, {{15, 3, 1}, {3, 15, 2}}},
+        {"service record: last move without closing parenthesis",
+         "(;AP[KQGO:SGFParser]SZ[19];B[pd];W[dp]",
+         1,
+         19,
+         {{15, 3, 1}, {3, 15, 2}}},
         {"comment with a node separator", "(;SZ[19];B[pd]C[one; W[aa] two];W[dd])", 1, 19, {{15, 3, 1}, {3, 3, 2}}},
         {"time property after the move", "(;SZ[19];B[pd]BL[30];W[qq]WL[12.5])", 1, 19, {{15, 3, 1}, {16, 16, 2}}},
         {"the first variation is the main line", "(;SZ[9];B[aa](;W[bb])(;W[cc]))", 1, 9, {{0, 0, 1}, {1, 1, 2}}},
@@ -296,6 +300,12 @@ TEST_F(GoRecord, ReaderCases)
         {"move value without its bracket", "(;SZ[9];B[aa];W[bb", -1, 9, {}},
         {"comment without its bracket", "(;SZ[9];B[aa];W[bb]C[and the", -1, 9, {}},
         {"service record without its bracket", "(;AP[KQGO:SGFParser]SZ[9];B[aa];W[bb", -1, 9, {}},
+        // A text of another program that ends before its game tree is closed was cut short.
+        {"cut after a node", "(;SZ[9];B[aa];W[bb]", -1, 9, {}},
+        {"cut inside a property name", "(;SZ[9];B[aa];W", -1, 9, {}},
+        {"cut inside a variation", "(;SZ[9];B[aa](;W[bb])(;W[cc]", -1, 9, {}},
+        {"cut after the first variation", "(;SZ[9];B[aa](;W[bb])", -1, 9, {}},
+        {"closed, then blanks", "(;SZ[9];B[aa])\n\n", 1, 9, {{0, 0, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -975,6 +985,10 @@ TEST(SgfFixtures, CharacterSets)
         {"named UTF-8 but not", "(;CA[UTF-8]PB[Jos\xe9];B[aa])", ""},
         {"an unknown character set", "(;CA[no-such-set]PB[x];B[aa])", ""},
         {"a byte-order mark wins over CA", "\xEF\xBB\xBF(;CA[ISO-8859-1]PB[Jos\xc3\xa9];B[aa])", "José"},
+        // only the root node names the character set
+        {"CA in a comment of a later node", "(;PB[Jos\xe9];B[aa]C[save it as CA[UTF-8\\] next time])", "José"},
+        {"CA inside a root value", "(;GC[set CA[UTF-8\\] please]PB[Jos\xe9];B[aa])", "José"},
+        {"CA after a root comment naming another", "(;C[not CA[GBK\\]]CA[UTF-8]PB[Jos\xc3\xa9];B[aa])", "José"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -998,8 +1012,12 @@ TEST_F(GoRecordFiles, BadFilesAreRefused)
     r.SGF_String = "old";
     EXPECT_EQ(r.loadFromFile(path("missing.sgf")), -1);
     EXPECT_TRUE(r.SGF_String.isEmpty());
+    // the shortest files of a game are games, not refusals
     write("short.sgf", "(;SZ[19])");
-    EXPECT_EQ(r.loadFromFile(path("short.sgf")), -1) << "9 bytes";
+    EXPECT_EQ(r.loadFromFile(path("short.sgf")), 1) << "9 bytes";
+    EXPECT_EQ(r.game_road, 19);
+    write("shorter.sgf", "(;)");
+    EXPECT_EQ(r.loadFromFile(path("shorter.sgf")), -1) << r.SGF_Error.toStdString();
     write("badutf8.sgf", QByteArray("\xEF\xBB\xBF(;SZ[19]PB[\xFF\xFE\xFD];B[pd])"));
     EXPECT_EQ(r.loadFromFile(path("badutf8.sgf")), -1) << "bytes that are not UTF-8 after a UTF-8 mark";
 }
