@@ -773,6 +773,8 @@ void TKQGoResourceMIX::load_StartTexts()
         }
         if (!t.file.isEmpty()) {
             writeFile(t.file, *bytes);
+            if (t.id == 200)
+                ServList_Ini = *bytes;
         } else if (t.id == 600) {
             ZRUSLoginJmp_Html = decodeHtml(*bytes);
         } else {

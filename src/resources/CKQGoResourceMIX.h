@@ -186,6 +186,9 @@ public:
     QList<QImage> ListBmp_UsCountry, ListBmp_UsGrpLogo, ZRGrpTvBmp_List;
     QList<QImage> ZRGrpOpeBtnIc_List, ZRGrpOpeBtnIc_List_A;
     QString ZRUSLoginJmp_Html, ZRUSFaceSel_Html; // HTML templates
+    // The server list as the start-up pack holds it (also written out as servnet.ini):
+    // the main window reads this copy, which no other client of the folder can remove.
+    QByteArray ServList_Ini;
     QList<QImage> bet_clrinfo_vscp;
     QImage Invate_Go, Invate_CChs, Invate_IChs;
     QImage InvGPImg_GO, InvGPImg_CC, InvGPImg_IC;

@@ -17,8 +17,14 @@
 class TKQE2EClient
 {
 public:
-    TKQE2EClient(quint16 port, quint16 udp, const QString& account) : id(account)
+    // folder: the program folder the client runs in (KQ_E2E_FOLDER); empty for one of its own.
+    TKQE2EClient(quint16 port, quint16 udp, const QString& account, const QString& folder = QString()) : id(account)
     {
+        if (!folder.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("KQ_E2E_FOLDER"), folder);
+            proc.setProcessEnvironment(env);
+        }
         proc.setProcessChannelMode(QProcess::SeparateChannels);
         QObject::connect(&proc, &QProcess::readyReadStandardOutput, [this] { read(); });
         proc.start(QStringLiteral(KQ_CLIENT_PROGRAM), {QString::number(port), QString::number(udp), account});

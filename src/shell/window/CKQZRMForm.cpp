@@ -1,3 +1,4 @@
+#include "platform/CKQIniFile.h"
 #include "shell/window/CKQZRMForm.h"
 
 #include "area/CKQZRAreaMoney.h"
@@ -269,7 +270,12 @@ bool TZRMForm::create()
     }
     LANG_DIC_ = std::make_unique<TKQGOLangDic>(m_setup.programDir);
     LGURL_DIC_ = std::make_unique<TKQLangUrlDic>(m_setup.programDir);
-    SERVLIST_DIC_ = std::make_unique<TKQGoServerListDic>(m_setup.programDir);
+    // From the pack's copy in memory: a second client starting from the same folder writes
+    // and removes the file too.
+    SERVLIST_DIC_ =
+        std::make_unique<TKQGoServerListDic>(TKQIniFile::fromText(QString::fromUtf8(RES_MIX_->ServList_Ini)));
+    if (SERVLIST_DIC_->is_Usable())
+        QFile::remove(m_setup.programDir + QStringLiteral("servnet.ini"));
     if (!SERVLIST_DIC_->is_Usable()) {
         ask(0, LANG_DIC_->ERR_SERVERLIST);
         return false;
@@ -705,6 +711,11 @@ void TZRMForm::Show_Hall()
     Pnl_CallManager->raise();
     PageControl_MainResize();
     update();
+    // A notice given during the login (the keyring's, say) stays above the hall.
+    if (m_noticeBox) {
+        m_noticeBox->raise();
+        m_noticeBox->activateWindow();
+    }
 }
 
 // ---------------------------------------------------------------- resources
@@ -928,7 +939,8 @@ void TZRMForm::doCrtFm_Login()
     m_frameLogin->set_WordShield(WORDSHIELD_DIC_.get());
     m_frameLogin->set_UsActMng(usActs());
     connect(m_frameLogin, &TFrameLogin::loginRequested, this, [this] { guarded("login", [this] { to_Login(); }); });
-    connect(m_frameLogin, &TFrameLogin::keyringRefused, this, [this](const QString& text) { Show_KQFMsgDlg(text); });
+    connect(m_frameLogin, &TFrameLogin::keyringRefused, this,
+            [this](const QString& text) { Show_KQFMsgDlg(text, -1); });
     connect(m_frameLogin, &TFrameLogin::profileRequested, this,
             [this] { guarded("profile", [this] { doSnd_UsRgsIf(); }); });
     connect(m_frameLogin, &TFrameLogin::webPageRequested, this, [this](int which) { openLoginPage(which); });

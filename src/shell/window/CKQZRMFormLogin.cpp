@@ -48,7 +48,7 @@ void TZRMForm::rememberLogin(qint32 lgrst)
         usActs()->set_LstLoginAct(m_frameLogin->get_UsLoginActMark(), m_frameLogin->Edit_UserID->text(),
                                   m_frameLogin->savePassword(), m_frameLogin->password());
     if (!refusal.isEmpty())
-        Show_KQFMsgDlg(refusal);
+        Show_KQFMsgDlg(refusal, -1); // stays until the user has read it
 }
 
 void TZRMForm::openLoginPage(int which)

@@ -1686,8 +1686,12 @@ int main(int argc, char** argv)
         std::fputs("usage: kq_e2e_client <game port> <udp port> <account>\n", stderr);
         return 2;
     }
-    // A program folder of its own with the built packs and libraries.
-    QTemporaryDir dir;
+    // A program folder of its own with the built packs and libraries, or the folder that
+    // KQ_E2E_FOLDER names (clients sharing one folder, as a player's do).
+    QTemporaryDir own;
+    const QString folder =
+        qEnvironmentVariableIsEmpty("KQ_E2E_FOLDER") ? own.path() : qEnvironmentVariable("KQ_E2E_FOLDER");
+    const QDir dir(folder);
     const QDir bin(QStringLiteral(KQ_BIN_DIR));
     for (const QString& f : bin.entryList({"*.rcc", "*.dat", "*.so"}, QDir::Files))
         QFile::link(bin.filePath(f), dir.filePath(f));
