@@ -29,11 +29,7 @@ public:
     virtual void user_Delete(qint32 usertype, const QString& usid) = 0;
     // Online users logged in or changed, in order, no id twice: as many user_Add(1,
     // user, true); the hall may take the records.
-    virtual void user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users)
-    {
-        for (const auto& u : users)
-            user_Add(1, u.get(), true);
-    }
+    virtual void user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) = 0;
     // The login data is complete: the own user goes to the top of the user list.
     virtual void doUsListSort_IniLog() = 0;
     // A hall chat line, as text or as a preset phrase number.

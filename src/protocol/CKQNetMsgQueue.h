@@ -18,21 +18,25 @@ public:
     virtual void opt_netcommand(const TKQGONETSERMessage& msginfo) = 0;
     // Handles a run of users logged in or changed (KQ_USER_IN_OPERATION, one message
     // type) that came in together, in order, or a full list of users
-    // (KQ_USER_LIST_OPERATION) alone; by default one message at a time. Their bodies
-    // may still be held (TKQGONETSERMessage::heldBody).
-    virtual void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run)
-    {
-        for (const auto& msg : run) {
-            msg->ensureBody();
-            opt_netcommand(*msg);
-        }
-    }
+    // (KQ_USER_LIST_OPERATION) alone. Their bodies may still be held
+    // (TKQGONETSERMessage::heldBody); KQNetcommandEach hands them one at a time.
+    virtual void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) = 0;
     // Progress of a large frame: its operation, declared length, bytes buffered less 4.
     virtual void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) = 0;
     // The stream announced a frame length that cannot be (negative or beyond
     // KQ_MAX_FRAME_LENGTH): nothing more is read until reSet_NetMsgQuene.
     virtual void net_StreamBroken() = 0;
 };
+
+// A run handed to owner.opt_netcommand one message at a time, each body decoded first:
+// for an owner that has no way of its own to take a run together.
+inline void KQNetcommandEach(TKQNetMsgQueueOwner& owner, std::span<const std::unique_ptr<TKQGONETSERMessage>> run)
+{
+    for (const auto& msg : run) {
+        msg->ensureBody();
+        owner.opt_netcommand(*msg);
+    }
+}
 
 // The operation of a user logged in or changed: a big hall sends its users beyond
 // the full list one such message each, so the queue hands a run of them at once.

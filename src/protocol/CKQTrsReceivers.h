@@ -453,12 +453,8 @@ public:
     virtual ~TKQGnrlHallReceiver() = default;
     KQ_GNRL_HALL_LIST(KQ_TRS_DECLARE)
     // Users logged in or changed that came in one after another, in order, no id
-    // twice; the receiver may take the records. By default one user at a time.
-    virtual void dRec_Grl_UsersLgInOrUpd(std::vector<std::unique_ptr<TKQGoUserInfo>>& users)
-    {
-        for (const auto& u : users)
-            dRec_Grl_UserLgInOrUpd(*u);
-    }
+    // twice; the receiver may take the records.
+    virtual void dRec_Grl_UsersLgInOrUpd(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) = 0;
 };
 
 // Lesson room control.

@@ -125,9 +125,16 @@ public:
     {
         log(QStringLiteral("rawphrase %1 %2").arg(u).arg(m));
     }
+    void add_ChatMsg(const QString& h) override { log("chat " + h); }
+    void rec_UsScmDgm(const TKQZerinSmcDgm& d) override { log("diagram " + d.sdgm_id); }
 };
 
-class StandInRecordRoom : public StandInFrame, public TKQGoRecordRoomOps, public TKQGoChatRoomOps
+// One stand-in for the teacher's lesson room, the record maker and the review room.
+class StandInRecordRoom : public StandInFrame,
+                          public TKQGoLessonRecordOps,
+                          public TKQGoRecordMakerOps,
+                          public TKQGoRecordReviewOps,
+                          public TKQGoUserChatRoomOps
 {
 public:
     using StandInFrame::StandInFrame;
@@ -155,6 +162,11 @@ public:
         log(QStringLiteral("bocinfo %1 %2").arg(q).arg(d.size()));
     }
     void add_ChatMsgByUsid(const QString& u, const QString& m) override { log("rawchat " + u + " " + m); }
+    void add_ChatMsgByUsid(const QString& u, qint32 m) override
+    {
+        log(QStringLiteral("rawphrase %1 %2").arg(u).arg(m));
+    }
+    void add_ChatMsg(const QString& h) override { log("chat " + h); }
     void rec_UsScmDgm(const TKQZerinSmcDgm& d) override { log("diagram " + d.sdgm_id); }
 };
 

@@ -626,7 +626,47 @@ TEST_F(PlayRoomFixture, MakesAPlayRoomThatTheMainWindowCanDrive)
 }
 
 namespace {
-struct RecordingParts : IKQGoPlayRoomParts
+// Parts that do nothing: the tests' parts override what they watch.
+struct QuietParts : IKQGoPlayRoomParts
+{
+    void game_to_AppCalc(TFramePlayGoRoom&) override {}
+    void game_ShowReqCalc(TFramePlayGoRoom&) override {}
+    void game_setAppCalc(TFramePlayGoRoom&, bool) override {}
+    void net_StoneMarkDead(TFramePlayGoRoom&, qint32, qint32, qint32) override {}
+    void net_StoneMarkDBAlive(TFramePlayGoRoom&, qint32, qint32, qint32) override {}
+    void game_to_AppCalcOver(TFramePlayGoRoom&) override {}
+    void game_to_AppCancelCalc(TFramePlayGoRoom&) override {}
+    void game_ShowCalcOver(TFramePlayGoRoom&) override {}
+    void game_ShowCalcResult(TFramePlayGoRoom&, const QString&, const QString&) override {}
+    void game_ShowAgreeCalc(TFramePlayGoRoom&) override {}
+    void game_ShowCancelCalc(TFramePlayGoRoom&) override {}
+    void show_CalcDetails(TFramePlayGoRoom&) override {}
+    void game_DoCancelCalc(TFramePlayGoRoom&) override {}
+    void game_Started(TFramePlayGoRoom&) override {}
+    void net_LkOnGoStone(TFramePlayGoRoom&, qint32, qint32, qint32) override {}
+    void net_LkOnPassOne(TFramePlayGoRoom&) override {}
+    void net_LkOnRecGmNotValid(TFramePlayGoRoom&) override {}
+    void dotm_LkOnGmTmOverflow(TFramePlayGoRoom&, const QString&) override {}
+    void dotm_LkOnGmFail(TFramePlayGoRoom&) override {}
+    void net_LkOnGMNTMngLoss(TFramePlayGoRoom&, qint32) override {}
+    void set_LKIniInfo(TFramePlayGoRoom&, const TKQGOGameRuleInfo&, const QList<TKQGoStone>&,
+                       const QStringList&) override
+    {}
+    void dotrs_RecQueryReGame(TFramePlayGoRoom&, qint32) override {}
+    void dotrs_RecRspReGame(TFramePlayGoRoom&, bool) override {}
+    void dotrs_RecReGm(TFramePlayGoRoom&) override {}
+    void dotrs_RecReGm_LKON(TFramePlayGoRoom&, const QString&) override {}
+    void set_ToDiscuss(TFramePlayGoRoom&, bool) override {}
+    void set_IsCanDiscuss(TFramePlayGoRoom&, bool) override {}
+    void set_DiscussButtons(TFramePlayGoRoom&) override {}
+    bool is_Discussing(const TFramePlayGoRoom&) const override { return false; }
+    void give_DiscussPower(TFramePlayGoRoom&, const QString&) override {}
+    void review_Act(TFramePlayGoRoom&, ReviewAct) override {}
+    void show_ToBetDlg(TFramePlayGoRoom&) override {}
+    void show_BetInfoDlg(TFramePlayGoRoom&, const QString&, const QString&) override {}
+};
+
+struct RecordingParts : QuietParts
 {
     QStringList calls;
     void show_ToBetDlg(TFramePlayGoRoom&) override { calls << "to bet"; }
@@ -809,7 +849,7 @@ TEST_F(PlayRoomFixture, ToolStripShownAtTheStartAndToggled)
 
 TEST_F(PlayRoomFixture, PartsGivenToEveryNewRoom)
 {
-    struct Parts : IKQGoPlayRoomParts
+    struct Parts : QuietParts
     {
         QStringList* log;
         void net_LkOnGoStone(TFramePlayGoRoom& r, qint32 x, qint32 y, qint32 col) override

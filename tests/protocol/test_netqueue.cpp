@@ -43,7 +43,7 @@ struct TQueueRecorder : TKQNetMsgQueueOwner
     void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override
     {
         runs.append(int(run.size()));
-        TKQNetMsgQueueOwner::opt_netcommandRun(run);
+        KQNetcommandEach(*this, run);
     }
     void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) override
     {
@@ -211,6 +211,10 @@ public:
             socket.write(Buf.constData(), Count);
     }
     void opt_netcommand(const TKQGONETSERMessage& msginfo) override { root.do_ReceiveTrs(msginfo); }
+    void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override
+    {
+        KQNetcommandEach(*this, run);
+    }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void net_StreamBroken() override
     {

@@ -14,6 +14,10 @@ class NoOwner : public TKQNetMsgQueueOwner
 {
 public:
     void opt_netcommand(const TKQGONETSERMessage&) override { ++handled; }
+    void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override
+    {
+        KQNetcommandEach(*this, run);
+    }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void net_StreamBroken() override {}
     int handled = 0;

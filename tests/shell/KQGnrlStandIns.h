@@ -50,6 +50,12 @@ struct THall : IKQHallFrame
     {
         log.add(QString("hall.user_Add(%1,%2,%3)").arg(ustype).arg(userLine(u)).arg(isupd));
     }
+    // As the hall takes them: one user_Add(1, user, true) each.
+    void user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) override
+    {
+        for (const auto& u : users)
+            user_Add(1, *u, true);
+    }
     void user_Delete(qint32 ustype, const QString& userid) override
     {
         log.add(QString("hall.user_Delete(%1,%2)").arg(ustype).arg(userid));

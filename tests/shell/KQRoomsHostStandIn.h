@@ -41,6 +41,7 @@ class TKQNoQueueOwner : public TKQNetMsgQueueOwner
 {
 public:
     void opt_netcommand(const TKQGONETSERMessage&) override {}
+    void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>>) override {}
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void net_StreamBroken() override {}
 };

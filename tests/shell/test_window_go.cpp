@@ -22,6 +22,7 @@ public:
     qint32 get_ChessType() const override { return m_chess; }
 
     void add_ChatMsg(const QString& html) override { log.append(QStringLiteral("chat:") + html); }
+    void rec_UsScmDgm(const TKQZerinSmcDgm& dgm) override { log.append(QStringLiteral("diagram:") + dgm.sdgm_id); }
     void dotrs_SomeOneDisConnect(const QString& usid, const QString&) override
     {
         log.append(QStringLiteral("disconnect:") + usid);

@@ -186,10 +186,6 @@ public:
     void BetInfo_SetSelfCanBet(bool canbet) override { is_selfcanbet = canbet; }
     void rec_UsScmDgm(const TKQZerinSmcDgm& sminfo) override;
     void show_ScmDgmStudy(const QString& dgmid);
-    void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) override
-    {
-        dts_SOneDisConnect(usid, usnick);
-    }
 
     // ---- the board's owner ----
     void dts_SndGoStone(int x, int y, int stcol) override;

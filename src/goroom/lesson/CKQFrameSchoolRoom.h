@@ -15,7 +15,7 @@ class QPlainTextEdit;
 class QRadioButton;
 class QTabWidget;
 
-class TFrameSchoolRoom : public TKQLessonRoomBase, public TKQGoRecordRoomOps
+class TFrameSchoolRoom : public TKQLessonRoomBase, public TKQGoLessonRecordOps
 {
     Q_OBJECT
 public:

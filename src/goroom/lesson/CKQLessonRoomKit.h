@@ -112,7 +112,7 @@ class TKQLessonRoomBase : public TKQGoFrameInterface,
                           public IKQRoomChat,
                           public IKQRoomOwnerCtrl,
                           public IKQRoomSysInfo,
-                          public TKQGoChatRoomOps,
+                          public TKQGoUserChatRoomOps,
                           public TKQOrbitJudgeRoom
 {
     Q_OBJECT

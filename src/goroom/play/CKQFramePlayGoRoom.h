@@ -38,51 +38,50 @@ class TKQWebBSUtil;
 class TKQWebPane;
 class TKQGoResourceMIX;
 
-// Where counting, watching, re-game and review and the bets plug into the room. Every
-// operation has an empty default.
+// Where counting, watching, re-game and review and the bets plug into the room; the
+// parts implement every operation.
 class IKQGoPlayRoomParts
 {
 public:
     virtual ~IKQGoPlayRoomParts() = default;
     // Counting: own request, opponent's request and the answers, marks, marking
     // finished, the owner's result, agreement, cancel; details after a mark in mode 3.
-    virtual void game_to_AppCalc(TFramePlayGoRoom&) {}
-    virtual void game_ShowReqCalc(TFramePlayGoRoom&) {}
-    virtual void game_setAppCalc(TFramePlayGoRoom&, bool /*isagree*/) {}
-    virtual void net_StoneMarkDead(TFramePlayGoRoom&, qint32 /*x*/, qint32 /*y*/, qint32 /*col*/) {}
-    virtual void net_StoneMarkDBAlive(TFramePlayGoRoom&, qint32 /*x*/, qint32 /*y*/, qint32 /*col*/) {}
-    virtual void game_to_AppCalcOver(TFramePlayGoRoom&) {}
-    virtual void game_to_AppCancelCalc(TFramePlayGoRoom&) {}
-    virtual void game_ShowCalcOver(TFramePlayGoRoom&) {}
-    virtual void game_ShowCalcResult(TFramePlayGoRoom&, const QString& /*winner*/, const QString& /*score*/) {}
-    virtual void game_ShowAgreeCalc(TFramePlayGoRoom&) {}
-    virtual void game_ShowCancelCalc(TFramePlayGoRoom&) {}
-    virtual void show_CalcDetails(TFramePlayGoRoom&) {}
-    virtual void game_DoCancelCalc(TFramePlayGoRoom&) {}
+    virtual void game_to_AppCalc(TFramePlayGoRoom&) = 0;
+    virtual void game_ShowReqCalc(TFramePlayGoRoom&) = 0;
+    virtual void game_setAppCalc(TFramePlayGoRoom&, bool isagree) = 0;
+    virtual void net_StoneMarkDead(TFramePlayGoRoom&, qint32 x, qint32 y, qint32 col) = 0;
+    virtual void net_StoneMarkDBAlive(TFramePlayGoRoom&, qint32 x, qint32 y, qint32 col) = 0;
+    virtual void game_to_AppCalcOver(TFramePlayGoRoom&) = 0;
+    virtual void game_to_AppCancelCalc(TFramePlayGoRoom&) = 0;
+    virtual void game_ShowCalcOver(TFramePlayGoRoom&) = 0;
+    virtual void game_ShowCalcResult(TFramePlayGoRoom&, const QString& winner, const QString& score) = 0;
+    virtual void game_ShowAgreeCalc(TFramePlayGoRoom&) = 0;
+    virtual void game_ShowCancelCalc(TFramePlayGoRoom&) = 0;
+    virtual void show_CalcDetails(TFramePlayGoRoom&) = 0;
+    virtual void game_DoCancelCalc(TFramePlayGoRoom&) = 0;
     // A game starts in the room (after its rule, players and clocks are set).
-    virtual void game_Started(TFramePlayGoRoom&) {}
+    virtual void game_Started(TFramePlayGoRoom&) = 0;
     // Watching: a move and a pass of the watched game, the void game, a disconnected player's time out, the game void by
     // absence, the start of watching a running game.
-    virtual void net_LkOnGoStone(TFramePlayGoRoom&, qint32 /*x*/, qint32 /*y*/, qint32 /*col*/) {}
-    virtual void net_LkOnPassOne(TFramePlayGoRoom&) {}
-    virtual void net_LkOnRecGmNotValid(TFramePlayGoRoom&) {}
-    virtual void dotm_LkOnGmTmOverflow(TFramePlayGoRoom&, const QString& /*usnick*/) {}
-    virtual void dotm_LkOnGmFail(TFramePlayGoRoom&) {}
-    virtual void net_LkOnGMNTMngLoss(TFramePlayGoRoom&, qint32 /*resid*/) {}
-    virtual void set_LKIniInfo(TFramePlayGoRoom&, const TKQGOGameRuleInfo&, const QList<TKQGoStone>& /*strec*/,
-                               const QStringList& /*uslist*/)
-    {}
+    virtual void net_LkOnGoStone(TFramePlayGoRoom&, qint32 x, qint32 y, qint32 col) = 0;
+    virtual void net_LkOnPassOne(TFramePlayGoRoom&) = 0;
+    virtual void net_LkOnRecGmNotValid(TFramePlayGoRoom&) = 0;
+    virtual void dotm_LkOnGmTmOverflow(TFramePlayGoRoom&, const QString& usnick) = 0;
+    virtual void dotm_LkOnGmFail(TFramePlayGoRoom&) = 0;
+    virtual void net_LkOnGMNTMngLoss(TFramePlayGoRoom&, qint32 resid) = 0;
+    virtual void set_LKIniInfo(TFramePlayGoRoom&, const TKQGOGameRuleInfo&, const QList<TKQGoStone>& strec,
+                               const QStringList& uslist) = 0;
     // Re-game and review.
-    virtual void dotrs_RecQueryReGame(TFramePlayGoRoom&, qint32 /*regmstus*/) {}
-    virtual void dotrs_RecRspReGame(TFramePlayGoRoom&, bool /*isagree*/) {}
-    virtual void dotrs_RecReGm(TFramePlayGoRoom&) {}
-    virtual void dotrs_RecReGm_LKON(TFramePlayGoRoom&, const QString& /*blackuser*/) {}
-    virtual void set_ToDiscuss(TFramePlayGoRoom&, bool /*isdiscuss*/) {}
-    virtual void set_IsCanDiscuss(TFramePlayGoRoom&, bool /*iscan*/) {}
-    virtual void set_DiscussButtons(TFramePlayGoRoom&) {}
+    virtual void dotrs_RecQueryReGame(TFramePlayGoRoom&, qint32 regmstus) = 0;
+    virtual void dotrs_RecRspReGame(TFramePlayGoRoom&, bool isagree) = 0;
+    virtual void dotrs_RecReGm(TFramePlayGoRoom&) = 0;
+    virtual void dotrs_RecReGm_LKON(TFramePlayGoRoom&, const QString& blackuser) = 0;
+    virtual void set_ToDiscuss(TFramePlayGoRoom&, bool isdiscuss) = 0;
+    virtual void set_IsCanDiscuss(TFramePlayGoRoom&, bool iscan) = 0;
+    virtual void set_DiscussButtons(TFramePlayGoRoom&) = 0;
     // Whether a review runs; review control given to a user.
-    virtual bool is_Discussing(const TFramePlayGoRoom&) const { return false; }
-    virtual void give_DiscussPower(TFramePlayGoRoom&, const QString& /*usid*/) {}
+    virtual bool is_Discussing(const TFramePlayGoRoom&) const = 0;
+    virtual void give_DiscussPower(TFramePlayGoRoom&, const QString& usid) = 0;
     // A review button of the room pressed (the navigation buttons go to the board).
     enum class ReviewAct {
         Begin,
@@ -98,10 +97,10 @@ public:
         BlackFirst,
         WhiteFirst
     };
-    virtual void review_Act(TFramePlayGoRoom&, ReviewAct) {}
+    virtual void review_Act(TFramePlayGoRoom&, ReviewAct) = 0;
     // Bets: the bet dialog and the statistics dialog.
-    virtual void show_ToBetDlg(TFramePlayGoRoom&) {}
-    virtual void show_BetInfoDlg(TFramePlayGoRoom&, const QString& /*selfbetfst*/, const QString& /*selfbetsct*/) {}
+    virtual void show_ToBetDlg(TFramePlayGoRoom&) = 0;
+    virtual void show_BetInfoDlg(TFramePlayGoRoom&, const QString& selfbetfst, const QString& selfbetsct) = 0;
 };
 
 class TFramePlayGoRoom : public TKQGoFrameInterface,

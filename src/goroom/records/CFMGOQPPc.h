@@ -28,7 +28,7 @@ class TKQRoomHost;
 class TKQWebPane;
 class TKQZerinSmcDgm;
 
-class TFMGOQPPc : public TKQGoFrameInterface, public TKQGoChatRoomOps, public TKQGoRecordRoomOps
+class TFMGOQPPc : public TKQGoFrameInterface, public TKQGoRecordReviewOps
 {
     Q_OBJECT
 public:
@@ -39,7 +39,7 @@ public:
     qint32 get_ChessType() const override { return ChessGo; }
     QString get_FrameTitleInfo() const override;
     void reset_GoImg() override;
-    void add_ChatMsg(const QString& html) override;
+    void add_ChatMsg(const QString& html);
     void exit_Room();
 
     // Answers of the server for this room.

@@ -28,7 +28,7 @@ class TKQGoSGFInfo;
 class TKQGoSGFMakerRMMng;
 class TKQRoomHost;
 
-class TFrameSGFMaker : public TKQGoFrameInterface, public TKQGoRecordRoomOps
+class TFrameSGFMaker : public TKQGoFrameInterface, public TKQGoRecordMakerOps
 {
     Q_OBJECT
 public:

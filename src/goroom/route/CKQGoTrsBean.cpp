@@ -28,14 +28,14 @@ TKQGoContestRoomOps* TKQGoTrsBean::get_GoZRCntGmRm(qint32 roomid) const
     return dynamic_cast<TKQGoContestRoomOps*>(goFrame(roomid, {KQRoomKind::Contest}));
 }
 
-TKQGoRecordRoomOps* TKQGoTrsBean::get_GoQPMakRm() const
+TKQGoRecordMakerOps* TKQGoTrsBean::get_GoQPMakRm() const
 {
-    return dynamic_cast<TKQGoRecordRoomOps*>(goFrame(KQRoomRecordMaker, {KQRoomKind::RecordMaker}));
+    return dynamic_cast<TKQGoRecordMakerOps*>(goFrame(KQRoomRecordMaker, {KQRoomKind::RecordMaker}));
 }
 
-TKQGoRecordRoomOps* TKQGoTrsBean::get_GoQPPcRm() const
+TKQGoRecordReviewOps* TKQGoTrsBean::get_GoQPPcRm() const
 {
-    return dynamic_cast<TKQGoRecordRoomOps*>(goFrame(KQRoomRecordReview, {KQRoomKind::RecordReview}));
+    return dynamic_cast<TKQGoRecordReviewOps*>(goFrame(KQRoomRecordReview, {KQRoomKind::RecordReview}));
 }
 
 bool TKQGoTrsBean::is_HaveGmRoomPlaying() const
@@ -91,14 +91,15 @@ namespace {
 template <class Msg>
 void chatToRoom(TKQGoFrameInterface* f, TKQGoRoomTabs* tabs, const QString& userid, const Msg& msg)
 {
-    auto* r = dynamic_cast<TKQGoChatRoomOps*>(f);
-    if (!r)
+    if (!f)
         return;
     const KQRoomKind t = f->get_RoomType();
-    if (t == KQRoomKind::TeacherLesson || t == KQRoomKind::PupilLesson || t == KQRoomKind::Contest)
-        r->add_ChatMsgByUsid(userid, msg);
-    else
+    if (t == KQRoomKind::TeacherLesson || t == KQRoomKind::PupilLesson || t == KQRoomKind::Contest) {
+        if (auto* r = dynamic_cast<TKQGoUserChatRoomOps*>(f))
+            r->add_ChatMsgByUsid(userid, msg);
+    } else if (auto* r = dynamic_cast<TKQGoChatRoomOps*>(f)) {
         r->add_ChatMsg(tabs->get_ShowChatMsg_New(userid, msg));
+    }
 }
 
 } // namespace
@@ -391,7 +392,7 @@ void TKQGoTrsBean::toTeacherRoom(qint32 rmid, const QString& qpinfo) const
     TKQGoSGFInfo sgf;
     if (sgf.loadFromString(qpinfo, false) != 1)
         return;
-    if (auto* r = dynamic_cast<TKQGoRecordRoomOps*>(goFrame(rmid, {KQRoomKind::TeacherLesson})))
+    if (auto* r = dynamic_cast<TKQGoLessonRecordOps*>(goFrame(rmid, {KQRoomKind::TeacherLesson})))
         r->dotrs_LoadServerSGFString(qpinfo);
 }
 

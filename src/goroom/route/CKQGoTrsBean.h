@@ -20,8 +20,8 @@ public:
     // Room lookups.
     TKQGoPlayRoomOps* get_GoGamePlayRoom(qint32 roomid) const;
     TKQGoContestRoomOps* get_GoZRCntGmRm(qint32 roomid) const;
-    TKQGoRecordRoomOps* get_GoQPMakRm() const;
-    TKQGoRecordRoomOps* get_GoQPPcRm() const;
+    TKQGoRecordMakerOps* get_GoQPMakRm() const;
+    TKQGoRecordReviewOps* get_GoQPPcRm() const;
     bool is_HaveGmRoomPlaying() const;
     bool is_RoomInGming(TKQGoFrameInterface* rm) const;
     void doSurrend_All();

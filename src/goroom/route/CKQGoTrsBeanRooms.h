@@ -20,20 +20,23 @@ class TDialogServSGF;
 constexpr qint32 KQRoomRecordMaker = -101;
 constexpr qint32 KQRoomRecordReview = -102;
 
-// Chat, diagrams and disconnections reach every kind of room that shows them.
+// Chat and diagrams reach every kind of room that shows them.
 class TKQGoChatRoomOps
 {
 public:
     virtual ~TKQGoChatRoomOps() = default;
     // A chat line formatted by the main window (play, watch and broadcast rooms).
-    virtual void add_ChatMsg(const QString& /*html*/) {}
-    // The raw values (lesson and contest rooms).
-    virtual void add_ChatMsgByUsid(const QString& /*userid*/, const QString& /*msg*/) {}
-    virtual void add_ChatMsgByUsid(const QString& /*userid*/, qint32 /*msgid*/) {}
+    virtual void add_ChatMsg(const QString& html) = 0;
     // A board diagram posted by a user.
-    virtual void rec_UsScmDgm(const TKQZerinSmcDgm& /*sminfo*/) {}
-    // A user lost the connection.
-    virtual void dotrs_SomeOneDisConnect(const QString& /*usid*/, const QString& /*usnick*/) {}
+    virtual void rec_UsScmDgm(const TKQZerinSmcDgm& sminfo) = 0;
+};
+
+// The rooms that show a chat line from its raw values (lesson and contest rooms).
+class TKQGoUserChatRoomOps : public TKQGoChatRoomOps
+{
+public:
+    virtual void add_ChatMsgByUsid(const QString& userid, const QString& msg) = 0;
+    virtual void add_ChatMsgByUsid(const QString& userid, qint32 msgid) = 0;
 };
 
 // The Go play and watch room (types 2 and 3).
@@ -49,10 +52,12 @@ public:
     virtual void dotm_gmtmoverflow(const QString& usid, const QString& usnick) = 0;
     virtual void net_LkOnGMNTMngLoss(qint32 resid) = 0;
     virtual void game_to_NtMngJudge(qint32 resid) = 0;
+    // A user lost the connection.
+    virtual void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) = 0;
 };
 
 // The Go contest game room (type 20).
-class TKQGoContestRoomOps : public TKQGoChatRoomOps
+class TKQGoContestRoomOps : public TKQGoUserChatRoomOps
 {
 public:
     virtual bool is_SelfPlayGming() const = 0;
@@ -105,20 +110,33 @@ public:
     virtual void dts_NRvAuthBocUser(bool isok, const QString& usid) = 0;
 };
 
-// The rooms that load server records: the teacher's lesson room, the record maker
-// (-101) and the record review room (-102).
-class TKQGoRecordRoomOps
+// The teacher's lesson room: the server record it asked for.
+class TKQGoLessonRecordOps
 {
 public:
-    virtual ~TKQGoRecordRoomOps() = default;
-    virtual void dotrs_LoadServerSGFString(const QString& /*qpinfo*/) {}
-    virtual void load_SingleServerSGF(const QString& /*qpinfo*/) {}
-    virtual void rec_ZRGmQPListInfo(const QString& /*usid*/, const QList<KQGoSGF_Info>& /*sgflist*/) {}
-    virtual void rec_VRGmQPListInfo(const QList<KQGoVRGmQPList_Info>& /*sgflist*/) {}
-    virtual void rec_BocQPListInfo(const QList<KQGoVRGmQPList_Info>& /*sgflist*/) {}
-    virtual void rec_ZRGmQPInfo(const QString& /*qpinfo*/) {}
-    virtual void rec_VRGmQPInfo(const QString& /*qpinfo*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
-    virtual void rec_BocQPInfo(const QString& /*qpinfo*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
+    virtual ~TKQGoLessonRecordOps() = default;
+    virtual void dotrs_LoadServerSGFString(const QString& qpinfo) = 0;
+};
+
+// The record maker (-101): the server record it asked for.
+class TKQGoRecordMakerOps
+{
+public:
+    virtual ~TKQGoRecordMakerOps() = default;
+    virtual void load_SingleServerSGF(const QString& qpinfo) = 0;
+};
+
+// The record review room (-102): the server's record lists and the records it asked for.
+class TKQGoRecordReviewOps
+{
+public:
+    virtual ~TKQGoRecordReviewOps() = default;
+    virtual void rec_ZRGmQPListInfo(const QString& usid, const QList<KQGoSGF_Info>& sgflist) = 0;
+    virtual void rec_VRGmQPListInfo(const QList<KQGoVRGmQPList_Info>& sgflist) = 0;
+    virtual void rec_BocQPListInfo(const QList<KQGoVRGmQPList_Info>& sgflist) = 0;
+    virtual void rec_ZRGmQPInfo(const QString& qpinfo) = 0;
+    virtual void rec_VRGmQPInfo(const QString& qpinfo, const QList<TKQZerinSmcDgm>& bcsdgmlist) = 0;
+    virtual void rec_BocQPInfo(const QString& qpinfo, const QList<TKQZerinSmcDgm>& bcsdgmlist) = 0;
 };
 
 // The main window's room tabs, as the bean needs them.

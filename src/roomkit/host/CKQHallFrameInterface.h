@@ -22,11 +22,7 @@ public:
     virtual void user_Delete(qint32 ustype, const QString& userid) = 0;
     // Online users logged in or changed, in order, no id twice: as many user_Add(1,
     // user, true); the hall may take the records.
-    virtual void user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users)
-    {
-        for (const auto& u : users)
-            user_Add(1, *u, true);
-    }
+    virtual void user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) = 0;
     // The online user userid, or none.
     virtual const TKQGoUserInfo* user_Find(const QString& userid) const = 0;
     // Whether userid is on the user's blocked list.

@@ -79,6 +79,8 @@ public:
     void setBoardVisible(bool on) override;
     void showClock(qint32 nowSec, qint32 allSec, qint32 progress) override;
     void showError(const QString& text) override;
+    // The player shows no sound state: without a device the record plays on silently.
+    void soundOff() override {}
 
     IKQChessLessonBoard* lessonBoard() const { return m_board; }
     QWidget* boardPanel() const { return Panel_LeftBase; }

@@ -28,7 +28,7 @@ public:
     // A text to show in a message box ("rec data error").
     virtual void showError(const QString& text) = 0;
     // No audio device: the record plays on without its sound.
-    virtual void soundOff() {}
+    virtual void soundOff() = 0;
 };
 
 class TKQLessonPlayback : public QObject
