@@ -4,6 +4,7 @@
 #include "lobby/CKQGameRequestRules.h"
 #include "lobby/CKQLobbyWidgets.h"
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/play/CKQPlayRoomRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,9 +104,11 @@ TDlgChsGmConsult::TDlgChsGmConsult(const QString& firstColour, QWidget* parent)
     Btn_Cancel = buttons.cancel;
     auto* form = new QFormLayout;
     form->addRow(l.GAME_TPCONT + QStringLiteral(" / ") + l.GAME_TPFDSP, CBox_GmType);
-    form->addRow(l.GAME_TIMEBASE, CBox_AllTime);
-    form->addRow(l.GAME_TIMESECST, CBox_StepTime);
-    form->addRow(l.GAME_TIMESECCTST, CBox_SecTime);
+    // The times are named as the room names them once the game begins.
+    const QStringList times = KQPlayRoomRules::timeNames(l);
+    form->addRow(times[0], CBox_AllTime);
+    form->addRow(times[1], CBox_StepTime);
+    form->addRow(times[2], CBox_SecTime);
     auto* regret = new QHBoxLayout;
     regret->addWidget(CkBox_Regret);
     regret->addWidget(CBox_RegCount, 1);

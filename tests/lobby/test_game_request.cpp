@@ -7,10 +7,13 @@
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDialogIptPwdToRm.h"
 #include "lobby/CKQGameRequestRules.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/play/CKQPlayRoomRules.h"
 #include "support/KQShot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QLineEdit>
@@ -396,6 +399,40 @@ QString programLang()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 } // namespace
+
+// The negotiation names each time as the room names it once the game begins: the step
+// list is the time per move, the last list the byo-yomi seconds. Both games' dialogs.
+TEST(GameRequest, ChessNegotiationNamesItsTimesAsTheRoomDoes)
+{
+    TKQLobbyServices services(programLang());
+    const TKQGOLangDic& l = KQLang();
+    TDlgCCGmConsult cc;
+    TDlgICGmConsult ic;
+    for (TDlgChsGmConsult* dlg : {static_cast<TDlgChsGmConsult*>(&cc), static_cast<TDlgChsGmConsult*>(&ic)}) {
+        auto* form = dlg->findChild<QFormLayout*>();
+        ASSERT_TRUE(form);
+        const struct
+        {
+            QComboBox* box;
+            QString name;
+        } rows[] = {
+            {dlg->CBox_AllTime, QStringLiteral("Main time")},
+            {dlg->CBox_StepTime, QStringLiteral("Time per move")},
+            {dlg->CBox_SecTime, QStringLiteral("Byo-yomi seconds")},
+        };
+        TKQCChsGameRuleInfo rule;
+        rule.time_base = 10;
+        rule.time_step = 120;
+        rule.time_sec = 20;
+        const QString roomLine = KQPlayRoomRules::ruleInfoLines(l, rule)[1];
+        for (const auto& r : rows) {
+            auto* label = qobject_cast<QLabel*>(form->labelForField(r.box));
+            ASSERT_TRUE(label) << r.name.toStdString();
+            EXPECT_EQ(label->text().toStdString(), r.name.toStdString());
+            EXPECT_TRUE(roomLine.contains(r.name + QStringLiteral(": "))) << roomLine.toStdString();
+        }
+    }
+}
 
 // The bonus field says what it does: White gives Black whole points 0~150, shown in
 // stones under the Chinese rule. What it cannot hold ("7.5", "200", letters) stays as

@@ -17,12 +17,15 @@
 #include "support/KQShot.h"
 
 #include <QAction>
-
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace KQServerRecords;
 
@@ -120,6 +123,56 @@ TEST_F(ChessReviewWindowTest, ChessRoomsSearchThatFindsNothingIsTold)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 5000));
     EXPECT_EQ(boxTexts(), QStringList{form->LANG_DIC().MSG_NOQPLISTINFO});
     EXPECT_TRUE(list->searchButton()->isEnabled());
+}
+
+// The room's "Load record" button offers the local file and the server's records; the
+// server item opens the list, which asks for the user's own games. Both games' rooms.
+TEST_F(ChessReviewWindowTest, LoadRecordButtonOffersTheFileAndTheServersList)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    struct Case
+    {
+        const char* menuItem;
+        std::function<TKQChessReviewRoom*()> room;
+    };
+    const Case cases[] = {
+        {"Menu_QPS_CC", [&]() -> TKQChessReviewRoom* { return form->CChsRecords()->review().reviewRoom(); }},
+        {"Menu_QPS_IC", [&]() -> TKQChessReviewRoom* { return form->IChsRecords()->review().reviewRoom(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menuItem);
+        menuItem(c.menuItem);
+        TKQChessReviewRoom* room = c.room();
+        ASSERT_TRUE(room);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(room));
+        QStringList offered;
+        bool popped = false;
+        bool looked = false;
+        QTimer::singleShot(0, room, [&] {
+            (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            popped = menu != nullptr;
+            looked = true;
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator())
+                    offered << a->objectName();
+            if (auto* server = menu->findChild<QAction*>(QStringLiteral("Mnu_ServerSGF")))
+                server->trigger();
+            menu->close();
+        });
+        room->Btn_LoadSGF->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return looked; }, 5000));
+        ASSERT_TRUE(popped) << "no menu under the button";
+        EXPECT_EQ(offered, (QStringList{QStringLiteral("Mnu_LocalSGF"), QStringLiteral("Mnu_ServerSGF")}));
+        TKQServerRecordsDlg* list = room->listDialog();
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(list->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->lists().paging(Own).enough(); }, 5000));
+        list->close();
+        form->PageControl_Main()->setCurrentIndex(0);
+    }
 }
 
 } // namespace

@@ -10,14 +10,18 @@
 #include "controls/CKQImgGdiBitBtn.h"
 #include "goroom/contest/CFmGOZRCntGmRm.h"
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/contest/CKQCtGmFullScr.h"
 
 #include "goroom/records/CKQGoLookOnDlg.h"
+#include "goroom/records/CKQGoRecordListDlg.h"
+#include "shell/links/CKQGoRoomLink.h"
 #include "shell/links/CKQLocalRoomLink.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include <QTabWidget>
 
@@ -234,4 +238,39 @@ TEST_F(ContestWindowTest, RoomServicesComeFromTheWindow)
     ASSERT_NE(form->LocalRooms()->studyDialog(), nullptr);
     EXPECT_TRUE(form->LocalRooms()->studyDialog()->isVisible());
     form->LocalRooms()->studyDialog()->close();
+}
+
+// A lost session takes its contest windows with it: the Chinese-chess game's full-screen
+// window closes with the connection, and after the next login a chess game given the same
+// room number opens a chess window of its own.
+TEST_F(ContestWindowTest, ALostSessionClosesItsFullScreenContestWindows)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const auto openingOf = [](qint32 rmid, const char* gmid) {
+        return seq(rmid, "C1", gmid, "alice", "Alice", 10, 1500, "bob", "Bob", 10, 1500, 0, false, false,
+                   seq("alice", "bob"));
+    };
+    toServer(5005, openingOf(47, "3~1~C1~G1"));
+    ASSERT_TRUE(server.waitFor([&] { return form->CtGmDlg_List().get_OneDlg(47) != nullptr; }));
+    QPointer<TDlgCtGmFullScrInterface> old = form->CtGmDlg_List().get_OneDlg(47);
+    ASSERT_TRUE(old->isVisible());
+    ASSERT_EQ(old->get_GmRmFrame()->get_ChessType(), 1);
+    // A dialog of the session: the Go server record list.
+    QPointer<QWidget> records = form->GoRooms()->recordsDialog();
+    records->show();
+
+    server.closeClient();
+    ASSERT_TRUE(server.waitFor([&] { return form->is_AtLoginPanel(); }));
+    EXPECT_EQ(form->CtGmDlg_List().get_DlgCount(), 0);
+    EXPECT_TRUE(server.waitFor([&] { return !old || !old->isVisible(); })) << "the old window stays on the screen";
+    EXPECT_TRUE(!records || !records->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w != form.get() && w->isVisible() && w->inherits("QDialog"))
+            << "left open: " << w->metaObject()->className();
+
+    logIn();
+    ASSERT_FALSE(HasFatalFailure());
+    toServer(5005, openingOf(47, "3~2~C1~G1"));
+    ASSERT_TRUE(server.waitFor([&] { return form->CtGmDlg_List().get_OneDlg(47) != nullptr; }));
+    EXPECT_EQ(form->CtGmDlg_List().get_OneDlg(47)->get_GmRmFrame()->get_ChessType(), 2);
 }

@@ -179,14 +179,20 @@ QString regretLine(const TKQGOLangDic& lang, qint32 regtCount)
            lang.GAME_COUNTCAP;
 }
 
+QStringList timeNames(const TKQGOLangDic& lang)
+{
+    return {lang.GAME_TIMEBASE, lang.GAME_ONESTEPTIME, lang.GAME_TIMESECST};
+}
+
 QStringList ruleInfoLines(const TKQGOLangDic& lang, qint32 gameType, const TKQPlayClocks::Times& t, qint32 regtCount)
 {
     // One kind of game: a friendly game or a ranked one, as the Go rooms say it.
     const QString first = QStringLiteral("  ") + (gameType == 2 ? lang.GAME_TPFDSP : lang.GAME_TPCONT);
-    const QString times = QStringLiteral("  ") + lang.GAME_TIMEBASE + QStringLiteral(": ") + QString::number(t.base) +
-                          QLatin1Char(' ') + lang.GAME_TIMEMINS + QStringLiteral("; ") + lang.GAME_ONESTEPTIME +
+    const QStringList names = timeNames(lang);
+    const QString times = QStringLiteral("  ") + names[0] + QStringLiteral(": ") + QString::number(t.base) +
+                          QLatin1Char(' ') + lang.GAME_TIMEMINS + QStringLiteral("; ") + names[1] +
                           QStringLiteral(": ") + QString::number(t.step) + QLatin1Char(' ') + lang.GAME_TIMESECS +
-                          QStringLiteral("; ") + lang.GAME_TIMESECST + QStringLiteral(": ") + QString::number(t.sec) +
+                          QStringLiteral("; ") + names[2] + QStringLiteral(": ") + QString::number(t.sec) +
                           QLatin1Char(' ') + lang.GAME_TIMESECS;
     return {first, times, regretLine(lang, regtCount)};
 }

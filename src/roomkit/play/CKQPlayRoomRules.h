@@ -102,6 +102,9 @@ constexpr qint32 MaxDrawOffers = TKQPlayState::MaxDrawOffers;
 QString drawOfferText(const TKQGOLangDic& lang, qint32 made);
 // The take-back line of the finished-game display.
 QString regretLine(const TKQGOLangDic& lang, qint32 regtCount);
+// The names of a chess rule's three times as the room and the negotiation show them: main
+// time, time per move, byo-yomi seconds.
+QStringList timeNames(const TKQGOLangDic& lang);
 // The three clock captions of a rule's times.
 QStringList clockCaptions(const TKQGOLangDic& lang, const TKQPlayClocks::Times& t);
 template <class Rule>

@@ -94,15 +94,6 @@ void TKQChessReviewRoom::ini_Room(TKQServerRecordsDlg* list)
             set_ButtonOpe();
         chg_ShowStepIdx(board_Index());
     };
-    connect(Btn_LoadSGF, &QPushButton::clicked, this, [this] {
-        const TKQGOLangDic& l = m_host->LANG_DIC();
-        QMenu menu(this);
-        menu.setObjectName(QStringLiteral("PopMn_GetSGF"));
-        menu.addAction(l.MENU_LOCALSGF, this, [this] { do_LoadLocal(); })->setObjectName("Mnu_LocalSGF");
-        menu.addSeparator();
-        menu.addAction(l.MENU_SERVERSGF, this, [this] { do_ShowServerList(); })->setObjectName("Mnu_ServerSGF");
-        menu.exec(Btn_LoadSGF->mapToGlobal(QPoint(0, -68)));
-    });
     root->addWidget(left, 1);
 
     m_tools = new TKQChessBoardTools(Panel_BDBase, false, L);
@@ -181,6 +172,15 @@ void TKQChessReviewRoom::ini_Room(TKQServerRecordsDlg* list)
     tl->addWidget(Btn_RExtRoom, 0, 1, 3, 1);
     rl->addWidget(tools);
     root->addWidget(right);
+    connect(Btn_LoadSGF, &QPushButton::clicked, this, [this] {
+        const TKQGOLangDic& l = m_host->LANG_DIC();
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("PopMn_GetSGF"));
+        menu.addAction(l.MENU_LOCALSGF, this, [this] { do_LoadLocal(); })->setObjectName("Mnu_LocalSGF");
+        menu.addSeparator();
+        menu.addAction(l.MENU_SERVERSGF, this, [this] { do_ShowServerList(); })->setObjectName("Mnu_ServerSGF");
+        menu.exec(Btn_LoadSGF->mapToGlobal(QPoint(0, -68)));
+    });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { do_StudyDialog(); });
     connect(Btn_RMenu, &QPushButton::clicked, this, [this] { do_Menu(); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });

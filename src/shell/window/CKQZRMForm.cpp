@@ -921,10 +921,27 @@ void TZRMForm::doFree_MainRes()
         m_session->Tm_FulTmRwd->stop();
     MsgDlg_List.del_AllDlg();
     ZRMDlg_Mnger.del_AllDlg();
+    if (!m_terminating)
+        close_SessionWindows();
     if (m_chessPlayers)
         m_chessPlayers->free_Lists();
     delete frame_area.data();
     delete frame_hall.data();
+}
+
+void TZRMForm::close_SessionWindows()
+{
+    // What the session showed beside the main window (record lists, study windows, the
+    // record player, a question still open) goes with it: a window left over would act
+    // for a session that is no more.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->hide();
+    }
 }
 
 void TZRMForm::doCrtFm_Login()
@@ -1515,6 +1532,8 @@ void TZRMForm::free_AllRoomTabs()
         m_pages->removeTab(i);
         delete tab;
     }
+    // The contest games in their full-screen windows are rooms too.
+    m_ctGmDlgs.del_AllDlg();
     if (Is_FullScreen)
         opt_FullScreen();
     setUpdatesEnabled(true);
@@ -1756,7 +1775,6 @@ bool TZRMForm::to_ExitAllRoomsQry(bool force)
         if (m_ichsFlow)
             m_ichsFlow->doSurrend_All();
         free_AllRoomTabs();
-        m_ctGmDlgs.del_AllDlg();
     } catch (const std::exception& e) {
         reportFailure("leaving rooms", QString::fromLocal8Bit(e.what()));
     }

@@ -227,6 +227,8 @@ public:
     TKQMainIconList IMGLIST_ICONS;
     void ini_IconList();
     void doFree_MainRes();
+    // Closes the windows a session left open beside the main window.
+    void close_SessionWindows();
     void doCrtFm_Login();
     void doDelFm_Login();
 
