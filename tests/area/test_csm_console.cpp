@@ -173,6 +173,20 @@ TEST_F(CsmConsole, WithoutOwnContestsOnlyTheStatusLine)
     EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
 }
 
+TEST_F(CsmConsole, AContestNamedInMarkupShowsItsNameAsTextInTheTooltip)
+{
+    TKQZRContestInfo b;
+    b.set_ContestSeqID(QStringLiteral("2~0~51~owner~d~t~1"));
+    b.zrcnt_name = QStringLiteral("<img src=\"/dev/zero\">Cup");
+    host->model.rec_NewCsmCtBaseInfo(b);
+    dlg = std::make_unique<TDlgCsmCntManage>(*host);
+    dlg->show();
+    ASSERT_GT(dlg->LstVw_SfCmc->topLevelItemCount(), 0);
+    const QString tip = dlg->LstVw_SfCmc->topLevelItem(0)->toolTip(2);
+    EXPECT_FALSE(tip.contains(QStringLiteral("<img"))) << tip.toStdString(); // no picture is loaded
+    EXPECT_TRUE(tip.contains(QStringLiteral("&lt;img"))) << tip.toStdString();
+}
+
 TEST_F(CsmConsole, TwoMissingRecordsKeepItWaitingUntilBothHaveCome)
 {
     TKQZRContestInfo b1, b2;

@@ -6,6 +6,7 @@
 #include "contest/CKQZRCntAreaModel.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "controls/CKQListWidgetData.h"
+#include "core/CKQTextSafety.h"
 #include "core/CKQGoUtils.h"
 #include "core/CLstvwToXLSUtil.h"
 #include "resources/CKQGOLangDic.h"
@@ -499,7 +500,7 @@ void TDlgCsmCntManage::addLstVw_CntInfo(const TKQZRContestInfo& base)
     }
     row->setText(1, base.zrcnt_chstypeshow);
     row->setText(2, base.zrcnt_name);
-    row->setToolTip(2, base.zrcnt_name);
+    row->setToolTip(2, KQPlainToolTip(base.zrcnt_name));
     row->setText(3, base.get_CsmCtSStr_Stage());
     row->setText(4, TKQZRCsmCntClrInfo::get_CsmCntTpStr(base.zrcnt_type));
     for (int c = 1; c < 5; ++c)
