@@ -36,7 +36,14 @@ protected:
     void expectDrawn(QWidget* top, const QString& picture, const QStringList& mustCheck, int least = 10)
     {
         ASSERT_TRUE(kqWaitForWebPages(top)) << "the web pages did not load";
-        const TKQScreenReport report = kqCompareScreen(top);
+        // the screen may lag behind on a loaded machine: compared again until it shows all
+        TKQScreenReport report;
+        (void)QTest::qWaitFor(
+            [&] {
+                report = kqCompareScreen(top);
+                return report.black.isEmpty() && report.checked >= least;
+            },
+            10000);
         EXPECT_TRUE(kqShotIfAsked(kqScreenPicture(top), picture));
         EXPECT_GE(report.checked, least) << report.names.join(QLatin1Char(' ')).toStdString();
         for (const QString& name : mustCheck)
