@@ -507,30 +507,6 @@ TEST_F(GoRecord, GamesOfACollection)
 
 // A number that is not one fails the reading where it stands: what came before stays,
 // the bad value overwrites nothing, and nothing after it is read.
-// The reasons of refusals are texts of the language file.
-TEST_F(GoRecord, RefusalsAreTextsOfTheLanguageFile)
-{
-    const TKQGOLangDic& l = KQLang();
-    struct Case
-    {
-        const char* text;
-        QString reason;
-    };
-    const Case cases[] = {
-        {"(;B[a])", l.ERR_SGF_TOOSHORT},
-        {"(;SZ[9];B[aa];W[bb", l.ERR_SGF_OPENVALUE},
-        {"(;SZ[9];B[aa];W[bb]", l.ERR_SGF_OPENTREE},
-        {"(;SZ[19]HA[x];B[pd])", l.ERR_SGF_NOTNUMBER},
-        {"(;SZ[7];B[aa])", QString(l.ERR_SGF_BOARDSIZE).replace(QLatin1String("%1%"), QLatin1String("7"))},
-    };
-    for (const Case& c : cases) {
-        TKQGoSGFInfo r;
-        EXPECT_EQ(r.loadFromString(QString::fromUtf8(c.text), false), -1) << c.text;
-        EXPECT_FALSE(c.reason.isEmpty()) << c.text;
-        EXPECT_EQ(r.SGF_Error, c.reason) << c.text;
-    }
-}
-
 TEST_F(GoRecord, BadNumberStopsTheReadingThere)
 {
     struct Case

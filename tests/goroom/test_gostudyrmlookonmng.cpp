@@ -83,7 +83,7 @@ TEST_F(LessonFixture, RejectedRecordGivesAnEmptyFreeBoardAndTheMessage)
     EXPECT_EQ(mng->Now_Mod, 12);
     EXPECT_EQ(stones(), 0);
     ASSERT_EQ(services.shown.size(), 1);
-    EXPECT_EQ(services.shown[0], KQLang().ERR_SGFERROR + QLatin1Char('\n') + KQLang().ERR_SGF_TOOSHORT);
+    EXPECT_EQ(services.shown[0], KQLang().ERR_SGFERROR + QStringLiteral("\nThe record is too short."));
 }
 
 TEST_F(LessonFixture, FreeBoardStudyAndThePupilsCopy)

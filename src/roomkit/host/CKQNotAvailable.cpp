@@ -1,7 +1,6 @@
 #include "roomkit/host/CKQNotAvailable.h"
 
 #include "core/CKQCoreServices.h"
-#include "resources/CKQGOLangDic.h"
 
 namespace {
 QStringList& notServed()
@@ -38,5 +37,5 @@ QStringList TKQNotAvailable::history()
 
 QString TKQNotAvailable::text()
 {
-    return KQLang().MSG_NOTAVAILABLE;
+    return QStringLiteral("This function is not available in this version.");
 }
