@@ -17,27 +17,11 @@
 #include "roomkit/money/CKQMoneyInterfaces.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
 
-#include <QPointer>
-#include <functional>
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class TKQWebBSUtil;
-class TKQWebPane;
-class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
-class TKQGOLangDic;
 class TKQGnrlTrsBean;
 class TDialogGameLookOn;
 class TKQGoTrsBeanSend;
-class TKQImgGdiBitBtn;
-class TKQRoomHost;
-class TKQTimeShow;
-class IKQSendPort;
 
 // What the Go room needs beyond what every contest room needs. The main window serves
 // every operation (what it cannot serve yet goes to its one "not available" place).

@@ -7,10 +7,11 @@
 // else watches, plain watchers eight plies behind. Managers watch live, can decide the
 // result, and the players can call one.
 //
-// The room sits on a tab or inside its full-screen window; it reaches the server through
-// its send port, the main window through the room host and IKQCntGmRoomServices. Each game
-// derives its room: it brings the board (a TKQCntGmBoard), the move transactions, the
-// move and result texts, the record and the study window.
+// The room stands on the contest room of every game (TKQCntRoomBase) and sits on a tab or
+// inside its full-screen window; it reaches the server through its send port, the main
+// window through the room host and IKQCntGmRoomServices. Each game derives its room: it
+// brings the board (a TKQCntGmBoard), the move transactions, the move and result texts,
+// the record and the study window.
 #include "core/CKQGOGameRuleInfo.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/contest/CKQCntGmRules.h"
