@@ -525,7 +525,7 @@ void TFmGOZRCntGmRm::set_Players(const QString& us1id, const QString& us1nick, q
     Mng_CntGm->set_SelfUser(ownId(), is_SelfMng());
 }
 
-void TFmGOZRCntGmRm::show_WaitingNames(const QString& us1nick, const QString& us2nick)
+void TFmGOZRCntGmRm::show_Waiting(const QString& us1nick, const QString& us2nick, qint32 /*dwsdct*/)
 {
     Label_BlackName->setText(us1nick);
     Label_WhiteName->setText(us2nick);

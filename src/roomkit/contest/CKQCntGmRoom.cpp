@@ -578,8 +578,11 @@ void TKQCntGmRoom::set_Rule(qint32 stmall, qint32 stmstp, qint32 stmsnd)
     GM_RuleInfo.time_sec = stmsnd;
 }
 
-void TKQCntGmRoom::show_WaitingNames(const QString& us1nick, const QString& us2nick)
+void TKQCntGmRoom::show_Waiting(const QString& us1nick, const QString& us2nick, qint32 dwsdct)
 {
+    // The server's count stands, also when it is over (a countdown still running stops at
+    // its next second).
+    Int_GmDwCnt = dwsdct;
     Label_SctName->setText(us2nick);
     Label_FstName->setText(us1nick);
 }

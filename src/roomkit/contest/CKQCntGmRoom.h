@@ -214,7 +214,7 @@ private:
     void set_ToolBtnByStatus() override;
     void addGmInfo_ToMemo(const QString& text) override;
     void addGmInfo_ToMemo(const QStringList& lines) override;
-    void show_WaitingNames(const QString& us1nick, const QString& us2nick) override;
+    void show_Waiting(const QString& us1nick, const QString& us2nick, qint32 dwsdct) override;
     void set_Players(const QString& us1id, const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
                      const QString& us2nick, qint32 us2lev, qint32 us2score) override;
     void send_GuessFst(bool firstOption, bool flag) override;

@@ -433,7 +433,7 @@ void TKQCntRoomBase::dts_RecIniGmNotRm(qint32 rmid, const QString& cntid, const 
     add_userList(uslist);
     Status_CntGm = NotBegun;
     add_CntGmInfoShow();
-    show_WaitingNames(us1nick, us2nick);
+    show_Waiting(us1nick, us2nick, dwsdct);
     set_UserListGMOrder();
     set_ToolBtnByStatus();
     if (dwsdct > 0)

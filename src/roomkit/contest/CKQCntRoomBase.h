@@ -237,8 +237,8 @@ protected:
     virtual void set_RoomNum(qint32 rmid) = 0;
     virtual void set_Players(const QString& us1id, const QString& us1nick, qint32 us1lev, qint32 us1score,
                              const QString& us2id, const QString& us2nick, qint32 us2lev, qint32 us2score) = 0;
-    // The players' names shown before the game.
-    virtual void show_WaitingNames(const QString& us1nick, const QString& us2nick) = 0;
+    // The players' names shown before the game, with the seconds left of its countdown.
+    virtual void show_Waiting(const QString& us1nick, const QString& us2nick, qint32 dwsdct) = 0;
     // The guess's answer: the first option or the second, and the question's flag.
     virtual void send_GuessFst(bool firstOption, bool flag) = 0;
     // A player's connection down or both back: the board's wait; whether the board shows
