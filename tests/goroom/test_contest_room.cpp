@@ -856,7 +856,7 @@ TEST_F(ContestRoom, ChatRightIsToldOnlyWhenItChanges)
         svc.chatForbiddenRooms = k.roomForbidden ? QList<qint32>{kRoom} : QList<qint32>{};
         open("amy");
         notBegun();
-        for (TKQWebBSUtil* pane : {room->SWebBws_GmChat, room->SWebBws_LkOnChat}) {
+        for (TKQWebBSUtil* pane : {room->WBSUtil_GmUser, room->WBSUtil_Chat}) {
             EXPECT_EQ(pane->shownText().count("Chat allowed again"), 0) << k.what;
             EXPECT_EQ(pane->shownText().count("Chat forbidden here"), k.forbidTips) << k.what;
         }
@@ -865,7 +865,7 @@ TEST_F(ContestRoom, ChatRightIsToldOnlyWhenItChanges)
     svc.canChatAll = true;
     room->set_CanChat(true);
     room->set_CanChat(true);
-    EXPECT_EQ(room->SWebBws_GmChat->shownText().count("Chat allowed again"), 1);
+    EXPECT_EQ(room->WBSUtil_GmUser->shownText().count("Chat allowed again"), 1);
 }
 
 TEST_F(ContestRoom, ChatPanesByWhoSpeaks)
@@ -877,7 +877,7 @@ TEST_F(ContestRoom, ChatPanesByWhoSpeaks)
     room->add_ChatMsgByUsid("amy", "watcher line");
     room->add_ChatMsgByUsid("bob", "player line");
     room->add_ChatMsgByUsid("mia", "manager line");
-    const QString players = room->SWebBws_GmChat->shownText(), watchers = room->SWebBws_LkOnChat->shownText();
+    const QString players = room->WBSUtil_GmUser->shownText(), watchers = room->WBSUtil_Chat->shownText();
     EXPECT_FALSE(players.contains("watcher line"));
     EXPECT_TRUE(players.contains("player line"));
     EXPECT_TRUE(players.contains("manager line"));
@@ -885,15 +885,15 @@ TEST_F(ContestRoom, ChatPanesByWhoSpeaks)
         EXPECT_TRUE(watchers.contains(line)) << line;
     room->dts_RecGameOver("ann", "-1");
     room->add_ChatMsgByUsid("bob", "after the end");
-    EXPECT_FALSE(room->SWebBws_GmChat->shownText().contains("after the end"));
-    EXPECT_TRUE(room->SWebBws_LkOnChat->shownText().contains("after the end"));
+    EXPECT_FALSE(room->WBSUtil_GmUser->shownText().contains("after the end"));
+    EXPECT_TRUE(room->WBSUtil_Chat->shownText().contains("after the end"));
 
     room->Edit_Chat->setText("hello");
     room->send_ChatMsg();
     room->Edit_Chat->setText("rude words");
     room->send_ChatMsg();
     EXPECT_EQ(port.chatSent, QStringList{"hello"}) << "a filtered line is not sent";
-    EXPECT_TRUE(room->SWebBws_LkOnChat->shownText().contains("Please be polite"));
+    EXPECT_TRUE(room->WBSUtil_Chat->shownText().contains("Please be polite"));
     EXPECT_TRUE(room->Edit_Chat->text().isEmpty());
 }
 
@@ -924,10 +924,10 @@ TEST_F(ContestRoom, BettingEndsAfterTwentyMovesForPlayersAndFiftyForOthers)
         EXPECT_EQ(host.messages.isEmpty(), c.opens) << c.me << " " << c.moves;
     }
     room->BetInfo_NormChg(2, 0, "0", "0");
-    EXPECT_EQ(room->Label_BkBet->text(), "0%");
+    EXPECT_EQ(room->Label_FstBet->text(), "0%");
     room->BetInfo_NormChg(2, 0, "100", "300"); // 100 of 300 on black
-    EXPECT_EQ(room->Label_BkBet->text(), "33%");
-    EXPECT_EQ(room->Label_WtBet->text(), "67%");
+    EXPECT_EQ(room->Label_FstBet->text(), "33%");
+    EXPECT_EQ(room->Label_SctBet->text(), "67%");
 }
 
 TEST_F(ContestRoom, TabTitleByState)
@@ -955,7 +955,7 @@ TEST_F(ContestRoom, SharedDiagramsAreKeptAndOpened)
     room->rec_UsScmDgm(d);
     ASSERT_TRUE(room->List_ShowDgm.get_SmcDgm("7"));
     EXPECT_EQ(room->List_ShowDgm.get_SmcDgm("7")->sdgm_usnick, "Bob") << "filled from the hall";
-    EXPECT_TRUE(room->SWebBws_LkOnChat->shownText().contains("what about here"));
+    EXPECT_TRUE(room->WBSUtil_Chat->shownText().contains("what about here"));
     room->show_ScmDgmStudy("8");
     EXPECT_TRUE(svc.studiedDgm.isEmpty());
     room->show_ScmDgmStudy("7");

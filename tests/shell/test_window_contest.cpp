@@ -195,7 +195,7 @@ TEST_F(ContestWindowTest, RoomServicesComeFromTheWindow)
         return n;
     };
     toServer(3007, seq(41, 2, 3, "300", "100"));
-    ASSERT_TRUE(server.waitFor([&] { return room->Label_BkBet->text() == QStringLiteral("33%"); }));
+    ASSERT_TRUE(server.waitFor([&] { return room->Label_FstBet->text() == QStringLiteral("33%"); }));
     ASSERT_TRUE(room->Btn_ToBet->isEnabled());
     room->Btn_ToBet->click();
     EXPECT_EQ(shownDialogs("TDlgToBet"), 1);

@@ -37,18 +37,21 @@ QString n(qint32 v)
 {
     return QString::number(v);
 }
-// The user list's columns: Go's level, wins and losses.
-const KQCntRoomKit::UserColumns kUserColumns{TKQGoFrameInterface::ChessGo, &TKQGoUserInfo::user_wins,
-                                             &TKQGoUserInfo::user_fails, nullptr};
+// The user list's columns (Go's level, wins and losses), the players' level and score, and
+// the user menu without object names.
+const TKQCntRoomKind kGoKind{
+    {TKQGoFrameInterface::ChessGo, &TKQGoUserInfo::user_wins, &TKQGoUserInfo::user_fails, nullptr},
+    &TKQGoUserInfo::user_level,
+    &TKQGoUserInfo::usScore_GO,
+    &TKQGoUserInfo::getUserLevelString,
+    false};
 } // namespace
 
 TFmGOZRCntGmRm::TFmGOZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQZRCntRoomServices* services, QWidget* parent)
-    : TKQGoFrameInterface(roomid, parent)
-    , m_port(port)
+    : TKQCntRoomBase(kGoKind, roomid, port, services, parent)
     , m_services(services)
 {
     setObjectName(QStringLiteral("FmGOZRCntGmRm"));
-    Q_ASSERT(m_services);
     m_goSend = std::make_unique<TKQGoTrsBeanSend>([this](KQTrs id, const QStringList& t) {
         if (m_port)
             m_port->do_SendTrs(id, t);
@@ -69,63 +72,27 @@ TFmGOZRCntGmRm::TFmGOZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQZRCntRoomSer
     User1_IsFst = true;
     ini_SkinAndTexts();
     setSkin_IsLkOn(true);
-    set_RoomBtnEnb();
+    set_ToolBtnByStatus();
     BetInfo_NormChg(3, 3, QStringLiteral("0"), QStringLiteral("0"));
     set_RoomNum(roomid);
 }
 
 TFmGOZRCntGmRm::~TFmGOZRCntGmRm() = default;
 
-TKQRoomHost* TFmGOZRCntGmRm::host() const
-{
-    return KQRoomHost();
-}
-
-const TKQGOLangDic& TFmGOZRCntGmRm::lang() const
-{
-    return KQCntRoomKit::hostLang();
-}
-
-QString TFmGOZRCntGmRm::ownId() const
-{
-    return KQCntRoomKit::hostOwnId();
-}
-
 // ---- the form -------------------------------------------------------------------------
 
 void TFmGOZRCntGmRm::build_Form()
 {
-    auto btn = [](QWidget* parent, const char* name) {
-        auto* b = new TKQImgGdiBitBtn(parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setMinimumSize(64, 28);
-        return b;
-    };
+    auto btn = [](QWidget* parent, const char* name) { return make_Button(parent, name, 64); };
     // Players' names and bets show as plain text.
     auto label = KQCntRoomKit::plainLabel;
     auto timeShow = [](QWidget* parent, const char* name) { return KQCntRoomKit::timeShow(parent, name, 110, 34); };
 
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(split);
-
     // Left: player column, board and the bottom tool bars.
-    auto* left = new QWidget(split);
-    auto* leftV = new QVBoxLayout(left);
-    leftV->setContentsMargins(2, 2, 2, 2);
-    leftV->setSpacing(2);
-    auto* upper = new QHBoxLayout;
-    leftV->addLayout(upper, 1);
-
-    auto* column = new QWidget(left);
-    column->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    column->setFixedWidth(150);
-    auto* colV = new QVBoxLayout(column);
-    colV->setContentsMargins(2, 2, 2, 2);
+    const Frame f = build_Frame(150, nullptr);
     auto playerPanel = [&](const char* name, QLabel*& nameL, QLabel*& periods, QLabel*& eat, TKQTimeShow*& clock,
                            const char* nm, const char* pr, const char* ea, const char* ck, const char* stoneName) {
-        auto* p = new QWidget(column);
+        auto* p = new QWidget(f.column);
         p->setObjectName(QString::fromLatin1(name));
         p->setStyleSheet(QStringLiteral("#%1 { background: #f4ecd8; border: 1px solid #b8a070; border-radius: 4px; }")
                              .arg(QString::fromLatin1(name)));
@@ -150,81 +117,48 @@ void TFmGOZRCntGmRm::build_Form()
         }
         return p;
     };
-    colV->addWidget(playerPanel("Panel_FstUser", Label_BlackName, Label_BlackSecCout, Label_BlackEAT, SpTm_BK,
-                                "Label_BlackName", "Label_BlackSecCout", "Label_BlackEAT", "SpTm_BK", "ImgStone_F"));
-    colV->addStretch(1);
-    auto* info = new QWidget(column);
-    info->setObjectName(QStringLiteral("Panel_GmInfo"));
-    auto* infoV = new QVBoxLayout(info);
-    Label_LmtmInfo = label(info, "Label_LmtmInfo");
-    Label_SctTmInfo = label(info, "Label_SctTmInfo");
-    Label_LmtmInfo->setWordWrap(true);
-    Label_SctTmInfo->setWordWrap(true);
-    SpTm_DisCnt = timeShow(info, "SpTm_DisCnt");
-    infoV->addWidget(Label_LmtmInfo);
-    infoV->addWidget(Label_SctTmInfo);
-    infoV->addWidget(SpTm_DisCnt);
-    colV->addWidget(info);
-    colV->addStretch(1);
-    colV->addWidget(playerPanel("Panel_SctUser", Label_WhiteName, Label_WhiteSecCout, Label_WhiteEat, SpTm_WT,
-                                "Label_WhiteName", "Label_WhiteSecCout", "Label_WhiteEat", "SpTm_WT", "ImgStone_S"));
-    upper->addWidget(column);
+    f.colV->addWidget(playerPanel("Panel_FstUser", Label_BlackName, Label_BlackSecCout, Label_BlackEAT, SpTm_BK,
+                                  "Label_BlackName", "Label_BlackSecCout", "Label_BlackEAT", "SpTm_BK", "ImgStone_F"));
+    f.colV->addStretch(1);
+    f.colV->addWidget(
+        build_InfoPanel(f.column, {{&Label_LmtmInfo, "Label_LmtmInfo"}, {&Label_SctTmInfo, "Label_SctTmInfo"}}, 34));
+    f.colV->addStretch(1);
+    f.colV->addWidget(playerPanel("Panel_SctUser", Label_WhiteName, Label_WhiteSecCout, Label_WhiteEat, SpTm_WT,
+                                  "Label_WhiteName", "Label_WhiteSecCout", "Label_WhiteEat", "SpTm_WT", "ImgStone_S"));
+    f.upper->addWidget(f.column);
 
-    Pnl_GmBoardBase = new QWidget(left);
+    Pnl_GmBoardBase = new QWidget(f.left);
     Pnl_GmBoardBase->setObjectName(QStringLiteral("Pnl_GmBoardBase"));
     Pnl_GmBoardBase->setMinimumSize(420, 420);
-    upper->addWidget(Pnl_GmBoardBase, 1);
+    f.upper->addWidget(Pnl_GmBoardBase, 1);
     Pnl_GmReady = KQCntRoomKit::readyPanel(Pnl_GmBoardBase, 300, false, 34, Lbl_RdyGm, STmShow_GmReady);
-    for (auto [b, name] : {std::pair{&Btn_ShowCodP, "Btn_ShowCodP"},
-                           {&Btn_ShowTools, "Btn_ShowTools"},
-                           {&Btn_FullScreenP, "Btn_FullScreenP"}}) {
-        *b = btn(Pnl_GmBoardBase, name);
-        (*b)->setMinimumSize(20, 20);
-        (*b)->resize(20, 20);
-    }
+    build_BoardTools(
+        {{&Btn_ShowCodP, "Btn_ShowCodP"}, {&Btn_ShowTools, "Btn_ShowTools"}, {&Btn_FullScreenP, "Btn_FullScreenP"}},
+        btn);
 
-    auto* bottom = new QWidget(left);
-    Pnl_Lft_BtmBase = bottom;
-    bottom->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
-    bottom->setFixedHeight(38);
-    auto* bottomH = new QHBoxLayout(bottom);
-    bottomH->setContentsMargins(0, 2, 0, 2);
-    Pnl_Lft_BtmTlGm = new QWidget(bottom);
-    Pnl_Lft_BtmTlGm->setObjectName(QStringLiteral("Pnl_Lft_BtmTlGm"));
-    auto* gmH = new QHBoxLayout(Pnl_Lft_BtmTlGm);
-    gmH->setContentsMargins(0, 0, 0, 0);
-    for (auto [b, name] : {std::pair{&Btn_PassOne, "Btn_PassOne"},
-                           {&Btn_AppCalc, "Btn_AppCalc"},
-                           {&Btn_SureDead, "Btn_SureDead"},
-                           {&Btn_CancelDead, "Btn_CancelDead"},
-                           {&Btn_ToLoss, "Btn_ToLoss"}}) {
-        *b = btn(Pnl_Lft_BtmTlGm, name);
-        gmH->addWidget(*b);
-    }
-    Pnl_Lft_BtmTlLkOn = new QWidget(bottom);
-    Pnl_Lft_BtmTlLkOn->setObjectName(QStringLiteral("Pnl_Lft_BtmTlLkOn"));
-    auto* lkH = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
-    lkH->setContentsMargins(0, 0, 0, 0);
-    KQNavStrip::makeMoves({&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd},
-                          [&](KQNavStrip::Step s) {
-                              TKQImgGdiBitBtn* b = KQNavStrip::pictureButton(Pnl_Lft_BtmTlLkOn, s, btn);
-                              lkH->addWidget(b);
-                              return b;
-                          });
-    Edit_GoJump = new QLineEdit(Pnl_Lft_BtmTlLkOn);
-    Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
-    Edit_GoJump->setFixedWidth(48);
-    lkH->addWidget(Edit_GoJump);
-    Btn_goJump = KQNavStrip::pictureButton(Pnl_Lft_BtmTlLkOn, KQNavStrip::Jump, btn);
-    lkH->addWidget(Btn_goJump);
-    bottomH->addStretch(1);
-    bottomH->addWidget(Pnl_Lft_BtmTlGm);
-    bottomH->addWidget(Pnl_Lft_BtmTlLkOn);
-    bottomH->addStretch(1);
-    leftV->addWidget(bottom);
+    build_BottomBar(
+        f.left, f.leftV, btn,
+        [&](QHBoxLayout* gmH) {
+            for (auto [b, name] : {std::pair{&Btn_PassOne, "Btn_PassOne"},
+                                   {&Btn_AppCalc, "Btn_AppCalc"},
+                                   {&Btn_SureDead, "Btn_SureDead"},
+                                   {&Btn_CancelDead, "Btn_CancelDead"},
+                                   {&Btn_ToLoss, "Btn_ToLoss"}}) {
+                *b = btn(Pnl_Lft_BtmTlGm, name);
+                gmH->addWidget(*b);
+            }
+        },
+        [&](QHBoxLayout* lkH) {
+            Edit_GoJump = new QLineEdit(Pnl_Lft_BtmTlLkOn);
+            Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
+            Edit_GoJump->setFixedWidth(48);
+            lkH->addWidget(Edit_GoJump);
+            Btn_goJump = KQNavStrip::pictureButton(Pnl_Lft_BtmTlLkOn, KQNavStrip::Jump, btn);
+            lkH->addWidget(Btn_goJump);
+        });
 
     // Right: tools, memo, bets, users, chat.
-    auto* right = new QWidget(split);
+    auto* right = new QWidget(f.split);
     right->setObjectName(QStringLiteral("Pnl_Rgt"));
     auto* rightV = new QVBoxLayout(right);
     rightV->setContentsMargins(2, 2, 2, 2);
@@ -242,49 +176,19 @@ void TFmGOZRCntGmRm::build_Form()
     Memo_GmInfo->setObjectName(QStringLiteral("Memo_GmInfo"));
     Memo_GmInfo->setReadOnly(true);
     rightV->addWidget(Memo_GmInfo, 3);
-    Panel_Bet = new QWidget(right);
-    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
-    auto* betH = new QHBoxLayout(Panel_Bet);
-    betH->setContentsMargins(0, 0, 0, 0);
-    Label_BkBet = label(Panel_Bet, "Label_BkBet");
-    Label_WtBet = label(Panel_Bet, "Label_WtBet");
-    Btn_ToBet = btn(Panel_Bet, "Btn_ToBet");
-    Btn_BetInfo = btn(Panel_Bet, "Btn_BetInfo");
-    Btn_Cheer = btn(Panel_Bet, "Btn_Cheer");
-    betH->addWidget(Label_BkBet);
-    betH->addWidget(Label_WtBet);
-    betH->addStretch(1);
-    betH->addWidget(Btn_ToBet);
-    betH->addWidget(Btn_BetInfo);
-    betH->addWidget(Btn_Cheer);
+    build_BetPanel(right, "Label_BkBet", "Label_WtBet", btn);
     rightV->addWidget(Panel_Bet);
-    LstVw_UsList = KQCntRoomKit::userList(right);
+    build_UsersAndChat(right);
     rightV->addWidget(LstVw_UsList, 2);
-    const auto chatPane = [this, right](const char* name, TKQWebBSUtil*& util) {
-        return KQCntRoomKit::chatPane(
-            right, this, name, util, [this](const QString& usid) { show_UserMenu(usid, QCursor::pos()); },
-            [this](const QString& dgmid) { show_ScmDgmStudy(dgmid); });
-    };
-    Wbw_GmChat = chatPane("Wbw_GmChat", SWebBws_GmChat);
-    Wbw_LkOnChat = chatPane("Wbw_LkOnChat", SWebBws_LkOnChat);
     rightV->addWidget(Wbw_GmChat, 3);
     rightV->addWidget(Wbw_LkOnChat, 3);
     Edit_Chat = new QLineEdit(right);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     rightV->addWidget(Edit_Chat);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
+    f.split->setStretchFactor(0, 3);
+    f.split->setStretchFactor(1, 1);
 
-    R_UsOptMenu = new QMenu(this);
-    R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
-
-    auto timer = [this](const char* name, int ms, void (TFmGOZRCntGmRm::*slot)()) {
-        return KQCntRoomKit::roomTimer(this, name, ms, [this, slot] { (this->*slot)(); });
-    };
-    Timer_Cal = timer("Timer_Cal", 1000, &TFmGOZRCntGmRm::Timer_CalTimer);
-    Timer_HeatBeat = timer("Timer_HeatBeat", 30000, &TFmGOZRCntGmRm::Timer_HeatBeatTimer);
-    Timer_DisCt = timer("Timer_DisCt", 1000, &TFmGOZRCntGmRm::Timer_DisCtTimer);
-    Timer_GmReady = timer("Timer_GmReady", 1000, &TFmGOZRCntGmRm::Timer_GmReadyTimer);
+    build_Timers();
 
     Mng_CntGm = std::make_unique<TKQGoZRCntGmMng>(Pnl_GmBoardBase, host() ? host()->RES_MIX() : nullptr, 19);
     Mng_CntGm->set_Owner(this);
@@ -296,56 +200,21 @@ void TFmGOZRCntGmRm::build_Form()
     connect(Btn_CancelDead, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::Btn_CancelDeadClick);
     connect(Btn_ToLoss, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::dts_SfGmOver_Snd);
     connect(Btn_RExtRoom, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::Btn_RExtRoomClick);
-    connect(Btn_BetInfo, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::Btn_BetInfoClick);
     connect(Btn_ToBet, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::Btn_ToBetClick);
     connect(Btn_ROrbit, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::to_ShowOrbitJudge);
     connect(Btn_RStudy, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::crt_StudyWindow);
     connect(Btn_RShowNum, &QAbstractButton::clicked, this, [this] { Mng_CntGm->to_paintNum(); });
     connect(Btn_ShowCodP, &QAbstractButton::clicked, this, [this] { Mng_CntGm->draw_boardcod(); });
     connect(Btn_FullScreenP, &QAbstractButton::clicked, this, [this] { m_services->opt_FullScreen(); });
-    connect(Btn_ShowTools, &QAbstractButton::clicked, this, [this] {
-        Pnl_Lft_BtmBase->setVisible(Pnl_Lft_BtmBase->isHidden());
-        Btn_ShowTools->setToolTip(Pnl_Lft_BtmBase->isHidden() ? lang().HINT_SHOWTOOLBAR : lang().HINT_HIDETOOLBAR);
-    });
-    connect(Btn_goStart, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Start(); });
-    connect(Btn_goPres5, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Pres5(); });
-    connect(Btn_goPres, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Pres(); });
-    connect(Btn_goNext, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Next(); });
-    connect(Btn_goNext5, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Next5(); });
-    connect(Btn_goEnd, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_End(); });
+    wire_Common([this](KQNavStrip::Step s) { navigate(*Mng_CntGm, s); });
     connect(Btn_goJump, &QAbstractButton::clicked, this, [this] {
         bool ok = false;
         const int v = Edit_GoJump->text().trimmed().toInt(&ok);
         if (ok)
             Mng_CntGm->go_ToNum(v);
     });
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFmGOZRCntGmRm::send_ChatMsg);
-    LstVw_UsList->header()->setSectionsClickable(true);
-    connect(LstVw_UsList->header(), &QHeaderView::sectionClicked, this, &TFmGOZRCntGmRm::LstVw_UsListColumnClick);
-    LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (QTreeWidgetItem* it = LstVw_UsList->itemAt(at); it && it->isSelected())
-            show_UserMenu(it->data(0, Qt::UserRole).toString(), LstVw_UsList->viewport()->mapToGlobal(at));
-    });
-    connect(Btn_RMenu, &QAbstractButton::clicked, this, [this] {
-        // clear() keeps the submenus alive: the last opening's judgement menus go too.
-        R_UsOptMenu->clear();
-        qDeleteAll(R_UsOptMenu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
-        const TKQGOLangDic& d = lang();
-        if (is_SelfCntMng()) {
-            if (!board_HasGame())
-                return;
-            QMenu* j = R_UsOptMenu->addMenu(d.MENU_MNGOPCP);
-            j->addAction(d.MENU_JDGBKWIN, this, [this] { do_MngJudge(1); });
-            j->addAction(d.MENU_JDGWTWIN, this, [this] { do_MngJudge(2); });
-            j->addAction(d.MENU_JDGHE, this, [this] { do_MngJudge(3); });
-        } else {
-            QMenu* c = R_UsOptMenu->addMenu(d.MENU_CALLPTMNG);
-            c->addAction(d.MENU_CMNG_GMROGUE, this, [this] { do_CallMng(1); });
-            c->addAction(d.MENU_CMNG_RMIMPOLITE, this, [this] { do_CallMng(2); });
-        }
-        R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
-    });
+    connect(Btn_RMenu, &QAbstractButton::clicked, this,
+            [this] { show_RoomMenu(lang().MENU_JDGBKWIN, lang().MENU_JDGWTWIN); });
 }
 
 void TFmGOZRCntGmRm::ini_SkinAndTexts()
@@ -415,11 +284,7 @@ void TFmGOZRCntGmRm::set_BdSmBtnPos(bool show)
 
 void TFmGOZRCntGmRm::setSkin_IsLkOn(bool watchers)
 {
-    RmTp_IsLkON = watchers;
-    Wbw_GmChat->setVisible(!watchers);
-    Wbw_LkOnChat->setVisible(watchers);
-    Pnl_Lft_BtmTlGm->setVisible(!watchers);
-    Pnl_Lft_BtmTlLkOn->setVisible(watchers);
+    show_Side(watchers);
     Mng_CntGm->game_setSelfActor(watchers ? -1 : is_SelfIsFirst());
 }
 
@@ -431,45 +296,14 @@ void TFmGOZRCntGmRm::set_RoomNum(qint32 rmid)
     set_CanChat(!m_services->is_InForbitChatRm(rmid));
 }
 
-bool TFmGOZRCntGmRm::is_SelfGmUser() const
-{
-    const QString me = ownId();
-    return !me.isEmpty() && (me == GmUserObj_Fst.user_id || me == GmUserObj_Sct.user_id);
-}
-
-qint32 TFmGOZRCntGmRm::is_SelfIsFirst() const
-{
-    if (!is_SelfGmUser())
-        return -1;
-    return ownId() == blackUser().user_id ? 1 : 2;
-}
-
-bool TFmGOZRCntGmRm::is_SelfPlayGming() const
-{
-    return Status_CntGm == Playing && is_SelfGmUser();
-}
-
-bool TFmGOZRCntGmRm::is_SelfCntMng() const
-{
-    const TKQGoUserInfo* me = m_services->own_User();
-    return me && me->ustype_CanMnyZRCntRm();
-}
-
-bool TFmGOZRCntGmRm::can_CallManager() const
-{
-    if (Timer_DisCt->isActive() || Pnl_GmReady->isVisible())
-        return false;
-    return is_SelfPlayGming();
-}
-
 bool TFmGOZRCntGmRm::board_HasGame() const
 {
     return Mng_CntGm->Now_Mod != TKQGoZRCntGmMng::ModeNoGame && Mng_CntGm->Now_Mod != TKQGoZRCntGmMng::ModeOver;
 }
 
-QString TFmGOZRCntGmRm::nickOf(const QString& usid) const
+qint32 TFmGOZRCntGmRm::board_MoveCount() const
 {
-    return is_User1(usid) ? GmUserObj_Fst.user_nickname : GmUserObj_Sct.user_nickname;
+    return Mng_CntGm->get_NowStCount();
 }
 
 void TFmGOZRCntGmRm::set_StoneSoundAffect(bool issd)
@@ -507,92 +341,16 @@ QString TFmGOZRCntGmRm::get_FrameTitleInfo() const
 
 // ---- users ----------------------------------------------------------------------------
 
-void TFmGOZRCntGmRm::fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u)
-{
-    KQCntRoomKit::fillUserRow(it, u, kUserColumns);
-}
-
-void TFmGOZRCntGmRm::update_UserCountHeader()
-{
-    KQCntRoomKit::showUserCount(LstVw_UsList, lang());
-}
-
-void TFmGOZRCntGmRm::add_user(const TKQGoUserInfo& usinfo, bool /*isroom_user*/)
-{
-    const bool player = usinfo.user_id == GmUserObj_Fst.user_id || usinfo.user_id == GmUserObj_Sct.user_id;
-    KQCntRoomKit::addUserRow(LstVw_UsList, usinfo, player, kUserColumns, lang());
-}
-
-void TFmGOZRCntGmRm::del_user(const QString& userid)
-{
-    KQCntRoomKit::delUserRow(LstVw_UsList, userid, lang());
-}
-
-void TFmGOZRCntGmRm::update_user(const TKQGoUserInfo& usinfo)
-{
-    KQCntRoomKit::updateUserRow(LstVw_UsList, usinfo, kUserColumns);
-}
-
-void TFmGOZRCntGmRm::add_userList(const QStringList& ids)
-{
-    KQCntRoomKit::addUserList(*this, *m_services, ids);
-}
-
-void TFmGOZRCntGmRm::move_RowToTop(const QString& userid)
-{
-    KQCntRoomKit::moveRowToTop(LstVw_UsList, userid);
-}
-
-void TFmGOZRCntGmRm::set_UserListGMOrder()
-{
-    KQCntRoomKit::playersOnTop(LstVw_UsList, is_SelfGmUser(), ownId(), GmUserObj_Fst.user_id, GmUserObj_Sct.user_id);
-}
-
 // ---- chat -----------------------------------------------------------------------------
-
-void TFmGOZRCntGmRm::add_ChatMsg(const QString& html)
-{
-    SWebBws_LkOnChat->add_WebShowMsg(html);
-    SWebBws_GmChat->add_WebShowMsg(html);
-}
-
-void TFmGOZRCntGmRm::reset_WebFont()
-{
-    SWebBws_LkOnChat->reset_WebFont();
-    SWebBws_GmChat->reset_WebFont();
-}
 
 void TFmGOZRCntGmRm::add_ChatMsgByUsid(const QString& userid, const QString& msg)
 {
-    const QString line = m_services->chat_Line(userid, msg);
-    SWebBws_LkOnChat->add_WebShowMsg(line);
-    if (!board_HasGame())
-        return;
-    const TKQGoUserInfo* u = m_services->hall_User(userid);
-    const bool mng = u && u->ustype_CanMnyZRCntRm();
-    if (userid == GmUserObj_Fst.user_id || userid == GmUserObj_Sct.user_id || mng)
-        SWebBws_GmChat->add_WebShowMsg(line);
+    rec_ChatLine(userid, msg);
 }
 
 void TFmGOZRCntGmRm::add_ChatMsgByUsid(const QString& userid, qint32 msgid)
 {
     add_ChatMsgByUsid(userid, n(msgid));
-}
-
-void TFmGOZRCntGmRm::set_CanChat(bool canchat)
-{
-    KQCntRoomKit::setCanChat(*this, canchat, *m_services, lang());
-}
-
-void TFmGOZRCntGmRm::send_ChatMsg()
-{
-    KQCntRoomKit::sendChat(Edit_Chat, is_CanChatMsg, *m_services, m_port, get_RoomNum(),
-                           RmTp_IsLkON ? SWebBws_LkOnChat : SWebBws_GmChat);
-}
-
-void TFmGOZRCntGmRm::to_PlayersPane(const QString& text)
-{
-    SWebBws_GmChat->add_WebShowMsg(TKQGoUtils::get_HtmlSystemTipsString(lang().CAP_SYSTIPSHEAD, text));
 }
 
 // ---- the memo -------------------------------------------------------------------------
@@ -603,18 +361,6 @@ void TFmGOZRCntGmRm::addGmInfo_ToMemo(const QStringList& lines)
     for (const QString& l : lines)
         if (!l.isEmpty())
             Memo_GmInfo->appendPlainText(l);
-}
-
-void TFmGOZRCntGmRm::add_CntGmInfoShow()
-{
-    if (ZRCTGM_SeqId.isEmpty() || ZRCnt_SeqId.isEmpty()) {
-        ZRCntGm_SInfo = lang().ZRGM_GMBEDEL;
-    } else {
-        ZRCntGm_SInfo = m_services->contest_GameLine(ZRCnt_SeqId, ZRCTGM_SeqId);
-        if (ZRCntGm_SInfo.isEmpty())
-            ZRCntGm_SInfo = ZRCTGM_SeqId;
-    }
-    addGmInfo_ToMemo({ZRCntGm_SInfo});
 }
 
 QString TFmGOZRCntGmRm::marginInWords(double margin) const
@@ -706,30 +452,11 @@ void TFmGOZRCntGmRm::show_Captures()
     Label_WhiteEat->setText(n(Mng_CntGm->Logic_Board->dead_black));
 }
 
-bool TFmGOZRCntGmRm::can_CntinBet() const
-{
-    if (Status_CntGm == Over)
-        return false;
-    return Mng_CntGm->get_NowStCount() <= (is_SelfGmUser() ? 20 : 50);
-}
-
-void TFmGOZRCntGmRm::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
-{
-    KQCntRoomKit::betChanged(*this, betstus, whatmy, fstbet, allbet, m_services->own_User(), Label_BkBet, Label_WtBet);
-}
-
 void TFmGOZRCntGmRm::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct,
                                         const QString& selfbetfst, const QString& fstbet, const QString& allbet)
 {
     BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
-    Btn_BetInfo->setEnabled(true);
-    m_services->show_BetInfoDlg(get_RoomNum(), whatmy, blackUser().user_nickname, whiteUser().user_nickname, allbet,
-                                fstbet, selfbetfst, selfbetsct);
-}
-
-void TFmGOZRCntGmRm::show_BetRateInfo()
-{
-    KQCntRoomKit::showBetRate(Label_BkBet, Label_WtBet, zrrmbet_all, zrrmbet_fst);
+    show_BetInfo(whatmy, allbet, fstbet, selfbetfst, selfbetsct);
 }
 
 void TFmGOZRCntGmRm::Btn_ToBetClick()
@@ -745,13 +472,6 @@ void TFmGOZRCntGmRm::Btn_ToBetClick()
     m_services->show_ToBetDlg(get_RoomNum(), zrrmbet_mny, blackUser().user_nickname, whiteUser().user_nickname);
 }
 
-void TFmGOZRCntGmRm::Btn_BetInfoClick()
-{
-    Btn_BetInfo->setEnabled(false);
-    if (m_port)
-        m_port->do_SendTrs(KQTrs::TSAct_RmBetClrInfo, {n(get_RoomNum())});
-}
-
 // ---- buttons --------------------------------------------------------------------------
 
 TKQPlayState TFmGOZRCntGmRm::play_State() const
@@ -764,7 +484,7 @@ TKQPlayState TFmGOZRCntGmRm::play_State() const
     return s;
 }
 
-void TFmGOZRCntGmRm::set_RoomBtnEnb()
+void TFmGOZRCntGmRm::set_ToolBtnByStatus()
 {
     const TKQPlayButtons b = play_State().buttons();
     using C = KQPlayControl;
@@ -801,37 +521,14 @@ bool TFmGOZRCntGmRm::ask_Yes(const QString& text)
 void TFmGOZRCntGmRm::set_Players(const QString& us1id, const QString& us1nick, qint32 us1lev, qint32 us1score,
                                  const QString& us2id, const QString& us2nick, qint32 us2lev, qint32 us2score)
 {
-    GmUserObj_Fst.user_id = us1id;
-    GmUserObj_Fst.user_nickname = us1nick;
-    GmUserObj_Fst.user_level = us1lev;
-    GmUserObj_Fst.usScore_GO = us1score;
-    GmUserObj_Sct.user_id = us2id;
-    GmUserObj_Sct.user_nickname = us2nick;
-    GmUserObj_Sct.user_level = us2lev;
-    GmUserObj_Sct.usScore_GO = us2score;
-    Mng_CntGm->set_SelfUser(ownId(), is_SelfCntMng());
+    take_Players(us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score);
+    Mng_CntGm->set_SelfUser(ownId(), is_SelfMng());
 }
 
-void TFmGOZRCntGmRm::dts_RecIniGmNotRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                                       const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                                       const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct,
-                                       bool iaaddgm, bool /*isneedag*/, const QStringList& uslist)
+void TFmGOZRCntGmRm::show_Waiting(const QString& us1nick, const QString& us2nick, qint32 /*dwsdct*/)
 {
-    ++m_guessRound;
-    set_RoomNum(rmid);
-    ZRCnt_SeqId = cntid;
-    ZRCTGM_SeqId = gmid;
-    set_Players(us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score);
-    Is_CntGmAtch = iaaddgm;
-    add_userList(uslist);
-    Status_CntGm = NotBegun;
-    add_CntGmInfoShow();
     Label_BlackName->setText(us1nick);
     Label_WhiteName->setText(us2nick);
-    set_UserListGMOrder();
-    set_RoomBtnEnb();
-    if (dwsdct > 0)
-        dts_RecGmRdyDwCnt(dwsdct, iaaddgm);
 }
 
 void TFmGOZRCntGmRm::set_Rule(qint32 stmall, qint32 stmsnd, qint32 stmcut)
@@ -873,16 +570,7 @@ void TFmGOZRCntGmRm::dts_RecIniGmPlayRm(qint32 rmid, const QString& cntid, const
     set_Rule(Clocks.GmTm_Fst.tm_all, Clocks.GmTm_Fst.tm_scnd, Clocks.GmTm_Fst.tm_scount);
 
     const bool running = gmstus == Playing;
-    if (running) {
-        Status_CntGm = Playing;
-        GmOverRst_ShowStr.clear();
-        if (can_CntinBet())
-            BetInfo_NormChg(2, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-    } else {
-        Status_CntGm = Over;
-        GmOverRst_ShowStr = TKQGoSGFInfo::get_CntGmRstShowStr(gmwiner, winscr, User1_IsFst, true);
-        BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-    }
+    take_GameState(running, [&] { return TKQGoSGFInfo::get_CntGmRstShowStr(gmwiner, winscr, User1_IsFst, true); });
     CLOver_Self = CLOver_Other = false;
     setSkin_IsLkOn(!(running && is_SelfGmUser()));
 
@@ -900,7 +588,7 @@ void TFmGOZRCntGmRm::dts_RecIniGmPlayRm(qint32 rmid, const QString& cntid, const
     if (!running) {
         addGmInfo_ToMemo({GmOverRst_ShowStr});
         show_Clocks(false, false);
-        set_RoomBtnEnb();
+        set_ToolBtnByStatus();
         return;
     }
     GmTmMng_OnlyShow(true, false);
@@ -929,28 +617,18 @@ void TFmGOZRCntGmRm::dts_RecIniGmPlayRm(qint32 rmid, const QString& cntid, const
             start_Clock();
             Timer_HeatBeat->start();
         }
-        set_RoomBtnEnb();
+        set_ToolBtnByStatus();
         return;
     }
     if (Mng_CntGm->can_ShowStone_ByLkOn() && !someoneAway)
         start_Clock();
-    set_RoomBtnEnb();
+    set_ToolBtnByStatus();
     const QString rule = m_services->contest_NoShowRule(ZRCTGM_SeqId, Is_CntGmAtch);
     if (!rule.isEmpty())
         addGmInfo_ToMemo({rule});
 }
 
 // ---- ready, guess, start, refusal -----------------------------------------------------
-
-void TFmGOZRCntGmRm::hide_Ready()
-{
-    KQCntRoomKit::hideReady(*this);
-}
-
-void TFmGOZRCntGmRm::stop_AllTimers()
-{
-    KQCntRoomKit::stopTimers(*this);
-}
 
 void TFmGOZRCntGmRm::dts_RecGmRdyDwCnt(qint32 seconds, bool isaddgm)
 {
@@ -964,23 +642,10 @@ void TFmGOZRCntGmRm::dts_RecGmRdyDwCnt(qint32 seconds, bool isaddgm)
     }
 }
 
-void TFmGOZRCntGmRm::Timer_GmReadyTimer()
+void TFmGOZRCntGmRm::send_GuessFst(bool firstOption, bool flag)
 {
-    KQCntRoomKit::readyTick(*this);
-}
-
-void TFmGOZRCntGmRm::showDlg_GuessStone(bool isfirst)
-{
-    hide_Ready();
-    KQCntRoomKit::holdPlayer(*this);
-    const qint32 round = ++m_guessRound;
-    const Asked a = asked();
-    const int answer = guessAsk ? guessAsk(isfirst) : 0;
-    // The question may be overtaken while it is open: the game started or the room closed.
-    if (!still(a) || m_guessRound != round)
-        return;
     if (m_gnrlSend)
-        m_gnrlSend->dSnd_ZRGm_GmGusFst(get_RoomNum(), answer == 0, isfirst);
+        m_gnrlSend->dSnd_ZRGm_GmGusFst(get_RoomNum(), firstOption, flag);
 }
 
 void TFmGOZRCntGmRm::dts_RecZRCntGmStart(const QString& gmid, const QString& blackid, bool isaddgm, qint32 stmall,
@@ -1003,7 +668,7 @@ void TFmGOZRCntGmRm::dts_RecZRCntGmStart(const QString& gmid, const QString& bla
     CLOver_Self = CLOver_Other = false;
     set_Rule(stmall, stmsnd, stmcut);
     setSkin_IsLkOn(!plays);
-    Mng_CntGm->set_SelfUser(ownId(), is_SelfCntMng());
+    Mng_CntGm->set_SelfUser(ownId(), is_SelfMng());
     if (plays) {
         Timer_HeatBeat->start();
     } else {
@@ -1019,24 +684,16 @@ void TFmGOZRCntGmRm::dts_RecZRCntGmStart(const QString& gmid, const QString& bla
     Mng_CntGm->set_QPGmUserInfo(ZRCntGm_SInfo, blackUser().user_nickname, QString(),
                                 TKQGoUserInfo::getUserLevelString(whiteUser().user_level), whiteUser().user_nickname,
                                 TKQGoUserInfo::getUserLevelString(blackUser().user_level));
-    if (plays || is_SelfCntMng())
+    if (plays || is_SelfMng())
         start_Clock();
     if (KQCntRoomKit::markAbsentPlayers(*this))
         gm_UserDisNet();
-    set_RoomBtnEnb();
+    set_ToolBtnByStatus();
     if (plays)
         addGmInfo_ToMemo({is_SelfIsFirst() == 1 ? lang().GAME_READYGO : lang().GAME_READYOTHERGO});
     const QString rule = m_services->contest_NoShowRule(ZRCTGM_SeqId, Is_CntGmAtch);
     if (!rule.isEmpty())
         addGmInfo_ToMemo({rule});
-}
-
-void TFmGOZRCntGmRm::dts_RecUsRjtGm(const QString& /*cntid*/)
-{
-    addGmInfo_ToMemo({QString(lang().GAME_TPSEL_DSGRGM).replace(QStringLiteral("%1%"), GmUserObj_Sct.user_nickname)});
-    Status_CntGm = NotBegun;
-    set_RoomBtnEnb();
-    m_services->contest_DropGame(ZRCnt_SeqId, ZRCTGM_SeqId);
 }
 
 // ---- moves ----------------------------------------------------------------------------
@@ -1049,7 +706,7 @@ void TFmGOZRCntGmRm::dts_SndGoStone(int x, int y, int stcol)
     const qint32 mainLeft = c.tm_remall, periodsLeft = c.tm_remscount;
     GmTmMng_ReSetTmVal(black, mainLeft, periodsLeft);
     m_goSend->dts_GoZRGm_AppGoStone(get_RoomNum(), mainLeft, periodsLeft, stcol, x, y);
-    set_RoomBtnEnb();
+    set_ToolBtnByStatus();
     show_Captures();
 }
 
@@ -1096,7 +753,7 @@ void TFmGOZRCntGmRm::dts_RecGoStone(const QString& usid, qint32 posx, qint32 pos
         to_PlayersPane(lang().MSG_GOPASSONE);
     }
     if (!own) {
-        set_RoomBtnEnb();
+        set_ToolBtnByStatus();
         show_Captures();
     }
 }
@@ -1193,40 +850,6 @@ void TFmGOZRCntGmRm::dts_SOneDisConnect(const QString& usid, const QString& /*us
     gm_UserDisNet();
 }
 
-void TFmGOZRCntGmRm::gm_UserDisNet()
-{
-    if (Status_CntGm != Playing)
-        return;
-    const TKQGOLangDic& d = lang();
-    if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct) {
-        Mng_CntGm->IS_INDISCONT = true;
-        KQCntRoomKit::startDisconnect(*this, DisconnectSeconds);
-        addGmInfo_ToMemo(
-            KQCntRoomKit::disconnectLines(GmUserObj_Fst, IsGmUsDsNet_Fst, GmUserObj_Sct, IsGmUsDsNet_Sct, d));
-        KQCntRoomKit::showDisconnect(*this, time_discont);
-        set_RoomBtnEnb();
-        BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-        return;
-    }
-    KQCntRoomKit::endDisconnect(*this);
-    Mng_CntGm->IS_INDISCONT = false;
-    if (is_SelfGmUser()) {
-        start_Clock();
-        Timer_HeatBeat->start();
-        gm_ContinuePlay();
-    } else if (Mng_CntGm->can_ShowStone_ByLkOn()) {
-        start_Clock();
-    }
-    if (can_CntinBet())
-        BetInfo_NormChg(2, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-    set_RoomBtnEnb();
-}
-
-void TFmGOZRCntGmRm::Timer_DisCtTimer()
-{
-    KQCntRoomKit::disconnectTick(*this);
-}
-
 void TFmGOZRCntGmRm::dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
                                      qint32 us2lftm, qint32 us1lfsdct, qint32 us2lfsdct, qint32 us1dsct, qint32 us2dsct,
                                      qint32 actvus)
@@ -1288,7 +911,7 @@ void TFmGOZRCntGmRm::dts_RecReqCalc(const QString& usid)
         m_goSend->dts_GoZRGm_AppCalcRsp(get_RoomNum(), yes);
         return;
     }
-    if (is_SelfCntMng())
+    if (is_SelfMng())
         addGmInfo_ToMemo(
             {QStringLiteral("【") + nickOf(usid) + QStringLiteral("】") + QStringLiteral(" ") + d.CAP_APPCALC});
 }
@@ -1304,7 +927,7 @@ void TFmGOZRCntGmRm::dts_RecRspCalc(const QString& usid, bool isagree)
             set_GmContinue();
         return;
     }
-    if (!is_SelfCntMng())
+    if (!is_SelfMng())
         return;
     addGmInfo_ToMemo({QStringLiteral("【") + nickOf(usid) + QStringLiteral("】") + QStringLiteral(" ") +
                       (isagree ? d.MSG_AGREECALC : d.MSG_REFUSECALCNO)});
@@ -1316,7 +939,7 @@ void TFmGOZRCntGmRm::gm_DoCalc()
 {
     CLOver_Self = CLOver_Other = false;
     Timer_Cal->stop();
-    if (!is_SelfCntMng() && host())
+    if (!is_SelfMng() && host())
         host()->Show_KQFMsgDlg(lang().MSG_APPLYCALC, 20);
     Mng_CntGm->set_ModeSingleCalc();
     set_GmToolBtnEnb();
@@ -1337,7 +960,7 @@ void TFmGOZRCntGmRm::board_OwnDBLiveMark(int stcol, int x, int y)
 
 void TFmGOZRCntGmRm::dts_markDead(qint32 posx, qint32 posy, bool isnet)
 {
-    if (!is_SelfGmUser() && !is_SelfCntMng())
+    if (!is_SelfGmUser() && !is_SelfMng())
         return;
     if (isnet && Mng_CntGm->game_markDead(posx, posy, true) < 0)
         return;
@@ -1346,7 +969,7 @@ void TFmGOZRCntGmRm::dts_markDead(qint32 posx, qint32 posy, bool isnet)
 
 void TFmGOZRCntGmRm::dts_markDBLive(qint32 posx, qint32 posy, bool isnet)
 {
-    if (!is_SelfGmUser() && !is_SelfCntMng())
+    if (!is_SelfGmUser() && !is_SelfMng())
         return;
     if (isnet) {
         // A player's mark from the network comes from the opponent; a manager cannot
@@ -1459,7 +1082,7 @@ void TFmGOZRCntGmRm::Btn_CancelDeadClick()
 
 void TFmGOZRCntGmRm::gm_ContinuePlay()
 {
-    if (!is_SelfGmUser() && !is_SelfCntMng())
+    if (!is_SelfGmUser() && !is_SelfMng())
         return;
     Mng_CntGm->set_ModeSingleCalcCanCel();
     set_GmToolBtnEnb();
@@ -1555,7 +1178,7 @@ void TFmGOZRCntGmRm::dts_GameOver(qint32 code, const QString& winscr)
     const qint32 role = is_SelfIsFirst();
     const bool plays = role == 1 || role == 2;
     const bool selfIsUser1 = is_User1(ownId());
-    const bool delayed = !plays && !is_SelfCntMng();
+    const bool delayed = !plays && !is_SelfMng();
     Mng_CntGm->game_Over();
     if (delayed && Is_NeedRfhStdyDlg()) {
         bool ok = false;
@@ -1571,7 +1194,7 @@ void TFmGOZRCntGmRm::dts_GameOver(qint32 code, const QString& winscr)
     Mng_CntGm->Manul_Chs->game_result = GmOverRst_ShowStr;
     addGmInfo_ToMemo({GmOverRst_ShowStr});
     setSkin_IsLkOn(true);
-    set_RoomBtnEnb();
+    set_ToolBtnByStatus();
     if (plays)
         m_services->save_Record(*Mng_CntGm->Manul_Chs);
     if (host() && host()->get_NowPageRmNum() == get_RoomNum())
@@ -1611,18 +1234,6 @@ void TFmGOZRCntGmRm::exit_Room()
 }
 
 // ---- manager and call-manager menu, estimate -----------------------------------------
-
-void TFmGOZRCntGmRm::do_MngJudge(qint32 result)
-{
-    if (m_port && is_SelfCntMng())
-        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmJdgRst, {n(get_RoomNum()), n(result)});
-}
-
-void TFmGOZRCntGmRm::do_CallMng(qint32 reason)
-{
-    if (m_port)
-        m_port->do_SendTrs(KQTrs::TKQGONTAct_USCALLNTMNG, {n(get_RoomNum()), ownId(), n(reason), QString()});
-}
 
 void TFmGOZRCntGmRm::to_ShowOrbitJudge()
 {
@@ -1668,39 +1279,15 @@ KQZRCntUserMenu TFmGOZRCntGmRm::set_UserMenuItems(const QString& usid) const
     in.targetKnown = u != nullptr;
     in.targetIsMng = u && u->ustype_CanMnyZRCntRm();
     in.targetIsPlayer = usid == GmUserObj_Fst.user_id || usid == GmUserObj_Sct.user_id;
-    in.ownIsMng = is_SelfCntMng();
+    in.ownIsMng = is_SelfMng();
     in.blocked = u && m_services->hall_IsBlocked(usid);
     in.invitable = u && u->is_CanInvatedGm(ChessGo);
     return KQCntUserMenu::items(in);
 }
 
-void TFmGOZRCntGmRm::do_UserMenuItem(KQZRCntUserItem item)
-{
-    const QString line = m_services->user_MenuAction(item, USID_SHOW, get_RoomNum());
-    if (line.size() > 1)
-        for (TKQWebBSUtil* pane : {SWebBws_GmChat, SWebBws_LkOnChat})
-            pane->add_WebShowMsg(line);
-}
-
-void TFmGOZRCntGmRm::show_UserMenu(const QString& usid, const QPoint& global)
-{
-    USID_SHOW = usid;
-    KQCntRoomKit::userMenu(this, set_UserMenuItems(usid), lang(), false, [this](KQZRCntUserItem item) {
-        do_UserMenuItem(item);
-    })->popup(global);
-}
-
-void TFmGOZRCntGmRm::LstVw_UsListColumnClick(int column)
-{
-    if (KQCntRoomKit::sortByColumn(LstVw_UsList, column, ChessGo, Sort_FQ, Comp_Sort))
-        set_UserListGMOrder();
-}
-
 void TFmGOZRCntGmRm::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
 {
-    const TKQGoUserInfo* owner = KQCntRoomKit::diagramOwner(*m_services, sminfo.sdgm_usid, ownId());
-    SWebBws_LkOnChat->add_WebShowMsg(KQCntRoomKit::keepDiagram(
-        List_ShowDgm, sminfo, owner, owner ? TKQGoUserInfo::getUserLevelString(owner->user_level) : QString()));
+    keep_Diagram(sminfo);
 }
 
 void TFmGOZRCntGmRm::show_ScmDgmStudy(const QString& dgmid)

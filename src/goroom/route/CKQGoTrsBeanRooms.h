@@ -6,6 +6,7 @@
 #include "core/CKQGoLogicInfo.h"
 #include "core/CKQGoStone.h"
 #include "core/CKQZerinSmcDgm.h"
+#include "roomkit/contest/CKQCntRoomMsgs.h"
 #include "roomkit/host/CKQRoomKind.h"
 
 #include <QList>
@@ -56,17 +57,13 @@ public:
     virtual void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) = 0;
 };
 
-// The Go contest game room (type 20).
-class TKQGoContestRoomOps : public TKQGoUserChatRoomOps
+// The Go contest game room (type 20); what every game's contest room takes alike is in
+// IKQCntRoomMsgs, which the contest room base implements.
+class TKQGoContestRoomOps : public TKQGoUserChatRoomOps, public virtual IKQCntRoomMsgs
 {
 public:
-    virtual bool is_SelfPlayGming() const = 0;
     virtual void do_SelfSurnd() = 0;
     virtual void dts_SOneDisConnect(const QString& usid, const QString& usnick) = 0;
-    virtual void dts_RecIniGmNotRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                                   const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                                   const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct, bool iaaddgm,
-                                   bool isneedag, const QStringList& uslist) = 0;
     virtual void dts_RecIniGmPlayRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
                                     const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
                                     const QString& us2nick, qint32 us2lev, qint32 us2score, bool us1isfst,

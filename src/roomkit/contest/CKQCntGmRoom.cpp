@@ -51,14 +51,20 @@ QFont grown(QFont f, int delta, bool bold)
 }
 } // namespace
 
+namespace {
+// What the base needs of the game's kind.
+TKQCntRoomKind roomKind(const TKQCntGmKind& k)
+{
+    return {{k.chessType, k.wins, k.fails, k.score}, k.level, k.score, k.levelText, true};
+}
+} // namespace
+
 TKQCntGmRoom::TKQCntGmRoom(const TKQCntGmKind& kind, qint32 roomid, IKQSendPort* port, IKQCntGmRoomServices* services,
                            QWidget* parent)
-    : TKQGoFrameInterface(roomid, parent)
+    : TKQCntRoomBase(roomKind(kind), roomid, port, services, parent)
     , m_kind(kind)
-    , m_port(port)
     , m_services(services)
 {
-    Q_ASSERT(m_services);
     guessAsk = [this](bool flag) {
         if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
             return dlg->show_GuessFstDlg(m_kind.chessType, flag);
@@ -93,34 +99,14 @@ bool TKQCntGmRoom::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Pnl_GmBoardBase && e->type() == QEvent::Resize && m_board)
         set_BdSmBtnPos(false);
-    return TKQGoFrameInterface::eventFilter(o, e);
-}
-
-TKQRoomHost* TKQCntGmRoom::host() const
-{
-    return KQRoomHost();
-}
-
-const TKQGOLangDic& TKQCntGmRoom::lang() const
-{
-    return KQCntRoomKit::hostLang();
-}
-
-QString TKQCntGmRoom::ownId() const
-{
-    return KQCntRoomKit::hostOwnId();
+    return TKQCntRoomBase::eventFilter(o, e);
 }
 
 // ---- the form -------------------------------------------------------------------------
 
 void TKQCntGmRoom::build_Form()
 {
-    auto btn = [](QWidget* parent, const char* name) {
-        auto* b = new TKQImgGdiBitBtn(parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setMinimumSize(72, 28);
-        return b;
-    };
+    auto btn = [](QWidget* parent, const char* name) { return make_Button(parent, name, 72); };
     // Players' names, bets and contest texts show as plain text.
     using KQCntRoomKit::plainLabel;
     auto label = plainLabel;
@@ -128,28 +114,11 @@ void TKQCntGmRoom::build_Form()
         return KQCntRoomKit::timeShow(parent, name, w, 30);
     };
 
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(split);
-
-    auto* left = new QWidget(split);
-    left->setObjectName(QStringLiteral("Pnl_Lft_TopBase"));
-    auto* leftV = new QVBoxLayout(left);
-    leftV->setContentsMargins(2, 2, 2, 2);
-    leftV->setSpacing(2);
-    auto* upper = new QHBoxLayout;
-    leftV->addLayout(upper, 1);
-
-    auto* column = new QWidget(left);
-    column->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    column->setFixedWidth(160);
-    auto* colV = new QVBoxLayout(column);
-    colV->setContentsMargins(2, 2, 2, 2);
+    const Frame f = build_Frame(160, "Pnl_Lft_TopBase");
     auto playerPanel = [&](const char* name, const char* stoneName, const char* faceName, QLabel*& face, const char* nm,
                            QLabel*& nameL, const char* all, TKQTimeShow*& allT, const char* stp, TKQTimeShow*& stpT,
                            const char* sec, QLabel*& secL, const char* secCap) {
-        auto* p = new QWidget(column);
+        auto* p = new QWidget(f.column);
         p->setObjectName(QString::fromLatin1(name));
         p->setStyleSheet(QStringLiteral("#%1 { background: #f4ecd8; border: 1px solid #b8a070; border-radius: 4px; }")
                              .arg(QString::fromLatin1(name)));
@@ -177,83 +146,52 @@ void TKQCntGmRoom::build_Form()
         v->addLayout(row);
         return p;
     };
-    colV->addWidget(playerPanel("Panel_SctUser", "ImgStone_S", m_kind.sctFace, Image_SctFace, m_kind.sctName,
-                                Label_SctName, m_kind.sctAll, SpTm_Sct_AllTm, m_kind.sctStep, SpTm_Sct_StpTm,
-                                m_kind.sctSec, Label_SctSecTime, "Label_GmSecCap2"));
-    colV->addStretch(1);
-    auto* info = new QWidget(column);
-    info->setObjectName(QStringLiteral("Panel_GmInfo"));
-    auto* infoV = new QVBoxLayout(info);
-    Label_LmtmInfo = label(info, "Label_LmtmInfo");
-    Label_StpTmInfo = label(info, "Label_StpTmInfo");
-    Label_SctTmInfo = label(info, "Label_SctTmInfo");
-    for (QLabel* l : {Label_LmtmInfo, Label_StpTmInfo, Label_SctTmInfo}) {
-        l->setWordWrap(true);
-        infoV->addWidget(l);
-    }
-    SpTm_DisCnt = timeShow(info, "SpTm_DisCnt");
-    infoV->addWidget(SpTm_DisCnt);
-    colV->addWidget(info);
-    Pnl_SelfSnd = new QWidget(column);
+    f.colV->addWidget(playerPanel("Panel_SctUser", "ImgStone_S", m_kind.sctFace, Image_SctFace, m_kind.sctName,
+                                  Label_SctName, m_kind.sctAll, SpTm_Sct_AllTm, m_kind.sctStep, SpTm_Sct_StpTm,
+                                  m_kind.sctSec, Label_SctSecTime, "Label_GmSecCap2"));
+    f.colV->addStretch(1);
+    f.colV->addWidget(build_InfoPanel(f.column,
+                                      {{&Label_LmtmInfo, "Label_LmtmInfo"},
+                                       {&Label_StpTmInfo, "Label_StpTmInfo"},
+                                       {&Label_SctTmInfo, "Label_SctTmInfo"}},
+                                      30));
+    Pnl_SelfSnd = new QWidget(f.column);
     Pnl_SelfSnd->setObjectName(QStringLiteral("Pnl_SelfSnd"));
     auto* sndV = new QVBoxLayout(Pnl_SelfSnd);
     ShpLabel_SfSndPmt = label(Pnl_SelfSnd, "ShpLabel_SfSndPmt");
     ShpLabel_SfSndPmt->setAlignment(Qt::AlignCenter);
     ShpLabel_SfSndPmt->setText(QStringLiteral("05 : 00"));
     sndV->addWidget(ShpLabel_SfSndPmt);
-    colV->addWidget(Pnl_SelfSnd);
-    colV->addStretch(1);
-    colV->addWidget(playerPanel("Panel_FstUser", "ImgStone_F", m_kind.fstFace, Image_FstFace, m_kind.fstName,
-                                Label_FstName, m_kind.fstAll, SpTm_Fst_AllTm, m_kind.fstStep, SpTm_Fst_StpTm,
-                                m_kind.fstSec, Label_FstSecTime, "Label_GmSecCap1"));
-    upper->addWidget(column);
+    f.colV->addWidget(Pnl_SelfSnd);
+    f.colV->addStretch(1);
+    f.colV->addWidget(playerPanel("Panel_FstUser", "ImgStone_F", m_kind.fstFace, Image_FstFace, m_kind.fstName,
+                                  Label_FstName, m_kind.fstAll, SpTm_Fst_AllTm, m_kind.fstStep, SpTm_Fst_StpTm,
+                                  m_kind.fstSec, Label_FstSecTime, "Label_GmSecCap1"));
+    f.upper->addWidget(f.column);
 
-    Pnl_GmBoardBase = new QWidget(left);
+    Pnl_GmBoardBase = new QWidget(f.left);
     Pnl_GmBoardBase->setObjectName(QStringLiteral("Pnl_GmBoardBase"));
     Pnl_GmBoardBase->setMinimumSize(280, 320);
     // The board follows its panel's size.
     Pnl_GmBoardBase->installEventFilter(this);
-    upper->addWidget(Pnl_GmBoardBase, 1);
+    f.upper->addWidget(Pnl_GmBoardBase, 1);
     Pnl_GmReady = KQCntRoomKit::readyPanel(Pnl_GmBoardBase, 320, true, 30, Lbl_RdyGm, STmShow_GmReady);
-    for (auto [b, name] : {std::pair{&Btn_ShowCodP, "Btn_ShowCodP"},
-                           {&Btn_ShowTools, "Btn_ShowTools"},
-                           {&Btn_FullScreenP, "Btn_FullScreenP"},
-                           {&Btn_TrsBoard, "Btn_TrsBoard"}}) {
-        *b = btn(Pnl_GmBoardBase, name);
-        (*b)->setMinimumSize(20, 20);
-        (*b)->resize(20, 20);
-    }
+    build_BoardTools({{&Btn_ShowCodP, "Btn_ShowCodP"},
+                      {&Btn_ShowTools, "Btn_ShowTools"},
+                      {&Btn_FullScreenP, "Btn_FullScreenP"},
+                      {&Btn_TrsBoard, "Btn_TrsBoard"}},
+                     btn);
 
-    Pnl_Lft_BtmBase = new QWidget(left);
-    Pnl_Lft_BtmBase->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
-    Pnl_Lft_BtmBase->setFixedHeight(38);
-    auto* bottomH = new QHBoxLayout(Pnl_Lft_BtmBase);
-    bottomH->setContentsMargins(0, 2, 0, 2);
-    Pnl_Lft_BtmTlGm = new QWidget(Pnl_Lft_BtmBase);
-    Pnl_Lft_BtmTlGm->setObjectName(QStringLiteral("Pnl_Lft_BtmTlGm"));
-    auto* gmH = new QHBoxLayout(Pnl_Lft_BtmTlGm);
-    gmH->setContentsMargins(0, 0, 0, 0);
-    Btn_ToStdOff = btn(Pnl_Lft_BtmTlGm, "Btn_ToStdOff");
-    Btn_ToLoss = btn(Pnl_Lft_BtmTlGm, "Btn_ToLoss");
-    gmH->addWidget(Btn_ToStdOff);
-    gmH->addWidget(Btn_ToLoss);
-    Pnl_Lft_BtmTlLkOn = new QWidget(Pnl_Lft_BtmBase);
-    Pnl_Lft_BtmTlLkOn->setObjectName(QStringLiteral("Pnl_Lft_BtmTlLkOn"));
-    auto* lkH = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
-    lkH->setContentsMargins(0, 0, 0, 0);
-    KQNavStrip::makeMoves({&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd},
-                          [&](KQNavStrip::Step s) {
-                              TKQImgGdiBitBtn* b = KQNavStrip::pictureButton(Pnl_Lft_BtmTlLkOn, s, btn);
-                              lkH->addWidget(b);
-                              return b;
-                          });
-    bottomH->addStretch(1);
-    bottomH->addWidget(Pnl_Lft_BtmTlGm);
-    bottomH->addWidget(Pnl_Lft_BtmTlLkOn);
-    bottomH->addStretch(1);
-    leftV->addWidget(Pnl_Lft_BtmBase);
+    build_BottomBar(f.left, f.leftV, btn,
+                    [&](QHBoxLayout* gmH) {
+                        Btn_ToStdOff = btn(Pnl_Lft_BtmTlGm, "Btn_ToStdOff");
+                        Btn_ToLoss = btn(Pnl_Lft_BtmTlGm, "Btn_ToLoss");
+                        gmH->addWidget(Btn_ToStdOff);
+                        gmH->addWidget(Btn_ToLoss);
+                    },
+                    {});
 
-    auto* right = new QWidget(split);
+    auto* right = new QWidget(f.split);
     right->setObjectName(QStringLiteral("Pnl_RgtBase"));
     right->setMinimumWidth(270); // the three buttons under the chat line keep their captions
     right->setMaximumWidth(320);
@@ -263,37 +201,16 @@ void TKQCntGmRoom::build_Form()
     Memo_GmInfo->setObjectName(QStringLiteral("Memo_GmInfo"));
     Memo_GmInfo->setReadOnly(true);
     rightV->addWidget(Memo_GmInfo, 3);
-    Panel_Bet = new QWidget(right);
-    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
-    auto* betH = new QHBoxLayout(Panel_Bet);
-    betH->setContentsMargins(0, 0, 0, 0);
-    Label_FstBet = label(Panel_Bet, "Label_FstBet");
-    Label_SctBet = label(Panel_Bet, "Label_SctBet");
-    Btn_ToBet = btn(Panel_Bet, "Btn_ToBet");
-    Btn_BetInfo = btn(Panel_Bet, "Btn_BetInfo");
-    Btn_Cheer = btn(Panel_Bet, "Btn_Cheer");
+    build_BetPanel(right, "Label_FstBet", "Label_SctBet", btn);
     for (TKQImgGdiBitBtn* b : {Btn_ToBet, Btn_BetInfo, Btn_Cheer})
         b->setMinimumSize(28, 24);
-    betH->addWidget(Label_FstBet);
-    betH->addWidget(Label_SctBet);
-    betH->addStretch(1);
-    betH->addWidget(Btn_ToBet);
-    betH->addWidget(Btn_BetInfo);
-    betH->addWidget(Btn_Cheer);
     rightV->addWidget(Panel_Bet);
     auto* lkOnBase = new QWidget(right);
     lkOnBase->setObjectName(QStringLiteral("Pnl_Rgt_LkOnBase"));
     auto* lkOnV = new QVBoxLayout(lkOnBase);
     lkOnV->setContentsMargins(0, 0, 0, 0);
-    LstVw_UsList = KQCntRoomKit::userList(lkOnBase);
+    build_UsersAndChat(lkOnBase);
     lkOnV->addWidget(LstVw_UsList, 2);
-    const auto chatPane = [this, lkOnBase](const char* name, TKQWebBSUtil*& util) {
-        return KQCntRoomKit::chatPane(
-            lkOnBase, this, name, util, [this](const QString& usid) { show_UserMenu(usid, QCursor::pos()); },
-            [this](const QString& dgmid) { show_ScmDgmStudy(dgmid); });
-    };
-    Wbw_GmChat = chatPane("Wbw_GmChat", WBSUtil_GmUser);
-    Wbw_LkOnChat = chatPane("Wbw_LkOnChat", WBSUtil_Chat);
     lkOnV->addWidget(Wbw_GmChat, 3);
     lkOnV->addWidget(Wbw_LkOnChat, 3);
     rightV->addWidget(lkOnBase, 5);
@@ -316,29 +233,15 @@ void TKQCntGmRoom::build_Form()
     toolsH->addWidget(Btn_RExtRoom);
     toolsV->addLayout(toolsH);
     rightV->addWidget(tools);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
+    f.split->setStretchFactor(0, 3);
+    f.split->setStretchFactor(1, 1);
 
-    R_UsOptMenu = new QMenu(this);
-    R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
-
-    auto timer = [this](const char* name, int ms, void (TKQCntGmRoom::*slot)()) {
-        return KQCntRoomKit::roomTimer(this, name, ms, [this, slot] { (this->*slot)(); });
-    };
-    Timer_Cal = timer("Timer_Cal", 1000, &TKQCntGmRoom::Timer_CalTimer);
-    Timer_HeatBeat = timer("Timer_HeatBeat", 30000, &TKQCntGmRoom::Timer_HeatBeatTimer);
-    Timer_DisCt = timer("Timer_DisCt", 1000, &TKQCntGmRoom::Timer_DisCtTimer);
-    Timer_GmReady = timer("Timer_GmReady", 1000, &TKQCntGmRoom::Timer_GmReadyTimer);
+    build_Timers();
 
     connect(Btn_ToLoss, &QAbstractButton::clicked, this, &TKQCntGmRoom::dts_SfGmOver_Snd);
     connect(Btn_ToStdOff, &QAbstractButton::clicked, this, &TKQCntGmRoom::dts_SndStdOff);
     connect(Btn_RExtRoom, &QAbstractButton::clicked, this, &TKQCntGmRoom::to_CloseRoom);
     connect(Btn_RStudy, &QAbstractButton::clicked, this, &TKQCntGmRoom::crt_StudyWindow);
-    connect(Btn_BetInfo, &QAbstractButton::clicked, this, [this] {
-        Btn_BetInfo->setEnabled(false);
-        if (m_port)
-            m_port->do_SendTrs(KQTrs::TSAct_RmBetClrInfo, {n(get_RoomNum())});
-    });
     connect(Btn_ToBet, &QAbstractButton::clicked, this, [this] {
         if (!is_selfcanbet || IsGmUsDsNet_Fst || IsGmUsDsNet_Sct || !can_CntinBet()) {
             Btn_ToBet->setEnabled(false);
@@ -357,44 +260,9 @@ void TKQCntGmRoom::build_Form()
         if (!m_services->fullScreen_Dlg(get_RoomNum()))
             m_services->opt_FullScreen();
     });
-    connect(Btn_ShowTools, &QAbstractButton::clicked, this, [this] {
-        Pnl_Lft_BtmBase->setVisible(Pnl_Lft_BtmBase->isHidden());
-        Btn_ShowTools->setToolTip(Pnl_Lft_BtmBase->isHidden() ? lang().HINT_SHOWTOOLBAR : lang().HINT_HIDETOOLBAR);
-    });
-    connect(Btn_goStart, &QAbstractButton::clicked, this, [this] { m_board->go_Start(); });
-    connect(Btn_goPres5, &QAbstractButton::clicked, this, [this] { m_board->go_Pres5(); });
-    connect(Btn_goPres, &QAbstractButton::clicked, this, [this] { m_board->go_Pres(); });
-    connect(Btn_goNext, &QAbstractButton::clicked, this, [this] { m_board->go_Next(); });
-    connect(Btn_goNext5, &QAbstractButton::clicked, this, [this] { m_board->go_Next5(); });
-    connect(Btn_goEnd, &QAbstractButton::clicked, this, [this] { m_board->go_End(); });
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, &TKQCntGmRoom::send_ChatMsg);
-    LstVw_UsList->header()->setSectionsClickable(true);
-    connect(LstVw_UsList->header(), &QHeaderView::sectionClicked, this, &TKQCntGmRoom::LstVw_UsListColumnClick);
-    LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (QTreeWidgetItem* it = LstVw_UsList->itemAt(at); it && it->isSelected())
-            show_UserMenu(it->data(0, Qt::UserRole).toString(), LstVw_UsList->viewport()->mapToGlobal(at));
-    });
-    connect(Btn_RMenu, &QAbstractButton::clicked, this, [this] {
-        R_UsOptMenu->clear();
-        qDeleteAll(R_UsOptMenu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
-        const TKQGOLangDic& d = lang();
-        if (is_SelfMng()) {
-            if (!KQCntGmRules::judgeShown(true, m_board->mode()))
-                return;
-            QMenu* j = R_UsOptMenu->addMenu(d.MENU_MNGOPCP);
-            j->setObjectName(QStringLiteral("Menu_MngJdgGmRes"));
-            j->addAction(d.MENU_JDGRDWIN, this, [this] { do_MngJudge(1); })->setObjectName("Menu_MngJdgFstWin");
-            j->addAction(d.MENU_JDGBKWIN, this, [this] { do_MngJudge(2); })->setObjectName("Menu_MngJdgFstLoss");
-            j->addAction(d.MENU_JDGHE, this, [this] { do_MngJudge(3); })->setObjectName("Menu_MngJdgHe");
-        } else {
-            QMenu* c = R_UsOptMenu->addMenu(d.MENU_CALLPTMNG);
-            c->setObjectName(QStringLiteral("Menu_CallMng"));
-            c->addAction(d.MENU_CMNG_GMROGUE, this, [this] { do_CallMng(1); })->setObjectName("Menu_GmRogue");
-            c->addAction(d.MENU_CMNG_RMIMPOLITE, this, [this] { do_CallMng(2); })->setObjectName("Menu_RmImpolite");
-        }
-        R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
-    });
+    wire_Common([this](KQNavStrip::Step s) { navigate(*m_board, s); });
+    connect(Btn_RMenu, &QAbstractButton::clicked, this,
+            [this] { show_RoomMenu(lang().MENU_JDGRDWIN, lang().MENU_JDGBKWIN); });
 }
 
 void TKQCntGmRoom::ini_SkinAndTexts()
@@ -481,11 +349,7 @@ void TKQCntGmRoom::set_BdSmBtnPos(bool show)
 
 void TKQCntGmRoom::setSkin_IsLkOn(bool watchers)
 {
-    RmTp_IsLkON = watchers;
-    Wbw_GmChat->setVisible(!watchers);
-    Wbw_LkOnChat->setVisible(watchers);
-    Pnl_Lft_BtmTlGm->setVisible(!watchers);
-    Pnl_Lft_BtmTlLkOn->setVisible(watchers);
+    show_Side(watchers);
     m_board->set_SelfIsMng(is_SelfMng());
     m_board->game_setSelfActor(watchers ? -1 : is_SelfIsFirst());
 }
@@ -498,29 +362,6 @@ void TKQCntGmRoom::set_RoomNum(qint32 rmid)
     set_CanChat(!m_services->is_InForbitChatRm(rmid));
 }
 
-bool TKQCntGmRoom::is_SelfGmUser() const
-{
-    return is_Player(ownId());
-}
-
-qint32 TKQCntGmRoom::is_SelfIsFirst() const
-{
-    if (!is_SelfGmUser())
-        return -1;
-    return ownId() == fstUser().user_id ? 1 : 2;
-}
-
-bool TKQCntGmRoom::is_SelfPlayGming() const
-{
-    return Status_CntGm == Playing && is_SelfGmUser();
-}
-
-bool TKQCntGmRoom::is_SelfMng() const
-{
-    const TKQGoUserInfo* me = m_services->own_User();
-    return me && me->ustype_CanMnyZRCntRm();
-}
-
 bool TKQCntGmRoom::is_SelfDisconNet() const
 {
     if (!is_SelfGmUser())
@@ -528,26 +369,19 @@ bool TKQCntGmRoom::is_SelfDisconNet() const
     return is_User1(ownId()) ? IsGmUsDsNet_Fst : IsGmUsDsNet_Sct;
 }
 
-bool TKQCntGmRoom::can_CallManager() const
-{
-    if (Timer_DisCt->isActive() || Pnl_GmReady->isVisible())
-        return false;
-    return is_SelfPlayGming();
-}
-
 bool TKQCntGmRoom::board_HasGame() const
 {
     return m_board->mode() != TKQCntGmBoard::ModeNone && m_board->mode() != TKQCntGmBoard::ModeOver;
 }
 
+qint32 TKQCntGmRoom::board_MoveCount() const
+{
+    return m_board->get_NowStCount();
+}
+
 bool TKQCntGmRoom::mayShowLive() const
 {
     return !RmTp_IsLkON || m_board->can_ShowStone_ByLkOn();
-}
-
-QString TKQCntGmRoom::nickOf(const QString& usid) const
-{
-    return is_User1(usid) ? GmUserObj_Fst.user_nickname : GmUserObj_Sct.user_nickname;
 }
 
 void TKQCntGmRoom::set_StoneSoundAffect(bool issd)
@@ -598,52 +432,6 @@ void TKQCntGmRoom::show_Message(const QString& text)
 
 // ---- users ----------------------------------------------------------------------------
 
-void TKQCntGmRoom::fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u)
-{
-    KQCntRoomKit::fillUserRow(it, u, userColumns());
-}
-
-void TKQCntGmRoom::update_UserCountHeader()
-{
-    KQCntRoomKit::showUserCount(LstVw_UsList, lang());
-}
-
-void TKQCntGmRoom::add_user(const TKQGoUserInfo& usinfo, bool /*isroom_user*/)
-{
-    KQCntRoomKit::addUserRow(LstVw_UsList, usinfo, is_Player(usinfo.user_id), userColumns(), lang());
-}
-
-void TKQCntGmRoom::del_user(const QString& userid)
-{
-    KQCntRoomKit::delUserRow(LstVw_UsList, userid, lang());
-}
-
-void TKQCntGmRoom::update_user(const TKQGoUserInfo& usinfo)
-{
-    KQCntRoomKit::updateUserRow(LstVw_UsList, usinfo, userColumns());
-}
-
-void TKQCntGmRoom::add_userList(const QStringList& ids)
-{
-    KQCntRoomKit::addUserList(*this, *m_services, ids);
-}
-
-void TKQCntGmRoom::move_RowToTop(const QString& userid)
-{
-    KQCntRoomKit::moveRowToTop(LstVw_UsList, userid);
-}
-
-void TKQCntGmRoom::set_UserListGMOrder()
-{
-    KQCntRoomKit::playersOnTop(LstVw_UsList, is_SelfGmUser(), ownId(), GmUserObj_Fst.user_id, GmUserObj_Sct.user_id);
-}
-
-void TKQCntGmRoom::LstVw_UsListColumnClick(int column)
-{
-    if (KQCntRoomKit::sortByColumn(LstVw_UsList, column, m_kind.chessType, Sort_FQ, Comp_Sort))
-        set_UserListGMOrder();
-}
-
 KQZRCntUserMenu TKQCntGmRoom::set_UserMenuItems(const QString& usid) const
 {
     KQCntUserMenu::Inputs in;
@@ -660,44 +448,11 @@ KQZRCntUserMenu TKQCntGmRoom::set_UserMenuItems(const QString& usid) const
     return KQCntUserMenu::items(in);
 }
 
-void TKQCntGmRoom::do_UserMenuItem(KQZRCntUserItem item)
-{
-    const QString line = m_services->user_MenuAction(item, USID_SHOW, get_RoomNum());
-    if (line.size() > 1)
-        for (TKQWebBSUtil* pane : {WBSUtil_GmUser, WBSUtil_Chat})
-            pane->add_WebShowMsg(line);
-}
-
-void TKQCntGmRoom::show_UserMenu(const QString& usid, const QPoint& global)
-{
-    USID_SHOW = usid;
-    KQCntRoomKit::userMenu(this, set_UserMenuItems(usid), lang(), true, [this](KQZRCntUserItem item) {
-        do_UserMenuItem(item);
-    })->popup(global);
-}
-
 // ---- chat and diagrams ----------------------------------------------------------------
-
-void TKQCntGmRoom::add_ChatMsg(const QString& html)
-{
-    WBSUtil_Chat->add_WebShowMsg(html);
-    WBSUtil_GmUser->add_WebShowMsg(html);
-}
-
-void TKQCntGmRoom::reset_WebFont()
-{
-    WBSUtil_Chat->reset_WebFont();
-    WBSUtil_GmUser->reset_WebFont();
-}
 
 void TKQCntGmRoom::dts_RecChatMsg(const QString& userid, const QString& msg)
 {
-    const QString line = m_services->chat_Line(userid, msg);
-    WBSUtil_Chat->add_WebShowMsg(line);
-    const TKQGoUserInfo* u = m_services->hall_User(userid);
-    const bool mng = u && u->ustype_CanMnyZRCntRm();
-    if (KQCntGmRules::toPlayersPane(m_board->mode(), is_Player(userid) || mng))
-        WBSUtil_GmUser->add_WebShowMsg(line);
+    rec_ChatLine(userid, msg);
 }
 
 void TKQCntGmRoom::dts_RecChatMsg(const QString& userid, qint32 msgid)
@@ -705,27 +460,9 @@ void TKQCntGmRoom::dts_RecChatMsg(const QString& userid, qint32 msgid)
     dts_RecChatMsg(userid, n(msgid));
 }
 
-void TKQCntGmRoom::set_CanChat(bool canchat)
-{
-    KQCntRoomKit::setCanChat(*this, canchat, *m_services, lang());
-}
-
-void TKQCntGmRoom::send_ChatMsg()
-{
-    KQCntRoomKit::sendChat(Edit_Chat, is_CanChatMsg, *m_services, m_port, get_RoomNum(),
-                           RmTp_IsLkON ? WBSUtil_Chat : WBSUtil_GmUser);
-}
-
-void TKQCntGmRoom::to_PlayersPane(const QString& text)
-{
-    WBSUtil_GmUser->add_WebShowMsg(TKQGoUtils::get_HtmlSystemTipsString(lang().CAP_SYSTIPSHEAD, text));
-}
-
 void TKQCntGmRoom::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
 {
-    const TKQGoUserInfo* owner = KQCntRoomKit::diagramOwner(*m_services, sminfo.sdgm_usid, ownId());
-    const QString line = KQCntRoomKit::keepDiagram(List_ShowDgm, sminfo, owner, owner ? levelText(*owner) : QString());
-    WBSUtil_Chat->add_WebShowMsg(line);
+    const QString line = keep_Diagram(sminfo);
     if (KQCntGmRules::toPlayersPane(m_board->mode(), is_Player(sminfo.sdgm_usid)))
         WBSUtil_GmUser->add_WebShowMsg(line);
 }
@@ -746,16 +483,10 @@ void TKQCntGmRoom::addGmInfo_ToMemo(const QString& text)
     Memo_GmInfo->appendPlainText(text);
 }
 
-void TKQCntGmRoom::add_CntGmInfoShow()
+void TKQCntGmRoom::addGmInfo_ToMemo(const QStringList& lines)
 {
-    if (ZRCTGM_SeqId.isEmpty() || ZRCnt_SeqId.isEmpty()) {
-        ZRCntGm_SInfo = lang().ZRGM_GMBEDEL;
-    } else {
-        ZRCntGm_SInfo = m_services->contest_GameLine(ZRCnt_SeqId, ZRCTGM_SeqId);
-        if (ZRCntGm_SInfo.isEmpty())
-            ZRCntGm_SInfo = ZRCTGM_SeqId;
-    }
-    addGmInfo_ToMemo(ZRCntGm_SInfo);
+    for (const QString& line : lines)
+        addGmInfo_ToMemo(line);
 }
 
 QString TKQCntGmRoom::stdOffNote() const
@@ -822,31 +553,11 @@ void TKQCntGmRoom::set_GmToolBtnEnb()
 
 // ---- bets -----------------------------------------------------------------------------
 
-bool TKQCntGmRoom::can_CntinBet() const
-{
-    if (Status_CntGm == Over)
-        return false;
-    return m_board->get_NowStCount() <= (is_SelfGmUser() ? 20 : 50);
-}
-
-void TKQCntGmRoom::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
-{
-    KQCntRoomKit::betChanged(*this, betstus, whatmy, fstbet, allbet, m_services->own_User(), Label_FstBet,
-                             Label_SctBet);
-}
-
 void TKQCntGmRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetfst,
                                       const QString& selfbetsct, const QString& fstbet, const QString& allbet)
 {
     BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
-    Btn_BetInfo->setEnabled(true);
-    m_services->show_BetInfoDlg(get_RoomNum(), whatmy, fstUser().user_nickname, sctUser().user_nickname, allbet, fstbet,
-                                selfbetfst, selfbetsct);
-}
-
-void TKQCntGmRoom::show_BetRateInfo()
-{
-    KQCntRoomKit::showBetRate(Label_FstBet, Label_SctBet, zrrmbet_all, zrrmbet_fst);
+    show_BetInfo(whatmy, allbet, fstbet, selfbetfst, selfbetsct);
 }
 
 // ---- opening --------------------------------------------------------------------------
@@ -854,14 +565,7 @@ void TKQCntGmRoom::show_BetRateInfo()
 void TKQCntGmRoom::set_Players(const QString& us1id, const QString& us1nick, qint32 us1lev, qint32 us1score,
                                const QString& us2id, const QString& us2nick, qint32 us2lev, qint32 us2score)
 {
-    GmUserObj_Fst.user_id = us1id;
-    GmUserObj_Fst.user_nickname = us1nick;
-    GmUserObj_Fst.*m_kind.level = us1lev;
-    GmUserObj_Fst.*m_kind.score = us1score;
-    GmUserObj_Sct.user_id = us2id;
-    GmUserObj_Sct.user_nickname = us2nick;
-    GmUserObj_Sct.*m_kind.level = us2lev;
-    GmUserObj_Sct.*m_kind.score = us2score;
+    take_Players(us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score);
     m_board->set_SelfIsMng(is_SelfMng());
 }
 
@@ -874,27 +578,13 @@ void TKQCntGmRoom::set_Rule(qint32 stmall, qint32 stmstp, qint32 stmsnd)
     GM_RuleInfo.time_sec = stmsnd;
 }
 
-void TKQCntGmRoom::dts_RecIniGmNotRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                                     const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                                     const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct,
-                                     bool iaaddgm, bool /*isneedag*/, const QStringList& uslist)
+void TKQCntGmRoom::show_Waiting(const QString& us1nick, const QString& us2nick, qint32 dwsdct)
 {
-    ++m_guessRound;
-    set_RoomNum(rmid);
-    ZRCnt_SeqId = cntid;
-    ZRCTGM_SeqId = gmid;
-    set_Players(us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score);
+    // The server's count stands, also when it is over (a countdown still running stops at
+    // its next second).
     Int_GmDwCnt = dwsdct;
-    Is_CntGmAtch = iaaddgm;
-    add_userList(uslist);
-    Status_CntGm = NotBegun;
-    add_CntGmInfoShow();
     Label_SctName->setText(us2nick);
     Label_FstName->setText(us1nick);
-    set_UserListGMOrder();
-    set_ToolBtnByStatus();
-    if (dwsdct > 0)
-        dts_RecGmRdyDwCnt(dwsdct, iaaddgm);
 }
 
 void TKQCntGmRoom::enter_PlayRoom(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
@@ -922,16 +612,7 @@ void TKQCntGmRoom::enter_PlayRoom(qint32 rmid, const QString& cntid, const QStri
     User1_IsFst = us1isfst;
     set_Rule(stmall, stmstp, stmsnd);
     const bool over = gmstus != Playing;
-    if (!over) {
-        Status_CntGm = Playing;
-        GmOverRst_ShowStr.clear();
-        if (can_CntinBet())
-            BetInfo_NormChg(2, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-    } else {
-        Status_CntGm = Over;
-        GmOverRst_ShowStr = resultText(gmwiner, winscr);
-        BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-    }
+    take_GameState(!over, [&] { return resultText(gmwiner, winscr); });
     setSkin_IsLkOn(!is_SelfGmUser() || over);
     board_Enter(over);
     add_GmRuleInfoToShow();
@@ -981,16 +662,6 @@ void TKQCntGmRoom::enter_PlayRoom(qint32 rmid, const QString& cntid, const QStri
     add_StdOffNote();
 }
 
-void TKQCntGmRoom::hide_Ready()
-{
-    KQCntRoomKit::hideReady(*this);
-}
-
-void TKQCntGmRoom::stop_AllTimers()
-{
-    KQCntRoomKit::stopTimers(*this);
-}
-
 void TKQCntGmRoom::dts_RecGmRdyDwCnt(qint32 seconds, bool isaddgm)
 {
     if (KQCntRoomKit::holdPlayer(*this))
@@ -1005,24 +676,11 @@ void TKQCntGmRoom::dts_RecGmRdyDwCnt(qint32 seconds, bool isaddgm)
     }
 }
 
-void TKQCntGmRoom::Timer_GmReadyTimer()
+void TKQCntGmRoom::send_GuessFst(bool firstOption, bool flag)
 {
-    KQCntRoomKit::readyTick(*this);
-}
-
-void TKQCntGmRoom::showDlg_GuessStone(bool flag)
-{
-    hide_Ready();
-    KQCntRoomKit::holdPlayer(*this);
-    const qint32 round = ++m_guessRound;
-    const Asked a = asked();
-    const int answer = guessAsk ? guessAsk(flag) : 0;
-    // The question may be overtaken while it is open: the game started or the room closed.
-    if (!still(a) || m_guessRound != round)
-        return;
     if (m_port)
         m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmGusFst,
-                           {n(get_RoomNum()), answer == 0 ? QStringLiteral("1") : QStringLiteral("0"),
+                           {n(get_RoomNum()), firstOption ? QStringLiteral("1") : QStringLiteral("0"),
                             flag ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
@@ -1073,14 +731,6 @@ void TKQCntGmRoom::dts_RecZRCntGmStart(const QString& gmid, const QString& fstus
         addGmInfo_ToMemo(is_SelfIsFirst() == 1 ? lang().GAME_READYGO : lang().GAME_READYOTHERGO);
     }
     add_StdOffNote();
-}
-
-void TKQCntGmRoom::dts_RecUsRjtGm(const QString& /*cntid*/)
-{
-    addGmInfo_ToMemo(QString(lang().GAME_TPSEL_DSGRGM).replace(QStringLiteral("%1%"), GmUserObj_Sct.user_nickname));
-    Status_CntGm = NotBegun;
-    set_ToolBtnByStatus();
-    m_services->contest_DropGame(ZRCnt_SeqId, ZRCTGM_SeqId);
 }
 
 // ---- moves ----------------------------------------------------------------------------
@@ -1332,18 +982,6 @@ void TKQCntGmRoom::exit_Room()
         host()->post_CloseRoom(get_RoomNum(), true);
 }
 
-void TKQCntGmRoom::do_MngJudge(qint32 code)
-{
-    if (m_port && is_SelfMng())
-        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmJdgRst, {n(get_RoomNum()), n(code)});
-}
-
-void TKQCntGmRoom::do_CallMng(qint32 reason)
-{
-    if (m_port)
-        m_port->do_SendTrs(KQTrs::TKQGONTAct_USCALLNTMNG, {n(get_RoomNum()), ownId(), n(reason), QString()});
-}
-
 bool TKQCntGmRoom::Is_NeedRfhStdyDlg() const
 {
     return m_services->study_Shows(get_RoomNum(), Now_QPNumID);
@@ -1388,6 +1026,27 @@ void TKQCntGmRoom::show_ClocksByTurn()
 {
     show_Clock(true, m_board->Is_GmFstTurn);
     show_Clock(false, !m_board->Is_GmFstTurn);
+}
+
+void TKQCntGmRoom::board_Away(bool away)
+{
+    m_board->Is_InDiscont = away;
+}
+
+bool TKQCntGmRoom::board_ShowsLive() const
+{
+    return m_board->can_ShowStone_ByLkOn();
+}
+
+void TKQCntGmRoom::resume_OwnGame()
+{
+    set_GmContinue();
+}
+
+void TKQCntGmRoom::connection_Buttons(bool away)
+{
+    if (away)
+        set_GmToolBtnEnb();
 }
 
 void TKQCntGmRoom::Timer_CalTimer()
@@ -1465,37 +1124,4 @@ void TKQCntGmRoom::dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us
     reset_Clock(false, sctLeft);
     show_ClocksByTurn();
     gm_UserDisNet();
-}
-
-void TKQCntGmRoom::gm_UserDisNet()
-{
-    if (Status_CntGm != Playing)
-        return;
-    if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct) {
-        m_board->Is_InDiscont = true;
-        KQCntRoomKit::startDisconnect(*this, DisconnectSeconds);
-        for (const QString& line :
-             KQCntRoomKit::disconnectLines(GmUserObj_Fst, IsGmUsDsNet_Fst, GmUserObj_Sct, IsGmUsDsNet_Sct, lang()))
-            addGmInfo_ToMemo(line);
-        KQCntRoomKit::showDisconnect(*this, DisconnectSeconds);
-        set_GmToolBtnEnb();
-        BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-        return;
-    }
-    KQCntRoomKit::endDisconnect(*this);
-    m_board->Is_InDiscont = false;
-    if (is_SelfGmUser()) {
-        Timer_Cal->start();
-        Timer_HeatBeat->start();
-        set_GmContinue();
-    } else if (m_board->can_ShowStone_ByLkOn()) {
-        Timer_Cal->start();
-    }
-    if (can_CntinBet())
-        BetInfo_NormChg(2, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-}
-
-void TKQCntGmRoom::Timer_DisCtTimer()
-{
-    KQCntRoomKit::disconnectTick(*this);
 }
