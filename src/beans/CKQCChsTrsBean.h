@@ -124,8 +124,8 @@ public:
         relayedInfo(rmid, fstname, fstfcid, fstlevel, bkname, bkfcid, bklevel, gmname, lmtm, lmstptm, lmsec, secct,
                     gmotherinfo);
     }
-    void dts_CCAppVRGmStart(qint32 rmid) { sendRoom(codes().vrStart, rmid); }
-    void dts_CCAppVRGmPst(qint32 rmid) { sendRoom(codes().vrRegret, rmid); }
+    void dts_CCAppVRGmStart(qint32 rmid) { relayedStart(rmid); }
+    void dts_CCAppVRGmPst(qint32 rmid) { relayedRegret(rmid); }
     // A remark at move index stidx.
     void dts_CCAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QString& info) { relayedRemark(rmid, stidx, info); }
     // The end: its text, the other information, the result (1 red wins, 2 black, 3 draw, 4 none).
@@ -133,10 +133,10 @@ public:
     {
         relayedOver(rmid, overtext, otherinfo, result);
     }
-    void dts_CCAppVRGmSvQP(qint32 rmid) { sendRoom(codes().vrSvQP, rmid); }
+    void dts_CCAppVRGmSvQP(qint32 rmid) { relayedSaveRecord(rmid); }
     // Leaving the console keeping the room, or dissolving it.
-    void dts_CCAppVRGmExtRmMtRm(qint32 rmid) { sendRoom(codes().vrExtMtRm, rmid); }
-    void dts_CCAppVRGmExtRmDelRm(qint32 rmid) { sendRoom(codes().vrExtDelRm, rmid); }
+    void dts_CCAppVRGmExtRmMtRm(qint32 rmid) { relayedExit(rmid, true); }
+    void dts_CCAppVRGmExtRmDelRm(qint32 rmid) { relayedExit(rmid, false); }
     void dts_CCAppVRGmAuzhBocUsid(qint32 rmid, const QString& usid) { relayedBroadcaster(rmid, usid); }
     // A move with both clocks after it (red's main time and periods, then black's).
     void dts_CCAppVRGmGoSt(qint32 rmid, const QPoint& src, const QPoint& dst, qint32 rdtm, qint32 rdsct, qint32 bktm,

@@ -45,6 +45,43 @@ public:
     // (randomBit 1 the second colour, 0 the first, which moves first in both games).
     static qint32 drawColour(qint32 stoneCol, int randomBit);
 
+    // ---- the relayed-game console, as both games' consoles send it ----
+    // The game's information: the first and the second players' names, face ids and
+    // levels, the game's name, main time in seconds, per-move limit, byo-yomi seconds and
+    // periods, the other information.
+    void relayedInfo(qint32 rmid, const QString& fstname, const QString& fstfcid, const QString& fstlevel,
+                     const QString& bkname, const QString& bkfcid, const QString& bklevel, const QString& gmname,
+                     qint32 lmtm, qint32 lmstptm, qint32 lmsec, qint32 secct, const QString& gmotherinfo)
+    {
+        send(m_codes.vrUpInfo, {num(rmid), fstname, fstfcid, fstlevel, bkname, bkfcid, bklevel, gmname, num(lmtm),
+                                num(lmstptm), num(lmsec), num(secct), gmotherinfo});
+    }
+    void relayedStart(qint32 rmid) { sendRoom(m_codes.vrStart, rmid); }
+    void relayedRegret(qint32 rmid) { sendRoom(m_codes.vrRegret, rmid); }
+    // A remark at move index stidx.
+    void relayedRemark(qint32 rmid, qint32 stidx, const QString& info)
+    {
+        send(m_codes.vrMidInfo, {num(rmid), num(stidx), info});
+    }
+    // The end: its text, the other information, the result (1 the first side wins, 2
+    // black, 3 draw, 4 none).
+    void relayedOver(qint32 rmid, const QString& overtext, const QString& otherinfo, qint32 result)
+    {
+        send(m_codes.vrOver, {num(rmid), overtext, otherinfo, num(result)});
+    }
+    void relayedSaveRecord(qint32 rmid) { sendRoom(m_codes.vrSvQP, rmid); }
+    // Leaving the console keeping the room, or dissolving it.
+    void relayedExit(qint32 rmid, bool keep) { sendRoom(keep ? m_codes.vrExtMtRm : m_codes.vrExtDelRm, rmid); }
+    void relayedBroadcaster(qint32 rmid, const QString& usid) { send(m_codes.vrAuthBoc, {num(rmid), usid}); }
+    // A move, what follows the points (a promotion code) when `middle` has it, then both
+    // clocks (the first colour's main time and periods, then black's).
+    void relayedMove(qint32 rmid, const QPoint& src, const QPoint& dst, const QStringList& middle, qint32 fsttm,
+                     qint32 fstsct, qint32 bktm, qint32 bksct)
+    {
+        sendMove(m_codes.vrGoStone, rmid, src, dst,
+                 middle + QStringList{num(fsttm), num(fstsct), num(bktm), num(bksct)});
+    }
+
 protected:
     TKQChsTrsBeanBase(TKQTrsSendPort& port, const TKQChsTrsCodes& codes) : m_port(port), m_codes(codes) {}
 
@@ -126,32 +163,6 @@ protected:
             send(reviewTrs, {num(rmid), qpid});
         else if (roomTrs)
             send(*roomTrs, {num(rmid), qpid});
-    }
-
-    // ---- relayed (virtual) games ----
-    void relayedInfo(qint32 rmid, const QString& fstname, const QString& fstfcid, const QString& fstlevel,
-                     const QString& bkname, const QString& bkfcid, const QString& bklevel, const QString& gmname,
-                     qint32 lmtm, qint32 lmstptm, qint32 lmsec, qint32 secct, const QString& gmotherinfo)
-    {
-        send(m_codes.vrUpInfo, {num(rmid), fstname, fstfcid, fstlevel, bkname, bkfcid, bklevel, gmname, num(lmtm),
-                                num(lmstptm), num(lmsec), num(secct), gmotherinfo});
-    }
-    void relayedRemark(qint32 rmid, qint32 stidx, const QString& info)
-    {
-        send(m_codes.vrMidInfo, {num(rmid), num(stidx), info});
-    }
-    void relayedOver(qint32 rmid, const QString& overtext, const QString& otherinfo, qint32 result)
-    {
-        send(m_codes.vrOver, {num(rmid), overtext, otherinfo, num(result)});
-    }
-    void relayedBroadcaster(qint32 rmid, const QString& usid) { send(m_codes.vrAuthBoc, {num(rmid), usid}); }
-    // A move, what follows the points (a promotion code) when `middle` has it, then both
-    // clocks (the first colour's main time and periods, then black's).
-    void relayedMove(qint32 rmid, const QPoint& src, const QPoint& dst, const QStringList& middle, qint32 fsttm,
-                     qint32 fstsct, qint32 bktm, qint32 bksct)
-    {
-        sendMove(m_codes.vrGoStone, rmid, src, dst,
-                 middle + QStringList{num(fsttm), num(fstsct), num(bktm), num(bksct)});
     }
 
     // ---- the lesson board ----

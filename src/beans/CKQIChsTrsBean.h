@@ -125,8 +125,8 @@ public:
         relayedInfo(rmid, fstname, fstfcid, fstlevel, bkname, bkfcid, bklevel, gmname, lmtm, lmstptm, lmsec, secct,
                     gmotherinfo);
     }
-    void dts_ICAppVRGmStart(qint32 rmid) { sendRoom(codes().vrStart, rmid); }
-    void dts_ICAppVRGmPst(qint32 rmid) { sendRoom(codes().vrRegret, rmid); }
+    void dts_ICAppVRGmStart(qint32 rmid) { relayedStart(rmid); }
+    void dts_ICAppVRGmPst(qint32 rmid) { relayedRegret(rmid); }
     // A remark at move index stidx.
     void dts_ICAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QString& info) { relayedRemark(rmid, stidx, info); }
     // The end: its text, the other information, the result (1 white wins, 2 black, 3 draw, 4 none).
@@ -134,10 +134,10 @@ public:
     {
         relayedOver(rmid, overtext, otherinfo, result);
     }
-    void dts_ICAppVRGmSvQP(qint32 rmid) { sendRoom(codes().vrSvQP, rmid); }
+    void dts_ICAppVRGmSvQP(qint32 rmid) { relayedSaveRecord(rmid); }
     // Leaving the console keeping the room, or dissolving it.
-    void dts_ICAppVRGmExtRmMtRm(qint32 rmid) { sendRoom(codes().vrExtMtRm, rmid); }
-    void dts_ICAppVRGmExtRmDelRm(qint32 rmid) { sendRoom(codes().vrExtDelRm, rmid); }
+    void dts_ICAppVRGmExtRmMtRm(qint32 rmid) { relayedExit(rmid, true); }
+    void dts_ICAppVRGmExtRmDelRm(qint32 rmid) { relayedExit(rmid, false); }
     void dts_ICAppVRGmAuzhBocUsid(qint32 rmid, const QString& usid) { relayedBroadcaster(rmid, usid); }
     // A move with its promotion code (-1 none) and both clocks after it (white's main time
     // and periods, then black's).
