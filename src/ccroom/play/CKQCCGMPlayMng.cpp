@@ -227,29 +227,6 @@ void TKQCCGMPlayMng::dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt)
         ++Index_StdStep;
 }
 
-void TKQCCGMPlayMng::AddMark_ToBoard(qint32 x, qint32 y)
-{
-    if (Mng_Mode != ModeStudy || (Is_ChgDiscuss && add_mode != AddLetter))
-        return;
-    if (Add_Marks.size() >= MaxMarks)
-        return;
-    const QString letter(QChar(65 + int(Add_Marks.size())));
-    Add_Marks.append(KQCC_MARK{QPoint(x, y), letter});
-    const QPoint d = disp(QPoint(x, y));
-    paint_ctrl->Draw_ChrMark(d.x(), d.y(), letter);
-    if (Is_ChgDiscuss && sendTrs)
-        sendTrs(KQTrs::TSAct_CCHSFPAddMark, {QString::number(Room_ID), letter, QString::number(x), QString::number(y)});
-}
-
-void TKQCCGMPlayMng::AddMark_ToBoard(qint32 x, qint32 y, const QString& adchr)
-{
-    if (Mng_Mode != ModeStudy)
-        return;
-    Add_Marks.append(KQCC_MARK{QPoint(x, y), adchr});
-    const QPoint d = disp(QPoint(x, y));
-    paint_ctrl->Draw_ChrMark(d.x(), d.y(), adchr);
-}
-
 // ---- mouse --------------------------------------------------------------------------
 
 void TKQCCGMPlayMng::ShowCtrl_MouseDown(Qt::MouseButton button, int x, int y)

@@ -24,6 +24,7 @@ struct KQCCPlayBoard
     using Rule = TKQCChsGameRuleInfo;
     using MarkList = TKQCCMarkList;
     static constexpr qint32 First = KQCC_COL_RED;
+    static constexpr KQTrs MarkTrs = KQTrs::TSAct_CCHSFPAddMark;
 };
 
 class TKQCCGMPlayMng : public TKQChessPlayMngOf<KQCCPlayBoard>
@@ -52,8 +53,6 @@ public:
     bool doqp_goPres5();
     bool doqp_goStart();
     void dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt);
-    void AddMark_ToBoard(qint32 x, qint32 y);
-    void AddMark_ToBoard(qint32 x, qint32 y, const QString& adchr);
 
     // The mouse on the marks layer, in its coordinates.
     void ShowCtrl_MouseDown(Qt::MouseButton button, int x, int y);
@@ -70,6 +69,7 @@ protected:
     void review_Reset() override;
     void logic_NextRecordMove() override;
     QPoint mark_Shown(const QPoint& board) const override { return disp(board); }
+    bool mark_Takes(const QPoint&) const override { return true; }
 
 private:
     void user_Move(QPoint s, QPoint b);

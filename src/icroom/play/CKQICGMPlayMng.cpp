@@ -222,29 +222,6 @@ void TKQICGMPlayMng::dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt, i
         ++Index_StdStep;
 }
 
-void TKQICGMPlayMng::AddMark_ToBoard(int x, int y)
-{
-    if (Mng_Mode != ModeStudy || (Is_ChgDiscuss && add_mode != AddLetter) || Add_Marks.size() >= MaxMarks)
-        return;
-    if (!is_ICPosValid(QPoint(x, y)))
-        return;
-    const QString letter(QChar('A' + int(Add_Marks.size())));
-    Add_Marks.append(KQIC_MARK{QPoint(x, y), letter});
-    const QPoint d = toBoard(QPoint(x, y));
-    paint_ctrl->Draw_ChrMark(d.x(), d.y(), letter);
-    if (Is_ChgDiscuss && sendTrs)
-        sendTrs(KQTrs::TSAct_ICHSFPAddMark, {QString::number(Room_ID), letter, QString::number(x), QString::number(y)});
-}
-
-void TKQICGMPlayMng::AddMark_ToBoard(int x, int y, const QString& adchr)
-{
-    if (Mng_Mode != ModeStudy)
-        return;
-    Add_Marks.append(KQIC_MARK{QPoint(x, y), adchr});
-    const QPoint d = toBoard(QPoint(x, y));
-    paint_ctrl->Draw_ChrMark(d.x(), d.y(), adchr);
-}
-
 // ---- display ------------------------------------------------------------------------
 
 void TKQICGMPlayMng::to_TrsBoard()

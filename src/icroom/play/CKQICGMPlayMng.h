@@ -25,6 +25,7 @@ struct KQICPlayBoard
     using Rule = TKQIChsGameRuleInfo;
     using MarkList = QList<KQIC_MARK>;
     static constexpr qint32 First = KQIC_WHITE;
+    static constexpr KQTrs MarkTrs = KQTrs::TSAct_ICHSFPAddMark;
 };
 
 class TKQICGMPlayMng : public TKQChessPlayMngOf<KQICPlayBoard>
@@ -53,10 +54,8 @@ public:
     bool doqp_goPres5();
     bool doqp_goStart();
 
-    // Study input from the server, and the letter marks.
+    // Study input from the server.
     void dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt, int pwchg);
-    void AddMark_ToBoard(int x, int y);
-    void AddMark_ToBoard(int x, int y, const QString& adchr);
 
     // Display.
     void to_TrsBoard();
@@ -77,6 +76,7 @@ protected:
     void review_Reset() override;
     void logic_NextRecordMove() override;
     QPoint mark_Shown(const QPoint& board) const override { return toBoard(board); }
+    bool mark_Takes(const QPoint& board) const override { return is_ICPosValid(board); }
 
 private:
     void do_MoveSelStone(const QPoint& target);

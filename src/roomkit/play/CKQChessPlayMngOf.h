@@ -1,7 +1,7 @@
 #pragma once
 // The play room's board manager of one chess game as far as both games are one, over its
-// game's show manager G::Show and a game G that names Record, Rule, MarkList and First
-// (the colour that moves first): the state the room reads (the user's colour and turn, the
+// game's show manager G::Show and a game G that names Record, Rule, MarkList, First
+// (the colour that moves first) and MarkTrs (a letter mark of the review): the state the room reads (the user's colour and turn, the
 // pause, the record, the review's indices and letter marks), the pause, the end, and the
 // review's steps that do not touch the pieces. The game's manager plays the record's moves
 // (review_Reset, logic_NextRecordMove, doqp_goJump, mark_Shown) and keeps the mouse.
@@ -92,6 +92,24 @@ public:
     }
 
     // ---- the letter marks ----
+    // The holder's next letter (A to Z) on a board point, sent while he holds the board.
+    void AddMark_ToBoard(qint32 x, qint32 y)
+    {
+        if (Mng_Mode != ModeStudy || (Is_ChgDiscuss && add_mode != AddLetter) || Add_Marks.size() >= MaxMarks)
+            return;
+        if (!mark_Takes(QPoint(x, y)))
+            return;
+        const QString letter(QChar('A' + int(Add_Marks.size())));
+        show_Mark(QPoint(x, y), letter);
+        if (Is_ChgDiscuss && sendTrs)
+            sendTrs(G::MarkTrs, {QString::number(this->Room_ID), letter, QString::number(x), QString::number(y)});
+    }
+    // A mark the server relays (or a study line's mark on entry).
+    void AddMark_ToBoard(qint32 x, qint32 y, const QString& adchr)
+    {
+        if (Mng_Mode == ModeStudy)
+            show_Mark(QPoint(x, y), adchr);
+    }
     void clear_AddMark()
     {
         Add_Marks.clear();
@@ -123,7 +141,16 @@ protected:
     // One record move at Index_QPStep played logically; Index_QPStep grows even when the
     // model refuses it.
     virtual void logic_NextRecordMove() = 0;
-    // Where a mark of a board point is painted.
+    // Where a mark of a board point is painted; whether the point takes one.
     virtual QPoint mark_Shown(const QPoint& board) const = 0;
+    virtual bool mark_Takes(const QPoint& board) const = 0;
     qint32 record_Count() const { return qint32(Manul_Chs.stone_id.size()); }
+
+private:
+    void show_Mark(const QPoint& board, const QString& text)
+    {
+        Add_Marks.append(typename G::MarkList::value_type{board, text});
+        const QPoint d = mark_Shown(board);
+        this->paint_ctrl->Draw_ChrMark(d.x(), d.y(), text);
+    }
 };
