@@ -512,42 +512,18 @@ TEST_F(CCContestRoom, InsideItsFullScreenWindowEveryQuestionIsTheWindowsAndTheTi
 
 TEST(CCContestRoomShots, InTheTabAndFullScreen)
 {
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    TKQStandInMainWindow host{QString::fromUtf8(f.readAll())};
-    host.resources = ccShowRes();
-    Port port;
-    Services svc;
-    svc.addUser("ann", "Ann");
-    svc.addUser("bob", "Bob");
-    svc.addUser("zed", "Zed");
-    svc.hall["ann"].us_cchs_level = 5;
-    svc.hall["bob"].us_cchs_level = 7;
-    svc.me = std::make_unique<TKQGoUserInfo>();
-    auto shoot = [&](const QString& me, auto&& fill, const QString& name) {
-        host.ownUserId = me;
-        svc.me->user_id = me;
-        svc.me->user_nickname = me == "zed" ? "Zed" : me;
-        TFmCCZRCntGmRm room(kRoom, &port, &svc);
-        room.Mng_CntGm->playWave = [](const QByteArray&) {};
-        room.set_StoneSoundAffect(false);
-        room.resize(1100, 720);
-        room.show();
-        fill(room);
-        QCoreApplication::processEvents();
-        room.set_BdSmBtnPos(true);
-        EXPECT_TRUE(kqShotIfAsked(room, QStringLiteral("cczrcnt/") + name));
-    };
-    shoot(
-        "zed",
+    TKQCntRoomShots<TFmCCZRCntGmRm, TDlgCtGmFullScrCC, Services> shots(ccShowRes(), &TKQGoUserInfo::us_cchs_level,
+                                                                       QStringLiteral("cczrcnt/"));
+    shots.shoot(
+        kRoom, "zed",
         [](TFmCCZRCntGmRm& r) {
             r.dts_RecIniGmPlayRm(kRoom, "c1", "3~1~c1~1", "ann", "Ann", 5, 1500, "bob", "Bob", 7, 1400, false, false,
                                  false, 700, 640, 0, 0, 0, 0, 0, 3, -1, QString(), false, 1200, 60, 30, 3,
                                  ccQuietMoves(20), {"ann", "bob", "zed"});
         },
         "watcher.png");
-    shoot(
-        "ann",
+    shots.shoot(
+        kRoom, "ann",
         [](TFmCCZRCntGmRm& r) {
             r.dts_RecIniGmNotRm(kRoom, "c1", "3~1~c1~1", "ann", "Ann", 5, 1500, "bob", "Bob", 7, 1400, 0, false, false,
                                 {"ann", "bob", "zed"});
@@ -559,19 +535,8 @@ TEST(CCContestRoomShots, InTheTabAndFullScreen)
             r.dts_SOneDisConnect("bob", "Bob");
         },
         "player.png");
-    host.ownUserId = "ann";
-    svc.me->user_id = "ann";
-    TDlgCtGmFullScrCC dlg(kRoom, &port, &svc);
-    svc.dlg = &dlg;
-    dlg.room()->Mng_CntGm->playWave = [](const QByteArray&) {};
-    dlg.room()->set_StoneSoundAffect(false);
-    dlg.room()->dts_RecIniGmNotRm(kRoom, "c1", "3~1~c1~1", "ann", "Ann", 5, 1500, "bob", "Bob", 7, 1400, 5, false,
-                                  false, {"ann", "bob"});
-    dlg.upd_AllDlgTitle("KQGo");
-    dlg.show();
-    dlg.room()->set_BdSmBtnPos(true);
-    QCoreApplication::processEvents();
-    dlg.room()->dts_RecGmRdyDwCnt(5, false);
-    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("cczrcnt/fullscreen.png")));
-    svc.dlg = nullptr;
+    shots.shootFullScreen(kRoom, "ann", [](TFmCCZRCntGmRm& r) {
+        r.dts_RecIniGmNotRm(kRoom, "c1", "3~1~c1~1", "ann", "Ann", 5, 1500, "bob", "Bob", 7, 1400, 5, false, false,
+                            {"ann", "bob"});
+    });
 }

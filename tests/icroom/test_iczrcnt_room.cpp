@@ -273,42 +273,18 @@ TEST_F(ICContestRoom, InsideItsFullScreenWindowThePromotionBoxIsTheWindows)
 
 TEST(ICContestRoomShots, InTheTabAndFullScreen)
 {
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    TKQStandInMainWindow host{QString::fromUtf8(f.readAll())};
-    host.resources = icShowRes();
-    Port port;
-    Services svc;
-    svc.addUser("ann", "Ann");
-    svc.addUser("bob", "Bob");
-    svc.addUser("zed", "Zed");
-    svc.hall["ann"].us_ichs_level = 5;
-    svc.hall["bob"].us_ichs_level = 7;
-    svc.me = std::make_unique<TKQGoUserInfo>();
-    auto shoot = [&](const QString& me, auto&& fill, const QString& name) {
-        host.ownUserId = me;
-        svc.me->user_id = me;
-        svc.me->user_nickname = me == "zed" ? "Zed" : me;
-        TFmICZRCntGmRm room(kRoom, &port, &svc);
-        room.Mng_CntGm->playWave = [](const QByteArray&) {};
-        room.set_StoneSoundAffect(false);
-        room.resize(1100, 720);
-        room.show();
-        fill(room);
-        QCoreApplication::processEvents();
-        room.set_BdSmBtnPos(true);
-        EXPECT_TRUE(kqShotIfAsked(room, QStringLiteral("iczrcnt/") + name));
-    };
-    shoot(
-        "zed",
+    TKQCntRoomShots<TFmICZRCntGmRm, TDlgCtGmFullScrIC, Services> shots(icShowRes(), &TKQGoUserInfo::us_ichs_level,
+                                                                       QStringLiteral("iczrcnt/"));
+    shots.shoot(
+        kRoom, "zed",
         [](TFmICZRCntGmRm& r) {
             r.dts_RecIniGmPlayRm(kRoom, "c7", kGame, "ann", "Ann", 5, 1600, "bob", "Bob", 7, 1500, true, false, false,
                                  700, 640, 0, 0, 0, 0, 0, 3, -1, QString(), false, 900, 60, 30, 3, icQuietMoves(20),
                                  {"ann", "bob", "zed"});
         },
         "watcher.png");
-    shoot(
-        "bob",
+    shots.shoot(
+        kRoom, "bob",
         [](TFmICZRCntGmRm& r) {
             r.dts_RecIniGmNotRm(kRoom, "c7", kGame, "ann", "Ann", 5, 1600, "bob", "Bob", 7, 1500, 0, false, false,
                                 {"ann", "bob", "zed"});
@@ -320,20 +296,8 @@ TEST(ICContestRoomShots, InTheTabAndFullScreen)
             r.dts_SOneDisConnect("ann", "Ann");
         },
         "player.png");
-    host.ownUserId = "ann";
-    svc.me->user_id = "ann";
-    svc.me->user_nickname = "Ann";
-    TDlgCtGmFullScrIC dlg(kRoom, &port, &svc);
-    svc.dlg = &dlg;
-    dlg.room()->Mng_CntGm->playWave = [](const QByteArray&) {};
-    dlg.room()->set_StoneSoundAffect(false);
-    dlg.room()->dts_RecIniGmNotRm(kRoom, "c7", kGame, "ann", "Ann", 5, 1600, "bob", "Bob", 7, 1500, 5, false, false,
-                                  {"ann", "bob"});
-    dlg.upd_AllDlgTitle("KQGo");
-    dlg.show();
-    dlg.room()->set_BdSmBtnPos(true);
-    QCoreApplication::processEvents();
-    dlg.room()->dts_RecGmRdyDwCnt(5, false);
-    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("iczrcnt/fullscreen.png")));
-    svc.dlg = nullptr;
+    shots.shootFullScreen(kRoom, "Ann", [](TFmICZRCntGmRm& r) {
+        r.dts_RecIniGmNotRm(kRoom, "c7", kGame, "ann", "Ann", 5, 1600, "bob", "Bob", 7, 1500, 5, false, false,
+                            {"ann", "bob"});
+    });
 }

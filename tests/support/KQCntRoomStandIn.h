@@ -3,12 +3,18 @@
 // was sent, and the services every contest room asks of the main window (the hall's
 // users, the contest's lines and outcomes, the flashes, full screen, chat, the study's
 // visibility, bets and the rule notice's place), over the game's services interface I.
-// The game's tests add the study window and the record.
+// The game's tests add the study window and the record; TKQCntRoomShots takes the
+// pictures of a game's room in the tab and inside its full-screen window.
 #include "protocol/CKQSendPort.h"
 #include "roomkit/contest/CKQCntGmRoom.h"
+#include "support/CKQStandInMainWindow.h"
+#include "support/KQShot.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QList>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
@@ -98,4 +104,68 @@ struct TKQCntRoomServicesStandIn : I
         u.user_typestr = type;
         hall.emplace(id, std::move(u));
     }
+};
+
+// The pictures of one game's contest room (Room) and its full-screen window (Dlg) beside
+// the stand-in main window with the shipped texts: Ann and Bob play (levels 5 and 7 in the
+// game's level field), Zed watches; each picture goes under dir/.
+template <class Room, class Dlg, class Services>
+struct TKQCntRoomShots
+{
+    TKQCntRoomShots(TKQGoResourceMIX* resources, qint32 TKQGoUserInfo::*level, QString dir) : dir(std::move(dir))
+    {
+        QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        host = std::make_unique<TKQStandInMainWindow>(QString::fromUtf8(f.readAll()));
+        host->resources = resources;
+        svc.addUser("ann", "Ann");
+        svc.addUser("bob", "Bob");
+        svc.addUser("zed", "Zed");
+        svc.hall["ann"].*level = 5;
+        svc.hall["bob"].*level = 7;
+        svc.me = std::make_unique<TKQGoUserInfo>();
+    }
+
+    // The room in its tab as `me` sees it after fill.
+    template <class Fill>
+    void shoot(qint32 rmid, const QString& me, Fill&& fill, const QString& name)
+    {
+        host->ownUserId = me;
+        svc.me->user_id = me;
+        svc.me->user_nickname = me == "zed" ? "Zed" : me;
+        Room room(rmid, &port, &svc);
+        room.Mng_CntGm->playWave = [](const QByteArray&) {};
+        room.set_StoneSoundAffect(false);
+        room.resize(1100, 720);
+        room.show();
+        fill(room);
+        QCoreApplication::processEvents();
+        room.set_BdSmBtnPos(true);
+        EXPECT_TRUE(kqShotIfAsked(room, dir + name));
+    }
+    // Ann's full-screen window counting down to the game that enter starts.
+    template <class Enter>
+    void shootFullScreen(qint32 rmid, const QString& nick, Enter&& enter)
+    {
+        host->ownUserId = "ann";
+        svc.me->user_id = "ann";
+        svc.me->user_nickname = nick;
+        Dlg dlg(rmid, &port, &svc);
+        svc.dlg = &dlg;
+        dlg.room()->Mng_CntGm->playWave = [](const QByteArray&) {};
+        dlg.room()->set_StoneSoundAffect(false);
+        enter(*dlg.room());
+        dlg.upd_AllDlgTitle("KQGo");
+        dlg.show();
+        dlg.room()->set_BdSmBtnPos(true);
+        QCoreApplication::processEvents();
+        dlg.room()->dts_RecGmRdyDwCnt(5, false);
+        EXPECT_TRUE(kqShotIfAsked(dlg, dir + QStringLiteral("fullscreen.png")));
+        svc.dlg = nullptr;
+    }
+
+    std::unique_ptr<TKQStandInMainWindow> host;
+    KQCntRoomPortStandIn port;
+    Services svc;
+    QString dir;
 };
