@@ -67,12 +67,12 @@ public:
         bocMove(rmid, QPoint(srcx, srcy), QPoint(dstx, dsty));
     }
     void dts_CCAppBOCMngAddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y) { bocMark(rmid, letter, x, y); }
-    void dts_CCAppBOCMngClrMark(qint32 rmid) { sendRoom(codes().bocClrMark, rmid); }
-    void dts_CCAppBOCMngBkOne(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocPres, rmid, stidx); }
-    void dts_CCAppBOCMngBk5(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocPres5, rmid, stidx); }
-    void dts_CCAppBOCMngBkSt(qint32 rmid) { sendRoom(codes().bocStart, rmid); }
-    void dts_CCAppBOCMngGNOne(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocNext, rmid, stidx); }
-    void dts_CCAppBOCMngGN5(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocNext5, rmid, stidx); }
+    void dts_CCAppBOCMngClrMark(qint32 rmid) { bocClearMarks(rmid); }
+    void dts_CCAppBOCMngBkOne(qint32 rmid, qint32 stidx) { bocBack(rmid, stidx, false); }
+    void dts_CCAppBOCMngBk5(qint32 rmid, qint32 stidx) { bocBack(rmid, stidx, true); }
+    void dts_CCAppBOCMngBkSt(qint32 rmid) { bocToStart(rmid); }
+    void dts_CCAppBOCMngGNOne(qint32 rmid, qint32 stidx) { bocNext(rmid, stidx, false); }
+    void dts_CCAppBOCMngGN5(qint32 rmid, qint32 stidx) { bocNext(rmid, stidx, true); }
     // A diagram at record index stidx by usid: its record text (may be empty), marks, note.
     void dts_CCAppBOCMngScmDgm(qint32 rmid, qint32 stidx, const QString& usid, const QString& qpinfo,
                                const QString& mkinfo, const QString& note)
@@ -81,9 +81,9 @@ public:
     }
     // Leaving the commentator's room keeping the broadcast (paused) or ending it, and
     // leaving an audience room.
-    void dts_CCAppBOCMngMtExtRm(qint32 relatrm, qint32 rmid) { sendRoomStep(codes().bocPauseExtRm, relatrm, rmid); }
-    void dts_CCAppBOCMngDelExtRm(qint32 relatrm, qint32 rmid) { sendRoomStep(codes().bocOverExtRm, relatrm, rmid); }
-    void dts_CCBocNmUserAppExtRm(qint32 relatrm, qint32 rmid) { sendRoomStep(codes().bocNmUserExtRm, relatrm, rmid); }
+    void dts_CCAppBOCMngMtExtRm(qint32 relatrm, qint32 rmid) { bocLeave(relatrm, rmid, false); }
+    void dts_CCAppBOCMngDelExtRm(qint32 relatrm, qint32 rmid) { bocLeave(relatrm, rmid, true); }
+    void dts_CCBocNmUserAppExtRm(qint32 relatrm, qint32 rmid) { bocAudienceLeave(relatrm, rmid); }
 
     // ---- the server record lists ----
     // A page of stored records (search key, text, room, page index), and one of them for

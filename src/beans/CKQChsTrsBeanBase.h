@@ -45,6 +45,45 @@ public:
     // (randomBit 1 the second colour, 0 the first, which moves first in both games).
     static qint32 drawColour(qint32 stoneCol, int randomBit);
 
+    // ---- broadcasts, as both games' rooms send them ----
+    // The commentator's board: its mode and index, a variation move (what follows the
+    // points, a promotion code, when `after` has it), a letter mark, clearing the marks,
+    // a step back or on (five when `five`), the start, a diagram at record index stidx by
+    // usid (its record text, marks and note); leaving the commentator's room keeping the
+    // broadcast (paused) or ending it, and leaving an audience room.
+    void bocChangeState(qint32 rmid, qint32 mode, qint32 stidx)
+    {
+        send(m_codes.bocChgStus, {num(rmid), num(mode), num(stidx)});
+    }
+    void bocMove(qint32 rmid, const QPoint& src, const QPoint& dst, const QStringList& after = {})
+    {
+        sendMove(m_codes.bocGoStn, rmid, src, dst, after);
+    }
+    void bocMark(qint32 rmid, const QString& letter, qint32 x, qint32 y)
+    {
+        send(m_codes.bocMark, {num(rmid), letter, num(x), num(y)});
+    }
+    void bocClearMarks(qint32 rmid) { sendRoom(m_codes.bocClrMark, rmid); }
+    void bocBack(qint32 rmid, qint32 stidx, bool five)
+    {
+        sendRoomStep(five ? m_codes.bocPres5 : m_codes.bocPres, rmid, stidx);
+    }
+    void bocNext(qint32 rmid, qint32 stidx, bool five)
+    {
+        sendRoomStep(five ? m_codes.bocNext5 : m_codes.bocNext, rmid, stidx);
+    }
+    void bocToStart(qint32 rmid) { sendRoom(m_codes.bocStart, rmid); }
+    void bocDiagram(qint32 rmid, qint32 stidx, const QString& usid, const QString& qpinfo, const QString& mkinfo,
+                    const QString& note)
+    {
+        send(m_codes.bocVryDgm, {num(rmid), num(stidx), usid, qpinfo, mkinfo, note});
+    }
+    void bocLeave(qint32 relatrm, qint32 rmid, bool isend)
+    {
+        sendRoomStep(isend ? m_codes.bocOverExtRm : m_codes.bocPauseExtRm, relatrm, rmid);
+    }
+    void bocAudienceLeave(qint32 relatrm, qint32 rmid) { sendRoomStep(m_codes.bocNmUserExtRm, relatrm, rmid); }
+
     // ---- the relayed-game console, as both games' consoles send it ----
     // The game's information: the first and the second players' names, face ids and
     // levels, the game's name, main time in seconds, per-move limit, byo-yomi seconds and
@@ -128,26 +167,6 @@ protected:
     // ---- a user's stored records: page pgidx of usid's, and one by its id ----
     void userRecordList(const QString& usid, qint32 pgidx) { send(m_codes.usQPList, {usid, num(pgidx)}); }
     void userRecord(const QString& qpid) { send(m_codes.usQPInfo, {qpid}); }
-
-    // ---- broadcasts ----
-    void bocChangeState(qint32 rmid, qint32 mode, qint32 stidx)
-    {
-        send(m_codes.bocChgStus, {num(rmid), num(mode), num(stidx)});
-    }
-    // A variation move; what follows the points (a promotion code) when `after` has it.
-    void bocMove(qint32 rmid, const QPoint& src, const QPoint& dst, const QStringList& after = {})
-    {
-        sendMove(m_codes.bocGoStn, rmid, src, dst, after);
-    }
-    void bocMark(qint32 rmid, const QString& letter, qint32 x, qint32 y)
-    {
-        send(m_codes.bocMark, {num(rmid), letter, num(x), num(y)});
-    }
-    void bocDiagram(qint32 rmid, qint32 stidx, const QString& usid, const QString& qpinfo, const QString& mkinfo,
-                    const QString& note)
-    {
-        send(m_codes.bocVryDgm, {num(rmid), num(stidx), usid, qpinfo, mkinfo, note});
-    }
 
     // ---- the server record lists ----
     // A page of records (search key, text, room, page index) by the list's transaction.

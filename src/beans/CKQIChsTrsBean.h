@@ -68,12 +68,12 @@ public:
         bocMove(rmid, src, dst, {num(code)});
     }
     void dts_ICAppBOCMngAddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y) { bocMark(rmid, letter, x, y); }
-    void dts_ICAppBOCMngClrMark(qint32 rmid) { sendRoom(codes().bocClrMark, rmid); }
-    void dts_ICAppBOCMngBkOne(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocPres, rmid, stidx); }
-    void dts_ICAppBOCMngBk5(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocPres5, rmid, stidx); }
-    void dts_ICAppBOCMngBkSt(qint32 rmid) { sendRoom(codes().bocStart, rmid); }
-    void dts_ICAppBOCMngGNOne(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocNext, rmid, stidx); }
-    void dts_ICAppBOCMngGN5(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocNext5, rmid, stidx); }
+    void dts_ICAppBOCMngClrMark(qint32 rmid) { bocClearMarks(rmid); }
+    void dts_ICAppBOCMngBkOne(qint32 rmid, qint32 stidx) { bocBack(rmid, stidx, false); }
+    void dts_ICAppBOCMngBk5(qint32 rmid, qint32 stidx) { bocBack(rmid, stidx, true); }
+    void dts_ICAppBOCMngBkSt(qint32 rmid) { bocToStart(rmid); }
+    void dts_ICAppBOCMngGNOne(qint32 rmid, qint32 stidx) { bocNext(rmid, stidx, false); }
+    void dts_ICAppBOCMngGN5(qint32 rmid, qint32 stidx) { bocNext(rmid, stidx, true); }
     // A diagram at record index stidx by usid: its record text (may be empty), marks, note.
     void dts_ICAppBOCMngScmDgm(qint32 rmid, qint32 stidx, const QString& usid, const QString& qpinfo,
                                const QString& mkinfo, const QString& note)
@@ -82,9 +82,9 @@ public:
     }
     // Leaving the commentator's room keeping the broadcast (paused) or ending it, and
     // leaving an audience room.
-    void dts_ICAppBOCMngMtExtRm(qint32 relatrm, qint32 rmid) { sendRoomStep(codes().bocPauseExtRm, relatrm, rmid); }
-    void dts_ICAppBOCMngDelExtRm(qint32 relatrm, qint32 rmid) { sendRoomStep(codes().bocOverExtRm, relatrm, rmid); }
-    void dts_ICBocNmUserAppExtRm(qint32 relatrm, qint32 rmid) { sendRoomStep(codes().bocNmUserExtRm, relatrm, rmid); }
+    void dts_ICAppBOCMngMtExtRm(qint32 relatrm, qint32 rmid) { bocLeave(relatrm, rmid, false); }
+    void dts_ICAppBOCMngDelExtRm(qint32 relatrm, qint32 rmid) { bocLeave(relatrm, rmid, true); }
+    void dts_ICBocNmUserAppExtRm(qint32 relatrm, qint32 rmid) { bocAudienceLeave(relatrm, rmid); }
 
     // ---- the server record lists ----
     // A page of stored records (search key, text, room, page index), and one of them for
