@@ -67,12 +67,12 @@ public:
         bocMove(rmid, QPoint(srcx, srcy), QPoint(dstx, dsty));
     }
     void dts_CCAppBOCMngAddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y) { bocMark(rmid, letter, x, y); }
-    void dts_CCAppBOCMngClrMark(qint32 rmid) { sendRoom(codes().bocClrMark, rmid); }
-    void dts_CCAppBOCMngBkOne(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocPres, rmid, stidx); }
-    void dts_CCAppBOCMngBk5(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocPres5, rmid, stidx); }
-    void dts_CCAppBOCMngBkSt(qint32 rmid) { sendRoom(codes().bocStart, rmid); }
-    void dts_CCAppBOCMngGNOne(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocNext, rmid, stidx); }
-    void dts_CCAppBOCMngGN5(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocNext5, rmid, stidx); }
+    void dts_CCAppBOCMngClrMark(qint32 rmid) { bocClearMarks(rmid); }
+    void dts_CCAppBOCMngBkOne(qint32 rmid, qint32 stidx) { bocBack(rmid, stidx, false); }
+    void dts_CCAppBOCMngBk5(qint32 rmid, qint32 stidx) { bocBack(rmid, stidx, true); }
+    void dts_CCAppBOCMngBkSt(qint32 rmid) { bocToStart(rmid); }
+    void dts_CCAppBOCMngGNOne(qint32 rmid, qint32 stidx) { bocNext(rmid, stidx, false); }
+    void dts_CCAppBOCMngGN5(qint32 rmid, qint32 stidx) { bocNext(rmid, stidx, true); }
     // A diagram at record index stidx by usid: its record text (may be empty), marks, note.
     void dts_CCAppBOCMngScmDgm(qint32 rmid, qint32 stidx, const QString& usid, const QString& qpinfo,
                                const QString& mkinfo, const QString& note)
@@ -81,9 +81,9 @@ public:
     }
     // Leaving the commentator's room keeping the broadcast (paused) or ending it, and
     // leaving an audience room.
-    void dts_CCAppBOCMngMtExtRm(qint32 relatrm, qint32 rmid) { sendRoomStep(codes().bocPauseExtRm, relatrm, rmid); }
-    void dts_CCAppBOCMngDelExtRm(qint32 relatrm, qint32 rmid) { sendRoomStep(codes().bocOverExtRm, relatrm, rmid); }
-    void dts_CCBocNmUserAppExtRm(qint32 relatrm, qint32 rmid) { sendRoomStep(codes().bocNmUserExtRm, relatrm, rmid); }
+    void dts_CCAppBOCMngMtExtRm(qint32 relatrm, qint32 rmid) { bocLeave(relatrm, rmid, false); }
+    void dts_CCAppBOCMngDelExtRm(qint32 relatrm, qint32 rmid) { bocLeave(relatrm, rmid, true); }
+    void dts_CCBocNmUserAppExtRm(qint32 relatrm, qint32 rmid) { bocAudienceLeave(relatrm, rmid); }
 
     // ---- the server record lists ----
     // A page of stored records (search key, text, room, page index), and one of them for
@@ -124,8 +124,8 @@ public:
         relayedInfo(rmid, fstname, fstfcid, fstlevel, bkname, bkfcid, bklevel, gmname, lmtm, lmstptm, lmsec, secct,
                     gmotherinfo);
     }
-    void dts_CCAppVRGmStart(qint32 rmid) { sendRoom(codes().vrStart, rmid); }
-    void dts_CCAppVRGmPst(qint32 rmid) { sendRoom(codes().vrRegret, rmid); }
+    void dts_CCAppVRGmStart(qint32 rmid) { relayedStart(rmid); }
+    void dts_CCAppVRGmPst(qint32 rmid) { relayedRegret(rmid); }
     // A remark at move index stidx.
     void dts_CCAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QString& info) { relayedRemark(rmid, stidx, info); }
     // The end: its text, the other information, the result (1 red wins, 2 black, 3 draw, 4 none).
@@ -133,10 +133,10 @@ public:
     {
         relayedOver(rmid, overtext, otherinfo, result);
     }
-    void dts_CCAppVRGmSvQP(qint32 rmid) { sendRoom(codes().vrSvQP, rmid); }
+    void dts_CCAppVRGmSvQP(qint32 rmid) { relayedSaveRecord(rmid); }
     // Leaving the console keeping the room, or dissolving it.
-    void dts_CCAppVRGmExtRmMtRm(qint32 rmid) { sendRoom(codes().vrExtMtRm, rmid); }
-    void dts_CCAppVRGmExtRmDelRm(qint32 rmid) { sendRoom(codes().vrExtDelRm, rmid); }
+    void dts_CCAppVRGmExtRmMtRm(qint32 rmid) { relayedExit(rmid, true); }
+    void dts_CCAppVRGmExtRmDelRm(qint32 rmid) { relayedExit(rmid, false); }
     void dts_CCAppVRGmAuzhBocUsid(qint32 rmid, const QString& usid) { relayedBroadcaster(rmid, usid); }
     // A move with both clocks after it (red's main time and periods, then black's).
     void dts_CCAppVRGmGoSt(qint32 rmid, const QPoint& src, const QPoint& dst, qint32 rdtm, qint32 rdsct, qint32 bktm,

@@ -45,6 +45,82 @@ public:
     // (randomBit 1 the second colour, 0 the first, which moves first in both games).
     static qint32 drawColour(qint32 stoneCol, int randomBit);
 
+    // ---- broadcasts, as both games' rooms send them ----
+    // The commentator's board: its mode and index, a variation move (what follows the
+    // points, a promotion code, when `after` has it), a letter mark, clearing the marks,
+    // a step back or on (five when `five`), the start, a diagram at record index stidx by
+    // usid (its record text, marks and note); leaving the commentator's room keeping the
+    // broadcast (paused) or ending it, and leaving an audience room.
+    void bocChangeState(qint32 rmid, qint32 mode, qint32 stidx)
+    {
+        send(m_codes.bocChgStus, {num(rmid), num(mode), num(stidx)});
+    }
+    void bocMove(qint32 rmid, const QPoint& src, const QPoint& dst, const QStringList& after = {})
+    {
+        sendMove(m_codes.bocGoStn, rmid, src, dst, after);
+    }
+    void bocMark(qint32 rmid, const QString& letter, qint32 x, qint32 y)
+    {
+        send(m_codes.bocMark, {num(rmid), letter, num(x), num(y)});
+    }
+    void bocClearMarks(qint32 rmid) { sendRoom(m_codes.bocClrMark, rmid); }
+    void bocBack(qint32 rmid, qint32 stidx, bool five)
+    {
+        sendRoomStep(five ? m_codes.bocPres5 : m_codes.bocPres, rmid, stidx);
+    }
+    void bocNext(qint32 rmid, qint32 stidx, bool five)
+    {
+        sendRoomStep(five ? m_codes.bocNext5 : m_codes.bocNext, rmid, stidx);
+    }
+    void bocToStart(qint32 rmid) { sendRoom(m_codes.bocStart, rmid); }
+    void bocDiagram(qint32 rmid, qint32 stidx, const QString& usid, const QString& qpinfo, const QString& mkinfo,
+                    const QString& note)
+    {
+        send(m_codes.bocVryDgm, {num(rmid), num(stidx), usid, qpinfo, mkinfo, note});
+    }
+    void bocLeave(qint32 relatrm, qint32 rmid, bool isend)
+    {
+        sendRoomStep(isend ? m_codes.bocOverExtRm : m_codes.bocPauseExtRm, relatrm, rmid);
+    }
+    void bocAudienceLeave(qint32 relatrm, qint32 rmid) { sendRoomStep(m_codes.bocNmUserExtRm, relatrm, rmid); }
+
+    // ---- the relayed-game console, as both games' consoles send it ----
+    // The game's information: the first and the second players' names, face ids and
+    // levels, the game's name, main time in seconds, per-move limit, byo-yomi seconds and
+    // periods, the other information.
+    void relayedInfo(qint32 rmid, const QString& fstname, const QString& fstfcid, const QString& fstlevel,
+                     const QString& bkname, const QString& bkfcid, const QString& bklevel, const QString& gmname,
+                     qint32 lmtm, qint32 lmstptm, qint32 lmsec, qint32 secct, const QString& gmotherinfo)
+    {
+        send(m_codes.vrUpInfo, {num(rmid), fstname, fstfcid, fstlevel, bkname, bkfcid, bklevel, gmname, num(lmtm),
+                                num(lmstptm), num(lmsec), num(secct), gmotherinfo});
+    }
+    void relayedStart(qint32 rmid) { sendRoom(m_codes.vrStart, rmid); }
+    void relayedRegret(qint32 rmid) { sendRoom(m_codes.vrRegret, rmid); }
+    // A remark at move index stidx.
+    void relayedRemark(qint32 rmid, qint32 stidx, const QString& info)
+    {
+        send(m_codes.vrMidInfo, {num(rmid), num(stidx), info});
+    }
+    // The end: its text, the other information, the result (1 the first side wins, 2
+    // black, 3 draw, 4 none).
+    void relayedOver(qint32 rmid, const QString& overtext, const QString& otherinfo, qint32 result)
+    {
+        send(m_codes.vrOver, {num(rmid), overtext, otherinfo, num(result)});
+    }
+    void relayedSaveRecord(qint32 rmid) { sendRoom(m_codes.vrSvQP, rmid); }
+    // Leaving the console keeping the room, or dissolving it.
+    void relayedExit(qint32 rmid, bool keep) { sendRoom(keep ? m_codes.vrExtMtRm : m_codes.vrExtDelRm, rmid); }
+    void relayedBroadcaster(qint32 rmid, const QString& usid) { send(m_codes.vrAuthBoc, {num(rmid), usid}); }
+    // A move, what follows the points (a promotion code) when `middle` has it, then both
+    // clocks (the first colour's main time and periods, then black's).
+    void relayedMove(qint32 rmid, const QPoint& src, const QPoint& dst, const QStringList& middle, qint32 fsttm,
+                     qint32 fstsct, qint32 bktm, qint32 bksct)
+    {
+        sendMove(m_codes.vrGoStone, rmid, src, dst,
+                 middle + QStringList{num(fsttm), num(fstsct), num(bktm), num(bksct)});
+    }
+
 protected:
     TKQChsTrsBeanBase(TKQTrsSendPort& port, const TKQChsTrsCodes& codes) : m_port(port), m_codes(codes) {}
 
@@ -92,26 +168,6 @@ protected:
     void userRecordList(const QString& usid, qint32 pgidx) { send(m_codes.usQPList, {usid, num(pgidx)}); }
     void userRecord(const QString& qpid) { send(m_codes.usQPInfo, {qpid}); }
 
-    // ---- broadcasts ----
-    void bocChangeState(qint32 rmid, qint32 mode, qint32 stidx)
-    {
-        send(m_codes.bocChgStus, {num(rmid), num(mode), num(stidx)});
-    }
-    // A variation move; what follows the points (a promotion code) when `after` has it.
-    void bocMove(qint32 rmid, const QPoint& src, const QPoint& dst, const QStringList& after = {})
-    {
-        sendMove(m_codes.bocGoStn, rmid, src, dst, after);
-    }
-    void bocMark(qint32 rmid, const QString& letter, qint32 x, qint32 y)
-    {
-        send(m_codes.bocMark, {num(rmid), letter, num(x), num(y)});
-    }
-    void bocDiagram(qint32 rmid, qint32 stidx, const QString& usid, const QString& qpinfo, const QString& mkinfo,
-                    const QString& note)
-    {
-        send(m_codes.bocVryDgm, {num(rmid), num(stidx), usid, qpinfo, mkinfo, note});
-    }
-
     // ---- the server record lists ----
     // A page of records (search key, text, room, page index) by the list's transaction.
     void recordList(KQTrs trs, qint32 key, const QString& text, qint32 rmid, qint32 pgidx)
@@ -126,32 +182,6 @@ protected:
             send(reviewTrs, {num(rmid), qpid});
         else if (roomTrs)
             send(*roomTrs, {num(rmid), qpid});
-    }
-
-    // ---- relayed (virtual) games ----
-    void relayedInfo(qint32 rmid, const QString& fstname, const QString& fstfcid, const QString& fstlevel,
-                     const QString& bkname, const QString& bkfcid, const QString& bklevel, const QString& gmname,
-                     qint32 lmtm, qint32 lmstptm, qint32 lmsec, qint32 secct, const QString& gmotherinfo)
-    {
-        send(m_codes.vrUpInfo, {num(rmid), fstname, fstfcid, fstlevel, bkname, bkfcid, bklevel, gmname, num(lmtm),
-                                num(lmstptm), num(lmsec), num(secct), gmotherinfo});
-    }
-    void relayedRemark(qint32 rmid, qint32 stidx, const QString& info)
-    {
-        send(m_codes.vrMidInfo, {num(rmid), num(stidx), info});
-    }
-    void relayedOver(qint32 rmid, const QString& overtext, const QString& otherinfo, qint32 result)
-    {
-        send(m_codes.vrOver, {num(rmid), overtext, otherinfo, num(result)});
-    }
-    void relayedBroadcaster(qint32 rmid, const QString& usid) { send(m_codes.vrAuthBoc, {num(rmid), usid}); }
-    // A move, what follows the points (a promotion code) when `middle` has it, then both
-    // clocks (the first colour's main time and periods, then black's).
-    void relayedMove(qint32 rmid, const QPoint& src, const QPoint& dst, const QStringList& middle, qint32 fsttm,
-                     qint32 fstsct, qint32 bktm, qint32 bksct)
-    {
-        sendMove(m_codes.vrGoStone, rmid, src, dst,
-                 middle + QStringList{num(fsttm), num(fstsct), num(bktm), num(bksct)});
     }
 
     // ---- the lesson board ----

@@ -68,12 +68,12 @@ public:
         bocMove(rmid, src, dst, {num(code)});
     }
     void dts_ICAppBOCMngAddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y) { bocMark(rmid, letter, x, y); }
-    void dts_ICAppBOCMngClrMark(qint32 rmid) { sendRoom(codes().bocClrMark, rmid); }
-    void dts_ICAppBOCMngBkOne(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocPres, rmid, stidx); }
-    void dts_ICAppBOCMngBk5(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocPres5, rmid, stidx); }
-    void dts_ICAppBOCMngBkSt(qint32 rmid) { sendRoom(codes().bocStart, rmid); }
-    void dts_ICAppBOCMngGNOne(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocNext, rmid, stidx); }
-    void dts_ICAppBOCMngGN5(qint32 rmid, qint32 stidx) { sendRoomStep(codes().bocNext5, rmid, stidx); }
+    void dts_ICAppBOCMngClrMark(qint32 rmid) { bocClearMarks(rmid); }
+    void dts_ICAppBOCMngBkOne(qint32 rmid, qint32 stidx) { bocBack(rmid, stidx, false); }
+    void dts_ICAppBOCMngBk5(qint32 rmid, qint32 stidx) { bocBack(rmid, stidx, true); }
+    void dts_ICAppBOCMngBkSt(qint32 rmid) { bocToStart(rmid); }
+    void dts_ICAppBOCMngGNOne(qint32 rmid, qint32 stidx) { bocNext(rmid, stidx, false); }
+    void dts_ICAppBOCMngGN5(qint32 rmid, qint32 stidx) { bocNext(rmid, stidx, true); }
     // A diagram at record index stidx by usid: its record text (may be empty), marks, note.
     void dts_ICAppBOCMngScmDgm(qint32 rmid, qint32 stidx, const QString& usid, const QString& qpinfo,
                                const QString& mkinfo, const QString& note)
@@ -82,9 +82,9 @@ public:
     }
     // Leaving the commentator's room keeping the broadcast (paused) or ending it, and
     // leaving an audience room.
-    void dts_ICAppBOCMngMtExtRm(qint32 relatrm, qint32 rmid) { sendRoomStep(codes().bocPauseExtRm, relatrm, rmid); }
-    void dts_ICAppBOCMngDelExtRm(qint32 relatrm, qint32 rmid) { sendRoomStep(codes().bocOverExtRm, relatrm, rmid); }
-    void dts_ICBocNmUserAppExtRm(qint32 relatrm, qint32 rmid) { sendRoomStep(codes().bocNmUserExtRm, relatrm, rmid); }
+    void dts_ICAppBOCMngMtExtRm(qint32 relatrm, qint32 rmid) { bocLeave(relatrm, rmid, false); }
+    void dts_ICAppBOCMngDelExtRm(qint32 relatrm, qint32 rmid) { bocLeave(relatrm, rmid, true); }
+    void dts_ICBocNmUserAppExtRm(qint32 relatrm, qint32 rmid) { bocAudienceLeave(relatrm, rmid); }
 
     // ---- the server record lists ----
     // A page of stored records (search key, text, room, page index), and one of them for
@@ -125,8 +125,8 @@ public:
         relayedInfo(rmid, fstname, fstfcid, fstlevel, bkname, bkfcid, bklevel, gmname, lmtm, lmstptm, lmsec, secct,
                     gmotherinfo);
     }
-    void dts_ICAppVRGmStart(qint32 rmid) { sendRoom(codes().vrStart, rmid); }
-    void dts_ICAppVRGmPst(qint32 rmid) { sendRoom(codes().vrRegret, rmid); }
+    void dts_ICAppVRGmStart(qint32 rmid) { relayedStart(rmid); }
+    void dts_ICAppVRGmPst(qint32 rmid) { relayedRegret(rmid); }
     // A remark at move index stidx.
     void dts_ICAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QString& info) { relayedRemark(rmid, stidx, info); }
     // The end: its text, the other information, the result (1 white wins, 2 black, 3 draw, 4 none).
@@ -134,10 +134,10 @@ public:
     {
         relayedOver(rmid, overtext, otherinfo, result);
     }
-    void dts_ICAppVRGmSvQP(qint32 rmid) { sendRoom(codes().vrSvQP, rmid); }
+    void dts_ICAppVRGmSvQP(qint32 rmid) { relayedSaveRecord(rmid); }
     // Leaving the console keeping the room, or dissolving it.
-    void dts_ICAppVRGmExtRmMtRm(qint32 rmid) { sendRoom(codes().vrExtMtRm, rmid); }
-    void dts_ICAppVRGmExtRmDelRm(qint32 rmid) { sendRoom(codes().vrExtDelRm, rmid); }
+    void dts_ICAppVRGmExtRmMtRm(qint32 rmid) { relayedExit(rmid, true); }
+    void dts_ICAppVRGmExtRmDelRm(qint32 rmid) { relayedExit(rmid, false); }
     void dts_ICAppVRGmAuzhBocUsid(qint32 rmid, const QString& usid) { relayedBroadcaster(rmid, usid); }
     // A move with its promotion code (-1 none) and both clocks after it (white's main time
     // and periods, then black's).

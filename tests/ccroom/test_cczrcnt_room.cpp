@@ -11,6 +11,7 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/common/CKQWebBSUtil.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQCntRoomStandIn.h"
 #include "support/KQShot.h"
 #include "support/KQTestLang.h"
 #include "test_ccboard_support.h"
@@ -37,84 +38,18 @@ QString keysAsTexts()
     });
 }
 
-struct Port : IKQSendPort
-{
-    QList<std::pair<qint32, QStringList>> sent;
-    QStringList chatSent;
-    void do_SendTrs(KQTrs id, const QStringList& p) override { sent.append({qint32(id), p}); }
-    void dotrs_SendChatTxtMsg(qint32, const QString& t) override { chatSent << t; }
-    QList<QStringList> of(KQTrs id) const
-    {
-        QList<QStringList> r;
-        for (const auto& s : sent)
-            if (s.first == qint32(id))
-                r << s.second;
-        return r;
-    }
-};
+using Port = KQCntRoomPortStandIn;
 
-struct Services : IKQCCZRCntRoomServices
+struct Services : TKQCntRoomServicesStandIn<IKQCCZRCntRoomServices>
 {
-    std::map<QString, TKQGoUserInfo> hall;
-    std::unique_ptr<TKQGoUserInfo> me;
-    QList<qint32> flashes;
-    int saved = 0, betDialogs = 0;
-    QStringList blocked, friends, steps;
-    QList<std::tuple<bool, bool>> overs;
-    bool studying = false;
-    bool fullScreen = false;
-    bool inDialog = false;
-    TDlgCtGmFullScrInterface* dlg = nullptr;
-    const TKQGoUserInfo* hall_User(const QString& id) const override
-    {
-        auto it = hall.find(id);
-        return it == hall.end() ? nullptr : &it->second;
-    }
-    bool hall_IsBlocked(const QString& id) const override { return blocked.contains(id); }
-    bool hall_IsFriend(const QString& id) const override { return friends.contains(id); }
-    const TKQGoUserInfo* own_User() const override { return me.get(); }
-    void cancel_OwnReady() override {}
-    QString contest_GameLine(const QString&, const QString&) const override { return "Spring cup, round 1"; }
-    QString contest_StdOffNote(const QString&, bool) const override { return {}; }
-    void contest_GameOver(const QString&, const QString&, bool iswin, bool isdraw) override
-    {
-        overs.append({iswin, isdraw});
-    }
-    void contest_DropGame(const QString&, const QString&) override {}
-    void set_GmResting(bool) override {}
-    void update_FormCaption() override {}
-    void show_Flash(qint32 id) override { flashes << id; }
-    bool is_FullScreen() const override { return fullScreen; }
-    void opt_FullScreen() override { fullScreen = !fullScreen; }
-    TDlgCtGmFullScrInterface* fullScreen_Dlg(qint32) const override { return dlg; }
-    bool can_ChatAll() const override { return true; }
-    bool is_InForbitChatRm(qint32) const override { return false; }
-    bool is_InWordShield(const QString&) const override { return false; }
-    QString civility_Tip() const override { return {}; }
-    QString chat_Line(const QString& id, const QString& msg) const override { return id + ": " + msg.toHtmlEscaped(); }
+    Services() : TKQCntRoomServicesStandIn(QStringLiteral("Spring cup, round 1")) {}
+    QStringList steps;
     void show_StudyDlg(const TKQCCQiPu&, qint32, qint32, bool, qint32) override { studying = true; }
-    bool study_Shows(qint32, qint32) const override { return studying; }
     void study_Step(const QPoint& s, const QPoint& d) override
     {
         steps << QStringLiteral("%1,%2-%3,%4").arg(s.x()).arg(s.y()).arg(d.x()).arg(d.y());
     }
-    void show_ToBetDlg(qint32, qint32, const QString&, const QString&) override { ++betDialogs; }
-    void show_BetInfoDlg(qint32, qint32, const QString&, const QString&, const QString&, const QString&, const QString&,
-                         const QString&) override
-    {}
-    QString user_MenuAction(KQZRCntUserItem, const QString&, qint32) override { return {}; }
-    void show_DgmStudy(const TKQZerinSmcDgm&, qint32, bool) override {}
     void save_Record(const TKQCCQiPu&) override { ++saved; }
-    bool ruleNotice_InDialog() const override { return inDialog; }
-    void set_RuleNoticeInDialog(bool on) override { inDialog = on; }
-    void addUser(const QString& id, const QString& nick, const QString& type = QString())
-    {
-        TKQGoUserInfo u;
-        u.user_id = id;
-        u.user_nickname = nick;
-        u.user_typestr = type;
-        hall.emplace(id, std::move(u));
-    }
 };
 
 constexpr qint32 kRoom = 12;
@@ -577,42 +512,18 @@ TEST_F(CCContestRoom, InsideItsFullScreenWindowEveryQuestionIsTheWindowsAndTheTi
 
 TEST(CCContestRoomShots, InTheTabAndFullScreen)
 {
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    TKQStandInMainWindow host{QString::fromUtf8(f.readAll())};
-    host.resources = ccShowRes();
-    Port port;
-    Services svc;
-    svc.addUser("ann", "Ann");
-    svc.addUser("bob", "Bob");
-    svc.addUser("zed", "Zed");
-    svc.hall["ann"].us_cchs_level = 5;
-    svc.hall["bob"].us_cchs_level = 7;
-    svc.me = std::make_unique<TKQGoUserInfo>();
-    auto shoot = [&](const QString& me, auto&& fill, const QString& name) {
-        host.ownUserId = me;
-        svc.me->user_id = me;
-        svc.me->user_nickname = me == "zed" ? "Zed" : me;
-        TFmCCZRCntGmRm room(kRoom, &port, &svc);
-        room.Mng_CntGm->playWave = [](const QByteArray&) {};
-        room.set_StoneSoundAffect(false);
-        room.resize(1100, 720);
-        room.show();
-        fill(room);
-        QCoreApplication::processEvents();
-        room.set_BdSmBtnPos(true);
-        EXPECT_TRUE(kqShotIfAsked(room, QStringLiteral("cczrcnt/") + name));
-    };
-    shoot(
-        "zed",
+    TKQCntRoomShots<TFmCCZRCntGmRm, TDlgCtGmFullScrCC, Services> shots(ccShowRes(), &TKQGoUserInfo::us_cchs_level,
+                                                                       QStringLiteral("cczrcnt/"));
+    shots.shoot(
+        kRoom, "zed",
         [](TFmCCZRCntGmRm& r) {
             r.dts_RecIniGmPlayRm(kRoom, "c1", "3~1~c1~1", "ann", "Ann", 5, 1500, "bob", "Bob", 7, 1400, false, false,
                                  false, 700, 640, 0, 0, 0, 0, 0, 3, -1, QString(), false, 1200, 60, 30, 3,
                                  ccQuietMoves(20), {"ann", "bob", "zed"});
         },
         "watcher.png");
-    shoot(
-        "ann",
+    shots.shoot(
+        kRoom, "ann",
         [](TFmCCZRCntGmRm& r) {
             r.dts_RecIniGmNotRm(kRoom, "c1", "3~1~c1~1", "ann", "Ann", 5, 1500, "bob", "Bob", 7, 1400, 0, false, false,
                                 {"ann", "bob", "zed"});
@@ -624,19 +535,8 @@ TEST(CCContestRoomShots, InTheTabAndFullScreen)
             r.dts_SOneDisConnect("bob", "Bob");
         },
         "player.png");
-    host.ownUserId = "ann";
-    svc.me->user_id = "ann";
-    TDlgCtGmFullScrCC dlg(kRoom, &port, &svc);
-    svc.dlg = &dlg;
-    dlg.room()->Mng_CntGm->playWave = [](const QByteArray&) {};
-    dlg.room()->set_StoneSoundAffect(false);
-    dlg.room()->dts_RecIniGmNotRm(kRoom, "c1", "3~1~c1~1", "ann", "Ann", 5, 1500, "bob", "Bob", 7, 1400, 5, false,
-                                  false, {"ann", "bob"});
-    dlg.upd_AllDlgTitle("KQGo");
-    dlg.show();
-    dlg.room()->set_BdSmBtnPos(true);
-    QCoreApplication::processEvents();
-    dlg.room()->dts_RecGmRdyDwCnt(5, false);
-    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("cczrcnt/fullscreen.png")));
-    svc.dlg = nullptr;
+    shots.shootFullScreen(kRoom, "ann", [](TFmCCZRCntGmRm& r) {
+        r.dts_RecIniGmNotRm(kRoom, "c1", "3~1~c1~1", "ann", "Ann", 5, 1500, "bob", "Bob", 7, 1400, 5, false, false,
+                            {"ann", "bob"});
+    });
 }

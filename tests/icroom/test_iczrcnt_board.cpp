@@ -1,14 +1,27 @@
-// The chess contest board on a real board: the eight-ply delay for plain watchers
-// (players and managers see everything), browsing while following and after the game,
-// received moves the rules refuse, own moves by clicks with a promotion, and the study
-// copy.
+// The chess contest board on a real board: the cases both chess games' boards pass alike
+// (support/KQChessCntBoardCases.h), and own moves by clicks with a promotion.
 #include "icroom/contest/CKQICZRCntGmMng.h"
+#include "support/KQChessCntBoardCases.h"
 #include "test_icboard_support.h"
 #include "test_iczrcnt_support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+struct KQICCntBoardGame
+{
+    using Mng = TKQICZRCntGmMng;
+    static std::unique_ptr<QWidget> panel() { return icPanel(460, 500); }
+    static TKQGoResourceMIX* res() { return icShowRes(); }
+    static const QList<KQIC_MOVPOS>& quietGame() { return icQuietGame(); }
+    static QList<KQIC_MOVPOS> quietMoves(int n) { return icQuietMoves(n); }
+    static qint32 receive(Mng& m, const KQIC_MOVPOS& mv) { return m.game_GoStone(mv.src_pos, mv.dst_pos, mv.pwn_chg); }
+    // A white rook jumping over its own pawn.
+    static KQIC_MOVPOS refusedFirst() { return icMove("a1", "a5"); }
+    static constexpr qint32 Refused = KQIC_MV_REFUSED;
+    static inline const QString Result = QStringLiteral("1-0");
+};
 
 struct Board
 {
@@ -19,99 +32,12 @@ struct Board
     {
         mng.playWave = [](const QByteArray&) {};
     }
-    // The board's own history: the moves it shows.
-    int shown() const { return int(mng.the_board.play_history.stone_movs.size()); }
-    qint32 receive(const KQIC_MOVPOS& m) { return mng.game_GoStone(m.src_pos, m.dst_pos, m.pwn_chg); }
+    qint32 receive(const KQIC_MOVPOS& m) { return KQICCntBoardGame::receive(mng, m); }
 };
 
 } // namespace
 
-TEST(ICZRCntBoard, EnteringARunningGameShowsWhatEachViewerMaySee)
-{
-    struct Case
-    {
-        const char* who;
-        qint32 role; // -1 not a player, 1 white, 2 black
-        bool manager;
-        int moves, shown;
-        bool live;
-    };
-    const Case cases[] = {
-        {"watcher of 20 moves", -1, false, 20, 12, true}, {"watcher of 12 moves", -1, false, 12, 4, true},
-        {"watcher of 8 moves", -1, false, 8, 0, false},   {"manager", -1, true, 20, 20, true},
-        {"white player", 1, false, 20, 20, true},         {"black player", 2, false, 19, 19, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.who);
-        Board b;
-        b.mng.set_SelfIsMng(c.manager);
-        b.mng.game_setSelfActor(c.role);
-        const QString self = c.role == 2 ? "bob" : "ann";
-        b.mng.ini_QPAllInfo(b.rule, self, "ann", false, QString(), icQuietMoves(c.moves));
-        EXPECT_EQ(b.mng.get_NowStCount(), c.moves);
-        EXPECT_EQ(b.shown(), c.shown);
-        EXPECT_EQ(b.mng.St_Index(), c.shown);
-        EXPECT_EQ(b.mng.can_ShowStone_ByLkOn(), c.live);
-        EXPECT_EQ(b.mng.Is_GmFstTurn, c.moves % 2 == 0);
-        if (c.role == 2) {
-            EXPECT_FALSE(b.mng.get_IsWhiteDown()) << "black at the bottom";
-            EXPECT_TRUE(b.mng.Game_Turn) << "an odd count: black to move";
-        }
-    }
-    // A finished game: everybody sees every move and browses it.
-    Board over;
-    over.mng.ini_QPAllInfo(over.rule, "zed", "ann", true, "1-0", icQuietMoves(20));
-    EXPECT_EQ(over.shown(), 20);
-    EXPECT_EQ(over.mng.Mng_Mode, TKQICZRCntGmMng::ModeOver);
-    EXPECT_EQ(over.mng.Manul_Chs.game_result, "1-0");
-}
-
-TEST(ICZRCntBoard, ReceivedMovesKeepTheDelayAndAWatcherWhoBrowsesStopsFollowing)
-{
-    Board b;
-    b.mng.game_setSelfActor(-1);
-    b.mng.ini_QPAllInfo(b.rule, "zed", "ann", false, QString(), icQuietMoves(20));
-    b.receive(icQuietGame()[20]);
-    EXPECT_EQ(b.shown(), 13);
-    b.mng.go_Pres();
-    EXPECT_EQ(b.shown(), 12);
-    EXPECT_EQ(b.mng.UsLkOn_Md(), TKQCntBrowse::Browsing);
-    b.receive(icQuietGame()[21]);
-    EXPECT_EQ(b.mng.get_NowStCount(), 22);
-    EXPECT_EQ(b.shown(), 12) << "recorded, not shown";
-    b.mng.go_End();
-    EXPECT_EQ(b.shown(), 14);
-    EXPECT_EQ(b.mng.UsLkOn_Md(), TKQCntBrowse::Following);
-    b.mng.go_Next();
-    EXPECT_EQ(b.shown(), 14) << "nothing beyond the delay";
-    // The end shows everything; afterwards every move may be browsed.
-    b.mng.game_Over();
-    EXPECT_EQ(b.shown(), 22);
-    b.mng.go_Start();
-    EXPECT_EQ(b.shown(), 0);
-    b.mng.go_Next5();
-    EXPECT_EQ(b.shown(), 5);
-    b.mng.go_Pres();
-    EXPECT_EQ(b.shown(), 4);
-    b.mng.go_End();
-    EXPECT_EQ(b.shown(), 22);
-}
-
-TEST(ICZRCntBoard, AReceivedMoveTheRulesRefuseIsDropped)
-{
-    for (qint32 role : {-1, 2}) {
-        SCOPED_TRACE(role);
-        Board b;
-        b.mng.game_setSelfActor(role);
-        b.mng.game_Start(b.rule, role == 2 ? "bob" : "zed", "ann", role != -1);
-        // A white rook jumping over its own pawn.
-        EXPECT_EQ(b.receive(icMove("a1", "a5")), KQIC_MV_REFUSED);
-        EXPECT_EQ(b.mng.get_NowStCount(), 0);
-        EXPECT_TRUE(b.mng.Is_GmFstTurn) << "still white to move";
-        b.receive(icQuietGame()[0]);
-        EXPECT_EQ(b.mng.get_NowStCount(), 1);
-    }
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(ICZRCntBoard, KQChessCntBoardCase, KQICCntBoardGame);
 
 TEST(ICZRCntBoard, ThePlayerMovesByClicksOnlyOnHisTurnAndPromotes)
 {
@@ -167,29 +93,4 @@ TEST(ICZRCntBoard, ThePlayerMovesByClicksOnlyOnHisTurnAndPromotes)
     w.mng.ini_QPAllInfo(w.rule, "zed", "ann", true, "1-0", b.mng.Manul_Chs.stone_id);
     EXPECT_EQ(w.mng.get_NowStCount(), 9);
     EXPECT_EQ(w.mng.the_board.the_borad[7 * 8 + 0].c_type, KQIC_KNIGHT);
-}
-
-TEST(ICZRCntBoard, StudyCopiesAndTheLastMoves)
-{
-    Board w;
-    w.mng.game_setSelfActor(-1);
-    w.mng.ini_QPAllInfo(w.rule, "zed", "ann", false, QString(), icQuietMoves(20));
-    auto copy = w.mng.get_NowStdyManulChs();
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->stone_id.size(), 12) << "a watcher's copy lacks the held-back moves";
-    bool ok = false;
-    EXPECT_EQ(w.mng.get_LastStep(ok).dst_pos, icQuietGame()[11].dst_pos);
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(w.mng.get_LastStep_All(ok).size(), 8);
-    w.mng.game_Over();
-    EXPECT_EQ(w.mng.get_NowStdyManulChs()->stone_id.size(), 20);
-    Board few;
-    few.mng.game_setSelfActor(-1);
-    few.mng.ini_QPAllInfo(few.rule, "zed", "ann", false, QString(), icQuietMoves(5));
-    EXPECT_FALSE(few.mng.get_NowStdyManulChs());
-    EXPECT_EQ(few.mng.get_LastStep_All(ok).size(), 5) << "all of them when fewer than eight";
-    few.mng.get_LastStep(ok);
-    EXPECT_FALSE(ok);
-    Board none;
-    EXPECT_FALSE(none.mng.get_NowStdyManulChs()) << "no game";
 }

@@ -13,6 +13,7 @@
 #include "protocol/CKQTrsIds.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQCntRoomStandIn.h"
 #include "support/KQShot.h"
 #include "support/KQTestLang.h"
 #include "test_icboard_support.h"
@@ -28,88 +29,19 @@
 
 namespace {
 
-struct Port : IKQSendPort
-{
-    QList<std::pair<qint32, QStringList>> sent;
-    void do_SendTrs(KQTrs id, const QStringList& p) override { sent.append({qint32(id), p}); }
-    void dotrs_SendChatTxtMsg(qint32, const QString&) override {}
-    QList<QStringList> of(KQTrs id) const
-    {
-        QList<QStringList> r;
-        for (const auto& s : sent)
-            if (s.first == qint32(id))
-                r << s.second;
-        return r;
-    }
-    QList<qint32> ids() const
-    {
-        QList<qint32> r;
-        for (const auto& s : sent)
-            r << s.first;
-        return r;
-    }
-};
+using Port = KQCntRoomPortStandIn;
 
-struct Services : IKQICZRCntRoomServices
+struct Services : TKQCntRoomServicesStandIn<IKQICZRCntRoomServices>
 {
-    std::map<QString, TKQGoUserInfo> hall;
-    std::unique_ptr<TKQGoUserInfo> me;
-    QList<qint32> flashes;
-    int saved = 0;
+    Services() : TKQCntRoomServicesStandIn(QStringLiteral("Autumn cup, round 2")) {}
     QString savedResult;
-    QList<std::tuple<bool, bool>> overs;
     QList<KQIC_MOVPOS> steps;
-    bool studying = false;
-    TDlgCtGmFullScrInterface* dlg = nullptr;
-    const TKQGoUserInfo* hall_User(const QString& id) const override
-    {
-        auto it = hall.find(id);
-        return it == hall.end() ? nullptr : &it->second;
-    }
-    bool hall_IsBlocked(const QString&) const override { return false; }
-    bool hall_IsFriend(const QString&) const override { return false; }
-    const TKQGoUserInfo* own_User() const override { return me.get(); }
-    void cancel_OwnReady() override {}
-    QString contest_GameLine(const QString&, const QString&) const override { return "Autumn cup, round 2"; }
-    QString contest_StdOffNote(const QString&, bool) const override { return {}; }
-    void contest_GameOver(const QString&, const QString&, bool iswin, bool isdraw) override
-    {
-        overs.append({iswin, isdraw});
-    }
-    void contest_DropGame(const QString&, const QString&) override {}
-    void set_GmResting(bool) override {}
-    void update_FormCaption() override {}
-    void show_Flash(qint32 id) override { flashes << id; }
-    bool is_FullScreen() const override { return false; }
-    void opt_FullScreen() override {}
-    TDlgCtGmFullScrInterface* fullScreen_Dlg(qint32) const override { return dlg; }
-    bool can_ChatAll() const override { return true; }
-    bool is_InForbitChatRm(qint32) const override { return false; }
-    bool is_InWordShield(const QString&) const override { return false; }
-    QString civility_Tip() const override { return {}; }
-    QString chat_Line(const QString& id, const QString& msg) const override { return id + ": " + msg.toHtmlEscaped(); }
-    bool study_Shows(qint32, qint32) const override { return studying; }
-    void show_ToBetDlg(qint32, qint32, const QString&, const QString&) override {}
-    void show_BetInfoDlg(qint32, qint32, const QString&, const QString&, const QString&, const QString&, const QString&,
-                         const QString&) override
-    {}
-    QString user_MenuAction(KQZRCntUserItem, const QString&, qint32) override { return {}; }
-    void show_DgmStudy(const TKQZerinSmcDgm&, qint32, bool) override {}
-    bool ruleNotice_InDialog() const override { return false; }
-    void set_RuleNoticeInDialog(bool) override {}
     void show_StudyDlg(const TKQICQiPu&, qint32, qint32, bool, qint32) override { studying = true; }
     void study_Step(const KQIC_MOVPOS& mv) override { steps << mv; }
     void save_Record(const TKQICQiPu& record) override
     {
         ++saved;
         savedResult = record.game_result;
-    }
-    void addUser(const QString& id, const QString& nick)
-    {
-        TKQGoUserInfo u;
-        u.user_id = id;
-        u.user_nickname = nick;
-        hall.emplace(id, std::move(u));
     }
 };
 
@@ -341,42 +273,18 @@ TEST_F(ICContestRoom, InsideItsFullScreenWindowThePromotionBoxIsTheWindows)
 
 TEST(ICContestRoomShots, InTheTabAndFullScreen)
 {
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    TKQStandInMainWindow host{QString::fromUtf8(f.readAll())};
-    host.resources = icShowRes();
-    Port port;
-    Services svc;
-    svc.addUser("ann", "Ann");
-    svc.addUser("bob", "Bob");
-    svc.addUser("zed", "Zed");
-    svc.hall["ann"].us_ichs_level = 5;
-    svc.hall["bob"].us_ichs_level = 7;
-    svc.me = std::make_unique<TKQGoUserInfo>();
-    auto shoot = [&](const QString& me, auto&& fill, const QString& name) {
-        host.ownUserId = me;
-        svc.me->user_id = me;
-        svc.me->user_nickname = me == "zed" ? "Zed" : me;
-        TFmICZRCntGmRm room(kRoom, &port, &svc);
-        room.Mng_CntGm->playWave = [](const QByteArray&) {};
-        room.set_StoneSoundAffect(false);
-        room.resize(1100, 720);
-        room.show();
-        fill(room);
-        QCoreApplication::processEvents();
-        room.set_BdSmBtnPos(true);
-        EXPECT_TRUE(kqShotIfAsked(room, QStringLiteral("iczrcnt/") + name));
-    };
-    shoot(
-        "zed",
+    TKQCntRoomShots<TFmICZRCntGmRm, TDlgCtGmFullScrIC, Services> shots(icShowRes(), &TKQGoUserInfo::us_ichs_level,
+                                                                       QStringLiteral("iczrcnt/"));
+    shots.shoot(
+        kRoom, "zed",
         [](TFmICZRCntGmRm& r) {
             r.dts_RecIniGmPlayRm(kRoom, "c7", kGame, "ann", "Ann", 5, 1600, "bob", "Bob", 7, 1500, true, false, false,
                                  700, 640, 0, 0, 0, 0, 0, 3, -1, QString(), false, 900, 60, 30, 3, icQuietMoves(20),
                                  {"ann", "bob", "zed"});
         },
         "watcher.png");
-    shoot(
-        "bob",
+    shots.shoot(
+        kRoom, "bob",
         [](TFmICZRCntGmRm& r) {
             r.dts_RecIniGmNotRm(kRoom, "c7", kGame, "ann", "Ann", 5, 1600, "bob", "Bob", 7, 1500, 0, false, false,
                                 {"ann", "bob", "zed"});
@@ -388,20 +296,8 @@ TEST(ICContestRoomShots, InTheTabAndFullScreen)
             r.dts_SOneDisConnect("ann", "Ann");
         },
         "player.png");
-    host.ownUserId = "ann";
-    svc.me->user_id = "ann";
-    svc.me->user_nickname = "Ann";
-    TDlgCtGmFullScrIC dlg(kRoom, &port, &svc);
-    svc.dlg = &dlg;
-    dlg.room()->Mng_CntGm->playWave = [](const QByteArray&) {};
-    dlg.room()->set_StoneSoundAffect(false);
-    dlg.room()->dts_RecIniGmNotRm(kRoom, "c7", kGame, "ann", "Ann", 5, 1600, "bob", "Bob", 7, 1500, 5, false, false,
-                                  {"ann", "bob"});
-    dlg.upd_AllDlgTitle("KQGo");
-    dlg.show();
-    dlg.room()->set_BdSmBtnPos(true);
-    QCoreApplication::processEvents();
-    dlg.room()->dts_RecGmRdyDwCnt(5, false);
-    EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("iczrcnt/fullscreen.png")));
-    svc.dlg = nullptr;
+    shots.shootFullScreen(kRoom, "Ann", [](TFmICZRCntGmRm& r) {
+        r.dts_RecIniGmNotRm(kRoom, "c7", kGame, "ann", "Ann", 5, 1600, "bob", "Bob", 7, 1500, 5, false, false,
+                            {"ann", "bob"});
+    });
 }

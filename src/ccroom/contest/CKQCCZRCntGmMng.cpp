@@ -2,59 +2,29 @@
 
 #include "cchess/CKQCCDefine.h"
 
-#include <QDateTime>
-
-TKQCCZRCntGmMng::TKQCCZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQCCShowManagerInterface(Owner, resmix)
+void KQCCCntBoard::contestRule(Rule& target, const Rule& rule)
 {
-    Mng_Mode = ModeNone;
-    Room_ID = -1;
-    TKQCChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
+    target = rule;
+    target.game_type = 10;
+    target.regt_count = 0;
+}
+
+void KQCCCntBoard::studyMoves(Record& copy, const Record& r, qint32 n)
+{
+    for (qint32 i = 0; i < n; ++i)
+        copy.stone_id.append(CSCCMovPs(&r.stone_id[i]));
+}
+
+TKQCCZRCntGmMng::TKQCCZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQChessCntBoardOf(Owner, resmix)
+{
     if (TKQCCPaintView* v = paint_ctrl->view()) {
         v->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { BoardMouseDown(b, x, y); };
         v->onMouseMove = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { BoardMouseMove(x, y); };
     }
 }
 
-void TKQCCZRCntGmMng::game_setRule(const TKQCChsGameRuleInfo& rule)
+void TKQCCZRCntGmMng::enter_Moves(const TKQCCMovPsList& moves)
 {
-    GM_RuleInfo = rule;
-    GM_RuleInfo.game_type = 10;
-    GM_RuleInfo.regt_count = 0;
-}
-
-void TKQCCZRCntGmMng::game_Start(const TKQCChsGameRuleInfo& rule, const QString& selfId, const QString& firstUserId,
-                                 bool selfPlays)
-{
-    game_setRule(rule);
-    Manul_Chs.initial_sgf();
-    Manul_Chs.set_QiPuRuleInfo(&GM_RuleInfo);
-    start_Game(selfPlays, selfId == firstUserId);
-    set_IsRedDown(UsTp_Self != 2);
-    sel_pos = KQCC_NOPOS();
-    to_iniStones();
-    m_shown = 0;
-}
-
-void TKQCCZRCntGmMng::ini_QPAllInfo(const TKQCChsGameRuleInfo& rule, const QString& selfId, const QString& redUserId,
-                                    bool isOver, const QString& resultText, const TKQCCMovPsList& moves)
-{
-    game_setRule(rule);
-    Manul_Chs.initial_sgf();
-    Manul_Chs.set_QiPuRuleInfo(&GM_RuleInfo);
-    Is_InDiscont = false;
-    sel_pos = KQCC_NOPOS();
-    set_IsRedDown(true);
-    if (isOver) {
-        game_setSelfActor(-1);
-        Mng_Mode = ModeOver;
-    } else {
-        Mng_Mode = ModePlay;
-        if (UsTp_Self != -1)
-            game_setSelfActor(selfId == redUserId ? 1 : 2);
-        set_IsRedDown(UsTp_Self != 2);
-    }
-    sync_View();
-    // Only the moves the rules accept make the record (a damaged list stops there).
     the_board.ini_StoneToBoard();
     for (const CSCCMovPs& mv : moves) {
         if (the_board.go_Stone(mv.src_pos, mv.dst_pos) == KQCC_MV_ILLEGAL) {
@@ -65,30 +35,6 @@ void TKQCCZRCntGmMng::ini_QPAllInfo(const TKQCChsGameRuleInfo& rule, const QStri
         Manul_Chs.stone_id.append(CSCCMovPs(mv.src_pos, mv.dst_pos));
     }
     the_board.ini_StoneToBoard();
-    m_shown = 0;
-    View.enter(get_NowStCount(), isOver);
-    show_To(View.shown);
-    to_ResizeBdSize();
-    if (isOver) {
-        Is_GmFstTurn = get_NowStCount() % 2 == 0;
-        Manul_Chs.game_result = resultText;
-    } else {
-        enter_Turn();
-    }
-}
-
-void TKQCCZRCntGmMng::set_QPGmUserInfo(const QString& gameName, const QString& redNick, const QString& redLevel,
-                                       const QString& blackNick, const QString& blackLevel, const QString& result,
-                                       const QString& location)
-{
-    Manul_Chs.game_name = gameName;
-    Manul_Chs.game_red = redNick;
-    Manul_Chs.game_redlevel = redLevel;
-    Manul_Chs.game_black = blackNick;
-    Manul_Chs.game_blacklevel = blackLevel;
-    Manul_Chs.game_result = result;
-    Manul_Chs.game_datetime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    Manul_Chs.game_location = location;
 }
 
 qint32 TKQCCZRCntGmMng::game_GoStone(const QPoint& src, const QPoint& dst)
@@ -169,24 +115,6 @@ TKQCCMovPsList TKQCCZRCntGmMng::get_LastStep_All(bool& ok) const
     for (qint32 i = View.heldBackFrom(); i < get_NowStCount(); ++i)
         out.append(CSCCMovPs(&Manul_Chs.stone_id[i]));
     return out;
-}
-
-std::unique_ptr<TKQCCQiPu> TKQCCZRCntGmMng::get_NowStdyManulChs() const
-{
-    if (Mng_Mode != ModePlay && Mng_Mode != ModePause && Mng_Mode != ModeOver)
-        return nullptr;
-    const qint32 n = Mng_Mode == ModeOver ? get_NowStCount() : View.studyMoves();
-    if (n < 1)
-        return nullptr;
-    auto qp = std::make_unique<TKQCCQiPu>();
-    if (Mng_Mode == ModeOver) {
-        qp->set_QiPuAttrInfo(&Manul_Chs);
-        return qp;
-    }
-    qp->set_QiPuBaseInfo(&Manul_Chs);
-    for (qint32 i = 0; i < n; ++i)
-        qp->stone_id.append(CSCCMovPs(&Manul_Chs.stone_id[i]));
-    return qp;
 }
 
 void TKQCCZRCntGmMng::BoardMouseDown(Qt::MouseButton button, int x, int y)

@@ -3,9 +3,7 @@
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/play/CKQPlayState.h"
 
-TKQCCGMPlayMng::TKQCCGMPlayMng(QWidget* Owner, TKQGoResourceMIX* resmix)
-    : TKQCCShowManagerInterface(Owner, resmix)
-    , Manul_Chs(nullptr)
+TKQCCGMPlayMng::TKQCCGMPlayMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQChessPlayMngOf(Owner, resmix)
 {
     if (TKQCCPaintView* v = paint_ctrl->view()) {
         v->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
@@ -78,38 +76,10 @@ qint32 TKQCCGMPlayMng::rec_GoStone(const QPoint& srcpt, const QPoint& dstpt)
     return r;
 }
 
-void TKQCCGMPlayMng::game_Over()
-{
-    Mng_Mode = ModeOver;
-    Is_InDiscont = false;
-    Is_ChgDiscuss = false;
-}
-
-void TKQCCGMPlayMng::set_GmPause()
-{
-    temp_mod = Mng_Mode;
-    Mng_Mode = ModePause;
-}
-
-void TKQCCGMPlayMng::set_GmContinue()
-{
-    Mng_Mode = temp_mod;
-}
-
 void TKQCCGMPlayMng::to_TrsBoard()
 {
     set_IsRedDown(!is_RedDown);
     to_ResizeBdSize();
-}
-
-void TKQCCGMPlayMng::to_ResizeBdSize()
-{
-    TKQCCShowManagerInterface::to_ResizeBdSize();
-    if (Mng_Mode == ModeStudy)
-        for (const KQCC_MARK& mk : Add_Marks) {
-            const QPoint d = disp(mk.mk_pos);
-            paint_ctrl->Draw_ChrMark(d.x(), d.y(), mk.mk_val);
-        }
 }
 
 // ---- review -------------------------------------------------------------------------
@@ -125,18 +95,6 @@ void TKQCCGMPlayMng::review_Reset()
     repaint_Mark();
 }
 
-void TKQCCGMPlayMng::fupan_Begin()
-{
-    review_Reset();
-    doqp_goEnd();
-}
-
-void TKQCCGMPlayMng::fupan_Mid_Single(qint32 stdx)
-{
-    review_Reset();
-    doqp_goJump(stdx);
-}
-
 void TKQCCGMPlayMng::fupan_Mid_Study(qint32 stdx, const TKQCCMovPsList& strec, const TKQCCMarkList& mkrec)
 {
     fupan_Mid_Single(stdx);
@@ -146,15 +104,6 @@ void TKQCCGMPlayMng::fupan_Mid_Study(qint32 stdx, const TKQCCMovPsList& strec, c
         dofp_recGoStone(mv.src_pos, mv.dst_pos);
     for (const KQCC_MARK& mk : mkrec)
         AddMark_ToBoard(mk.mk_pos.x(), mk.mk_pos.y(), mk.mk_val);
-}
-
-bool TKQCCGMPlayMng::do_BeginStudy()
-{
-    if (Mng_Mode != ModeReview)
-        return false;
-    Mng_Mode = ModeStudy;
-    Index_StdStep = 0;
-    return true;
 }
 
 bool TKQCCGMPlayMng::do_EndStudy()
@@ -181,26 +130,6 @@ bool TKQCCGMPlayMng::doqp_goNext()
     const CSCCMovPs& mv = Manul_Chs.stone_id[Index_QPStep];
     go_Stone(mv.src_pos, mv.dst_pos);
     ++Index_QPStep;
-    return true;
-}
-
-bool TKQCCGMPlayMng::doqp_goNext5()
-{
-    if (Index_QPStep < 0 || record_Count() == 0)
-        return false;
-    for (int i = 0; i < 5 && Index_QPStep < record_Count(); ++i)
-        logic_NextRecordMove();
-    to_ResizeBdSize();
-    return true;
-}
-
-bool TKQCCGMPlayMng::doqp_goEnd()
-{
-    if (Index_QPStep < 0 || record_Count() == 0 || Index_QPStep >= record_Count())
-        return false;
-    while (Index_QPStep < record_Count())
-        logic_NextRecordMove();
-    to_ResizeBdSize();
     return true;
 }
 
@@ -296,40 +225,6 @@ void TKQCCGMPlayMng::dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt)
     sel_pos = KQCC_NOPOS();
     if (r != KQCC_MV_ILLEGAL)
         ++Index_StdStep;
-}
-
-void TKQCCGMPlayMng::AddMark_ToBoard(qint32 x, qint32 y)
-{
-    if (Mng_Mode != ModeStudy || (Is_ChgDiscuss && add_mode != AddLetter))
-        return;
-    if (Add_Marks.size() >= MaxMarks)
-        return;
-    const QString letter(QChar(65 + int(Add_Marks.size())));
-    Add_Marks.append(KQCC_MARK{QPoint(x, y), letter});
-    const QPoint d = disp(QPoint(x, y));
-    paint_ctrl->Draw_ChrMark(d.x(), d.y(), letter);
-    if (Is_ChgDiscuss && sendTrs)
-        sendTrs(KQTrs::TSAct_CCHSFPAddMark, {QString::number(Room_ID), letter, QString::number(x), QString::number(y)});
-}
-
-void TKQCCGMPlayMng::AddMark_ToBoard(qint32 x, qint32 y, const QString& adchr)
-{
-    if (Mng_Mode != ModeStudy)
-        return;
-    Add_Marks.append(KQCC_MARK{QPoint(x, y), adchr});
-    const QPoint d = disp(QPoint(x, y));
-    paint_ctrl->Draw_ChrMark(d.x(), d.y(), adchr);
-}
-
-void TKQCCGMPlayMng::clear_AddMark()
-{
-    Add_Marks.clear();
-    paint_ctrl->clrDraw_ChrNumMarks();
-}
-
-void TKQCCGMPlayMng::dofp_setAddCharMode(bool isadd)
-{
-    add_mode = (Mng_Mode == ModeStudy && Is_ChgDiscuss && isadd) ? AddLetter : AddNone;
 }
 
 // ---- mouse --------------------------------------------------------------------------

@@ -90,23 +90,4 @@ KQIC_MOVPOS kqICMove(int srcx, int srcy, int dstx, int dsty, int code = 0);
 class TKQIChsTrsBean;
 
 // The rooms' requests through the chess bean.
-class TKQICBocBeanSend : public IKQChessBocRoomSend
-{
-public:
-    explicit TKQICBocBeanSend(TKQIChsTrsBean& bean) : m_bean(bean) {}
-    void boc_ChgSts(qint32 rmid, qint32 mode, qint32 stidx) override;
-    void boc_GoStep(qint32 rmid, const QPoint& src, const QPoint& dst, qint32 code) override;
-    void boc_AddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y) override;
-    void boc_ClrMark(qint32 rmid) override;
-    void boc_BkOne(qint32 rmid, qint32 stidx) override;
-    void boc_Bk5(qint32 rmid, qint32 stidx) override;
-    void boc_BkSt(qint32 rmid) override;
-    void boc_GNOne(qint32 rmid, qint32 stidx) override;
-    void boc_GN5(qint32 rmid, qint32 stidx) override;
-    void boc_Publish(qint32 rmid, const TKQZerinSmcDgm& dgm, const QString& note) override;
-    void boc_Leave(qint32 relatrm, qint32 rmid, bool isend) override;
-    void boc_AudienceLeave(qint32 relatrm, qint32 rmid) override;
-
-private:
-    TKQIChsTrsBean& m_bean;
-};
+using TKQICBocBeanSend = TKQChessBocBeanSend<TKQIChsTrsBean, true>;

@@ -2,8 +2,6 @@
 
 #include "chess/CKQICBoard.h"
 
-#include <QDateTime>
-
 namespace {
 
 const QPoint kNone(-1, -1);
@@ -39,11 +37,8 @@ KQIC_MOVPOS move(const QPoint& src, const QPoint& dst, int code)
 
 } // namespace
 
-TKQICZRCntGmMng::TKQICZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQICShowManagerInterface(Owner, resmix)
+TKQICZRCntGmMng::TKQICZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQChessCntBoardOf(Owner, resmix)
 {
-    Mng_Mode = ModeNone;
-    Room_ID = -1;
-    TKQIChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
     if (TKQICPaintView* v = paint_ctrl->view()) {
         v->onMouseDown = [this](Qt::MouseButton b, int x, int y) { StMKLayer_MouseDown(b, x, y); };
         v->onMouseMove = [this](Qt::MouseButton, int x, int y) { StMKLayer_MouseMove(x, y); };
@@ -54,45 +49,8 @@ TKQICZRCntGmMng::TKQICZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQ
     }
 }
 
-void TKQICZRCntGmMng::game_setRule(const TKQIChsGameRuleInfo& rule)
+void TKQICZRCntGmMng::enter_Moves(const QList<KQIC_MOVPOS>& moves)
 {
-    GM_RuleInfo.set_Rule(&rule);
-    TKQIChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
-}
-
-void TKQICZRCntGmMng::game_Start(const TKQIChsGameRuleInfo& rule, const QString& selfId, const QString& firstUserId,
-                                 bool selfPlays)
-{
-    game_setRule(rule);
-    Manul_Chs.initial_sgf();
-    Manul_Chs.set_QiPuRuleInfo(&GM_RuleInfo);
-    start_Game(selfPlays, selfId == firstUserId);
-    set_IsWhiteDown(UsTp_Self != 2);
-    sel_pos = kNone;
-    ini_Board();
-    m_shown = 0;
-}
-
-void TKQICZRCntGmMng::ini_QPAllInfo(const TKQIChsGameRuleInfo& rule, const QString& selfId, const QString& whiteUserId,
-                                    bool isOver, const QString& resultText, const QList<KQIC_MOVPOS>& moves)
-{
-    game_setRule(rule);
-    Manul_Chs.initial_sgf();
-    Manul_Chs.set_QiPuRuleInfo(&GM_RuleInfo);
-    Is_InDiscont = false;
-    sel_pos = kNone;
-    set_IsWhiteDown(true);
-    if (isOver) {
-        game_setSelfActor(-1);
-        Mng_Mode = ModeOver;
-    } else {
-        Mng_Mode = ModePlay;
-        if (UsTp_Self != -1)
-            game_setSelfActor(selfId == whiteUserId ? 1 : 2);
-        set_IsWhiteDown(UsTp_Self != 2);
-    }
-    sync_View();
-    // Only the moves the rules accept make the record (a damaged list stops there).
     TKQICBoard check;
     check.ini_StoneToBoard();
     for (const KQIC_MOVPOS& mv : moves) {
@@ -104,30 +62,6 @@ void TKQICZRCntGmMng::ini_QPAllInfo(const TKQIChsGameRuleInfo& rule, const QStri
         Manul_Chs.stone_id.append(move(mv.src_pos, mv.dst_pos, mv.pwn_chg));
     }
     ini_Board();
-    m_shown = 0;
-    View.enter(get_NowStCount(), isOver);
-    show_To(View.shown);
-    to_ResizeBdSize();
-    if (isOver) {
-        Is_GmFstTurn = get_NowStCount() % 2 == 0;
-        Manul_Chs.game_result = resultText;
-    } else {
-        enter_Turn();
-    }
-}
-
-void TKQICZRCntGmMng::set_QPGmUserInfo(const QString& gameName, const QString& whiteNick, const QString& whiteLevel,
-                                       const QString& blackNick, const QString& blackLevel, const QString& result,
-                                       const QString& location)
-{
-    Manul_Chs.game_name = gameName;
-    Manul_Chs.game_white = whiteNick;
-    Manul_Chs.game_whitelevel = whiteLevel;
-    Manul_Chs.game_black = blackNick;
-    Manul_Chs.game_blacklevel = blackLevel;
-    Manul_Chs.game_result = result;
-    Manul_Chs.game_datetime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    Manul_Chs.game_location = location;
 }
 
 qint32 TKQICZRCntGmMng::game_GoStone(const QPoint& src, const QPoint& dst, qint32 code)
@@ -210,23 +144,6 @@ QList<KQIC_MOVPOS> TKQICZRCntGmMng::get_LastStep_All(bool& ok) const
 {
     ok = get_NowStCount() > 0;
     return Manul_Chs.stone_id.mid(View.heldBackFrom());
-}
-
-std::unique_ptr<TKQICQiPu> TKQICZRCntGmMng::get_NowStdyManulChs() const
-{
-    if (Mng_Mode != ModePlay && Mng_Mode != ModePause && Mng_Mode != ModeOver)
-        return nullptr;
-    const qint32 n = Mng_Mode == ModeOver ? get_NowStCount() : View.studyMoves();
-    if (n < 1)
-        return nullptr;
-    auto qp = std::make_unique<TKQICQiPu>();
-    if (Mng_Mode == ModeOver) {
-        qp->set_QiPuAttrInfo(&Manul_Chs);
-        return qp;
-    }
-    qp->set_QiPuBaseInfo(&Manul_Chs);
-    qp->stone_id = Manul_Chs.stone_id.mid(0, n);
-    return qp;
 }
 
 void TKQICZRCntGmMng::StMKLayer_MouseDown(Qt::MouseButton button, int x, int y)

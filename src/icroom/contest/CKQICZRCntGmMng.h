@@ -6,27 +6,42 @@
 // reaches the last rank asks the room's promotion hook (choosePawnChange).
 #include "chess/CKQICQiPu.h"
 #include "chess/CKQIChsGameRuleInfo.h"
-#include "roomkit/contest/CKQCntGmBoard.h"
 #include "roomkit/boards/CKQICShowManager.h"
+#include "roomkit/contest/CKQChessCntBoardOf.h"
 
 #include <functional>
 #include <memory>
 
-class TKQICZRCntGmMng : public TKQICShowManagerInterface, public TKQCntGmBoard
+// What the chess contest board takes from the game.
+struct KQICCntBoard
+{
+    using Show = TKQICShowManagerInterface;
+    using Record = TKQICQiPu;
+    using Move = KQIC_MOVPOS;
+    using MoveList = QList<KQIC_MOVPOS>;
+    using Rule = TKQIChsGameRuleInfo;
+    static inline const QPoint NoPos{-1, -1};
+    // The contest's rule: game type 10, no take-backs.
+    static void contestRule(Rule& target, const Rule& rule)
+    {
+        target.set_Rule(&rule);
+        Rule::set_Default_GMRule(&target);
+    }
+    static void setFirstDown(Show& b, bool on) { b.set_IsWhiteDown(on); }
+    static bool firstDown(const Show& b) { return b.get_IsWhiteDown(); }
+    static void sounds(Show& b, bool on) { b.set_StoneSoundAffect(on); }
+    static void first(Record& r, const QString& name, const QString& level)
+    {
+        r.game_white = name;
+        r.game_whitelevel = level;
+    }
+    static void studyMoves(Record& copy, const Record& r, qint32 n) { copy.stone_id = r.stone_id.mid(0, n); }
+};
+
+class TKQICZRCntGmMng : public TKQChessCntBoardOf<KQICCntBoard>
 {
 public:
     TKQICZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix);
-
-    // The contest's rule: game type 10, no take-backs.
-    void game_setRule(const TKQIChsGameRuleInfo& rule);
-    // A new game; the local user plays when selfPlays (white when selfId is firstUserId).
-    void game_Start(const TKQIChsGameRuleInfo& rule, const QString& selfId, const QString& firstUserId, bool selfPlays);
-    // A game entered while it runs or after its end; the part is set by the room.
-    void ini_QPAllInfo(const TKQIChsGameRuleInfo& rule, const QString& selfId, const QString& whiteUserId, bool isOver,
-                       const QString& resultText, const QList<KQIC_MOVPOS>& moves);
-    void set_QPGmUserInfo(const QString& gameName, const QString& whiteNick, const QString& whiteLevel,
-                          const QString& blackNick, const QString& blackLevel, const QString& result,
-                          const QString& location);
 
     // A received move (promotion code 10..13, anything else none): the move result, -1
     // when it is not shown or refused. A move the rules refuse is logged and dropped.
@@ -35,24 +50,11 @@ public:
     qint32 do_MouseGoStone(const QPoint& dst);
 
     void to_TrsBoard() override;
-    void board_Coords() override { to_PaintBoardCod(); }
-    void board_Layout() override { to_ResizeBdSize(); }
-    void board_Sounds(bool on) override { set_StoneSoundAffect(on); }
-    void board_Wave(const QByteArray& wave) override
-    {
-        if (playWave)
-            playWave(wave);
-    }
-    void board_Room(qint32 rmid) override { Room_ID = rmid; }
-    bool first_Down() const override { return get_IsWhiteDown(); }
 
-    qint32 get_NowStCount() const override { return qint32(Manul_Chs.stone_id.size()); }
     // The newest move the viewer may see; ok false when none.
     KQIC_MOVPOS get_LastStep(bool& ok) const;
     // Copies of the moves held back from plain watchers (the last eight).
     QList<KQIC_MOVPOS> get_LastStep_All(bool& ok) const;
-    // A record for the study window, or none.
-    std::unique_ptr<TKQICQiPu> get_NowStdyManulChs() const;
 
     // The mouse on the marks layer (display coordinates); a click on a board square.
     void StMKLayer_MouseDown(Qt::MouseButton button, int x, int y);
@@ -63,18 +65,14 @@ public:
     // the turn passed.
     std::function<void(const QPoint& src, const QPoint& dst, qint32 result, qint32 code)> onSelfMove;
 
-    TKQIChsGameRuleInfo GM_RuleInfo;
-    TKQICQiPu Manul_Chs;
-
 protected:
-    qint32& mode_Ref() override { return Mng_Mode; }
+    void enter_Moves(const QList<KQIC_MOVPOS>& moves) override;
+    void reset_Stones() override { ini_Board(); }
     qint32 step_Painted(qint32 index) override
     {
         return dotrs_GoStoneOther(Manul_Chs.stone_id[index], Manul_Chs.stone_id[index].pwn_chg);
     }
     void step_Quiet(qint32 index) override { go_LogicStone(Manul_Chs.stone_id[index]); }
-    void back_Painted() override { goBack_OneStepBase(); }
-    bool back_Quiet() override { return go_LogicBackOneStep(); }
     void board_Reset() override { ini_Board(); }
     qint32 refused() const override { return KQIC_MV_REFUSED; }
 

@@ -10,7 +10,7 @@ const QPoint kNone(-1, -1);
 
 } // namespace
 
-TKQICGMPlayMng::TKQICGMPlayMng(QWidget* owner, TKQGoResourceMIX* resmix) : TKQICShowManagerInterface(owner, resmix)
+TKQICGMPlayMng::TKQICGMPlayMng(QWidget* owner, TKQGoResourceMIX* resmix) : TKQChessPlayMngOf(owner, resmix)
 {
     Mng_Mode = ModeNone;
     choosePawnChange = [owner](int colour) { return TDialogPawnChange::ask(owner, colour); };
@@ -37,24 +37,6 @@ void TKQICGMPlayMng::game_Start(int stcol)
     Mng_Mode = ModePlay;
     ini_Board();
     Is_ChgDiscuss = false;
-}
-
-void TKQICGMPlayMng::game_Over()
-{
-    Mng_Mode = ModeOver;
-    Is_InDiscont = false;
-    Is_ChgDiscuss = false;
-}
-
-void TKQICGMPlayMng::set_GmPause()
-{
-    temp_mod = Mng_Mode;
-    Mng_Mode = ModePause;
-}
-
-void TKQICGMPlayMng::set_GmContinue()
-{
-    Mng_Mode = temp_mod;
 }
 
 int TKQICGMPlayMng::rec_GoStone(const QPoint& srcpt, const QPoint& dstpt, int pwchg)
@@ -116,18 +98,6 @@ void TKQICGMPlayMng::review_Reset()
     ini_StonesAndData();
 }
 
-void TKQICGMPlayMng::fupan_Begin()
-{
-    review_Reset();
-    doqp_goEnd();
-}
-
-void TKQICGMPlayMng::fupan_Mid_Single(int stdx)
-{
-    review_Reset();
-    doqp_goJump(stdx);
-}
-
 void TKQICGMPlayMng::fupan_Mid_Study(int stdx, const QList<KQIC_MOVPOS>& strec, const QList<KQIC_MARK>& mkrec)
 {
     fupan_Mid_Single(stdx);
@@ -137,15 +107,6 @@ void TKQICGMPlayMng::fupan_Mid_Study(int stdx, const QList<KQIC_MOVPOS>& strec, 
         dofp_recGoStone(mv.src_pos, mv.dst_pos, mv.pwn_chg);
     for (const KQIC_MARK& mk : mkrec)
         AddMark_ToBoard(mk.mk_pos.x(), mk.mk_pos.y(), mk.mk_val);
-}
-
-bool TKQICGMPlayMng::do_BeginStudy()
-{
-    if (Mng_Mode != ModeReview)
-        return false;
-    Mng_Mode = ModeStudy;
-    Index_StdStep = 0;
-    return true;
 }
 
 bool TKQICGMPlayMng::do_EndStudy()
@@ -173,26 +134,6 @@ bool TKQICGMPlayMng::doqp_goNext()
     const KQIC_MOVPOS& mv = Manul_Chs.stone_id[Index_QPStep];
     dotrs_GoStoneOther(mv, mv.pwn_chg);
     ++Index_QPStep;
-    return true;
-}
-
-bool TKQICGMPlayMng::doqp_goNext5()
-{
-    if (Index_QPStep < 0 || record_Count() == 0)
-        return false;
-    for (int i = 0; i < 5 && Index_QPStep < record_Count(); ++i)
-        logic_NextRecordMove();
-    to_ResizeBdSize();
-    return true;
-}
-
-bool TKQICGMPlayMng::doqp_goEnd()
-{
-    if (Index_QPStep < 0 || Index_QPStep >= record_Count())
-        return false;
-    while (Index_QPStep < record_Count())
-        logic_NextRecordMove();
-    to_ResizeBdSize();
     return true;
 }
 
@@ -281,51 +222,7 @@ void TKQICGMPlayMng::dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt, i
         ++Index_StdStep;
 }
 
-void TKQICGMPlayMng::AddMark_ToBoard(int x, int y)
-{
-    if (Mng_Mode != ModeStudy || (Is_ChgDiscuss && add_mode != AddLetter) || Add_Marks.size() >= MaxMarks)
-        return;
-    if (!is_ICPosValid(QPoint(x, y)))
-        return;
-    const QString letter(QChar('A' + int(Add_Marks.size())));
-    Add_Marks.append(KQIC_MARK{QPoint(x, y), letter});
-    const QPoint d = toBoard(QPoint(x, y));
-    paint_ctrl->Draw_ChrMark(d.x(), d.y(), letter);
-    if (Is_ChgDiscuss && sendTrs)
-        sendTrs(KQTrs::TSAct_ICHSFPAddMark, {QString::number(Room_ID), letter, QString::number(x), QString::number(y)});
-}
-
-void TKQICGMPlayMng::AddMark_ToBoard(int x, int y, const QString& adchr)
-{
-    if (Mng_Mode != ModeStudy)
-        return;
-    Add_Marks.append(KQIC_MARK{QPoint(x, y), adchr});
-    const QPoint d = toBoard(QPoint(x, y));
-    paint_ctrl->Draw_ChrMark(d.x(), d.y(), adchr);
-}
-
-void TKQICGMPlayMng::clear_AddMark()
-{
-    Add_Marks.clear();
-    paint_ctrl->clrDraw_ChrNumMarks();
-}
-
-void TKQICGMPlayMng::dofp_setAddCharMode(bool isadd)
-{
-    add_mode = (Mng_Mode == ModeStudy && Is_ChgDiscuss && isadd) ? AddLetter : AddNone;
-}
-
 // ---- display ------------------------------------------------------------------------
-
-void TKQICGMPlayMng::to_ResizeBdSize()
-{
-    TKQICShowManagerInterface::to_ResizeBdSize();
-    if (Mng_Mode == ModeStudy)
-        for (const KQIC_MARK& mk : Add_Marks) {
-            const QPoint d = toBoard(mk.mk_pos);
-            paint_ctrl->Draw_ChrMark(d.x(), d.y(), mk.mk_val);
-        }
-}
 
 void TKQICGMPlayMng::to_TrsBoard()
 {

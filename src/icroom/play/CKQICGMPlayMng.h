@@ -11,24 +11,31 @@
 #include "chess/CKQICQiPu.h"
 #include "chess/CKQIChsGameRuleInfo.h"
 #include "protocol/CKQTrsIds.h"
-#include "roomkit/play/CKQChessPlayModes.h"
+#include "roomkit/play/CKQChessPlayMngOf.h"
 #include "roomkit/boards/CKQICShowManager.h"
 
 #include <QStringList>
 #include <functional>
 
-class TKQICGMPlayMng : public TKQICShowManagerInterface, public KQChessPlayModes
+// What the chess play board takes from the game.
+struct KQICPlayBoard
+{
+    using Show = TKQICShowManagerInterface;
+    using Record = TKQICQiPu;
+    using Rule = TKQIChsGameRuleInfo;
+    using MarkList = QList<KQIC_MARK>;
+    static constexpr qint32 First = KQIC_WHITE;
+    static constexpr KQTrs MarkTrs = KQTrs::TSAct_ICHSFPAddMark;
+};
+
+class TKQICGMPlayMng : public TKQChessPlayMngOf<KQICPlayBoard>
 {
 public:
     TKQICGMPlayMng(QWidget* owner, TKQGoResourceMIX* resmix);
 
     // Game.
     void game_Start(int stcol);
-    void game_Over();
-    void set_GmPause();
-    void set_GmContinue();
     int rec_GoStone(const QPoint& srcpt, const QPoint& dstpt, int pwchg);
-    bool goBack_OneStep() { return goBack_OneStepBase(); }
     bool self_IsWhite() const { return self_color == KQIC_WHITE; }
     void ini_QPAllInfo(const TKQIChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc, const QString& gmwtnk,
                        const QString& gmwtlv, const QString& gmbknk, const QString& gmbklv, const QString& gmovrst,
@@ -39,29 +46,18 @@ public:
                               int sfcol);
 
     // Review.
-    void fupan_Begin();
-    void fupan_Mid_Single(int stdx);
     void fupan_Mid_Study(int stdx, const QList<KQIC_MOVPOS>& strec, const QList<KQIC_MARK>& mkrec);
-    void fupan_End() { Mng_Mode = ModeWait; }
-    bool do_BeginStudy();
     bool do_EndStudy();
     bool doqp_goNext();
-    bool doqp_goNext5();
-    bool doqp_goEnd();
-    bool doqp_goJump(int stdx);
+    bool doqp_goJump(int stdx) override;
     bool doqp_goPres();
     bool doqp_goPres5();
     bool doqp_goStart();
 
-    // Study input from the server, and the letter marks.
+    // Study input from the server.
     void dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt, int pwchg);
-    void AddMark_ToBoard(int x, int y);
-    void AddMark_ToBoard(int x, int y, const QString& adchr);
-    void clear_AddMark();
-    void dofp_setAddCharMode(bool isadd);
 
     // Display.
-    void to_ResizeBdSize();
     void to_TrsBoard();
 
     // The mouse on the status layer (layer coordinates) and on the board picture.
@@ -75,24 +71,14 @@ public:
     // Calls out: the user's move in a game (room, from, to, promotion code, result) and the
     // review's transactions (30056, 30057) with their texts.
     std::function<void(int roomid, const QPoint& from, const QPoint& to, int pwchg, int rst)> onSelfMove;
-    std::function<void(KQTrs trs, const QStringList& texts)> sendTrs;
 
-    int temp_mod = 0;
-    int self_color = KQIC_WHITE;
-    TKQIChsGameRuleInfo GM_RuleInfo;
-    bool Game_Turn = false;
-    bool Is_InDiscont = false;
-    TKQICQiPu Manul_Chs;
-    bool Is_ChgDiscuss = false;
-    int Index_QPStep = 0;
-    int Index_StdStep = 0;
-    QList<KQIC_MARK> Add_Marks;
-    int add_mode = AddNone;
+protected:
+    void review_Reset() override;
+    void logic_NextRecordMove() override;
+    QPoint mark_Shown(const QPoint& board) const override { return toBoard(board); }
+    bool mark_Takes(const QPoint& board) const override { return is_ICPosValid(board); }
 
 private:
     void do_MoveSelStone(const QPoint& target);
-    void review_Reset();
-    int record_Count() const { return int(Manul_Chs.stone_id.size()); }
-    void logic_NextRecordMove();
     bool hover_Active() const;
 };

@@ -3,29 +3,39 @@
 // kit's console with white as the first side, its board TKQICVRGmMng (promotion asked on
 // the board) and the requests of the chess bean; the study opens the program's chess
 // study window.
+#include "beans/CKQIChsTrsBean.h"
 #include "icroom/relayed/CKQICVRGmMng.h"
+#include "icroom/records/CDlgIChsQPStudy.h"
 #include "protocol/CKQChsTrsReceivers.h"
 #include "roomkit/relayed/CKQChessVRGmRoomOf.h"
 
-class TKQIChsTrsBean;
+// What the chess console takes from the game.
+struct KQICVRGm
+{
+    using Bean = TKQIChsTrsBean;
+    using Board = TKQICVRGmMng;
+    using State = TKQIChsVirtualGameState;
+    using Record = TKQICQiPu;
+    using Study = TDlgIChsQPStudy;
 
-class TFrameICHSVRGMRm : public TKQChessVRGmRoomOf<TKQIChsTrsBean, TKQICVRGmMng, TKQIChsVirtualGameState>
+    static TKQChessVRGmLook look(const TKQGOLangDic& l);
+    // The promotion is asked over the room; a move carries its code.
+    static void bind(Board& b, TKQChessVRGmRoom& room);
+    static QStringList moveTail(qint32 code) { return {QString::number(code)}; }
+    static void first(Record& r, const QString& name, const QString& level)
+    {
+        r.game_white = name;
+        r.game_whitelevel = level;
+    }
+    static void addStep(Record& r, const KQIC_MOVPOS& mv) { r.addLastStep(mv); }
+    static constexpr auto studyIfAny = &KQICStudyDialogIfAny;
+    static constexpr auto study = &KQICStudyDialog;
+};
+
+class TFrameICHSVRGMRm : public TKQChessVRGmRoomOf<KQICVRGm>
 {
     Q_OBJECT
 public:
     TFrameICHSVRGMRm(qint32 roomid, TKQRoomHost* host, TKQIChsTrsBean* bean, QWidget* parent = nullptr);
     ~TFrameICHSVRGMRm() override;
-
-protected:
-    void req_Info(const TKQChessVRGmEntry& info) override;
-    void req_Start() override;
-    void req_Move(const QPoint& src, const QPoint& dst, qint32 code) override;
-    void req_Regret() override;
-    void req_MidInfo(qint32 stidx, const QString& text) override;
-    void req_Over(const QString& overtext, qint32 result) override;
-    void req_SaveQP() override;
-    void req_ExitKeep() override;
-    void req_ExitDelete() override;
-    void req_AuthBoc(const QString& usid) override;
-    void open_Study() override;
 };

@@ -10,13 +10,13 @@
 // the board operations below (moves applied painted, with the last-move marks and the
 // sound, or to the model only and repainted once afterwards). Results: a record index
 // (0 or more) or -1 when nothing changed that is shown.
+#include "core/CKQZerinSmcDgm.h"
 #include "roomkit/broadcast/CKQBocRules.h"
 
 #include <QList>
 #include <QPoint>
 #include <QString>
-
-class TKQZerinSmcDgm;
+#include <QStringList>
 
 // The commentator's requests to the server (the room number first; the promotion code of
 // a chess variation move, -1 for none).
@@ -43,6 +43,39 @@ public:
     virtual void boc_Publish(qint32 rmid, const TKQZerinSmcDgm& dgm, const QString& note) = 0;
     virtual void boc_Leave(qint32 relatrm, qint32 rmid, bool isend) = 0;
     virtual void boc_AudienceLeave(qint32 relatrm, qint32 rmid) = 0;
+};
+
+// The rooms' requests through a chess game's bean, by the broadcast operations of its
+// shared half; a variation move carries its promotion code when MoveCode.
+template <class Bean, bool MoveCode>
+class TKQChessBocBeanSend : public IKQChessBocRoomSend
+{
+public:
+    explicit TKQChessBocBeanSend(Bean& bean) : m_bean(bean) {}
+    void boc_ChgSts(qint32 rmid, qint32 mode, qint32 stidx) override { m_bean.bocChangeState(rmid, mode, stidx); }
+    void boc_GoStep(qint32 rmid, const QPoint& src, const QPoint& dst, qint32 code) override
+    {
+        m_bean.bocMove(rmid, src, dst, MoveCode ? QStringList{QString::number(code)} : QStringList());
+    }
+    void boc_AddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y) override
+    {
+        m_bean.bocMark(rmid, letter, x, y);
+    }
+    void boc_ClrMark(qint32 rmid) override { m_bean.bocClearMarks(rmid); }
+    void boc_BkOne(qint32 rmid, qint32 stidx) override { m_bean.bocBack(rmid, stidx, false); }
+    void boc_Bk5(qint32 rmid, qint32 stidx) override { m_bean.bocBack(rmid, stidx, true); }
+    void boc_BkSt(qint32 rmid) override { m_bean.bocToStart(rmid); }
+    void boc_GNOne(qint32 rmid, qint32 stidx) override { m_bean.bocNext(rmid, stidx, false); }
+    void boc_GN5(qint32 rmid, qint32 stidx) override { m_bean.bocNext(rmid, stidx, true); }
+    void boc_Publish(qint32 rmid, const TKQZerinSmcDgm& dgm, const QString& note) override
+    {
+        m_bean.bocDiagram(rmid, dgm.sdgm_stdidx, dgm.sdgm_usid, dgm.sdgm_qpinfo, QString(), note);
+    }
+    void boc_Leave(qint32 relatrm, qint32 rmid, bool isend) override { m_bean.bocLeave(relatrm, rmid, isend); }
+    void boc_AudienceLeave(qint32 relatrm, qint32 rmid) override { m_bean.bocAudienceLeave(relatrm, rmid); }
+
+private:
+    Bean& m_bean;
 };
 
 // A letter mark of a study: a board point and its one-character text.

@@ -13,6 +13,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -129,4 +131,25 @@ private:
     QPushButton* Btn_RStudy = nullptr;
     QPushButton* Btn_RMenu = nullptr;
     QPushButton* Btn_RExtRoom = nullptr;
+};
+
+// The recorded-lesson player of one chess game over the board that follows a lesson, G's
+// Pupil (see TKQChessLessonRoomOf).
+template <class G>
+class TKQChessLessonPlayerOf : public TKQChessLessonPlayer
+{
+public:
+    TKQChessLessonPlayerOf(IKQChessPlayerHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr)
+        : TKQChessLessonPlayer(G::Chess, host, parent)
+        , Mng_Scl(std::make_unique<typename G::Pupil>(boardPanel(), resmix))
+    {
+        Mng_Scl->Room_ID = get_RoomNum();
+        attach_Board(Mng_Scl.get());
+        set_Pictures(resmix);
+    }
+
+    typename G::Pupil& board() const { return *Mng_Scl; }
+
+private:
+    std::unique_ptr<typename G::Pupil> Mng_Scl;
 };

@@ -3,8 +3,9 @@
 // game's lesson board Mng (made on the board panel, bound to the room, with the game's
 // side captions and set-up pieces) and the entry with the lesson state the server keeps,
 // the teacher's (TKQChessTeacherRoomOf) and the pupil's (TKQChessPupilRoomOf). G says the
-// game: Chess (its chess type), firstCaption(L) (the side that moves first) and pieces(L)
-// (the set-up menus' pieces).
+// game: Chess (its chess type), Teacher and Pupil (the teacher's board and the board that
+// follows it), firstCaption(L) (the side that moves first), pieces(L) (the set-up menus'
+// pieces) and stone(colour, type) (a piece picked from them, not yet on the board).
 #include "core/CKQGoUserInfo.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/lesson/CKQChessLessonRoom.h"
@@ -47,13 +48,13 @@ protected:
     std::unique_ptr<Mng> Mng_Scl;
 };
 
-template <class G, class Mng>
-class TKQChessTeacherRoomOf : public TKQChessLessonRoomOf<G, Mng>
+template <class G>
+class TKQChessTeacherRoomOf : public TKQChessLessonRoomOf<G, typename G::Teacher>
 {
-    using Base = TKQChessLessonRoomOf<G, Mng>;
+    using Base = TKQChessLessonRoomOf<G, typename G::Teacher>;
 
 public:
-    TKQChessTeacherRoomOf(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent)
+    TKQChessTeacherRoomOf(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr)
         : Base(rmid, true, host, resmix, parent)
     {}
 
@@ -67,15 +68,19 @@ public:
         this->enter_Lesson(self, self.user_id, self.user_id, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist,
                            ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
     }
+
+protected:
+    // A piece of the set-up menus goes onto the board at the next click.
+    void pick_Piece(qint32 colour, qint32 type) override { this->Mng_Scl->set_AddToBoardStone(G::stone(colour, type)); }
 };
 
-template <class G, class Mng>
-class TKQChessPupilRoomOf : public TKQChessLessonRoomOf<G, Mng>
+template <class G>
+class TKQChessPupilRoomOf : public TKQChessLessonRoomOf<G, typename G::Pupil>
 {
-    using Base = TKQChessLessonRoomOf<G, Mng>;
+    using Base = TKQChessLessonRoomOf<G, typename G::Pupil>;
 
 public:
-    TKQChessPupilRoomOf(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent)
+    TKQChessPupilRoomOf(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr)
         : Base(rmid, false, host, resmix, parent)
     {}
 
