@@ -7,6 +7,8 @@
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
+#include "core/CKQStrUtils.h"
+#include "goroom/play/CKQGoRoomTexts.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
 #include "beans/CKQGoTrsBeanSend.h"
 #include "roomkit/contest/CKQCntRoomKit.h"
@@ -600,9 +602,14 @@ void TFmGOZRCntGmRm::to_PlayersPane(const QString& text)
 void TFmGOZRCntGmRm::addGmInfo_ToMemo(const QStringList& lines)
 {
     Memo_GmInfo->appendPlainText(kSeparator);
-    for (const QString& l : lines)
-        if (!l.isEmpty())
-            Memo_GmInfo->appendPlainText(l);
+    // The texts are put together from pieces: the memo shows them with single blanks
+    // ("Black wins (alice) : 0.5 stones"); a blank line stays.
+    for (const QString& l : lines) {
+        if (l.isEmpty())
+            continue;
+        const QString tidy = KQTidySpaces(l);
+        Memo_GmInfo->appendPlainText(tidy.isEmpty() ? l : tidy);
+    }
 }
 
 void TFmGOZRCntGmRm::add_CntGmInfoShow()
@@ -611,8 +618,9 @@ void TFmGOZRCntGmRm::add_CntGmInfoShow()
         ZRCntGm_SInfo = lang().ZRGM_GMBEDEL;
     } else {
         ZRCntGm_SInfo = m_services->contest_GameLine(ZRCnt_SeqId, ZRCTGM_SeqId);
+        // A game id that tells nothing readable is never shown: the room names its kind.
         if (ZRCntGm_SInfo.isEmpty())
-            ZRCntGm_SInfo = ZRCTGM_SeqId;
+            ZRCntGm_SInfo = lang().ZRGM_CAP;
     }
     addGmInfo_ToMemo({ZRCntGm_SInfo});
 }
@@ -1414,7 +1422,7 @@ void TFmGOZRCntGmRm::dts_SndCalcResult()
     }
     const QString wire = marginWireText(margin);
     if (margin != 0)
-        text += QStringLiteral(" : ") + marginInWords(margin);
+        text = KQGoResultQuestion(d, text + QStringLiteral(" : ") + marginInWords(margin));
     const Asked a = asked();
     const bool yes = ask_Yes(text);
     // Only while this game is still being counted.
@@ -1436,8 +1444,9 @@ void TFmGOZRCntGmRm::dts_RecCalcResult(const QString& winner, const QString& sco
     if (margin == 0 || (winner != GmUserObj_Fst.user_id && winner != GmUserObj_Sct.user_id))
         text = d.MSG_GAMESTANDOFF + QStringLiteral("  ") + d.MSG_ACQSURE;
     else
-        text = (winner == blackUser().user_id ? d.MSG_BLACKWIN : d.MSG_BLACKLOSS) + QStringLiteral(" ( ") +
-               nickOf(winner) + QStringLiteral(" ) ") + QStringLiteral(" : ") + marginInWords(margin);
+        text = KQGoResultQuestion(d, (winner == blackUser().user_id ? d.MSG_BLACKWIN : d.MSG_BLACKLOSS) +
+                                         QStringLiteral(" ( ") + nickOf(winner) + QStringLiteral(" ) ") +
+                                         QStringLiteral(" : ") + marginInWords(margin));
     const Asked a = asked();
     const bool yes = ask_Yes(text);
     if (!still(a) || Status_CntGm != Playing ||
