@@ -1113,6 +1113,20 @@ private:
             lkon->to_FollowBoc();
         } else if (what == QLatin1String("leave")) {
             room->exit_Room();
+        } else if (what == QLatin1String("leavebutton")) {
+            // As the user leaves: the leave button, then the menu item it offers, if any.
+            if (auto* b = room->template findChild<QAbstractButton*>(QStringLiteral("Btn_RExtRoom")))
+                b->click();
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator()) {
+                        menu->close();
+                        a->trigger();
+                        break;
+                    }
+            }
+        } else if (what == QLatin1String("closetab")) {
+            m_form.to_CloseRoomTabByUser(m_form.PageControl_Main()->currentIndex());
         } else if (what == QLatin1String("finish") && own) {
             own->exit_RoomEnd();
         } else if (what == QLatin1String("state")) {
