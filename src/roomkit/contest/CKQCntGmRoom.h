@@ -234,9 +234,9 @@ public:
     // The guess question: returns 0 the first option or 1 the second. The dialog unless
     // replaced.
     std::function<int(bool flag)> guessAsk;
-    // A yes/no question (1 yes); the full-screen window's or the main window's box
-    // unless replaced.
-    std::function<int(const QString& title, const QString& text)> askYes;
+    // A yes/no question (1 yes) with the captions of its answers (empty: the box's own);
+    // the full-screen window's or the main window's box unless replaced.
+    std::function<int(const QString& title, const QString& text, const QString& yesCap, const QString& noCap)> askYes;
 
     // ---- widgets (named as the form names them; the movers' panels by the game) ----
     QWidget* Pnl_GmBoardBase = nullptr;
@@ -353,7 +353,8 @@ private:
     };
     Asked asked() { return {QPointer<TKQCntGmRoom>(this), Now_QPNumID}; }
     static bool still(const Asked& a) { return a.room && a.room->Now_QPNumID == a.game; }
-    bool ask(const QString& title, const QString& text);
+    bool ask(const QString& title, const QString& text, const QString& yesCap = QString(),
+             const QString& noCap = QString());
     QString roomCaption() const;
     void show_Message(const QString& text);
 
