@@ -186,6 +186,12 @@ TEST(LangDic, ShippedTextsSayWhatHappened)
         EXPECT_TRUE(t->endsWith(QLatin1Char('?'))) << t->toStdString();
     }
     EXPECT_FALSE(dic.QP_ZRGMQP.contains(QStringLiteral("Contest"), Qt::CaseInsensitive)) << dic.QP_ZRGMQP.toStdString();
+    // The contest's guess is for the first move, not for the winner.
+    for (const QString* t : {&dic.ZRGM_GSMSG_GOF, &dic.ZRGM_GSMSG_GOS, &dic.ZRGM_GSMSG_CCF, &dic.ZRGM_GSMSG_CCS,
+                             &dic.ZRGM_GSMSG_ICF, &dic.ZRGM_GSMSG_ICS}) {
+        EXPECT_FALSE(t->contains(QStringLiteral("wins"))) << t->toStdString();
+        EXPECT_TRUE(t->contains(QStringLiteral("first"))) << t->toStdString();
+    }
     // Every room tells its chat right on entering: nothing was taken away before.
     EXPECT_FALSE(dic.MSG_PERMITMSG_SHOW.contains(QStringLiteral("again"))) << dic.MSG_PERMITMSG_SHOW.toStdString();
     for (const QString* t : {&dic.MSG_GMAPPCALCOK, &dic.MSG_APPLYCALC, &dic.MSG_GMAPPCALCNO, &dic.ZRGM_GMBEDEL,
