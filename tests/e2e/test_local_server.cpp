@@ -462,6 +462,10 @@ TEST(LocalRecords, ListsGiveTheServicesResultCodes)
         {"B+0.5", "BC+0.5", 1}, {"W+3.5", "BC-3.5", 2}, {"B+R", "BM+", 1},  {"W+R", "BM-", 2},
         {"W+T", "BT-", 2},      {"0", "ST", 3},         {"B+", "NOUSE", 2}, {"", "NOUSE", 2},
     };
+    // A broadcast says it in words.
+    EXPECT_EQ(TKQLocalRecords::resultWords(QStringLiteral("B+R")), QStringLiteral("Black wins by resignation"));
+    EXPECT_EQ(TKQLocalRecords::resultWords(QStringLiteral("W+3.5")), QStringLiteral("White wins by 3.5 points"));
+    EXPECT_EQ(TKQLocalRecords::resultWords(QStringLiteral("0")), QStringLiteral("Draw"));
     for (const auto& c : cases) {
         const QString code = TKQLocalRecords::resultCode(QLatin1String(c.sgf));
         EXPECT_EQ(code, QLatin1String(c.code)) << c.sgf;

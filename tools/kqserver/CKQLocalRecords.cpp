@@ -195,6 +195,21 @@ QString TKQLocalRecords::resultCode(const QString& sgfResult)
     return isnum && margin > 0 ? QStringLiteral("BC") + sign + how : QStringLiteral("NOUSE");
 }
 
+QString TKQLocalRecords::resultWords(const QString& sgfResult)
+{
+    const QString code = resultCode(sgfResult);
+    if (code == QLatin1String("ST"))
+        return QStringLiteral("Draw");
+    if (code == QLatin1String("NOUSE"))
+        return sgfResult;
+    const QString side = code[2] == QLatin1Char('+') ? QStringLiteral("Black wins") : QStringLiteral("White wins");
+    if (code.startsWith(QLatin1String("BM")))
+        return side + QStringLiteral(" by resignation");
+    if (code.startsWith(QLatin1String("BT")))
+        return side + QStringLiteral(" on time");
+    return side + QStringLiteral(" by ") + code.mid(3) + QStringLiteral(" points");
+}
+
 TKQSERObjectPtr TKQLocalRecords::wire(const TKQLocalRecord& r)
 {
     return Q(S(r.id), S(r.date), S(r.whiteId), S(r.whiteNick), I(r.whiteLevel), S(r.blackId), S(r.blackNick),

@@ -1325,7 +1325,7 @@ void TKQLocalServer::makeBroadcast()
     game.whiteNick = record->whiteNick;
     game.blackLevel = m_hall.users.value(record->blackId).level;
     game.whiteLevel = m_hall.users.value(record->whiteId).level;
-    game.result = record->result;
+    game.result = TKQLocalRecords::resultWords(record->result);
     if (kind == TKQLocalBroadcast::Kind::ChineseChess)
         game.ccMoves = TKQLocalBroadcast::sampleCChsGame();
     else if (kind == TKQLocalBroadcast::Kind::Chess)
