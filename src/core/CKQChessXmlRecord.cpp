@@ -253,15 +253,27 @@ QStringList TKQChessXmlRecord::info_Lines(const InfoTexts& t, bool captions)
     QString type = t.typeText;
     if (!captions)
         type = t.gameName == QLatin1String("1") ? l.GAME_TPCONT : l.GAME_TPFDSP;
+    // A record that does not know a value (a diagram's record has no players or times)
+    // leaves its line empty rather than show a caption with nothing after it.
+    auto player = [&](const QString& caption, const QString& name, const QString& level) {
+        if (name.isEmpty())
+            return QString();
+        return cap(caption) + name + (level.isEmpty() ? QString() : QLatin1String("( ") + level + QLatin1String(" )"));
+    };
+    auto value = [&](const QString& caption, const QString& v, const QString& unit = QString()) {
+        if (v.isEmpty())
+            return QString();
+        return cap(caption) + v + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    };
     return {
-        cap(t.firstCaption) + t.firstName + QLatin1String("( ") + t.firstLevel + QLatin1String(" )"),
-        cap(l.GAME_BLACK) + t.blackName + QLatin1String("( ") + t.blackLevel + QLatin1String(" )"),
+        player(t.firstCaption, t.firstName, t.firstLevel),
+        player(l.GAME_BLACK, t.blackName, t.blackLevel),
         type,
-        cap(l.CAP_SGFDATE) + t.dateTime,
-        cap(l.GAME_TIMEBASE) + t.allTime + QLatin1Char(' ') + l.GAME_TIMEMINS,
-        cap(l.GAME_ONESTEPTIME) + t.stepTime + QLatin1Char(' ') + l.GAME_TIMESECS,
-        cap(l.GAME_TIMESECST) + t.secTime + QLatin1Char(' ') + l.GAME_TIMESECS,
-        cap(l.CAP_SGFRESULT) + t.resultText,
+        value(l.CAP_SGFDATE, t.dateTime),
+        value(l.GAME_TIMEBASE, t.allTime, l.GAME_TIMEMINS),
+        value(l.GAME_ONESTEPTIME, t.stepTime, l.GAME_TIMESECS),
+        value(l.GAME_TIMESECST, t.secTime, l.GAME_TIMESECS),
+        value(l.CAP_SGFRESULT, t.resultText),
     };
 }
 

@@ -327,6 +327,24 @@ TEST_F(CCQiPuTexts, InfoLines)
                      QStringLiteral("30 <GAME_TIMESECS>"), QStringLiteral("<MSG_GMOVRDW_L>")}));
 }
 
+// A record that knows few of its values (a diagram's record: no players, no times) shows
+// no caption without its value: "Red : (  )" and "Main time :  min" stay empty lines.
+TEST_F(CCQiPuTexts, InfoLinesOfValuesTheRecordDoesNotKnowStayEmpty)
+{
+    TKQCCQiPu qp;
+    const QStringList none = qp.get_QPInfoShowStrList();
+    ASSERT_EQ(none.size(), 8);
+    for (const QString& l : none)
+        EXPECT_TRUE(l.isEmpty()) << l.toStdString();
+    qp.game_red = QStringLiteral("redman");
+    qp.game_sectime = QStringLiteral("30");
+    const QStringList some = qp.get_QPInfoShowStrList();
+    EXPECT_EQ(some[0], QStringLiteral("<GAME_RED> : redman"));
+    EXPECT_TRUE(some[1].isEmpty());
+    EXPECT_TRUE(some[4].isEmpty());
+    EXPECT_EQ(some[6], QStringLiteral("<GAME_TIMESECST> : 30 <GAME_TIMESECS>"));
+}
+
 TEST_F(CCQiPuTexts, AutoSaveNamesAFileInsideTheMonthFolder)
 {
     QTemporaryDir dir;

@@ -187,6 +187,21 @@ TEST(CCSclRooms, ButtonsDriveBothBoards)
     EXPECT_EQ(r.teacher.board().Mng_Mode, KQScl::SCLMD_CBDADD);
 }
 
+// The lesson rooms name themselves as rooms of a Chinese-chess lesson, not by their
+// number alone.
+TEST(CCSclRooms, TheRoomsTitleSaysWhatItIs)
+{
+    Rooms r;
+    const TKQGOLangDic& L = r.host.sclLang();
+    for (TKQGoFrameInterface* room :
+         {static_cast<TKQGoFrameInterface*>(&r.teacher), static_cast<TKQGoFrameInterface*>(&r.pupil)}) {
+        const QString title = room->get_FrameTitleInfo();
+        EXPECT_TRUE(title.startsWith(QString::number(room->get_RoomNum()) + L.USPOS_ROOMHD + QStringLiteral(", ") +
+                                     L.CAP_CPCCHS_AB + L.USPOS_RMCLASS))
+            << title.toStdString();
+    }
+}
+
 TEST(CCSclRooms, RecordsMenusAndLeaving)
 {
     Rooms r;

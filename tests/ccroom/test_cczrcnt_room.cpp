@@ -5,6 +5,7 @@
 #include "beans/CKQTrsSendPort.h"
 #include "ccroom/contest/CDlgCtGmFullScrCC.h"
 #include "ccroom/contest/CFmCCZRCntGmRm.h"
+#include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQTimeShow.h"
 #include "protocol/CKQTrsIds.h"
@@ -88,7 +89,7 @@ struct CCContestRoom : ::testing::Test
         room->resize(1100, 720);
         room->set_StoneSoundAffect(false);
         room->Mng_CntGm->playWave = [](const QByteArray&) {};
-        room->askYes = [this](const QString&, const QString& text) {
+        room->askYes = [this](const QString&, const QString& text, const QString&, const QString&) {
             asked << text;
             return answer;
         };
@@ -294,7 +295,7 @@ TEST_F(CCContestRoom, AnAnswerGivenAfterTheEndIsNotSent)
 {
     open("ann");
     start();
-    room->askYes = [this](const QString&, const QString&) {
+    room->askYes = [this](const QString&, const QString&, const QString&, const QString&) {
         room->dts_GameOver(1, "RL+");
         return 1;
     };
@@ -484,10 +485,12 @@ TEST_F(CCContestRoom, InsideItsFullScreenWindowEveryQuestionIsTheWindowsAndTheTi
     ASSERT_TRUE(r);
     EXPECT_EQ(r->parentWidget(), dlg.Panel_SPF_ContBase);
     r->Mng_CntGm->playWave = [](const QByteArray&) {};
-    QStringList boxes;
+    QStringList boxes, answers;
     dlg.runBox = [&](QDialog& box) {
         EXPECT_EQ(box.parentWidget(), &dlg);
         boxes << QString::fromLatin1(box.metaObject()->className());
+        if (auto* q = qobject_cast<TDialogSysInfoQuery*>(&box))
+            answers << q->OKBtn_Caption + QStringLiteral(" / ") + q->CanCelBtn_Caption;
         return 1;
     };
     r->dts_RecIniGmNotRm(kRoom, "c1", "3~1~c1~1", "ann", "Ann", 5, 1500, "bob", "Bob", 4, 1400, 0, false, false,
@@ -498,6 +501,8 @@ TEST_F(CCContestRoom, InsideItsFullScreenWindowEveryQuestionIsTheWindowsAndTheTi
     r->dts_RecZRCntGmStart("3~1~c1~1", "ann", false, 1200, 60, 30, 3);
     r->dts_SfGmOver_Snd();
     EXPECT_EQ(boxes, (QStringList{"TDlgZRCntGuessFst", "TDialogSysInfoQuery2"}));
+    // The resignation question's answers say what they do.
+    EXPECT_EQ(answers, QStringList{"CAP_TOLOSS / CAP_CANCEL"});
     EXPECT_TRUE(host.messages.isEmpty()) << "nothing behind the window";
     r->dts_GameOver(2, "BL+");
     EXPECT_FALSE(dlg.is_FullScreenState()) << "an ordinary window after the game";

@@ -62,14 +62,14 @@ TEST(CCZRCntRules, MemoLinesTimeRulesAndTitle)
     rule.time_sec = 30;
     const QStringList lines = KQCCCntRules::ruleLines(lang(), rule, true);
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], "  GAME_LMTMCAP ; GAME_LMSTPTMCAPM ; GAME_LMSCSCAP");
+    EXPECT_EQ(lines[0], QStringLiteral("  GAME_LMTMCAP\u00A0; GAME_LMSTPTMCAPM\u00A0; GAME_LMSCSCAP"));
     EXPECT_EQ(lines[1], "  GAME_NOTPMTREGRET") << "no take-back in a contest";
     EXPECT_EQ(lines[2], "ZRGMMSG_GMISADGM");
     rule.time_base = 50;
     rule.time_step = 60;
     rule.time_sec = 0;
     EXPECT_EQ(KQCCCntRules::ruleLines(lang(), rule, false),
-              (QStringList{"  GAME_LMTMCAPS ; GAME_LMSTPTMCAP", "  GAME_NOTPMTREGRET"}));
+              (QStringList{QStringLiteral("  GAME_LMTMCAPS\u00A0; GAME_LMSTPTMCAP"), "  GAME_NOTPMTREGRET"}));
 
     KQCCCntRules::TitleInputs in;
     in.roomId = 7;

@@ -235,6 +235,10 @@ TEST_F(CCRelayFixture, MovesInTurnRedFirstAndTakeBack)
     click(4, 7);
     EXPECT_EQ(port.sent, QStringList({"20114:5|7|7|4|7|59|2|60|2"})) << "the clocks as they stand";
     EXPECT_FALSE(room->manager()->is_RedStTurn());
+    // The highlight goes with the turn: the clock that runs is the one in colour.
+    const auto lit = [this](const char* box) { return !w<QLabel>(box)->styleSheet().contains("#808080"); };
+    EXPECT_TRUE(lit("SShp_BKMTTime")) << "black to move";
+    EXPECT_FALSE(lit("SShp_RDMTTime"));
     EXPECT_TRUE(room->gameTimer()->isActive());
     room->do_ClockTick();
     EXPECT_EQ(room->clockBK.tm, 59) << "the clock of the side to move runs";
@@ -245,6 +249,8 @@ TEST_F(CCRelayFixture, MovesInTurnRedFirstAndTakeBack)
     room->dts_GoRegretOne();
     EXPECT_EQ(port.sent.last(), "20115:5");
     EXPECT_TRUE(room->manager()->is_RedStTurn()) << "the move goes back to red";
+    EXPECT_TRUE(lit("SShp_RDMTTime")) << "red to move again";
+    EXPECT_FALSE(lit("SShp_BKMTTime"));
     EXPECT_EQ(room->clockFst.tm, 59) << "taking back leaves the clocks";
 
     port.sent.clear();

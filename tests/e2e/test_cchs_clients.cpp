@@ -142,8 +142,15 @@ TEST_F(CChsClients, PlayWatchResignReviewAndRecords)
     for (int n = 0; n < 6; ++n) {
         if (n == 4) {
             carol->send(QStringLiteral("enter ") + room);
-            ASSERT_FALSE(stateWith(*carol, QStringLiteral("moves=") + played.join(QLatin1Char(',')) + " ").isEmpty())
-                << carol->all().toStdString();
+            const QString entered = stateWith(*carol, QStringLiteral("moves=") + played.join(QLatin1Char(',')) + " ");
+            ASSERT_FALSE(entered.isEmpty()) << carol->all().toStdString();
+            // The watcher's clocks show what is left of the game's ten minutes, never more.
+            const QStringList clocks = field(entered, QStringLiteral("clocks")).split(QLatin1Char(','));
+            ASSERT_EQ(clocks.size(), 2) << entered.toStdString();
+            for (const QString& c : clocks) {
+                EXPECT_LE(c.toInt(), 600) << entered.toStdString();
+                EXPECT_GT(c.toInt(), 500) << entered.toStdString();
+            }
         }
         Client* mover = n % 2 ? black : red;
         Client* other = n % 2 ? red : black;

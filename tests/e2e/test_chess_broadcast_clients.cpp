@@ -80,19 +80,24 @@ TEST_P(ChessBroadcastClients, TheAudienceBoardRepeatsTheCommentatorThroughAStudy
     bob->send(cmd(QStringLiteral("follow")));
     bothAt({QStringLiteral("mode=14"), QStringLiteral("index=8"), QStringLiteral("live=8")});
 
-    // The commentator leaves keeping the broadcast, and comes back to his room.
-    alice->send(cmd(QStringLiteral("leave")));
-    EXPECT_FALSE(alice->waitFor(QStringLiteral("tabs 2")).isEmpty()) << alice->all().toStdString();
-    bocState(*bob, {QStringLiteral("owner=")});
-    alice->send(QStringLiteral("enter ") + rm);
-    EXPECT_FALSE(alice->waitFor(QStringLiteral("tabs 3")).isEmpty()) << alice->all().toStdString();
-    bocState(*alice, {QStringLiteral("type=5"), QStringLiteral("mode=14"), QStringLiteral("index=8")});
-    bocState(*bob, {QStringLiteral("owner=alice")});
+    // The commentator leaves keeping the broadcast, as a user does (the leave button and its
+    // menu, then closing the tab), and comes back to his room each time.
+    for (const char* how : {"leavebutton", "closetab"}) {
+        SCOPED_TRACE(how);
+        alice->send(cmd(QLatin1String(how)));
+        EXPECT_FALSE(alice->waitFor(QStringLiteral("tabs 2")).isEmpty()) << alice->all().toStdString();
+        bocState(*bob, {QStringLiteral("owner=")});
+        alice->send(QStringLiteral("enter ") + rm);
+        EXPECT_FALSE(alice->waitFor(QStringLiteral("tabs 3")).isEmpty()) << alice->all().toStdString();
+        bocState(*alice, {QStringLiteral("type=5"), QStringLiteral("mode=14"), QStringLiteral("index=8")});
+        bocState(*bob, {QStringLiteral("owner=alice")});
+    }
 
     // The rest of the game (24 moves) and its end; the commentator ends the broadcast.
     liveSteps(17);
     bothAt({QStringLiteral("phase=3"), QStringLiteral("index=24"), QStringLiteral("live=24")});
-    alice->send(cmd(QStringLiteral("finish")));
+    // The leave button now offers to end the broadcast.
+    alice->send(cmd(QStringLiteral("leavebutton")));
     EXPECT_FALSE(alice->waitFor(QStringLiteral("tabs 2")).isEmpty()) << alice->all().toStdString();
     bocState(*bob, {QStringLiteral("owner=")});
 }

@@ -97,6 +97,32 @@ TEST_P(ChessContestGame, AnAgreedDraw)
     expectOverEverywhere(QStringLiteral("status=4"));
 }
 
+// A watcher who left the room comes back to it from the hall: the room opens again with the
+// game as it stands, and he follows it from there; while away he is not in the room.
+TEST_P(ChessContestGame, AWatcherComesBackToTheRoom)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    play(2);
+    ASSERT_FALSE(HasFatalFailure());
+    carol->send(command("leave"));
+    ASSERT_FALSE(carol->waitFor(QStringLiteral("tabs 2")).isEmpty()) << carol->all().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !server->hall().rooms.value(room.toInt()).users.contains(QStringLiteral("carol")); }, 5000));
+    play(2);
+    ASSERT_FALSE(HasFatalFailure());
+    carol->send(QStringLiteral("enter ") + room);
+    ASSERT_FALSE(carol->waitFor(QStringLiteral("tabs 3")).isEmpty()) << carol->all().toStdString();
+    const QString back =
+        stateWith(*carol, {QStringLiteral("role=-1"), QStringLiteral("status=3"), QStringLiteral("moves=4 ")});
+    EXPECT_TRUE(back.contains(QStringLiteral("moves=4 "))) << back.toStdString() << "\n" << carol->all().toStdString();
+    play(1);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString followed = stateWith(*carol, {QStringLiteral("moves=5 ")});
+    EXPECT_TRUE(followed.contains(QStringLiteral("moves=5 "))) << followed.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothChessGames, ChessContestGame, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ChessContestCase>& info) {
                              return std::string(info.param.name);

@@ -97,14 +97,16 @@ TEST_F(LocalBroadcast, HallListsItAndTheLiveGameReachesEveryoneInTheRoom)
     EXPECT_EQ(server->broadcast()->played(), 8);
     EXPECT_FALSE(server->broadcast()->step()) << "the record is played out";
     for (TKQE2EPeer* p : {alice.get(), bob.get()})
-        EXPECT_TRUE(p->waitFor(QStringLiteral("dts_GORspBocGmOver(%1,B+R,)").arg(rm))) << p->ownUserId.toStdString();
+        EXPECT_TRUE(p->waitFor(QStringLiteral("dts_GORspBocGmOver(%1,Black wins by resignation,)").arg(rm)))
+            << p->ownUserId.toStdString();
     EXPECT_FALSE(server->broadcast()->step());
     EXPECT_EQ(server->hall().rooms.value(rm.toInt()).status, KQRoomStatus::Over);
 
     // Someone entering now sees the whole game and its result.
     auto carol = entered(QStringLiteral("carol"), QStringLiteral("dts_GOCrtVRBocLkOnRoom("));
     const QString late = carol->callsStartingWith(QStringLiteral("dts_GOCrtVRBocLkOnRoom(")).first();
-    EXPECT_TRUE(late.contains(QStringLiteral(",B+R,3,alice,alice,10,14,8,"))) << late.toStdString();
+    EXPECT_TRUE(late.contains(QStringLiteral(",Black wins by resignation,3,alice,alice,10,14,8,")))
+        << late.toStdString();
     EXPECT_TRUE(late.contains(QStringLiteral("{<1/2/2>;<2/6/6>;"))) << late.toStdString();
 }
 
@@ -229,7 +231,7 @@ TEST_F(LocalBroadcast, OnATimerTheGamePlaysOutByItself)
 {
     start(20);
     auto bob = entered(QStringLiteral("bob"), QStringLiteral("dts_GOCrtVRBocLkOnRoom("));
-    ASSERT_TRUE(bob->waitFor(QStringLiteral("dts_GORspBocGmOver(%1,B+R,)").arg(rm), 5000));
+    ASSERT_TRUE(bob->waitFor(QStringLiteral("dts_GORspBocGmOver(%1,Black wins by resignation,)").arg(rm), 5000));
     EXPECT_EQ(server->broadcast()->played(), 8);
     EXPECT_EQ(server->broadcast()->phase(), 3);
     EXPECT_EQ(server->hall().rooms.value(rm.toInt()).status, KQRoomStatus::Over);

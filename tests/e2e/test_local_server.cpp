@@ -422,6 +422,9 @@ TEST_F(LocalServer, FinishedGamesAreKeptAsRecordsForTheRecordLists)
     const QList<const TKQLocalRecord*> own = server->records().page(TKQLocalRecords::KeyUserId, "rec_a", 0);
     ASSERT_EQ(own.size(), 1);
     EXPECT_EQ(own[0]->result, "W+R");
+    // The list gives the result as the service's code, which the client shows in words.
+    EXPECT_TRUE(a->callsStartingWith("dts_GOSclRspQPLIST(rec_a,0,").first().contains("/BM-/"))
+        << a->callsStartingWith("dts_GOSclRspQPLIST(rec_a,0,").first().toStdString();
     const QList<const TKQLocalRecord*> all = server->records().page(TKQLocalRecords::KeyAll, QString(), 0);
     ASSERT_EQ(all.size(), 3);
     EXPECT_EQ(all[0], own[0]);
@@ -444,6 +447,30 @@ TEST_F(LocalServer, FinishedGamesAreKeptAsRecordsForTheRecordLists)
     // A record that is not stored gets no answer.
     a->request(KQTrs::TKQGONTAct_SGFINFOCLSRM, {"0", "nothing"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return logHas("ignored: a record that is not stored"); }));
+}
+
+// A record's result in the lists: the service's codes the client reads ("BC+" Black wins
+// by a margin, "BM" by resignation, "BT" on time, "ST" a draw), from the records' own.
+TEST(LocalRecords, ListsGiveTheServicesResultCodes)
+{
+    const struct
+    {
+        const char* sgf;
+        const char* code;
+        qint32 winner; // as the client reads the code: 1 black, 2 white, 3 a draw
+    } cases[] = {
+        {"B+0.5", "BC+0.5", 1}, {"W+3.5", "BC-3.5", 2}, {"B+R", "BM+", 1},  {"W+R", "BM-", 2},
+        {"W+T", "BT-", 2},      {"0", "ST", 3},         {"B+", "NOUSE", 2}, {"", "NOUSE", 2},
+    };
+    // A broadcast says it in words.
+    EXPECT_EQ(TKQLocalRecords::resultWords(QStringLiteral("B+R")), QStringLiteral("Black wins by resignation"));
+    EXPECT_EQ(TKQLocalRecords::resultWords(QStringLiteral("W+3.5")), QStringLiteral("White wins by 3.5 points"));
+    EXPECT_EQ(TKQLocalRecords::resultWords(QStringLiteral("0")), QStringLiteral("Draw"));
+    for (const auto& c : cases) {
+        const QString code = TKQLocalRecords::resultCode(QLatin1String(c.sgf));
+        EXPECT_EQ(code, QLatin1String(c.code)) << c.sgf;
+        EXPECT_EQ(TKQGoSGFInfo::get_GMBKResultInteger(code), c.winner) << c.sgf;
+    }
 }
 
 TEST_F(LocalServer, LessonCommandsAndVoiceReachThePupilsOnly)

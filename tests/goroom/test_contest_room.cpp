@@ -37,6 +37,7 @@ const QMap<QString, QString> kTexts = {
     {"MSG_BLACKLOSS", "White wins"},
     {"MSG_GAMESTANDOFF", "Draw"},
     {"MSG_ACQSURE", "Agree?"},
+    {"ZRGM_CAP", "Contest game"},
     {"MSG_GAMEOVERCHN", "stones"},
     {"MSG_GAMINGNOTVLD", "Not valid"},
     {"MSG_GAMEOVER", "Game over"},
@@ -525,7 +526,7 @@ TEST_F(ContestRoom, CountingFromRequestToProposal)
     EXPECT_EQ(room->Mng_CntGm->Now_Mod, 3);
     EXPECT_TRUE(room->Btn_SureDead->isEnabled());
     room->dts_RecCalcOver("bob");
-    EXPECT_TRUE(memo().contains("Bob  marking finished"));
+    EXPECT_TRUE(memo().contains("Bob marking finished")) << memo().toStdString();
     EXPECT_TRUE(port.of(3726).isEmpty()) << "nothing before the own marking is finished";
     room->Btn_SureDeadClick();
     EXPECT_EQ(port.of(3725).size(), 1);
@@ -534,6 +535,11 @@ TEST_F(ContestRoom, CountingFromRequestToProposal)
     ASSERT_EQ(port.of(3726).size(), 1);
     EXPECT_EQ(port.of(3726)[0], (QStringList{"9", "bob", "3.75"}));
     EXPECT_TRUE(host.messages.last().startsWith("White wins ( Bob )  : 3"));
+    // The result is put as a question, and the memo's lines read with single blanks.
+    EXPECT_TRUE(host.messages.last().endsWith(QLatin1Char('\n') + host.LANG_DIC().MSG_ACQSURE))
+        << host.messages.last().toStdString();
+    for (const QString& line : memo().split(QLatin1Char('\n')))
+        EXPECT_FALSE(line.trimmed().contains(QStringLiteral("  "))) << line.toStdString();
 }
 
 TEST_F(ContestRoom, ManagersFollowCountingAndWatchersDoNot)
@@ -556,7 +562,7 @@ TEST_F(ContestRoom, ManagersFollowCountingAndWatchersDoNot)
         room->dts_markDead(0, 0, true);
         EXPECT_EQ(memo() != before, c.follows) << c.me << ": the mark and the new count";
         room->dts_RecCalcOver("ann");
-        EXPECT_TRUE(memo().contains("Ann  marking finished")) << c.me << ": written for everybody";
+        EXPECT_TRUE(memo().contains("Ann marking finished")) << c.me << ": written for everybody";
         EXPECT_TRUE(port.of(3726).isEmpty());
         room->gm_ContinuePlay();
         EXPECT_EQ(room->Mng_CntGm->Now_Mod, 2) << c.me;
@@ -938,11 +944,12 @@ TEST_F(ContestRoom, TabTitleByState)
                                           "  ")
         << "no game yet";
     notBegun();
-    EXPECT_EQ(room->get_FrameTitleInfo(), "g1 Ann VS Bob  not begun");
+    // A game id that tells nothing readable ("g1") is never the game's name.
+    EXPECT_EQ(room->get_FrameTitleInfo(), "Contest game Ann VS Bob  not begun");
     room->dts_RecZRCntGmStart("g1", "bob", false, 600, 0, 30, 3);
-    EXPECT_EQ(room->get_FrameTitleInfo(), "g1 Ann【White】 VS  Bob【Black】   ");
+    EXPECT_EQ(room->get_FrameTitleInfo(), "Contest game Ann【White】 VS  Bob【Black】   ");
     room->dts_RecGameOver("bob", "-1");
-    EXPECT_EQ(room->get_FrameTitleInfo(), "g1 Ann【White】 VS  Bob【Black】   Black wins by resignation");
+    EXPECT_EQ(room->get_FrameTitleInfo(), "Contest game Ann【White】 VS  Bob【Black】   Black wins by resignation");
 }
 
 TEST_F(ContestRoom, SharedDiagramsAreKeptAndOpened)

@@ -63,24 +63,26 @@ TEST(CountingTexts, ResultTableUnderBothRulesReadsAsAGoPlayerWorksItOut)
     };
     const Case cases[] = {
         // 44 - 40.5 = 3.5 stones, less the komi of 3.75: White by a quarter stone (half a point).
-        {"Chinese, even", 1, 0, 0, 44, 37, "Chinese rules\nWhite wins (bob) : 0.25 stones",
-         "Chinese rules\nWhite wins (bob) : 0.25 stones", "0.25", "3.75"},
+        {"Chinese, even", 1, 0, 0, 44, 37, "Chinese rules\nWhite wins (bob) : 0.25 stones\nDo you agree?",
+         "Chinese rules\nWhite wins (bob) : 0.25 stones\nDo you agree?", "0.25", "3.75"},
         // White gives Black 7 points, 3.5 stones: 40 - 40.5 + 3.5 = 3 stones to Black
         // (40 + 7 against 41 points: 6 points).
-        {"Chinese, White gives 7", 1, 0, 7, 40, 41, "White gives Black 3.5 stones\nBlack wins (alice) : 3 stones",
-         "White gives Black 3.5 stones\nBlack wins (alice) : 3 stones", "3", "-7"},
+        {"Chinese, White gives 7", 1, 0, 7, 40, 41,
+         "White gives Black 3.5 stones\nBlack wins (alice) : 3 stones\nDo you agree?",
+         "White gives Black 3.5 stones\nBlack wins (alice) : 3 stones\nDo you agree?", "3", "-7"},
         // Three handicap stones: Black gives back 1.5 stones: 45 - 40.5 - 1.5 = 3.
-        {"Chinese, 3 stones handicap", 1, 3, 0, 45, 36, "No komi\nBlack wins (alice) : 3 stones",
-         "Black gives no komi\nBlack wins (alice) : 3 stones", "3", "0"},
+        {"Chinese, 3 stones handicap", 1, 3, 0, 45, 36, "No komi\nBlack wins (alice) : 3 stones\nDo you agree?",
+         "Black gives no komi\nBlack wins (alice) : 3 stones\nDo you agree?", "3", "0"},
         // Territory 20 against 10, less 6.5 komi: Black by 3.5 points.
-        {"Japanese, even", 2, 0, 0, 20, 10, "Japanese rules\nBlack wins (alice) : 3.5 points",
-         "Japanese rules\nBlack wins (alice) : 3.5 points", "3.5", "6.5"},
+        {"Japanese, even", 2, 0, 0, 20, 10, "Japanese rules\nBlack wins (alice) : 3.5 points\nDo you agree?",
+         "Japanese rules\nBlack wins (alice) : 3.5 points\nDo you agree?", "3.5", "6.5"},
         // 10 against 15, and 7 points from White: Black by 2.
-        {"Japanese, White gives 7", 2, 0, 7, 10, 15, "White gives Black 7 points\nBlack wins (alice) : 2 points",
-         "White gives Black 7 points\nBlack wins (alice) : 2 points", "2", "-7"},
+        {"Japanese, White gives 7", 2, 0, 7, 10, 15,
+         "White gives Black 7 points\nBlack wins (alice) : 2 points\nDo you agree?",
+         "White gives Black 7 points\nBlack wins (alice) : 2 points\nDo you agree?", "2", "-7"},
         // A handicap game has no komi: 10 against 14, White by 4.
-        {"Japanese, 2 stones handicap", 2, 2, 0, 10, 14, "No komi\nWhite wins (bob) : 4 points",
-         "Black gives no komi\nWhite wins (bob) : 4 points", "4", "0"},
+        {"Japanese, 2 stones handicap", 2, 2, 0, 10, 14, "No komi\nWhite wins (bob) : 4 points\nDo you agree?",
+         "Black gives no komi\nWhite wins (bob) : 4 points\nDo you agree?", "4", "0"},
     };
     for (const Case& c : cases) {
         TKQRoomBoard board;
@@ -122,7 +124,7 @@ TEST(CountingTexts, ResultTableUnderBothRulesReadsAsAGoPlayerWorksItOut)
             EXPECT_TRUE(detail.contains(QString::fromLatin1(c.ownerSees).section('\n', 0, 0)))
                 << c.what << detail.join('|').toStdString();
         }
-        const QString margin = QString::fromLatin1(c.ownerSees).section('\n', 1).section(':', 1).trimmed();
+        const QString margin = QString::fromLatin1(c.ownerSees).section('\n', 1, 1).section(':', 1).trimmed();
         EXPECT_TRUE(std::any_of(detail.cbegin(), detail.cend(), [&](const QString& l) { return l.endsWith(margin); }))
             << c.what << detail.join('|').toStdString();
 

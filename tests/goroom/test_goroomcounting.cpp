@@ -197,12 +197,17 @@ TEST_F(CountingFixture, TheOwnersProposalNamesTheWinnerAndMarginByRuleAndLanguag
         const char* winner;
         const char* margin;
     } cases[] = {
-        {1, 1, 50, 0, 0, false, "GAME_RULECHN", "MSG_BLACKWIN ( Owner )  : 5.75  MSG_GAMEOVERCHN", "own", "5.75"},
-        {1, 1, 50, 0, 0, true, "GAME_RULECHN", "MSG_BLACKWIN ( Owner )  : chn(5.75)", "own", "5.75"},
-        {1, 2, 10, 0, 0, true, "GAME_RULEJP", "MSG_BLACKWIN ( Owner )  : 3.5 MSG_GAMEOVERJPN", "own", "3.5"},
-        {1, 2, 10, 0, 0, false, "GAME_RULEJP", "MSG_BLACKWIN ( Owner )  : 3.5  MSG_GAMEOVERJPN", "own", "3.5"},
-        {2, 1, 40, 0, 0, false, "GAME_RULECHN", "MSG_BLACKLOSS ( Owner )  : 4.25  MSG_GAMEOVERCHN", "own", "4.25"},
-        {2, 1, 50, 0, 0, false, "GAME_RULECHN", "MSG_BLACKWIN ( Challenger )  : 5.75  MSG_GAMEOVERCHN", "chal", "5.75"},
+        {1, 1, 50, 0, 0, false, "GAME_RULECHN", "MSG_BLACKWIN ( Owner )  : 5.75  MSG_GAMEOVERCHN\nMSG_ACQSURE", "own",
+         "5.75"},
+        {1, 1, 50, 0, 0, true, "GAME_RULECHN", "MSG_BLACKWIN ( Owner )  : chn(5.75)\nMSG_ACQSURE", "own", "5.75"},
+        {1, 2, 10, 0, 0, true, "GAME_RULEJP", "MSG_BLACKWIN ( Owner )  : 3.5 MSG_GAMEOVERJPN\nMSG_ACQSURE", "own",
+         "3.5"},
+        {1, 2, 10, 0, 0, false, "GAME_RULEJP", "MSG_BLACKWIN ( Owner )  : 3.5  MSG_GAMEOVERJPN\nMSG_ACQSURE", "own",
+         "3.5"},
+        {2, 1, 40, 0, 0, false, "GAME_RULECHN", "MSG_BLACKLOSS ( Owner )  : 4.25  MSG_GAMEOVERCHN\nMSG_ACQSURE", "own",
+         "4.25"},
+        {2, 1, 50, 0, 0, false, "GAME_RULECHN", "MSG_BLACKWIN ( Challenger )  : 5.75  MSG_GAMEOVERCHN\nMSG_ACQSURE",
+         "chal", "5.75"},
         {1, 1, 37, 0, 7, false, "FMT_WTDB 3.5MSG_GAMEOVERCHN", "MSG_GAMESTANDOFF  MSG_ACQSURE", "chal", "0"},
         {1, 1, 37, 0, 7, true, "FMT_WTDB chn(3.5)", "MSG_GAMESTANDOFF  MSG_ACQSURE", "chal", "0"},
         {1, 2, 0, 7, 7, false, "FMT_WTDB 7MSG_GAMEOVERJPN", "MSG_GAMESTANDOFF  MSG_ACQSURE", "chal", "0"},
@@ -260,23 +265,27 @@ TEST_F(CountingFixture, TheChallengerJudgesTheProposalAndEndsTheGameOnYes)
         int desc, winflag;
         const char* score;
     } cases[] = {
-        {1, 1, 0, 0, false, "chal", "5.75", "GAME_RULECHN", "MSG_BLACKWIN ( Challenger )  : 5.75 MSG_GAMEOVERCHN", 6, 1,
-         "5.75"},
-        {1, 1, 0, 0, false, "own", "4.25", "GAME_RULECHN", "MSG_BLACKLOSS ( Owner )  : 4.25 MSG_GAMEOVERCHN", 6, 2,
-         "4.25"},
-        {2, 2, 0, 0, false, "own", "6.5", "GAME_RULEJP", "MSG_BLACKWIN ( Owner )  : 6.5 MSG_GAMEOVERJPN", 6, 2, "6.5"},
-        {1, 1, 0, 0, true, "chal", "5.75", "GAME_RULECHN", "MSG_BLACKWIN ( Challenger )  : chn(5.75)", 6, 1, "5.75"},
+        {1, 1, 0, 0, false, "chal", "5.75", "GAME_RULECHN",
+         "MSG_BLACKWIN ( Challenger )  : 5.75 MSG_GAMEOVERCHN\nMSG_ACQSURE", 6, 1, "5.75"},
+        {1, 1, 0, 0, false, "own", "4.25", "GAME_RULECHN",
+         "MSG_BLACKLOSS ( Owner )  : 4.25 MSG_GAMEOVERCHN\nMSG_ACQSURE", 6, 2, "4.25"},
+        {2, 2, 0, 0, false, "own", "6.5", "GAME_RULEJP", "MSG_BLACKWIN ( Owner )  : 6.5 MSG_GAMEOVERJPN\nMSG_ACQSURE",
+         6, 2, "6.5"},
+        {1, 1, 0, 0, true, "chal", "5.75", "GAME_RULECHN", "MSG_BLACKWIN ( Challenger )  : chn(5.75)\nMSG_ACQSURE", 6,
+         1, "5.75"},
         // A proposal written with a decimal comma is read and kept in our own form.
-        {1, 1, 0, 0, false, "chal", "5,75", "GAME_RULECHN", "MSG_BLACKWIN ( Challenger )  : 5.75 MSG_GAMEOVERCHN", 6, 1,
-         "5.75"},
-        {1, 1, 0, 0, true, "chal", "x", "GAME_RULECHN", "MSG_BLACKWIN ( Challenger )  : chn(0)", 6, 1, "x"},
+        {1, 1, 0, 0, false, "chal", "5,75", "GAME_RULECHN",
+         "MSG_BLACKWIN ( Challenger )  : 5.75 MSG_GAMEOVERCHN\nMSG_ACQSURE", 6, 1, "5.75"},
+        {1, 1, 0, 0, true, "chal", "x", "GAME_RULECHN", "MSG_BLACKWIN ( Challenger )  : chn(0)\nMSG_ACQSURE", 6, 1,
+         "x"},
         {1, 1, 0, 0, false, "own", "0", "GAME_RULECHN", "MSG_GAMESTANDOFF  MSG_ACQSURE", 3, 0, ""},
         {1, 1, 0, 0, false, "own", "0,0", "GAME_RULECHN", "MSG_GAMESTANDOFF  MSG_ACQSURE", 3, 0, ""},
         {1, 1, 0, 7, false, "chal", "1.5", "MSG_WHITEYIELDSHOW 3.5MSG_GAMEOVERCHN",
-         "MSG_BLACKWIN ( Challenger )  : 1.5 MSG_GAMEOVERCHN", 6, 1, "1.5"},
+         "MSG_BLACKWIN ( Challenger )  : 1.5 MSG_GAMEOVERCHN\nMSG_ACQSURE", 6, 1, "1.5"},
         {1, 2, 0, 7, false, "chal", "1", "MSG_WHITEYIELDSHOW 7MSG_GAMEOVERJPN",
-         "MSG_BLACKWIN ( Challenger )  : 1 MSG_GAMEOVERJPN", 6, 1, "1"},
-        {2, 2, 3, 0, false, "own", "1", "MSG_BLACKNOYIELD", "MSG_BLACKWIN ( Owner )  : 1 MSG_GAMEOVERJPN", 6, 2, "1"},
+         "MSG_BLACKWIN ( Challenger )  : 1 MSG_GAMEOVERJPN\nMSG_ACQSURE", 6, 1, "1"},
+        {2, 2, 3, 0, false, "own", "1", "MSG_BLACKNOYIELD", "MSG_BLACKWIN ( Owner )  : 1 MSG_GAMEOVERJPN\nMSG_ACQSURE",
+         6, 2, "1"},
     };
     for (const Case& c : cases) {
         host.chineseApp = c.chineseApp;

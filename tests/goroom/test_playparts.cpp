@@ -64,6 +64,8 @@ TEST_F(PartsFixture, TheOwnerCountsFromTheRequestToTheAgreedResult)
     room->game_ShowAgreeCalc();
     EXPECT_FALSE(room->is_InGaming());
     EXPECT_TRUE(room->LastResultText.startsWith("MSG_BLACKWIN : " + proposed[0][2]));
+    ASSERT_TRUE(room->manager().SGF_Info);
+    EXPECT_EQ(room->manager().SGF_Info->game_result, "BC+" + proposed[0][2]) << "the record keeps the result's code";
     EXPECT_TRUE(host.calls.contains("flash 1"));
 }
 
@@ -77,10 +79,11 @@ TEST_F(PartsFixture, TheChallengerAnswersTheOwnersProposal)
         bool over;
         QString result;
         QString flash;
+        QString code; // the record's result
     } cases[] = {
-        {1, "5,75", id(KQTrs::TKQGONTAct_GMCALAgreeRst), true, "MSG_BLACKLOSS : 5.75", "flash 4"},
-        {1, "0", id(KQTrs::TKQGONTAct_GMCALAgreeRst), true, "MSG_GAMESTANDOFF", "flash 7"},
-        {0, "5.75", id(KQTrs::TKQGONTAct_GMCONTINUE), false, "", ""},
+        {1, "5,75", id(KQTrs::TKQGONTAct_GMCALAgreeRst), true, "MSG_BLACKLOSS : 5.75", "flash 4", "BC-5.75"},
+        {1, "0", id(KQTrs::TKQGONTAct_GMCALAgreeRst), true, "MSG_GAMESTANDOFF", "flash 7", "ST"},
+        {0, "5.75", id(KQTrs::TKQGONTAct_GMCONTINUE), false, "", "", ""},
     };
     for (const auto& k : cases) {
         const std::string what = k.score.toStdString() + " answer " + std::to_string(k.answer);
@@ -100,6 +103,8 @@ TEST_F(PartsFixture, TheChallengerAnswersTheOwnersProposal)
         if (k.over) {
             EXPECT_TRUE(room->LastResultText.startsWith(k.result)) << what << " " << room->LastResultText.toStdString();
             EXPECT_TRUE(host.calls.contains(k.flash)) << what;
+            ASSERT_TRUE(room->manager().SGF_Info) << what;
+            EXPECT_EQ(room->manager().SGF_Info->game_result, k.code) << what;
         } else {
             EXPECT_EQ(room->manager().Now_Mod, 2) << "back to play: " << what;
             EXPECT_TRUE(room->Timer_Cal.isActive()) << what;

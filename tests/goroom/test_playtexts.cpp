@@ -1,5 +1,6 @@
 // The texts of a Go play room's game: quarter points, komi and rule lines, the start
 // and result texts, the result animations and the record's komi.
+#include "go/CKQGoSGFInfo.h"
 #include "goroom/play/CKQGoPlayRoomTexts.h"
 
 #include "go/CKQGoTestLang.h"
@@ -141,6 +142,32 @@ TEST(PlayTexts, ResultTextsAndAnimations)
     EXPECT_EQ(get_GameOverString(chn.LANG_DIC(), 6, 2, true, "2.25", 1),
               "MSG_BLACKLOSS : 2MSG_CHNRESPREOVER1/4MSG_GAMEOVERCHN");
     EXPECT_EQ(get_GameOverString(chn.LANG_DIC(), 6, 2, true, "junk", 1), "MSG_BLACKLOSS : ");
+}
+
+// The record keeps a finished game's result as its code, the way the record's readers
+// take it back (the local player's outcome turned into the winning colour), never the
+// text the room shows.
+TEST(PlayTexts, ResultCodesOfTheRecord)
+{
+    const struct
+    {
+        qint32 dsc, outcome;
+        bool black;
+        QString margin;
+        const char* code;
+    } cases[] = {
+        {6, 1, true, "0.5", "BC+0.5"}, {6, 2, true, "3.25", "BC-3.25"}, {6, 1, false, "6.5", "BC-6.5"},
+        {4, 1, true, "", "BM+"},       {4, 2, true, "", "BM-"},         {4, 1, false, "", "BM-"},
+        {5, 2, false, "", "BT+"},      {7, 1, false, "", "BJ-"},        {3, -1, true, "", "ST"},
+        {9, -1, false, "", "SJT"},     {8, -1, true, "", "NOUSE"},      {6, 1, true, "junk", "NOUSE"},
+    };
+    for (const auto& k : cases) {
+        const QString code = get_GameOverCode(k.dsc, k.outcome, k.black, k.margin);
+        EXPECT_EQ(code, QLatin1String(k.code)) << k.dsc << " " << k.outcome << " " << k.black;
+        if (k.dsc == 6 && k.code[0] == 'B') {
+            EXPECT_EQ(TKQGoSGFInfo::get_GMBKResultInteger(code), (k.outcome == 1) == k.black ? 1 : 2) << k.code;
+        }
+    }
 }
 
 TEST(PlayTexts, RecordKomi)

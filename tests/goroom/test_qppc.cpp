@@ -17,10 +17,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -112,6 +115,26 @@ TEST_F(ReviewFixture, ButtonsFollowTheMode)
     check(2, "study");
     click("Btn_Restore");
     check(1, "replay again");
+}
+
+// The room's Menu button offers what the diagram pane's own menu offers: its font sizes.
+TEST_F(ReviewFixture, TheMenuButtonOffersThePanesMenu)
+{
+    QStringList offered;
+    bool looked = false;
+    QTimer::singleShot(0, room.get(), [&] {
+        (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+        looked = true;
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                offered << a->text();
+            menu->close();
+        }
+    });
+    click("Btn_Menu");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return looked; }, 5000));
+    const TKQGOLangDic& l = host.LANG_DIC();
+    EXPECT_EQ(offered, (QStringList{l.MENU_INCFTSIZE, l.MENU_DECFTSIZE, l.MENU_DFTFTSIZE}));
 }
 
 TEST_F(ReviewFixture, BroadcastDiagramsFollowTheMoveUntilAGameRecordReplacesThem)

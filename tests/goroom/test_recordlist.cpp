@@ -325,8 +325,17 @@ TEST_F(RecordListFixture, RenderToPng)
             }
         }
     }
-    int columns = 0;
     QTreeWidget* own = dlg->listView(TDialogServSGF::Own);
+    // The mode of a game ("Random" for colours drawn by lot, "1 stone" ... for a handicap)
+    // reads whole, not cut off.
+    const int modeColumn = 8;
+    const TKQGOLangDic& lang = host.LANG_DIC();
+    for (const QString* mode : {&lang.GAME_RANDOM, &lang.GAME_YIELDONE, &lang.GAME_YIELDNINE}) {
+        ASSERT_FALSE(mode->isEmpty());
+        EXPECT_GE(own->columnWidth(modeColumn), own->fontMetrics().horizontalAdvance(*mode) + 10)
+            << mode->toStdString();
+    }
+    int columns = 0;
     for (int c = 0; c < own->columnCount(); ++c)
         columns += own->columnWidth(c);
     EXPECT_LE(columns, own->viewport()->width()) << "every column is in sight";

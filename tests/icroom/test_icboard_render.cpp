@@ -97,6 +97,29 @@ TEST(ICBoardRender, EverySkinAndPieceStyle)
     res->IC_StoneMove = anim;
 }
 
+// A raised board is taller than its squares: the band over its top rank shows the room
+// behind the board (the view paints only what the board covers), never a strip of colour.
+TEST(ICBoardRender, TheBandOverARaisedBoardShowsTheRoomBehindIt)
+{
+    TKQGoResourceMIX* res = icShowRes();
+    const bool raised = res->IC_IsStone3D;
+    res->IC_IsStone3D = true;
+    {
+        auto panel = icPanel(640, 700);
+        TKQICGMPlayMng mng(panel.get(), res);
+        mng.set_StoneSoundAffect(false);
+        mng.game_Start(KQIC_WHITE);
+        const QImage img = mng.paint_ctrl->compose_Image();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(qAlpha(img.pixel(2, 1)), 0) << "the band over the top rank";
+        EXPECT_EQ(qAlpha(img.pixel(img.width() / 2, img.height() / 2)), 255) << "the board itself";
+        auto* view = panel->findChild<QWidget*>(QStringLiteral("ctl_StMKLayer"));
+        ASSERT_TRUE(view);
+        EXPECT_FALSE(view->testAttribute(Qt::WA_OpaquePaintEvent));
+    }
+    res->IC_IsStone3D = raised;
+}
+
 TEST(ICBoardRender, PromotionDialog)
 {
     TKQStandInMainWindow win(shippedLang());

@@ -72,7 +72,7 @@ struct ICContestRoom : ::testing::Test
         room->resize(1100, 720);
         room->set_StoneSoundAffect(false);
         room->Mng_CntGm->playWave = [](const QByteArray&) {};
-        room->askYes = [this](const QString&, const QString& text) {
+        room->askYes = [this](const QString&, const QString& text, const QString&, const QString&) {
             asked << text;
             return 1;
         };

@@ -67,7 +67,7 @@ TEST(ICZRCntRules, MemoLinesTimeRulesAndTitle)
     rule.time_base = 45;
     rule.time_step = 30;
     EXPECT_EQ(KQICCntRules::ruleLines(lang(), rule, false),
-              (QStringList{"  GAME_LMTMCAPS ; GAME_LMSTPTMCAP", "  GAME_NOTPMTREGRET"}))
+              (QStringList{QStringLiteral("  GAME_LMTMCAPS\u00A0; GAME_LMSTPTMCAP"), "  GAME_NOTPMTREGRET"}))
         << "45: the seconds form";
     rule.time_base = 900;
     EXPECT_EQ(KQICCntRules::ruleTexts(lang(), rule)[0], "GAME_LMTMCAP") << "900: the minutes form";

@@ -169,6 +169,36 @@ TEST(LangDic, ShippedTextsSayWhatTheyAreFor)
     EXPECT_TRUE(dic.ERR_GMCUTOFF.startsWith(QStringLiteral("Unfinished")));
 }
 
+// Texts as they reach the players: the box shown to both sides when counting begins asks
+// nobody to wait; the re-game questions come from the server, so they say what is offered,
+// not that the opponent asks; the stored game records hold friendly games too; the chat
+// right told on entering a room; texts shown on their own begin a sentence.
+TEST(LangDic, ShippedTextsSayWhatHappened)
+{
+    const TKQGOLangDic dic(TKQIniFile(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini")));
+    EXPECT_FALSE(dic.MSG_APPLYCALC.contains(QStringLiteral("wait"), Qt::CaseInsensitive))
+        << dic.MSG_APPLYCALC.toStdString();
+    EXPECT_FALSE(dic.MSG_APPLYCALC.contains(QStringLiteral("requested"), Qt::CaseInsensitive))
+        << dic.MSG_APPLYCALC.toStdString();
+    for (const QString* t : {&dic.MSG_REGM_BWTRS, &dic.MSG_REGM_BWSAME, &dic.MSG_REGM_OTHERYD, &dic.MSG_REGM_SELFYD,
+                             &dic.MSG_REGM_COLGMTPCG}) {
+        EXPECT_FALSE(t->contains(QStringLiteral("asks"))) << t->toStdString();
+        EXPECT_TRUE(t->endsWith(QLatin1Char('?'))) << t->toStdString();
+    }
+    EXPECT_FALSE(dic.QP_ZRGMQP.contains(QStringLiteral("Contest"), Qt::CaseInsensitive)) << dic.QP_ZRGMQP.toStdString();
+    // The contest's guess is for the first move, not for the winner.
+    for (const QString* t : {&dic.ZRGM_GSMSG_GOF, &dic.ZRGM_GSMSG_GOS, &dic.ZRGM_GSMSG_CCF, &dic.ZRGM_GSMSG_CCS,
+                             &dic.ZRGM_GSMSG_ICF, &dic.ZRGM_GSMSG_ICS}) {
+        EXPECT_FALSE(t->contains(QStringLiteral("wins"))) << t->toStdString();
+        EXPECT_TRUE(t->contains(QStringLiteral("first"))) << t->toStdString();
+    }
+    // Every room tells its chat right on entering: nothing was taken away before.
+    EXPECT_FALSE(dic.MSG_PERMITMSG_SHOW.contains(QStringLiteral("again"))) << dic.MSG_PERMITMSG_SHOW.toStdString();
+    for (const QString* t : {&dic.MSG_GMAPPCALCOK, &dic.MSG_APPLYCALC, &dic.MSG_GMAPPCALCNO, &dic.ZRGM_GMBEDEL,
+                             &dic.ZRGM_GMNOTBEGIN, &dic.MSG_ACQSURE})
+        EXPECT_TRUE(!t->isEmpty() && t->at(0).isUpper()) << t->toStdString();
+}
+
 // Texts that the client fills: each must hold every marker its user replaces, or
 // the number, name or text it is given is lost from what the user reads.
 TEST(LangDic, ShippedTextsHoldTheMarkersTheClientFills)

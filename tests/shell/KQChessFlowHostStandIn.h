@@ -102,10 +102,12 @@ struct TKQChessFlowHostStandIn : HostI, TKQPlayHostStandIn
     }
     void activateRoom(qint32) override {}
     void leaveRoom(qint32) override {}
-    void askInvitation(const QString&, const QString&, std::function<void(int)> done) override
+    void askInvitation(const QString&, const QString& text, std::function<void(int)> done) override
     {
+        invitationText = text;
         done(invitationAnswer);
     }
+    QString invitationText;
     void askConsult(const typename HostI::ConsultAsk& ask, std::function<void(int, const Rule&)> done) override
     {
         lastAsk = ask;

@@ -64,6 +64,21 @@ TEST(CChsFlow, AnswersToAGameRequest)
     }
 }
 
+// The invitation names the asker, his level and each count with its word, apart.
+TEST(CChsFlow, TheInvitationSaysWhoAsksInWordsApart)
+{
+    Fixture f;
+    TKQGoUserInfo& bob = *f.host.users.at(QStringLiteral("bob"));
+    bob.us_cchs_wins = 3;
+    bob.us_cchs_fails = 2;
+    f.flow.dotrs_CChsRecGMApply(QStringLiteral("bob"));
+    const TKQGOLangDic& L = f.host.lang();
+    const QString counts = QStringLiteral(", 3 ") + L.USER_WINCT + QStringLiteral(", 2 ") + L.USER_FAILCT +
+                           QStringLiteral(") ") + L.MSG_GAMEAPPLY.trimmed();
+    EXPECT_TRUE(f.host.invitationText.startsWith(QStringLiteral("bob ("))) << f.host.invitationText.toStdString();
+    EXPECT_TRUE(f.host.invitationText.endsWith(counts)) << f.host.invitationText.toStdString();
+}
+
 TEST(CChsFlow, ProposalColoursStartAndFirstMover)
 {
     EXPECT_EQ(KQCChsFlow::turnColour(1), 2);

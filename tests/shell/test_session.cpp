@@ -177,6 +177,21 @@ TEST_F(SessionTest, ReloginAfterAnErrorLogsOutAndLogsInAgain)
     EXPECT_EQ(countOp(1), 2);
 }
 
+// A new login begins in the hall, whichever page the last session ended on; within a
+// session the page last chosen is the one a closing room returns to.
+TEST_F(SessionTest, ANewLoginBeginsInTheHall)
+{
+    logIn();
+    ASSERT_FALSE(HasFatalFailure());
+    form->PageControl_Main()->setCurrentIndex(1); // the contest area
+    server.closeClient();
+    ASSERT_TRUE(server.waitFor([&] { return form->is_AtLoginPanel(); }));
+    routeToFakes(udp.localPort());
+    logIn();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(form->PageControl_Main()->currentIndex(), 0);
+}
+
 TEST_F(SessionTest, CloseInTheHallLogsOutAndEnds)
 {
     logIn();

@@ -158,6 +158,8 @@ TEST_F(ChessReviewWindowTest, LoadRecordButtonOffersTheFileAndTheServersList)
             for (QAction* a : menu->actions())
                 if (!a->isSeparator())
                     offered << a->objectName();
+            EXPECT_TRUE(kqShotIfAsked(*room->window(), QString::fromLatin1(c.menuItem) + QStringLiteral("_load.png")));
+            EXPECT_TRUE(kqShotIfAsked(*menu, QString::fromLatin1(c.menuItem) + QStringLiteral("_load_menu.png")));
             if (auto* server = menu->findChild<QAction*>(QStringLiteral("Mnu_ServerSGF")))
                 server->trigger();
             menu->close();

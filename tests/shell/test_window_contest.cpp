@@ -159,7 +159,10 @@ TEST_F(ContestWindowTest, TheRoomTakesItsGameTextsFromTheContestArea)
     toServer(5005, seq(46, "C1", "3~0~C1~G9", "alice", "Alice", 10, 1500, "bob", "Bob", 10, 1500, 0, false, false,
                        seq("alice", "bob")));
     ASSERT_TRUE(server.waitFor([&] { return contestRoom(46) != nullptr; }));
-    EXPECT_TRUE(contestRoom(46)->Memo_GmInfo->toPlainText().contains(TKQZRGameInfo::get_GmShowStr("3~0~C1~G9")));
+    // An id that says nothing readable is not shown as the game's name: the room names its kind.
+    ASSERT_TRUE(TKQZRGameInfo::get_GmShowStr("3~0~C1~G9").isEmpty());
+    EXPECT_FALSE(contestRoom(46)->Memo_GmInfo->toPlainText().contains(QStringLiteral("3~0~C1~G9")));
+    EXPECT_TRUE(contestRoom(46)->Memo_GmInfo->toPlainText().contains(form->LANG_DIC().ZRGM_CAP));
 }
 
 // The Go contest room in the real window: the pass limit of the contest rules, bets and

@@ -58,12 +58,73 @@ void TKQLocalContest::loggedIn(const QStringList& online)
             return;
     m_room = m_open(m_users);
     m_log(QStringLiteral("contest room %1 opened for %2").arg(m_room).arg(m_users.join(QLatin1Char(' '))));
-    const auto opening = Q(I(m_room), S(m_contestId), S(gameId()), S(m_users[0]), S(m_users[0]), I(10), I(1500),
-                           S(m_users[1]), S(m_users[1]), I(10), I(1500), I(0), B(false), B(false), textList(m_users));
-    toAll(5005, opening.get());
+    toAll(5005, opening().get());
     // The countdown once the rooms are open on every side.
     if (!m_held)
         QTimer::singleShot(300, this, [this] { ready(); });
+}
+
+TKQSERObjectPtr TKQLocalContest::opening() const
+{
+    return Q(I(m_room), S(m_contestId), S(gameId()), S(m_users[0]), S(m_users[0]), I(10), I(1500), S(m_users[1]),
+             S(m_users[1]), I(10), I(1500), I(0), B(false), B(false), textList(m_users));
+}
+
+TKQSERObjectPtr TKQLocalContest::roomState() const
+{
+    const bool go = m_game == 0;
+    auto moves = Q();
+    for (const auto& mv : m_played) {
+        if (go)
+            moves->append(Q(I(mv[0]), I(mv[1]), I(mv[2])));
+        else if (m_game == 2)
+            moves->append(Q(I(mv[0]), I(mv[1]), I(mv[2]), I(mv[3]), I(mv[4])));
+        else
+            moves->append(Q(I(mv[0]), I(mv[1]), I(mv[2]), I(mv[3])));
+    }
+    const qint32 status = m_stage == Stage::Over ? 4 : 3;
+    const qint32 toMove = m_toMove == m_users[1] ? 2 : 1;
+    auto st =
+        Q(I(m_room), S(m_contestId), S(gameId()), S(m_users[0]), S(m_users[0]), I(10), I(1500), S(m_users[1]),
+          S(m_users[1]), I(10), I(1500), B(m_black == m_users[0]), B(false), B(false), I(m_left[0]), I(m_left[1]));
+    if (go) {
+        st->append(I(m_periods[0]));
+        st->append(I(m_periods[1]));
+    }
+    // Disconnections and draw offers: none here.
+    for (int i = 0; i < 4; ++i)
+        st->append(I(0));
+    st->append(I(toMove));
+    st->append(I(status));
+    st->append(I(m_winner));
+    st->append(S(m_score));
+    st->append(B(false));
+    const qint32 times[4] = {go ? MainTime : CCMainTime, go ? StepTime : CCStepTime, go ? PeriodTime : CCByoTime,
+                             go ? Periods : 1};
+    for (qint32 t : times)
+        st->append(I(t));
+    st->append(std::move(moves));
+    st->append(textList(m_users));
+    return st;
+}
+
+void TKQLocalContest::entered(const QString& userId)
+{
+    if (m_room == 0)
+        return;
+    if (!m_users.contains(userId))
+        m_users << userId;
+    if (m_stage == Stage::Playing || m_stage == Stage::Over)
+        m_send(userId, m_game == 0 ? 5100 : chessBase(), roomState().get());
+    else
+        m_send(userId, 5005, opening().get());
+}
+
+void TKQLocalContest::left(const QString& userId)
+{
+    // The players stay in their game; a watcher who left hears no more of it.
+    if (m_users.indexOf(userId) >= 2)
+        m_users.removeAll(userId);
 }
 
 void TKQLocalContest::release()
@@ -96,6 +157,13 @@ void TKQLocalContest::start(bool guessedRight)
     m_black = guessedRight ? m_users[0] : m_users[1];
     m_toMove = m_black;
     m_stage = Stage::Playing;
+    m_played.clear();
+    m_winner = -1;
+    m_score.clear();
+    for (int i = 0; i < 2; ++i) {
+        m_left[i] = m_game != 0 ? CCMainTime : MainTime;
+        m_periods[i] = m_game != 0 ? 1 : Periods;
+    }
     m_log(QStringLiteral("contest game in room %1: %2 moves first").arg(m_room).arg(m_black));
     const auto body =
         m_game != 0
@@ -107,6 +175,8 @@ void TKQLocalContest::start(bool guessedRight)
 void TKQLocalContest::over(const QString& winner, const QString& score)
 {
     m_stage = Stage::Over;
+    m_winner = winner == m_users[0] ? 1 : winner == m_users[1] ? 2 : -1;
+    m_score = score;
     const auto body = Q(I(m_room), S(winner), S(score));
     toAll(5121, body.get());
     m_over(m_room, winner, score);
@@ -147,6 +217,10 @@ void TKQLocalContest::handle(const QString& userId, const TKQGONETSERMessage& m)
             I(m_room), S(userId), I(b.get<qint32>(2).value_or(0)), I(b.get<qint32>(3).value_or(0)),
             Q(I(st.get<qint32>(0).value_or(0)), I(st.get<qint32>(1).value_or(-1)), I(st.get<qint32>(2).value_or(-1))));
         ++m_moves;
+        m_played.push_back(
+            {st.get<qint32>(0).value_or(0), st.get<qint32>(1).value_or(-1), st.get<qint32>(2).value_or(-1), 0, 0});
+        m_left[seat(userId)] = b.get<qint32>(2).value_or(0);
+        m_periods[seat(userId)] = b.get<qint32>(3).value_or(0);
         m_toMove = rival(userId);
         toAll(5102, relayed.get());
         return;
@@ -195,6 +269,8 @@ void TKQLocalContest::handle(const QString& userId, const TKQGONETSERMessage& m)
 void TKQLocalContest::overChess(qint32 winner, const QString& code)
 {
     m_stage = Stage::Over;
+    m_winner = winner;
+    m_score = code;
     const auto body = Q(I(m_room), I(winner), S(code));
     toAll(chessBase() + 12, body.get());
     const QString winnerId = winner == 1 ? m_users[0] : winner == 2 ? m_users[1] : QString();
@@ -229,6 +305,9 @@ void TKQLocalContest::handleChess(const QString& userId, qint32 op, const TKQGON
                         I(b.get<qint32>(4).value_or(-1)), I(b.get<qint32>(5).value_or(-1)),
                         I(b.get<qint32>(6).value_or(-1)), I(b.get<qint32>(7).value_or(-1)));
         ++m_moves;
+        m_played.push_back({b.get<qint32>(3).value_or(-1), b.get<qint32>(4).value_or(-1), b.get<qint32>(5).value_or(-1),
+                            b.get<qint32>(6).value_or(-1), m_game == 2 ? b.get<qint32>(7).value_or(0) : 0});
+        m_left[seat(userId)] = b.get<qint32>(2).value_or(0);
         m_toMove = rival(userId);
         toAll(chessBase() + 2, relayed.get());
         return;

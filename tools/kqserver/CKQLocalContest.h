@@ -11,6 +11,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <array>
+#include <vector>
 #include <functional>
 
 class TKQLocalContest : public QObject
@@ -48,6 +51,11 @@ public:
     void loggedIn(const QStringList& online);
     // One request of a contest operation from a logged-in user.
     void handle(const QString& userId, const TKQGONETSERMessage& m);
+    // A user entered the room from the hall: he gets the room as it stands (the opening
+    // before the game, its state with the moves once it runs or is over) and its messages
+    // from then on. A watcher who left gets none until he comes back.
+    void entered(const QString& userId);
+    void left(const QString& userId);
 
     qint32 room() const { return m_room; }
     QString gameId() const;
@@ -56,6 +64,10 @@ public:
 
 private:
     void toAll(qint32 op, const TKQGONETSERObject* body, const QString& except = QString());
+    TKQSERObjectPtr opening() const;
+    // The room's state for one who enters a running or finished game.
+    TKQSERObjectPtr roomState() const;
+    qint32 seat(const QString& id) const { return id == m_users[1] ? 1 : 0; }
     void ready();
     void guess();
     void start(bool guessedRight);
@@ -81,6 +93,13 @@ private:
     QString m_black;
     QString m_toMove;
     int m_moves = 0;
+    // The moves so far: Go [colour, x, y], chess [sx, sy, dx, dy, promotion]; each
+    // player's main time and byo-yomi periods left; the end: 1 or 2 the winning player,
+    // 3 a draw, -1 none, with its score or code.
+    std::vector<std::array<qint32, 5>> m_played;
+    qint32 m_left[2] = {0, 0}, m_periods[2] = {0, 0};
+    qint32 m_winner = -1;
+    QString m_score;
     qint32 m_game = 0;
     bool m_held = false;
     QString m_contestId = QStringLiteral("LC1");

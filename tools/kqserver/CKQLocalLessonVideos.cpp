@@ -47,7 +47,9 @@ TKQLocalLessonVideos::TKQLocalLessonVideos(qint32 game, QString folder) : m_game
     m_sample.id = game == 3 ? QStringLiteral("IV1") : QStringLiteral("CV1");
     m_sample.owner = QStringLiteral("teacher");
     m_sample.name = QStringLiteral("Sample lesson");
-    m_sample.language = QStringLiteral("zh");
+    // The list shows a category and the speaker of each recording.
+    m_sample.type = QStringLiteral("Openings");
+    m_sample.language = QStringLiteral("Teacher");
     m_sample.uploaded = QStringLiteral("2026-01-01 10:00:00");
     m_sample.data = sampleRecording(game);
     m_sample.seconds = secondsOf(m_sample.data);
@@ -99,7 +101,8 @@ QList<TKQLocalLessonVideo> TKQLocalLessonVideos::all() const
             v.id = (m_game == 3 ? QStringLiteral("IF") : QStringLiteral("CF")) + fi.completeBaseName();
             v.owner = QStringLiteral("local");
             v.name = fi.completeBaseName();
-            v.language = QStringLiteral("zh");
+            v.type = QStringLiteral("Lessons");
+            v.language = v.owner;
             v.uploaded = fi.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
             out.append(v);
         }

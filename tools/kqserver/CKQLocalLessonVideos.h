@@ -10,8 +10,8 @@
 
 struct TKQLocalLessonVideo
 {
-    QString id, owner, name, type, language, uploaded;
-    qint32 access = 1; // 1 free, 2 paid, any other private
+    QString id, owner, name, type, language, uploaded; // language: the speaker the list shows
+    qint32 access = 1;                                 // 1 free, 2 paid, any other private
     qint32 price = 0;
     qint32 seconds = 0;
     QString password; // of a private recording

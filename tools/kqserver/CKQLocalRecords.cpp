@@ -177,8 +177,41 @@ const TKQLocalRecord* TKQLocalRecords::find(const QString& id) const
     return nullptr;
 }
 
+QString TKQLocalRecords::resultCode(const QString& sgfResult)
+{
+    if (sgfResult == QLatin1String("0"))
+        return QStringLiteral("ST");
+    if (sgfResult.size() < 3 || sgfResult[1] != QLatin1Char('+') ||
+        (sgfResult[0] != QLatin1Char('B') && sgfResult[0] != QLatin1Char('W')))
+        return QStringLiteral("NOUSE");
+    const QChar sign = sgfResult[0] == QLatin1Char('B') ? QLatin1Char('+') : QLatin1Char('-');
+    const QString how = sgfResult.mid(2);
+    if (how == QLatin1String("R"))
+        return QStringLiteral("BM") + sign;
+    if (how == QLatin1String("T"))
+        return QStringLiteral("BT") + sign;
+    bool isnum = false;
+    const double margin = how.toDouble(&isnum);
+    return isnum && margin > 0 ? QStringLiteral("BC") + sign + how : QStringLiteral("NOUSE");
+}
+
+QString TKQLocalRecords::resultWords(const QString& sgfResult)
+{
+    const QString code = resultCode(sgfResult);
+    if (code == QLatin1String("ST"))
+        return QStringLiteral("Draw");
+    if (code == QLatin1String("NOUSE"))
+        return sgfResult;
+    const QString side = code[2] == QLatin1Char('+') ? QStringLiteral("Black wins") : QStringLiteral("White wins");
+    if (code.startsWith(QLatin1String("BM")))
+        return side + QStringLiteral(" by resignation");
+    if (code.startsWith(QLatin1String("BT")))
+        return side + QStringLiteral(" on time");
+    return side + QStringLiteral(" by ") + code.mid(3) + QStringLiteral(" points");
+}
+
 TKQSERObjectPtr TKQLocalRecords::wire(const TKQLocalRecord& r)
 {
     return Q(S(r.id), S(r.date), S(r.whiteId), S(r.whiteNick), I(r.whiteLevel), S(r.blackId), S(r.blackNick),
-             I(r.blackLevel), I(r.gameType), I(r.handicap), S(r.result), I(r.moves), I(r.rule));
+             I(r.blackLevel), I(r.gameType), I(r.handicap), S(resultCode(r.result)), I(r.moves), I(r.rule));
 }

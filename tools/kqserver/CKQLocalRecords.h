@@ -45,6 +45,12 @@ public:
 
     // A record's list entry (13 values) as the record lists carry it.
     static TKQSERObjectPtr wire(const TKQLocalRecord& r);
+    // The service's result code of a record's result ("B+0.5" is "BC+0.5", "W+R" "BM-"),
+    // as the record lists give it.
+    static QString resultCode(const QString& sgfResult);
+    // The result in words, as an operator writes it for a broadcast ("B+R" is "Black wins
+    // by resignation"); a text it does not read stays as it is.
+    static QString resultWords(const QString& sgfResult);
     // The SGF text of a game: size, komi, players and their ranks, date, result and
     // moves (x -1: a pass).
     static QString sgfOf(const TKQLocalRecord& r, qint32 size, const QString& komi,

@@ -717,6 +717,8 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
     auto levelOf = [this](const QString& id) { return m_hall.users.value(id).level; };
     if (m_broadcast && r.num == m_broadcast->room()) {
         m_broadcast->entered(s.userId);
+    } else if (TKQLocalContest* game = contestOfRoom(r.num)) {
+        game->entered(s.userId);
     } else if (r.type == KQRoomType::Game && r.chess == KQChessType::Go && !r.isPlayer(s.userId)) {
         if (r.status == KQRoomStatus::Playing) {
             send(s, T_REPLY, 905,
@@ -771,6 +773,8 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
     sendToRoom(r, T_REQUEST, 990, left.get());
     if (m_broadcast && roomId == m_broadcast->room())
         m_broadcast->left(userId);
+    if (TKQLocalContest* game = contestOfRoom(roomId))
+        game->left(userId);
     if (r.fromSession && r.users.isEmpty()) {
         m_hall.rooms.remove(roomId);
         m_chessLessonOps.erase(roomId);
@@ -1321,7 +1325,7 @@ void TKQLocalServer::makeBroadcast()
     game.whiteNick = record->whiteNick;
     game.blackLevel = m_hall.users.value(record->blackId).level;
     game.whiteLevel = m_hall.users.value(record->whiteId).level;
-    game.result = record->result;
+    game.result = TKQLocalRecords::resultWords(record->result);
     if (kind == TKQLocalBroadcast::Kind::ChineseChess)
         game.ccMoves = TKQLocalBroadcast::sampleCChsGame();
     else if (kind == TKQLocalBroadcast::Kind::Chess)

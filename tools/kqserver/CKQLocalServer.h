@@ -328,6 +328,8 @@ private:
                                      const QStringList& players, bool held, std::function<void(qint32)> opened,
                                      TContestOver over);
     TKQLocalContest* contestGame(const QString& gameId) const;
+    // The contest game played in room rmid, none for another room.
+    TKQLocalContest* contestOfRoom(qint32 rmid) const;
     // The game goes without a result and its room with it.
     void closeContestGame(const QString& gameId);
     // The games of the custom contests' pairings (CKQLocalServerCustomGames.cpp).

@@ -17,7 +17,6 @@ namespace {
 constexpr qint32 T_REQUEST = 0;
 constexpr qint32 T_REPLY = 1;
 constexpr qint32 T_BROADCAST = 2;
-constexpr qint32 kMainTimeLeft = 1200;
 
 // The game type of the room's agreed rules (2 when none were agreed).
 qint32 gameTypeOf(const TKQLocalRoom& r)
@@ -108,6 +107,8 @@ void TKQLocalServer::onBoardStart(TSession& s, const TKQGONETSERMessage& m)
     r->white = *first; // the first mover, red in Chinese chess
     r->black = r->rival(*first);
     r->newGame();
+    // Both clocks start at the rule's main time.
+    r->startClocks();
     sendTo(r->rival(s.userId), T_REQUEST, g.base + 57, m.MSG_Body.get());
     sendToRoom(*r, T_BROADCAST, g.base + 58, Q(S(r->white), S(r->black), r->arrangementOrDefault()).get(),
                {r->owner, r->challenger});
@@ -147,6 +148,8 @@ void TKQLocalServer::onBoardPlay(TSession& s, const TKQGONETSERMessage& m)
         // The move goes out under the mover's own id.
         TKQSERObjectPtr own = withElement(m.MSG_Body.get(), 1, S(s.userId));
         g.keepMove(r, b);
+        // The mover's main time left after the move: what a watcher who enters is shown.
+        r.mainLeft[senderFirst ? 0 : 1] = b.get<qint32>(2).value_or(r.mainLeft[senderFirst ? 0 : 1]);
         sendTo(rival, T_REQUEST, g.base + 101, own.get());
         sendToRoom(r, T_REQUEST, g.base + 101, own.get(), players);
         break;
@@ -231,7 +234,7 @@ void TKQLocalServer::sendBoardEntry(TSession& s, const TKQLocalRoom& r)
         send(s, T_REPLY, g.base + 202,
              Q(r.arrangementOrDefault(), g.moveList(r), textList(r.users), S(r.owner), S(r.challenger),
                S(nickOf(r.white)), I(levelOf(r.white)), S(nickOf(r.black)), I(levelOf(r.black)), B(r.white == r.owner),
-               I(kMainTimeLeft), I(kMainTimeLeft)));
+               I(r.mainLeft[0]), I(r.mainLeft[1])));
     } else if (r.status == KQRoomStatus::Over) {
         send(s, T_REPLY, g.base + 204,
              Q(r.arrangementOrDefault(), g.moveList(r), textList(r.users), S(nickOf(r.white)), I(levelOf(r.white)),

@@ -58,6 +58,18 @@ TKQLocalContest* TKQLocalServer::contestGame(const QString& gameId) const
     return nullptr;
 }
 
+TKQLocalContest* TKQLocalServer::contestOfRoom(qint32 rmid) const
+{
+    if (rmid <= 0)
+        return nullptr;
+    if (m_contest && m_contest->room() == rmid)
+        return m_contest.get();
+    for (const auto& game : m_areaGames)
+        if (game->room() == rmid)
+            return game.get();
+    return nullptr;
+}
+
 void TKQLocalServer::closeContestGame(const QString& gameId)
 {
     for (auto it = m_areaGames.begin(); it != m_areaGames.end(); ++it) {

@@ -7,6 +7,8 @@
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
+#include "core/CKQStrUtils.h"
+#include "goroom/play/CKQGoRoomTexts.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
 #include "beans/CKQGoTrsBeanSend.h"
 #include "roomkit/contest/CKQCntRoomKit.h"
@@ -358,9 +360,14 @@ void TFmGOZRCntGmRm::add_ChatMsgByUsid(const QString& userid, qint32 msgid)
 void TFmGOZRCntGmRm::addGmInfo_ToMemo(const QStringList& lines)
 {
     Memo_GmInfo->appendPlainText(kSeparator);
-    for (const QString& l : lines)
-        if (!l.isEmpty())
-            Memo_GmInfo->appendPlainText(l);
+    // The texts are put together from pieces: the memo shows them with single blanks
+    // ("Black wins (alice) : 0.5 stones"); a blank line stays.
+    for (const QString& l : lines) {
+        if (l.isEmpty())
+            continue;
+        const QString tidy = KQTidySpaces(l);
+        Memo_GmInfo->appendPlainText(tidy.isEmpty() ? l : tidy);
+    }
 }
 
 QString TFmGOZRCntGmRm::marginInWords(double margin) const
@@ -1037,7 +1044,7 @@ void TFmGOZRCntGmRm::dts_SndCalcResult()
     }
     const QString wire = marginWireText(margin);
     if (margin != 0)
-        text += QStringLiteral(" : ") + marginInWords(margin);
+        text = KQGoResultQuestion(d, text + QStringLiteral(" : ") + marginInWords(margin));
     const Asked a = asked();
     const bool yes = ask_Yes(text);
     // Only while this game is still being counted.
@@ -1059,8 +1066,9 @@ void TFmGOZRCntGmRm::dts_RecCalcResult(const QString& winner, const QString& sco
     if (margin == 0 || (winner != GmUserObj_Fst.user_id && winner != GmUserObj_Sct.user_id))
         text = d.MSG_GAMESTANDOFF + QStringLiteral("  ") + d.MSG_ACQSURE;
     else
-        text = (winner == blackUser().user_id ? d.MSG_BLACKWIN : d.MSG_BLACKLOSS) + QStringLiteral(" ( ") +
-               nickOf(winner) + QStringLiteral(" ) ") + QStringLiteral(" : ") + marginInWords(margin);
+        text = KQGoResultQuestion(d, (winner == blackUser().user_id ? d.MSG_BLACKWIN : d.MSG_BLACKLOSS) +
+                                         QStringLiteral(" ( ") + nickOf(winner) + QStringLiteral(" ) ") +
+                                         QStringLiteral(" : ") + marginInWords(margin));
     const Asked a = asked();
     const bool yes = ask_Yes(text);
     if (!still(a) || Status_CntGm != Playing ||

@@ -387,7 +387,8 @@ void TFramePlayGoRoom::set_GameOver(qint32 resultdsc, qint32 resultid, const QSt
     const TKQGOLangDic& l = lang();
     LastResultText =
         get_GameOverString(l, resultdsc, resultid, is_LocalBlack(), rsthowmuch, Mng_GamePlay->Game_Rule->game_rule);
-    set_SaveSGFFile(LastResultText, true);
+    // The record keeps the result's code; its readers show the code's text.
+    set_SaveSGFFile(get_GameOverCode(resultdsc, resultid, is_LocalBlack(), rsthowmuch), true);
     add_GameInfo(QStringList{l.MSG_GAMEOVER, LastResultText});
     if (const qint32 flash = get_GameOverFlashId(resultdsc, resultid, is_LocalBlack()); flash > 0)
         playHost().showDlg_Flash(flash);

@@ -1,6 +1,7 @@
 #include "goroom/play/CKQGoPlayRoomTexts.h"
 
 #include "core/CKQGoUtils.h"
+#include "go/CKQGoSGFInfo.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <algorithm>
@@ -102,6 +103,32 @@ QString get_GameOverString(const TKQGOLangDic& lang, qint32 dsc, qint32 outcome,
     }
     default:
         return QString();
+    }
+}
+
+QString get_GameOverCode(qint32 dsc, qint32 outcome, bool localblack, const QString& margin)
+{
+    const bool blackwon = localblack ? outcome == 1 : outcome == 2;
+    const QString winner = blackwon ? QStringLiteral("B") : QStringLiteral("W");
+    // The record's score: the margin of a count, a negative number for the other ends.
+    const auto code = [&](const QString& score) { return TKQGoSGFInfo::get_GMResultSaveString(winner, score); };
+    switch (dsc) {
+    case DscDraw:
+        return code(QStringLiteral("0"));
+    case DscJudgedDraw:
+        return code(QStringLiteral("-6"));
+    case DscResign:
+        return code(QStringLiteral("-1"));
+    case DscTime:
+        return code(QStringLiteral("-2"));
+    case DscJudged:
+        return code(QStringLiteral("-3"));
+    case DscCount: {
+        double v = 0;
+        return KQGoScore::read(margin, v) && v > 0 ? code(KQGoScore::text(v)) : code(QString());
+    }
+    default:
+        return code(QString());
     }
 }
 

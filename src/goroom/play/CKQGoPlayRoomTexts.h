@@ -29,6 +29,9 @@ QString get_StartText(const TKQGOLangDic& lang, bool localblack, qint32 yield);
 // The display text of a result (outcome: the local player's, 1 won, 2 lost).
 QString get_GameOverString(const TKQGOLangDic& lang, qint32 dsc, qint32 outcome, bool localblack, const QString& margin,
                            qint32 gamerule);
+// The result code the record keeps for a result (the record's own codes: "BC+0.5" Black
+// wins by 0.5, "BM-" White wins by resignation, "ST" a draw, "NOUSE" no result).
+QString get_GameOverCode(qint32 dsc, qint32 outcome, bool localblack, const QString& margin);
 // The animation of a result; 0 for none.
 qint32 get_GameOverFlashId(qint32 dsc, qint32 outcome, bool localblack);
 // The record's komi text.

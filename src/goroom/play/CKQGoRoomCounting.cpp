@@ -148,7 +148,7 @@ void TKQGoRoomCounting::game_to_SendCalcResult()
         margin = chn ? m_host->get_ChnScoreStr(m) : mtext + QLatin1Char(' ') + lang.MSG_GAMEOVERJPN;
     else
         margin = mtext + QStringLiteral("  ") + (chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN);
-    t += QStringLiteral(" : ") + margin;
+    t = KQGoResultQuestion(lang, t + QStringLiteral(" : ") + margin);
     if (m == 0)
         t = lang.MSG_GAMESTANDOFF + QStringLiteral("  ") + lang.MSG_ACQSURE;
     const int answer = m_host->ask_Question(ownerCaption(*m_mng, *m_host), t);
@@ -185,7 +185,7 @@ void TKQGoRoomCounting::game_ShowCalcResult(const QString& winner, const QString
         margin = m_host->get_ChnScoreStr(isNumber ? v : 0);
     else
         margin = score + QLatin1Char(' ') + (chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN);
-    t += QStringLiteral(" : ") + margin;
+    t = KQGoResultQuestion(lang, t + QStringLiteral(" : ") + margin);
     // The question and the end agree on a draw whichever form the margin came in.
     if (score == QStringLiteral("0"))
         t = lang.MSG_GAMESTANDOFF + QStringLiteral("  ") + lang.MSG_ACQSURE;

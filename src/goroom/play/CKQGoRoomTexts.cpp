@@ -62,3 +62,8 @@ QString KQGoQuestionText(const QString& caption, const QString& text)
 {
     return caption.isEmpty() || caption == text ? text : caption + QLatin1Char('\n') + text;
 }
+
+QString KQGoResultQuestion(const TKQGOLangDic& lang, const QString& result)
+{
+    return result + QLatin1Char('\n') + lang.MSG_ACQSURE;
+}

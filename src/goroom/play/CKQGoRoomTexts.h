@@ -52,3 +52,6 @@ QString KQGoBonusText(const TKQGOGameRuleInfo& rule, const IKQGoRuleTexts& texts
 // The text of a question box that has no caption line of its own: the caption on the
 // first line, the question under it (the question alone when the two are the same).
 QString KQGoQuestionText(const QString& caption, const QString& text);
+// A counted result put to a player: the result, and under it the question whether he
+// agrees with it.
+QString KQGoResultQuestion(const TKQGOLangDic& lang, const QString& result);

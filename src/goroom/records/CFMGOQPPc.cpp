@@ -145,7 +145,10 @@ void TFMGOQPPc::ini_Controls()
     big("Btn_Orbit", lang.CAP_ORBITJUDGE, [this] { do_OrbitJudge(); });
     big("Btn_ShowNum", lang.CAP_SHOWNUM, [this] { Mng_QPPC->to_paintNum(); });
     big("Btn_StudyDlg", lang.CAP_STUDYGO, [this] { do_StudyDialog(); });
-    big("Btn_Menu", lang.CAP_MENU, [] {});
+    // The room's menu: the diagram pane's font sizes, as its own context menu offers them.
+    QPushButton* menuButton = big("Btn_Menu", lang.CAP_MENU, [] {});
+    disconnect(menuButton, &QPushButton::clicked, nullptr, nullptr);
+    connect(menuButton, &QPushButton::clicked, this, [this, menuButton] { show_PaneMenu(menuButton, QPoint()); });
     QPushButton* load = big("Btn_LoadSGF", lang.CAP_LOADSGFFILE, [] {});
     disconnect(load, &QPushButton::clicked, nullptr, nullptr);
     connect(load, &QPushButton::clicked, this, [this, load] {
@@ -190,19 +193,26 @@ void TFMGOQPPc::ini_Controls()
         on_RoomLink(WebBrowser->paramValue(QStringLiteral("hd_cmrm")));
     }));
     connect(WebBrowser, &QWebEngineView::loadFinished, this, [this] { apply_PaneFont(); });
-    connect(WebBrowser, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        const TKQGOLangDic& l = m_host->LANG_DIC();
-        QMenu menu(this);
-        menu.addAction(l.MENU_INCFTSIZE, this, [this] { WebBrowser->clickElement(QStringLiteral("inc_ftsize")); });
-        menu.addAction(l.MENU_DECFTSIZE, this, [this] { WebBrowser->clickElement(QStringLiteral("dec_ftsize")); });
-        menu.addAction(l.MENU_DFTFTSIZE, this, [this] { WebBrowser->clickElement(QStringLiteral("dft_ftsize")); });
-        menu.exec(WebBrowser->mapToGlobal(at));
-    });
+    connect(WebBrowser, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { show_PaneMenu(WebBrowser, at); });
     auto* right = new QVBoxLayout;
     right->addLayout(header);
     right->addWidget(Memo_Info, 1);
     right->addWidget(paneFrame, 1);
     KQRecordRoomKit::lay_Out(this, m_boardPanel, m_toolStrip, right, 300);
+}
+
+void TFMGOQPPc::show_PaneMenu(QWidget* under, const QPoint& at)
+{
+    const TKQGOLangDic& l = m_host->LANG_DIC();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PopMenu_WBOpe"));
+    menu.addAction(l.MENU_INCFTSIZE, this, [this] { WebBrowser->clickElement(QStringLiteral("inc_ftsize")); });
+    menu.addAction(l.MENU_DECFTSIZE, this, [this] { WebBrowser->clickElement(QStringLiteral("dec_ftsize")); });
+    menu.addAction(l.MENU_DFTFTSIZE, this, [this] { WebBrowser->clickElement(QStringLiteral("dft_ftsize")); });
+    // Under a button the menu opens above it, where the room's buttons leave room.
+    const QPoint where = at.isNull() ? QPoint(0, -menu.sizeHint().height()) : at;
+    menu.exec(under->mapToGlobal(where));
 }
 
 void TFMGOQPPc::set_BtnState()

@@ -84,6 +84,8 @@ Q_SIGNALS:
 private:
     void ini_Controls();
     void set_BtnState();
+    // The diagram pane's menu at a point of a control (above it when no point is given).
+    void show_PaneMenu(QWidget* under, const QPoint& at);
     // A record text of the server, read by the record reader; false (the user told) when refused.
     bool read_ServerRecord(const QString& qpinfo, TKQGoSGFInfo& rec);
     void ini_StonesInfo(const TKQGoSGFInfo& rec);

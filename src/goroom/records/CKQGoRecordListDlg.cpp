@@ -166,6 +166,15 @@ void TDialogServSGF::ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang, co
     for (int c = 0; c < headers.size(); ++c)
         view->setColumnWidth(c,
                              headers[c].isEmpty() ? widths[c] : qMax(widths[c], fm.horizontalAdvance(headers[c]) + 12));
+    if (!gameRecords)
+        return;
+    // The mode column shows its texts whole ("Random", "9 stones"), in the rows' font.
+    const QFontMetrics rows(view->font());
+    constexpr int modeColumn = 8;
+    int mode = view->columnWidth(modeColumn);
+    for (const QString* t : {&lang.GAME_RANDOM, &lang.GAME_YIELDONE, &lang.GAME_YIELDNINE})
+        mode = qMax(mode, rows.horizontalAdvance(*t) + 16);
+    view->setColumnWidth(modeColumn, mode);
 }
 
 void TDialogServSGF::set_ServQPAll(bool isallqp)

@@ -28,7 +28,6 @@ bool hasPiece(const KQIC_Stone& s)
 TKQICPaintView::TKQICPaintView(TKQICPaintCtrl* ctrl, QWidget* parent) : QWidget(parent), m_ctrl(ctrl)
 {
     setObjectName(QStringLiteral("ctl_StMKLayer"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
 
@@ -170,9 +169,10 @@ void TKQICPaintCtrl::set_BoardCtrlSize()
 
 void TKQICPaintCtrl::clrDraw_BoardLayer()
 {
-    const QColor bg = ctl_parent ? ctl_parent->palette().color(QPalette::Window) : QColor(Qt::white);
-    img_bgbmp.fill(bg);
-    ctl_board.fill(bg);
+    // What the board does not cover (the band over a raised board's top rank) shows the
+    // room behind it, not a strip of its own colour.
+    img_bgbmp.fill(Qt::transparent);
+    ctl_board.fill(Qt::transparent);
     update_View();
 }
 

@@ -75,9 +75,9 @@ TKQCntGmRoom::TKQCntGmRoom(const TKQCntGmKind& kind, qint32 roomid, IKQSendPort*
         dlg.exec();
         return dlg.guess_idx == 1 ? 1 : 0;
     };
-    askYes = [this](const QString& title, const QString& text) {
+    askYes = [this](const QString& title, const QString& text, const QString& yesCap, const QString& noCap) {
         if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
-            return dlg->showModelDlg_InCenter(title, text);
+            return dlg->showModelDlg_InCenter(title, text, noCap, yesCap);
         return host() ? host()->Show_KQFMsgDlg_UsSure(text, 20) : 0;
     };
     build_Form();
@@ -417,9 +417,9 @@ QString TKQCntGmRoom::roomCaption() const
     return d.APP_CAP + QStringLiteral(" 【*** ") + d.ZRGM_CAP + QStringLiteral(" ***】");
 }
 
-bool TKQCntGmRoom::ask(const QString& title, const QString& text)
+bool TKQCntGmRoom::ask(const QString& title, const QString& text, const QString& yesCap, const QString& noCap)
 {
-    return askYes && askYes(title, text) == 1;
+    return askYes && askYes(title, text, yesCap, noCap) == 1;
 }
 
 void TKQCntGmRoom::show_Message(const QString& text)
@@ -890,7 +890,8 @@ void TKQCntGmRoom::dts_RecRspStdOff(const QString& usid, bool isagree)
 void TKQCntGmRoom::dts_SfGmOver_Snd()
 {
     const Asked a = asked();
-    const bool yes = ask(roomCaption(), lang().MSG_ZRCNTACQSURRD);
+    // The answers say what they do: resign, or not.
+    const bool yes = ask(roomCaption(), lang().MSG_ZRCNTACQSURRD, lang().CAP_TOLOSS, lang().CAP_CANCEL);
     if (!yes || !still(a) || !is_SelfPlayGming())
         return;
     do_SelfSurnd();

@@ -128,9 +128,9 @@ public:
     qint32 AppStdOff_Count = 0;
     TKQCntGmClock Clocks;
     bool is_CanDgmMsg = true;
-    // A yes/no question (1 yes); the full-screen window's or the main window's box
-    // unless replaced.
-    std::function<int(const QString& title, const QString& text)> askYes;
+    // A yes/no question (1 yes) with the captions of its answers (empty: the box's own);
+    // the full-screen window's or the main window's box unless replaced.
+    std::function<int(const QString& title, const QString& text, const QString& yesCap, const QString& noCap)> askYes;
 
     // ---- widgets beyond the base's (named as the form names them; the movers' panels by
     // the game) ----
@@ -223,7 +223,8 @@ private:
     void resume_OwnGame() override;
     void connection_Buttons(bool away) override;
 
-    bool ask(const QString& title, const QString& text);
+    bool ask(const QString& title, const QString& text, const QString& yesCap = QString(),
+             const QString& noCap = QString());
     QString roomCaption() const;
     void show_Message(const QString& text);
 

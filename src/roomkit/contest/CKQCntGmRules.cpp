@@ -143,9 +143,13 @@ QStringList KQCntGmRules::ruleLines(const TKQGOLangDic& lang, const TKQPlayClock
                                     bool addedGame)
 {
     const QStringList t = ruleTexts(lang, rule);
-    QString first = QStringLiteral("  ") + t[0] + QStringLiteral(" ; ") + t[1];
+    // Each time reads whole where the memo wraps the line: the breaks come after a ";",
+    // never inside a time or before its ";".
+    const auto whole = [](QString s) { return s.replace(QLatin1Char(' '), QChar(0x00A0)); };
+    const QString sep = QString(QChar(0x00A0)) + QStringLiteral("; ");
+    QString first = QStringLiteral("  ") + whole(t[0]) + sep + whole(t[1]);
     if (t[2].size() > 1)
-        first += QStringLiteral(" ; ") + t[2];
+        first += sep + whole(t[2]);
     const QString second = regtCount > 0 ? QStringLiteral("  ") + lang.GAME_PMTREGRET + QStringLiteral(" :") +
                                                QString::number(regtCount) + lang.GAME_COUNTCAP
                                          : QStringLiteral("  ") + lang.GAME_NOTPMTREGRET;

@@ -413,8 +413,9 @@ void TKQCntRoomBase::add_CntGmInfoShow()
         ZRCntGm_SInfo = lang().ZRGM_GMBEDEL;
     } else {
         ZRCntGm_SInfo = m_roomServices->contest_GameLine(ZRCnt_SeqId, ZRCTGM_SeqId);
+        // A game id that tells nothing readable is never shown: the room names its kind.
         if (ZRCntGm_SInfo.isEmpty())
-            ZRCntGm_SInfo = ZRCTGM_SeqId;
+            ZRCntGm_SInfo = lang().ZRGM_CAP;
     }
     addGmInfo_ToMemo(ZRCntGm_SInfo);
 }

@@ -338,8 +338,13 @@ void TKQChessLessonRoom::attach_Board(IKQChessLessonBoard* board, const QString&
 
 QString TKQChessLessonRoom::get_FrameTitleInfo() const
 {
+    // "11 room, Xiangqi lesson", as the Go lesson rooms name themselves, then the record's
+    // first line.
+    const TKQGOLangDic& L = m_host.sclLang();
+    const QString game = get_ChessType() == ChessChinese ? L.CAP_CPCCHS_AB : L.CAP_CPICHS_AB;
     const QString info = Memo_QPInfo ? Memo_QPInfo->toPlainText().section('\n', 1, 1) : QString();
-    return QString::number(get_RoomNum()) + (info.isEmpty() ? QString() : "  " + info);
+    return QString::number(get_RoomNum()) + L.USPOS_ROOMHD + QStringLiteral(", ") + game + L.USPOS_RMCLASS +
+           (info.isEmpty() ? QString() : "  " + info);
 }
 
 void TKQChessLessonRoom::set_ButtonOpe()

@@ -46,7 +46,8 @@ QStringList recordInfoLines(const QStringList& info)
 {
     QStringList lines{kRule};
     for (const QString& l : info)
-        lines << QLatin1Char(' ') + l;
+        if (!l.isEmpty())
+            lines << QLatin1Char(' ') + l;
     return lines;
 }
 

@@ -19,8 +19,10 @@ void KQChessStudyKit::addInfo(QPlainTextEdit* memo, const QStringList& lines)
     if (lines.isEmpty())
         return;
     memo->appendPlainText(QStringLiteral("----------"));
+    // A value the record does not know leaves its line empty: it is not shown.
     for (const QString& l : lines)
-        memo->appendPlainText(l);
+        if (!l.isEmpty())
+            memo->appendPlainText(l);
 }
 
 void KQChessStudyKit::showStepNote(QPlainTextEdit* memo, const QString& note)

@@ -390,12 +390,16 @@ void TKQChessVRGmRoom::gm_Running()
 void TKQChessVRGmRoom::dts_NSdGoStone(const QPoint& src, const QPoint& dst, qint32 code)
 {
     KQVRGmConsole::withClockStopped(*Timer_Gm, OPTM_AutoGo, [&] { req_Move(src, dst, code); });
+    // The highlight goes to the side whose clock now runs.
+    show_GmClocks();
 }
 
 void TKQChessVRGmRoom::dts_GoRegretOne()
 {
-    if (board().vr_BackOne())
+    if (board().vr_BackOne()) {
         req_Regret();
+        show_GmClocks();
+    }
 }
 
 // ---- clocks -------------------------------------------------------------------------

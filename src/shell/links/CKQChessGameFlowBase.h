@@ -19,6 +19,7 @@
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
+#include "shell/rules/CKQGameFlowRules.h"
 
 #include <QList>
 #include <QPoint>
@@ -194,10 +195,8 @@ protected:
         }
         const TKQGOLangDic& L = m_host.lang();
         m_host.setApping(true);
-        const QString text = asker->user_nickname + QStringLiteral("（") + G::levelText(G::level(*asker)) +
-                             QStringLiteral(" ") + QString::number(G::wins(*asker)) + L.USER_WINCT +
-                             QStringLiteral(" ") + QString::number(G::fails(*asker)) + L.USER_FAILCT +
-                             QStringLiteral("）") + L.MSG_GAMEAPPLY;
+        const QString text = KQGameFlow::invitationText(L, asker->user_nickname, G::levelText(G::level(*asker)),
+                                                        G::wins(*asker), G::fails(*asker));
         QString line = L.GAME_APPCCGM;
         line.replace(QLatin1String("%1%"), KQHtmlEscape(asker->user_nickname));
         m_host.hallInfo(TKQGoUtils::get_HtmlSystemInfoString(line, QStringLiteral("#b10006")));

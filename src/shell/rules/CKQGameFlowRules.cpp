@@ -55,10 +55,15 @@ QString answerText(const TKQGOLangDic& lang, int code)
 
 QString invitationText(const TKQGOLangDic& lang, const TKQGoUserInfo& asker)
 {
+    return invitationText(lang, asker.user_nickname, TKQGoUserInfo::getUserLevelString(asker.user_level),
+                          asker.user_wins, asker.user_fails);
+}
+
+QString invitationText(const TKQGOLangDic& lang, const QString& nick, const QString& level, qint32 wins, qint32 fails)
+{
     // "alice (9K, 12 Wins, 8 Losses) invites you to a game.": each count with its word.
-    return asker.user_nickname + QStringLiteral(" (") + TKQGoUserInfo::getUserLevelString(asker.user_level) +
-           QStringLiteral(", ") + QString::number(asker.user_wins) + QLatin1Char(' ') + lang.USER_WINCT +
-           QStringLiteral(", ") + QString::number(asker.user_fails) + QLatin1Char(' ') + lang.USER_FAILCT +
+    return nick + QStringLiteral(" (") + level + QStringLiteral(", ") + QString::number(wins) + QLatin1Char(' ') +
+           lang.USER_WINCT + QStringLiteral(", ") + QString::number(fails) + QLatin1Char(' ') + lang.USER_FAILCT +
            QStringLiteral(") ") + lang.MSG_GAMEAPPLY.trimmed();
 }
 

@@ -42,8 +42,10 @@ int answerOfInvitation(int modalResult);
 // The text the asker sees after the other user's nickname and a space; empty for an
 // unknown code.
 QString answerText(const TKQGOLangDic& lang, int code);
-// "nick（level n wins m losses）" and the invitation question.
+// "nick (level, n Wins, m Losses)" and the invitation question.
 QString invitationText(const TKQGOLangDic& lang, const TKQGoUserInfo& asker);
+// The same for a game whose level text, wins and losses are the asker's own in it.
+QString invitationText(const TKQGOLangDic& lang, const QString& nick, const QString& level, qint32 wins, qint32 fails);
 // A user as the request dialog shows him: "nick(level)".
 QString requestUserText(const TKQGoUserInfo& user);
 // The message when no room tab is free to accept, naming the limit and the asker.

@@ -921,8 +921,11 @@ void TZRMForm::doFree_MainRes()
         m_session->Tm_FulTmRwd->stop();
     MsgDlg_List.del_AllDlg();
     ZRMDlg_Mnger.del_AllDlg();
-    if (!m_terminating)
+    if (!m_terminating) {
         close_SessionWindows();
+        // The next session begins in the hall.
+        USBE_PAGE_DFTIDX = 0;
+    }
     if (m_chessPlayers)
         m_chessPlayers->free_Lists();
     delete frame_area.data();

@@ -23,7 +23,8 @@
 // "ccchat <text>" (typed and sent with a double click), "ccdiagram <note>" (the study
 // window posts its study into the room), "ccchattext" (the room's chat
 // pane as text, "ccchattext ..."), "ccstudy" (the study window on the room's game, reported as "ccstudy shown=... step=..."), "ccreview begin|prev|end", "ccstate" (reported as
-// "ccstate room=... type=... playing=... colour=... mode=... moves=... turn=...
+// "ccstate room=... type=... playing=... colour=... mode=... moves=... turn=... (clocks= the
+// main time left of the first and the second side)
 // result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b"),
 // "ccuserrecords <user id>" (that user's records on the server, "ccuserrecords rows=..."),
 // "ccuserrecord <row>" (the row opened, "ccuserrecord moves=...").
@@ -563,7 +564,7 @@ private:
     {
         const auto* m = room ? room->manager() : nullptr;
         say(what + QStringLiteral(" room=%1 type=%2 playing=%3 colour=%4 mode=%5 moves=%6 turn=%7 result=%8 "
-                                  "users=%9 step=%10")
+                                  "users=%9 step=%10 clocks=%11,%12")
                        .arg(room ? room->get_RoomNum() : -1)
                        .arg(room ? qint32(room->get_RoomType()) : -1)
                        .arg(int(room && room->is_InGaming()))
@@ -573,7 +574,9 @@ private:
                        .arg(int(m && m->Game_Turn))
                        .arg(room ? room->result() : QString())
                        .arg(room ? room->listedUserIds().size() : 0)
-                       .arg(m ? m->Index_QPStep : -1));
+                       .arg(m ? m->Index_QPStep : -1)
+                       .arg(room ? room->clocks().side(1).base : -1)
+                       .arg(room ? room->clocks().side(2).base : -1));
     }
 
     TFrameCCHSPlayRoom* ccRoom() const { return KQCCPlayRoom(m_form.get_NowOpenRoomFrame()); }
@@ -1113,6 +1116,20 @@ private:
             lkon->to_FollowBoc();
         } else if (what == QLatin1String("leave")) {
             room->exit_Room();
+        } else if (what == QLatin1String("leavebutton")) {
+            // As the user leaves: the leave button, then the menu item it offers, if any.
+            if (auto* b = room->template findChild<QAbstractButton*>(QStringLiteral("Btn_RExtRoom")))
+                b->click();
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator()) {
+                        menu->close();
+                        a->trigger();
+                        break;
+                    }
+            }
+        } else if (what == QLatin1String("closetab")) {
+            m_form.to_CloseRoomTabByUser(m_form.PageControl_Main()->currentIndex());
         } else if (what == QLatin1String("finish") && own) {
             own->exit_RoomEnd();
         } else if (what == QLatin1String("state")) {
