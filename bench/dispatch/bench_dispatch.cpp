@@ -29,6 +29,10 @@ struct TDispatchOwner : TKQNetMsgQueueOwner
     const TKQGONETTransActionRoot& root;
     explicit TDispatchOwner(const TKQGONETTransActionRoot& r) : root(r) {}
     void opt_netcommand(const TKQGONETSERMessage& m) override { root.do_ReceiveTrs(m); }
+    void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override
+    {
+        KQNetcommandEach(*this, run);
+    }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void net_StreamBroken() override {}
 };
