@@ -79,6 +79,7 @@ public:
     }
     bool toHall = true; // false: the message is only decoded
     void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& user) override { m_hall.user_Add(1, &user, true); }
+    // The users of a run one at a time, each through the hall's user_Add.
     void dRec_Grl_UsersLgInOrUpd(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) override
     {
         for (const auto& u : users)
