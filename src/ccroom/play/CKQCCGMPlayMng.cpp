@@ -13,21 +13,6 @@ TKQCCGMPlayMng::TKQCCGMPlayMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQCh
     }
 }
 
-void TKQCCGMPlayMng::game_Start(qint32 stcol)
-{
-    self_color = KQCC_COL_RED;
-    Game_Turn = true;
-    set_IsRedDown(true);
-    if (stcol == KQCC_COL_BLACK) {
-        self_color = KQCC_COL_BLACK;
-        Game_Turn = false;
-        set_IsRedDown(false);
-    }
-    Mng_Mode = ModePlay;
-    to_iniStones();
-    Is_ChgDiscuss = false;
-}
-
 void TKQCCGMPlayMng::ini_QPAllInfo(const TKQCChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc,
                                    const QString& gmrdnk, const QString& gmrdlv, const QString& gmbknk,
                                    const QString& gmbklv, const QString& gmovrst, const TKQCCMovPsList* strec)
@@ -43,26 +28,6 @@ void TKQCCGMPlayMng::ini_QPAllInfo(const TKQCChsGameRuleInfo* rf, const QString&
     } else {
         to_iniStones();
     }
-    Is_ChgDiscuss = false;
-}
-
-void TKQCCGMPlayMng::ini_QPAllInfoByCtnGm(const TKQCChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc,
-                                          const QString& gmrdnk, const QString& gmrdlv, const QString& gmbknk,
-                                          const QString& gmbklv, const QString& gmovrst, const TKQCCMovPsList* strec,
-                                          qint32 sfcol)
-{
-    const qint32 n = strec ? qint32(strec->size()) : 0;
-    const bool odd = n % 2 == 1;
-    self_color = KQCC_COL_RED;
-    Game_Turn = !odd;
-    set_IsRedDown(true);
-    if (sfcol == KQCC_COL_BLACK) {
-        self_color = KQCC_COL_BLACK;
-        Game_Turn = odd;
-        set_IsRedDown(false);
-    }
-    ini_QPAllInfo(rf, gmdt, gmlc, gmrdnk, gmrdlv, gmbknk, gmbklv, gmovrst, strec);
-    Mng_Mode = ModePlay;
     Is_ChgDiscuss = false;
 }
 

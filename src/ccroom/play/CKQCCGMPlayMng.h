@@ -22,8 +22,11 @@ struct KQCCPlayBoard
     using Show = TKQCCShowManagerInterface;
     using Record = TKQCCQiPu;
     using Rule = TKQCChsGameRuleInfo;
+    using MoveList = TKQCCMovPsList;
     using MarkList = TKQCCMarkList;
     static constexpr qint32 First = KQCC_COL_RED;
+    static constexpr qint32 Second = KQCC_COL_BLACK;
+    static void setFirstDown(Show& b, bool on) { b.set_IsRedDown(on); }
     static constexpr KQTrs MarkTrs = KQTrs::TSAct_CCHSFPAddMark;
 };
 
@@ -33,13 +36,9 @@ public:
     TKQCCGMPlayMng(QWidget* Owner, TKQGoResourceMIX* resmix);
 
     // Game.
-    void game_Start(qint32 stcol);
     void ini_QPAllInfo(const TKQCChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc, const QString& gmrdnk,
                        const QString& gmrdlv, const QString& gmbknk, const QString& gmbklv, const QString& gmovrst,
-                       const TKQCCMovPsList* strec);
-    void ini_QPAllInfoByCtnGm(const TKQCChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc,
-                              const QString& gmrdnk, const QString& gmrdlv, const QString& gmbknk,
-                              const QString& gmbklv, const QString& gmovrst, const TKQCCMovPsList* strec, qint32 sfcol);
+                       const TKQCCMovPsList* strec) override;
     qint32 rec_GoStone(const QPoint& srcpt, const QPoint& dstpt);
     bool self_IsRed() const { return self_color == KQCC_COL_RED; }
     void to_TrsBoard();
@@ -66,6 +65,7 @@ public:
     std::function<void(qint32 roomid, const QPoint& srcpt, qint32 rst, const QPoint& dstpt)> onSelfMove;
 
 protected:
+    void reset_Stones() override { to_iniStones(); }
     void review_Reset() override;
     void logic_NextRecordMove() override;
     QPoint mark_Shown(const QPoint& board) const override { return disp(board); }

@@ -24,21 +24,6 @@ TKQICGMPlayMng::TKQICGMPlayMng(QWidget* owner, TKQGoResourceMIX* resmix) : TKQCh
 
 // ---- game ---------------------------------------------------------------------------
 
-void TKQICGMPlayMng::game_Start(int stcol)
-{
-    self_color = KQIC_WHITE;
-    Game_Turn = true;
-    set_IsWhiteDown(true);
-    if (stcol == KQIC_BLACK) {
-        self_color = KQIC_BLACK;
-        Game_Turn = false;
-        set_IsWhiteDown(false);
-    }
-    Mng_Mode = ModePlay;
-    ini_Board();
-    Is_ChgDiscuss = false;
-}
-
 int TKQICGMPlayMng::rec_GoStone(const QPoint& srcpt, const QPoint& dstpt, int pwchg)
 {
     KQIC_MOVPOS mv;
@@ -65,25 +50,6 @@ void TKQICGMPlayMng::ini_QPAllInfo(const TKQIChsGameRuleInfo* rf, const QString&
             go_LogicStone(mv);
         to_ResizeBdSize();
     }
-    Is_ChgDiscuss = false;
-}
-
-void TKQICGMPlayMng::ini_QPAllInfoByCtnGm(const TKQIChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc,
-                                          const QString& gmwtnk, const QString& gmwtlv, const QString& gmbknk,
-                                          const QString& gmbklv, const QString& gmovrst,
-                                          const QList<KQIC_MOVPOS>* strec, int sfcol)
-{
-    const int n = strec ? int(strec->size()) : 0;
-    self_color = KQIC_WHITE;
-    Game_Turn = n % 2 == 0;
-    set_IsWhiteDown(true);
-    if (sfcol == KQIC_BLACK) {
-        self_color = KQIC_BLACK;
-        Game_Turn = n % 2 == 1;
-        set_IsWhiteDown(false);
-    }
-    ini_QPAllInfo(rf, gmdt, gmlc, gmwtnk, gmwtlv, gmbknk, gmbklv, gmovrst, strec);
-    Mng_Mode = ModePlay;
     Is_ChgDiscuss = false;
 }
 

@@ -23,8 +23,11 @@ struct KQICPlayBoard
     using Show = TKQICShowManagerInterface;
     using Record = TKQICQiPu;
     using Rule = TKQIChsGameRuleInfo;
+    using MoveList = QList<KQIC_MOVPOS>;
     using MarkList = QList<KQIC_MARK>;
     static constexpr qint32 First = KQIC_WHITE;
+    static constexpr qint32 Second = KQIC_BLACK;
+    static void setFirstDown(Show& b, bool on) { b.set_IsWhiteDown(on); }
     static constexpr KQTrs MarkTrs = KQTrs::TSAct_ICHSFPAddMark;
 };
 
@@ -34,16 +37,11 @@ public:
     TKQICGMPlayMng(QWidget* owner, TKQGoResourceMIX* resmix);
 
     // Game.
-    void game_Start(int stcol);
     int rec_GoStone(const QPoint& srcpt, const QPoint& dstpt, int pwchg);
     bool self_IsWhite() const { return self_color == KQIC_WHITE; }
     void ini_QPAllInfo(const TKQIChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc, const QString& gmwtnk,
                        const QString& gmwtlv, const QString& gmbknk, const QString& gmbklv, const QString& gmovrst,
-                       const QList<KQIC_MOVPOS>* strec);
-    void ini_QPAllInfoByCtnGm(const TKQIChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc,
-                              const QString& gmwtnk, const QString& gmwtlv, const QString& gmbknk,
-                              const QString& gmbklv, const QString& gmovrst, const QList<KQIC_MOVPOS>* strec,
-                              int sfcol);
+                       const QList<KQIC_MOVPOS>* strec) override;
 
     // Review.
     void fupan_Mid_Study(int stdx, const QList<KQIC_MOVPOS>& strec, const QList<KQIC_MARK>& mkrec);
@@ -73,6 +71,7 @@ public:
     std::function<void(int roomid, const QPoint& from, const QPoint& to, int pwchg, int rst)> onSelfMove;
 
 protected:
+    void reset_Stones() override { ini_Board(); }
     void review_Reset() override;
     void logic_NextRecordMove() override;
     QPoint mark_Shown(const QPoint& board) const override { return toBoard(board); }

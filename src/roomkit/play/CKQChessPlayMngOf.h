@@ -1,7 +1,8 @@
 #pragma once
 // The play room's board manager of one chess game as far as both games are one, over its
-// game's show manager G::Show and a game G that names Record, Rule, MarkList, First
-// (the colour that moves first) and MarkTrs (a letter mark of the review): the state the room reads (the user's colour and turn, the
+// game's show manager G::Show and a game G that names Record, Rule, MoveList, MarkList,
+// First and Second (the colours), setFirstDown(board, on) and MarkTrs (a letter mark of
+// the review): the state the room reads (the user's colour and turn, the
 // pause, the record, the review's indices and letter marks), the pause, the end, and the
 // review's steps that do not touch the pieces. The game's manager plays the record's moves
 // (review_Reset, logic_NextRecordMove, doqp_goJump, mark_Shown) and keeps the mouse.
@@ -26,6 +27,30 @@ public:
     TKQChessPlayMngOf(QWidget* owner, TKQGoResourceMIX* resmix) : Show(owner, resmix) {}
 
     // ---- the game ----
+    // A new game in which the user plays colour stcol (the first mover moves first).
+    void game_Start(qint32 stcol)
+    {
+        take_Side(stcol, true);
+        Mng_Mode = ModePlay;
+        reset_Stones();
+        Is_ChgDiscuss = false;
+    }
+    // A game of the record's head and moves, shown on the board.
+    virtual void ini_QPAllInfo(const typename G::Rule* rf, const QString& gmdt, const QString& gmlc,
+                               const QString& gmfstnk, const QString& gmfstlv, const QString& gmbknk,
+                               const QString& gmbklv, const QString& gmovrst, const typename G::MoveList* strec) = 0;
+    // A continued game: its moves so far, the user playing colour sfcol.
+    void ini_QPAllInfoByCtnGm(const typename G::Rule* rf, const QString& gmdt, const QString& gmlc,
+                              const QString& gmfstnk, const QString& gmfstlv, const QString& gmbknk,
+                              const QString& gmbklv, const QString& gmovrst, const typename G::MoveList* strec,
+                              qint32 sfcol)
+    {
+        const qint32 n = strec ? qint32(strec->size()) : 0;
+        take_Side(sfcol, n % 2 == 0);
+        ini_QPAllInfo(rf, gmdt, gmlc, gmfstnk, gmfstlv, gmbknk, gmbklv, gmovrst, strec);
+        Mng_Mode = ModePlay;
+        Is_ChgDiscuss = false;
+    }
     void game_Over()
     {
         Mng_Mode = ModeOver;
@@ -136,6 +161,8 @@ public:
     qint32 add_mode = AddNone;
 
 protected:
+    // The opening on the board for a new game.
+    virtual void reset_Stones() = 0;
     // The review at the record's start, the first mover at the bottom.
     virtual void review_Reset() = 0;
     // One record move at Index_QPStep played logically; Index_QPStep grows even when the
@@ -147,6 +174,15 @@ protected:
     qint32 record_Count() const { return qint32(Manul_Chs.stone_id.size()); }
 
 private:
+    // The user's colour, his turn (the first mover's when firstToMove) and his side at the
+    // bottom.
+    void take_Side(qint32 colour, bool firstToMove)
+    {
+        const bool second = colour == G::Second;
+        self_color = second ? G::Second : G::First;
+        Game_Turn = second ? !firstToMove : firstToMove;
+        G::setFirstDown(*this, !second);
+    }
     void show_Mark(const QPoint& board, const QString& text)
     {
         Add_Marks.append(typename G::MarkList::value_type{board, text});
