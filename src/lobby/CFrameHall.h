@@ -160,6 +160,8 @@ public:
     void rec_UsScmDgm(const TKQZerinSmcDgm& dgm);
     // A click on a diagram's link: its study dialog, when the diagram carries a record.
     void showDiagram(const QString& dgmid);
+    // The diagrams shared in the hall, by id.
+    const TKQmcDgmListMng& diagrams() const { return List_ShowDgm; }
     // ---- lower panes: 1 hall chat and information, 3 group chat ----
     void reSet_TabBtnDown(int page);
     int lowerPage() const;

@@ -5,6 +5,7 @@
 #include "core/CKQZerinSmcDgm.h"
 #include "roomkit/host/CKQDiagramSender.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQDiagramRecorder.h"
 #include "support/KQShot.h"
 #include "test_ccboard_support.h"
 
@@ -248,33 +249,10 @@ TEST(CCStudyDialog, OpensOnTheGameAndFollowsTakeBacks)
     EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("ccshow/study_dialog.png")));
 }
 
-namespace {
-
-// Where the study window posts diagrams: each post as one line.
-struct TDiagramRecorder : IKQDiagramSender
-{
-    QStringList posts;
-    qint32 group = 0;
-    void dts_SdSmcDgm(qint32 rmid, const TKQZerinSmcDgm& d) override { posts << line("room", rmid, d); }
-    void dSnd_HGpSmcDgm(qint32 todest, const TKQZerinSmcDgm& d) override { posts << line("post", todest, d); }
-    qint32 ownGroupId() const override { return group; }
-    static QString line(const char* kind, qint32 to, const TKQZerinSmcDgm& d)
-    {
-        return QStringLiteral("%1 %2 type=%3 note=%4 position=%5")
-            .arg(QLatin1String(kind))
-            .arg(to)
-            .arg(d.sdgm_chstype)
-            .arg(QString(d.sdgm_note).replace(QLatin1String("\r\n"), QLatin1String("|")))
-            .arg(d.sdgm_qpinfo.isEmpty() ? QStringLiteral("none") : QStringLiteral("some"));
-    }
-};
-
-} // namespace
-
 TEST(CCStudyDialog, SendsTheStudyAsADiagram)
 {
     Fixture f;
-    TDiagramRecorder rec;
+    TKQDiagramRecorder rec;
     TDlgCChsQPStudy::set_DiagramSender(&rec);
     TDlgCChsQPStudy dlg;
     dlg.ini_QUInfo(recordText(kMoves), true);

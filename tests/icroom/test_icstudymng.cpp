@@ -6,11 +6,13 @@
 #include "icroom/records/CDlgIChsQPStudy.h"
 #include "icroom/records/CKQICQPStudyMng.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQDiagramRecorder.h"
 #include "support/KQShot.h"
 #include "test_icboard_support.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <functional>
@@ -240,4 +242,52 @@ TEST(ICStudyDialog, PieceMenusNameAndChooseTheirPieces)
         EXPECT_EQ(dlg.manager()->add_mode, TKQICQPStudyMng::AddPiece) << c.item;
         EXPECT_TRUE((c.colour == KQIC_WHITE ? dlg.Btn_AddWhiteStone : dlg.Btn_AddBlackStone)->isChecked()) << c.item;
     }
+}
+
+// The study posted as a chess diagram into the room, to the hall or to the own group, as
+// the send menu offers it.
+TEST(ICStudyDialog, SendsTheStudyAsADiagram)
+{
+    TKQStandInMainWindow win;
+    win.resources = icShowRes();
+    TKQDiagramRecorder rec;
+    TDlgIChsQPStudy::set_DiagramSender(&rec);
+    TDlgIChsQPStudy dlg;
+    const TKQICQiPu qp = record(kSix);
+    dlg.ini_QUInfo(&qp, true);
+    dlg.Btn_Study->click();
+    ASSERT_TRUE(dlg.Btn_SdScmDgm->isEnabled());
+    ASSERT_TRUE(dlg.PopMnu_SdDgm);
+    dlg.Memo_ScmDgm->setPlainText(QStringLiteral("look\nhere"));
+    struct Case
+    {
+        const char* what;
+        qint32 room, group;
+        const char* item;
+        const char* posted; // empty: nothing is posted
+        bool roomItem, groupItem;
+    };
+    const Case cases[] = {
+        {"into the room", 31, 0, "PMenu_ToRoom", "room 31 type=2 note=look|here position=some", true, false},
+        {"no room to post into", -1, 0, "PMenu_ToRoom", "", false, false},
+        {"to the hall", -1, 0, "PMenu_ToHall", "post -1 type=2 note=look|here position=some", false, false},
+        {"to the own group", -1, 450, "PMenu_ToGroup", "post 450 type=2 note=look|here position=some", false, true},
+        {"no group", -1, 399, "PMenu_ToGroup", "", false, false},
+    };
+    for (const Case& c : cases) {
+        rec.posts.clear();
+        rec.group = c.group;
+        dlg.set_RoomNum(c.room);
+        dlg.update_SendMenu();
+        QAction* item = dlg.PopMnu_SdDgm->findChild<QAction*>(QLatin1String(c.item));
+        ASSERT_TRUE(item) << c.what;
+        EXPECT_EQ(dlg.PopMnu_SdDgm->findChild<QAction*>("PMenu_ToRoom")->isEnabled(), c.roomItem) << c.what;
+        EXPECT_EQ(dlg.PopMnu_SdDgm->findChild<QAction*>("PMenu_ToGroup")->isEnabled(), c.groupItem) << c.what;
+        item->trigger();
+        EXPECT_EQ(rec.posts, *c.posted ? QStringList{QString::fromUtf8(c.posted)} : QStringList()) << c.what;
+    }
+    TDlgIChsQPStudy::set_DiagramSender(nullptr);
+    rec.posts.clear();
+    dlg.toSndScmDgm_ToHall();
+    EXPECT_TRUE(rec.posts.isEmpty()) << "nothing without a sender";
 }

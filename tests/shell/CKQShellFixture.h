@@ -5,6 +5,7 @@
 #include "controls/CKQWebPane.h"
 #include "kqserver/CKQLocalServer.h"
 #include "support/CKQFakeGameServer.h"
+#include "support/KQDeliveryRecorder.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "resources/CKQGoServerListDic.h"
 #include "shell/window/CKQZRMForm.h"

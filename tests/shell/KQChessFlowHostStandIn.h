@@ -77,7 +77,8 @@ struct TKQChessFlowHostStandIn : HostI, TKQPlayHostStandIn
     bool windowVisible() const override { return visible; }
     void showMessage(const QString&) override {}
     void sendUserCommand(const QString& usid, const QString& command) override { commands << usid + " " + command; }
-    void showUserCommand(const QString&, const QString&) override {}
+    void showUserCommand(const QString& usid, const QString& command) override { shown << usid + " " + command; }
+    QStringList shown; // the user commands shown here
     int randomBit() const override { return bit; }
     bool busy() const override { return isBusy; }
     void setApping(bool on) override { apping = on; }

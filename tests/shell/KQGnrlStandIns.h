@@ -1,7 +1,8 @@
-// Stand-ins of the main window's side for the general messages: hall, rooms, group
-// panel, games' chat and notice builder, all logging their calls in order.
+// Stand-ins of the main window's side for the general messages: hall, rooms with their
+// deliveries, group panel and notice builder, all logging their calls in order.
 #pragma once
 
+#include "support/KQDeliveryRecorder.h"
 #include "roomkit/host/CKQGnrlRouteHost.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
@@ -84,7 +85,7 @@ struct THall : IKQHallFrame
     }
 };
 
-// A room that serves chat and lesson control.
+// A room that serves chat and lesson control, with a delivery that logs as the room.
 class TRoom : public TKQGoFrameInterface, public IKQRoomChat, public IKQLessonRoomCtrl
 {
 public:
@@ -93,10 +94,12 @@ public:
         , log(l)
         , roomType(type)
         , chessType(chess)
+        , delivery([&l](const QString& line) { l.add(line); }, QString("room%1.").arg(rmid))
     {}
     TCallLog& log;
     KQRoomKind roomType;
     qint32 chessType;
+    TKQDeliveryRecorder delivery;
     KQRoomKind get_RoomType() const override { return roomType; }
     qint32 get_ChessType() const override { return chessType; }
     QString me() const { return QString("room%1.").arg(get_RoomNum()); }
@@ -145,22 +148,6 @@ struct TTexts : IKQWebMsgTexts
     QString get_NmMngSysWebMsg(const QString& webmsg) const override { return "mng:" + webmsg; }
 };
 
-// One game's chat.
-struct TGameChat : IKQGameChatSink
-{
-    TGameChat(TCallLog& l, qint32 c) : log(l), chess(c) {}
-    TCallLog& log;
-    qint32 chess;
-    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override
-    {
-        log.add(QString("game%1.chat(%2,%3,%4)").arg(chess).arg(roomid).arg(userid, msg));
-    }
-    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override
-    {
-        log.add(QString("game%1.phrase(%2,%3,%4)").arg(chess).arg(roomid).arg(userid).arg(msgid));
-    }
-};
-
 // The main window's side: rooms 11 (active tab) and 12 on tabs, all targets present
 // unless a case takes them away.
 struct THost : IKQGnrlRouteHost
@@ -171,7 +158,6 @@ struct THost : IKQGnrlRouteHost
     TTexts texts;
     std::vector<std::unique_ptr<TRoom>> rooms;
     TRoom* active = nullptr;
-    TGameChat games[3] = {{log, 0}, {log, 1}, {log, 2}};
     QMap<qint32, QString> phrases{{20005, "Good game"}, {105, "old phrase"}};
     bool withHall = true, withGroup = true;
     QList<qint32> enterBans{5, 7, 5}, chatBans{7, 5};
@@ -203,9 +189,10 @@ struct THost : IKQGnrlRouteHost
     IKQHallFrame* hall() const override { return withHall ? const_cast<THall*>(&hallObj) : nullptr; }
     IKQUsGrpPanel* groupPanel() const override { return withGroup ? const_cast<TGroup*>(&groupObj) : nullptr; }
     const IKQWebMsgTexts* webMsgs() const override { return &texts; }
-    IKQGameChatSink* gameChat(qint32 chesstype) const override
+    IKQRoomDelivery* roomDelivery(qint32 rmid) const override
     {
-        return chesstype >= 0 && chesstype < 3 ? const_cast<TGameChat*>(&games[chesstype]) : nullptr;
+        auto* r = static_cast<TRoom*>(get_RoomFrame(rmid, nullptr));
+        return r ? &r->delivery : nullptr;
     }
     QString get_PreChatText(qint32 msgid) const override { return phrases.value(msgid); }
     void dts_RecLoginSussOver() override { log.add("main.dts_RecLoginSussOver()"); }

@@ -11,6 +11,8 @@
 #include "support/CKQStandInMainWindow.h"
 
 #include "shell/links/CKQGoRecordFolder.h"
+#include "shell/links/CKQRoomRegistry.h"
+#include "support/KQDeliveryRecorder.h"
 
 #include <QMenu>
 #include <QTabWidget>
@@ -82,15 +84,26 @@ public:
     const TKQZRContestDftRuleObj* rules = nullptr;
     QMenu* userMenu = nullptr;
     TKQStandInFolders folders;
+    // The rooms opened, with their deliveries; what a plain room's delivery was handed.
+    TKQRoomRegistry rooms;
+    QStringList delivered;
 
     // ---- IKQRoomLinkHost ----
     TKQGoFrameInterface* roomFrame(qint32 rmid) const override { return roomTab(rmid, nullptr); }
-    void addRoomTab(TKQGoFrameInterface* frame, const QString& caption) override
+    void addRoomTab(TKQGoFrameInterface* frame, const QString& caption,
+                    std::unique_ptr<IKQRoomDelivery> delivery) override
     {
         calls << QStringLiteral("addRoomTab %1 %2").arg(frame->get_RoomNum()).arg(caption);
+        rooms.add(frame, std::move(delivery));
         window.addRoom(frame);
         tabs.addTab(frame, caption);
     }
+    // A plain room of a test, its delivery recording into delivered.
+    void addRoomTab(TKQGoFrameInterface* frame, const QString& caption)
+    {
+        addRoomTab(frame, caption, KQRecorded(delivered, QStringLiteral("room%1.").arg(frame->get_RoomNum())));
+    }
+    IKQRoomDelivery* roomDelivery(qint32 rmid) const override { return rooms.delivery(rmid); }
     void closeRoom(qint32 rmid, bool tellServer) override
     {
         calls << QStringLiteral("closeRoom %1 %2").arg(rmid).arg(tellServer);

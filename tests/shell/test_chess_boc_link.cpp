@@ -106,11 +106,14 @@ struct LinkHost : TKQChessBocStandIn, IKQChessBocLinkHost
         auto it = rooms.find(rmid);
         return it == rooms.end() ? nullptr : it->second.get();
     }
-    void bocAddRoomTab(TKQGoFrameInterface* room, const QString& caption) override
+    void bocAddRoomTab(TKQGoFrameInterface* room, const QString& caption,
+                       std::unique_ptr<IKQRoomDelivery> delivery) override
     {
         rooms[room->get_RoomNum()].reset(room);
+        deliveries[room->get_RoomNum()] = std::move(delivery);
         captions << caption;
     }
+    std::map<qint32, std::unique_ptr<IKQRoomDelivery>> deliveries;
     bool bocIsFriend(const QString& usid) const override
     {
         return friends.contains(usid);

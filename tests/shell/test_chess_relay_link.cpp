@@ -44,11 +44,14 @@ struct THost : IKQChessRelayLinkHost
         auto it = tabs.find(rmid);
         return it == tabs.end() ? nullptr : it->second.get();
     }
-    void openRoomTab(TKQGoFrameInterface* frame, const QString& caption) override
+    void openRoomTab(TKQGoFrameInterface* frame, const QString& caption,
+                     std::unique_ptr<IKQRoomDelivery> delivery) override
     {
         tabs[frame->get_RoomNum()].reset(frame);
+        deliveries[frame->get_RoomNum()] = std::move(delivery);
         captions << caption;
     }
+    std::map<qint32, std::unique_ptr<IKQRoomDelivery>> deliveries;
     void roomTitleChanged(TKQGoFrameInterface*) override { ++titles; }
     void leaveFullScreen() override { fullScreenLeft << win.posted.size(); }
     TKQCChsTrsBean* cchsBean() const override { return const_cast<TKQCChsTrsBean*>(&cc); }

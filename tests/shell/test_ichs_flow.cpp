@@ -9,6 +9,7 @@
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "shell/KQChessFlowHostStandIn.h"
 #include "shell/links/CKQIChsGameFlow.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,17 +19,7 @@
 namespace {
 
 struct THost : TKQChessFlowHostStandIn<IKQIChsGameFlowHost, TFrameICHSPlayRoom, TKQIChsGameRuleInfo>
-{
-    QList<TFrameICHSPlayRoom*> playRooms() const override
-    {
-        QList<TFrameICHSPlayRoom*> out;
-        for (const auto& [n, r] : rooms)
-            out << r.get();
-        return out;
-    }
-    QString chatLine(const QString& usid, const QString& msg) const override { return usid + ": " + msg; }
-    QString chatLine(const QString& usid, qint32 msgid) const override { return usid + ": #" + QString::number(msgid); }
-};
+{};
 
 struct Fixture
 {
@@ -236,25 +227,38 @@ TEST(IChsFlow, OwnReturnToAnOpenRoomOpensNoSecondTab)
     EXPECT_EQ(f.host.opened, 1);
 }
 
-// Chat lines reach the play room of their number; negative room numbers show nothing.
-TEST(IChsFlow, ChatLinesReachThePlayRoom)
+// The play room's delivery: a chat line shows as the line made for the room's game.
+TEST(IChsFlow, ThePlayRoomsDeliveryShowsAChatLine)
 {
+    struct TLines : IKQRoomChatLines
+    {
+        QString roomLine(const QString& u, const QString& m, qint32 c) const override
+        {
+            return u + ": " + m + " (" + QString::number(c) + ")";
+        }
+        QString roomLine(const QString& u, qint32 id, qint32 c) const override
+        {
+            return u + ": #" + QString::number(id) + " (" + QString::number(c) + ")";
+        }
+        QString hallLine(const QString&, const QString&) const override { return "hall"; }
+        QString hallLine(const QString&, qint32) const override { return "hall"; }
+    } lines;
     Fixture f;
     TFrameICHSPlayRoom* room = f.host.openPlayRoom(7);
-    f.flow.dotrs_ShowChatMsg(7, "bob", QStringLiteral("hello"));
-    f.flow.dotrs_ShowChatMsg(-1, "bob", QStringLiteral("lost"));
-    f.flow.dotrs_ShowChatMsg(8, "bob", QStringLiteral("elsewhere"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return room->chatText().contains(QStringLiteral("bob: hello")); }, 5000))
+    auto delivery = KQRoomDelivery(*room);
+    delivery->chat("bob", QStringLiteral("hello"), lines);
+    delivery->chat("bob", 20105, lines);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return room->chatText().contains(QStringLiteral("bob: #20105 (2)")); }, 5000))
         << room->chatText().toStdString();
-    EXPECT_FALSE(room->chatText().contains(QStringLiteral("lost")));
+    EXPECT_TRUE(room->chatText().contains(QStringLiteral("bob: hello (2)")));
 }
 
-// Leaving with games running: the question is asked when one runs, and every running
-// game is resigned, not only the first.
-TEST(IChsFlow, LeavingResignsEveryRunningGame)
+// Leaving with games running: a room tells whether the own game runs there, and only a
+// running own game is resigned.
+TEST(IChsFlow, ThePlayRoomsDeliveryResignsOnlyARunningGame)
 {
     Fixture f;
-    EXPECT_FALSE(f.flow.is_HaveGmRoomPlaying());
+    std::vector<std::unique_ptr<IKQRoomDelivery>> rooms;
     for (qint32 rm : {7, 8, 9}) {
         TFrameICHSPlayRoom* room = f.host.openPlayRoom(rm);
         room->add_Mainuser("test_mainid", "bob");
@@ -263,11 +267,14 @@ TEST(IChsFlow, LeavingResignsEveryRunningGame)
             room->set_RMType_GMPlay();
             room->set_GmStart();
         }
+        rooms.push_back(KQRoomDelivery(*room));
     }
-    EXPECT_TRUE(f.flow.is_HaveGmRoomPlaying());
+    EXPECT_EQ((QList<bool>{rooms[0]->ownGameRunning(), rooms[1]->ownGameRunning(), rooms[2]->ownGameRunning()}),
+              (QList<bool>{true, false, true}));
     f.port.sent.clear();
     f.host.sentByRooms.clear();
-    f.flow.doSurrend_All();
+    for (const auto& r : rooms)
+        r->resign();
     EXPECT_EQ(f.host.sentByRooms, (QList<QPair<qint32, QStringList>>{{qint32(KQTrs::TKQAct_IChsGmSurrender), {"7"}},
                                                                      {qint32(KQTrs::TKQAct_IChsGmSurrender), {"9"}}}));
 }

@@ -2,10 +2,12 @@
 // window: what each reads of the session, what it asks of its host and what it sends.
 #include "KQLeagueHostStandIn.h"
 #include "KQRoomsHostStandIn.h"
+#include "ccroom/records/CDlgCChsQPStudy.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "goroom/lesson/CKQFrameRecordLookOn.h"
+#include "icroom/records/CDlgIChsQPStudy.h"
 #include "protocol/CKQGONETUtils.h"
 #include "roomkit/money/CKQMoneyInterfaces.h"
 #include "platform/CKQIniFile.h"
@@ -164,18 +166,24 @@ TEST(DiagramSend, PostsUnderTheSessionsBans)
     EXPECT_EQ(kit.sent.sent[1].second.mid(0, 4), (QStringList{"-2", "me01", "1", "qp"}));
 }
 
-TEST(LocalRoomLink, ASharedChessDiagramIsNotAvailableYet)
+TEST(LocalRoomLink, ASharedDiagramOpensTheStudyDialogOfItsGame)
 {
     TSessionKit kit;
     TKQRoomsHostStandIn<> host;
     TKQLocalRoomLink link(kit.session, host);
     TKQZerinSmcDgm dgm;
-    for (const auto& [chess, what] : {std::pair{1, "Chinese-chess study dialog"}, std::pair{2, "chess study dialog"}}) {
+    for (qint32 chess : {1, 2}) {
         dgm.sdgm_chstype = chess;
         link.toShowSharedDiagram(dgm, -1);
-        EXPECT_TRUE(logged(QString::fromLatin1(what))) << what;
+        QWidget* study = chess == 1 ? static_cast<QWidget*>(KQCCStudyDialogIfAny()) : KQICStudyDialogIfAny();
+        ASSERT_TRUE(study) << chess;
+        EXPECT_TRUE(study->isVisible()) << chess;
+        EXPECT_EQ(link.studyDialog(), nullptr) << "not the Go study dialog";
+        delete study;
     }
-    EXPECT_EQ(link.studyDialog(), nullptr);
+    dgm.sdgm_chstype = 0;
+    link.toShowSharedDiagram(dgm, -1);
+    EXPECT_NE(link.studyDialog(), nullptr);
     // No room opens while the window allows no new room.
     host.mayOpenRoom = false;
     EXPECT_EQ(link.dotrs_CrtSGFMakerRoom(), nullptr);
@@ -388,8 +396,6 @@ TEST(LessonLink, ServesTheRoomsFromTheSessionAndTheHost)
     link.opt_FullScreen();
     EXPECT_EQ(host.calls, (QStringList{"updateCaption", "fullScreen"}));
     EXPECT_EQ(link.lessonRoom(), nullptr);
-    EXPECT_FALSE(link.user_EnteredRoom(4, QStringLiteral("bob")));
-    EXPECT_FALSE(link.user_LeftRoom(4, QStringLiteral("bob")));
 }
 
 // ---- the lottery and reward rooms ----

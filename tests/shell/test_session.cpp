@@ -95,7 +95,7 @@ TEST_F(SessionTest, ADroppedConnectionReturnsToTheLoginFrameOnceWithItsMessage)
 {
     logIn();
     auto* room = new TKQPlainRoom(12, KQRoomKind::None);
-    form->add_RoomTab(room, QStringLiteral("Room 12"));
+    form->add_RoomTab(room, QStringLiteral("Room 12"), KQUnread());
     ASSERT_EQ(form->PageControl_Main()->count(), 3);
     server.closeClient();
     ASSERT_TRUE(server.waitFor([&] { return form->is_AtLoginPanel(); }));

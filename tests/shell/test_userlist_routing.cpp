@@ -107,16 +107,17 @@ TEST(UserListRouting, OwnerActionsSendAndNoticeTheKnownUserWithHisNameEscaped)
 
     f.lists.dotrs_UserReqTickOffRm(11, "u5");
     f.lists.dotrs_UserReqForbidMsg(12, "u5");
-    f.lists.dotrs_UserReqPermitMsg(13, "u5"); // a Chinese-chess room shows no notice
+    f.lists.dotrs_UserReqPermitMsg(13, "u5"); // a Chinese-chess room shows its notice too
     f.lists.dotrs_UserReqTickOffRm(11, "unknown");
     EXPECT_EQ(f.port.sent, (QStringList{"1651:11|u5", "1652:12|u5", "1653:13|u5", "1651:11|unknown"}));
-    ASSERT_EQ(f.route.log.calls.size(), 2);
-    EXPECT_TRUE(f.route.log.calls[0].startsWith("room11.add_ChatMsg(")) << f.route.log.calls[0].toStdString();
+    ASSERT_EQ(f.route.log.calls.size(), 3);
+    EXPECT_TRUE(f.route.log.calls[0].startsWith("room11.notice(")) << f.route.log.calls[0].toStdString();
     EXPECT_TRUE(f.route.log.calls[0].contains("&lt;b&gt;Bad&lt;/b&gt;")) << f.route.log.calls[0].toStdString();
     EXPECT_TRUE(f.route.log.calls[0].contains("was put out"));
     EXPECT_FALSE(f.route.log.calls[0].contains("<b>Bad"));
-    EXPECT_TRUE(f.route.log.calls[1].startsWith("room12.add_SysInfo(")) << f.route.log.calls[1].toStdString();
+    EXPECT_TRUE(f.route.log.calls[1].startsWith("room12.notice(")) << f.route.log.calls[1].toStdString();
     EXPECT_TRUE(f.route.log.calls[1].contains("may not chat"));
+    EXPECT_TRUE(f.route.log.calls[2].startsWith("room13.notice(")) << f.route.log.calls[2].toStdString();
 }
 
 TEST(UserListRouting, ManagerRequestsAndCalls)

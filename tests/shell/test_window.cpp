@@ -54,8 +54,8 @@ TEST_F(WindowTest, RoomNumbersTravelWholeInWindowMessages)
 {
     auto* low = new TRoom(70000 & 0xFFFF);
     auto* high = new TRoom(70000);
-    form->add_RoomTab(low, QStringLiteral("low"));
-    form->add_RoomTab(high, QStringLiteral("high"));
+    form->add_RoomTab(low, QStringLiteral("low"), KQUnread());
+    form->add_RoomTab(high, QStringLiteral("high"), KQUnread());
     form->post_GoStone(70000, 3, 4, 1);
     form->post_GoMark(70000, 5, 6, 'A');
     QCoreApplication::sendPostedEvents(form.get());
@@ -71,8 +71,8 @@ TEST_F(WindowTest, RoomsCloseLaterThroughPostedMessages)
 {
     QPointer<TRoom> a = new TRoom(5);
     QPointer<TRoom> b = new TRoom(6);
-    form->add_RoomTab(a, QStringLiteral("5"));
-    form->add_RoomTab(b, QStringLiteral("6"));
+    form->add_RoomTab(a, QStringLiteral("5"), KQUnread());
+    form->add_RoomTab(b, QStringLiteral("6"), KQUnread());
     EXPECT_EQ(form->get_AllRoomFrame().size(), 2);
     form->post_CloseRoom(5, false);
     form->post_CloseRoom(99, false); // no such room: nothing
@@ -127,7 +127,7 @@ TEST_F(WindowTest, RenderLoginHallRoomAndMenus)
     form->resize(1280, 800);
     QTest::qWait(50);
     ASSERT_TRUE(kqShotIfAsked(*form, QStringLiteral("shell_hall.png")));
-    form->add_RoomTab(new TRoom(123), QStringLiteral("Room 123"));
+    form->add_RoomTab(new TRoom(123), QStringLiteral("Room 123"), KQUnread());
     form->PageControl_Main()->setCurrentIndex(2);
     QTest::qWait(50);
     ASSERT_TRUE(kqShotIfAsked(*form, QStringLiteral("shell_room.png")));
@@ -157,7 +157,7 @@ public:
 TEST_F(WindowTest, AFailingRoomHandlerStaysInsideItsMessage)
 {
     auto* room = new TFailingRoom(8);
-    form->add_RoomTab(room, QStringLiteral("8"));
+    form->add_RoomTab(room, QStringLiteral("8"), KQUnread());
     form->post_GoStone(8, 1, 2, 1);
     form->post_GoMark(8, 3, 4, 'B');
     EXPECT_NO_THROW(QCoreApplication::sendPostedEvents(form.get()));

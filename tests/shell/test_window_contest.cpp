@@ -1,6 +1,6 @@
 // The main window opens the Go contest room when the server opens it, brings its tab to
-// the front for the contest flow (ready countdown, start), and the room reaches the
-// server through the window's dispatcher.
+// the front for the contest flow (ready countdown; not the start), and the room reaches
+// the server through the window's dispatcher.
 #include "CKQShellFixture.h"
 #include "KQShellBodies.h"
 
@@ -77,11 +77,12 @@ TEST_F(ContestWindowTest, OpeningFlowInFrontAndTheRoomSendsThroughTheWindow)
     EXPECT_TRUE(inFront(41));
     EXPECT_FALSE(room->Pnl_GmReady->isHidden());
 
+    // The start leaves the page the user is on.
     pages->setCurrentIndex(0);
     const qint32 game = room->Now_QPNumID;
     toServer(5004, seq(41, "3~0~C1~G1", "bob", false, 600, 0, 30, 3));
     ASSERT_TRUE(server.waitFor([&] { return room->Now_QPNumID > game; }));
-    EXPECT_TRUE(inFront(41));
+    EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(room->is_SelfIsFirst(), 2) << "bob plays black";
     EXPECT_TRUE(room->Pnl_GmReady->isHidden());
 
@@ -127,7 +128,10 @@ TEST_F(ContestWindowTest, OpeningGoesByTheGameOfTheGameId)
                        seq("alice", "bob")));
     toServer(5005, opening(45));
     ASSERT_TRUE(server.waitFor([&] { return contestRoom(45) != nullptr; }));
-    EXPECT_EQ(form->get_RoomFrame(44), nullptr);
+    EXPECT_EQ(contestRoom(44), nullptr);
+    if (TKQGoFrameInterface* other = form->get_RoomFrame(44)) {
+        EXPECT_EQ(other->get_ChessType(), TKQGoFrameInterface::ChessChinese);
+    }
 }
 
 // The room's contest line and its no-show note come from the contest area when it

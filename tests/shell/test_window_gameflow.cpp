@@ -177,7 +177,7 @@ TEST_F(GameFlowWindowTest, EnteringRoomsAsksSwitchesOrStops)
 
     // An open room comes to the front; at five room tabs no other opens.
     for (qint32 n = 20; n < 25; ++n)
-        form->add_RoomTab(new TKQPlainRoom(n, KQRoomKind::None), QStringLiteral("room %1").arg(n));
+        form->add_RoomTab(new TKQPlainRoom(n, KQRoomKind::None), QStringLiteral("room %1").arg(n), KQUnread());
     form->dotrs_AppComInRoom(21);
     EXPECT_EQ(form->get_NowPageRmNum(), 21);
     const qsizetype shown = boxes.size();
@@ -202,7 +202,7 @@ TEST_F(GameFlowWindowTest, RoomCreationAndTheRecordedLessonPlayer)
     EXPECT_EQ(bodiesOf(903), QStringList{"[\"Friendly\", true, \"pw\"]"});
     EXPECT_EQ(bodiesOf(1001), QStringList{"[\"Lesson\", true, false, \"\"]"});
     // While the recorded-lesson player is open no lesson room is created.
-    form->add_RoomTab(new Player, QStringLiteral("player"));
+    form->add_RoomTab(new Player, QStringLiteral("player"), KQUnread());
     const qsizetype shown = boxes.size();
     form->dotrs_AppCrtSCLRM(QStringLiteral("Lesson"), true, false, QString());
     EXPECT_EQ(boxes.size(), shown + 1);

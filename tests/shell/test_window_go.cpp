@@ -1,5 +1,6 @@
-// The main window hands Go room messages to the Go transaction bean, and asks about
-// running Go games before it logs out.
+// The main window hands a Go room its chat through the room's delivery and its
+// disconnections through the Go transaction bean, and asks about running games before
+// it logs out.
 #include "CKQShellFixture.h"
 
 #include "goroom/route/CKQGoTrsBeanRooms.h"
@@ -62,39 +63,45 @@ protected:
     StandInGoRoom* openRoom(qint32 rmid, qint32 chesstype = TKQGoFrameInterface::ChessGo)
     {
         auto* room = new StandInGoRoom(rmid, chesstype, logs[rmid]);
-        form->add_RoomTab(room, QStringLiteral("room %1").arg(rmid));
+        auto delivery = KQRecorded(logs[rmid], QString(), &deliveries[rmid]);
+        delivery->withLines = true;
+        form->add_RoomTab(room, QStringLiteral("room %1").arg(rmid), std::move(delivery));
         return room;
     }
 
     std::map<qint32, QStringList> logs;
+    std::map<qint32, TKQDeliveryRecorder*> deliveries;
 };
 
-TEST_F(GoWindowTest, RoomChatAndDisconnectionReachTheGoRoomOnly)
+TEST_F(GoWindowTest, RoomChatAndDisconnectionReachTheirRoomOnly)
 {
     ASSERT_FALSE(HasFatalFailure());
     StandInGoRoom* go = openRoom(12);
     StandInGoRoom* chinese = openRoom(13, TKQGoFrameInterface::ChessChinese);
 
-    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_BROADCAST, 902, values(13, "bob", "not for Go")));
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_BROADCAST, 902, values(13, "bob", "for Chinese chess")));
     server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_BROADCAST, 902, values(12, "bob", "hello <b>")));
-    ASSERT_TRUE(server.waitFor([&] { return !go->log.isEmpty(); }));
+    ASSERT_TRUE(server.waitFor([&] { return !go->log.isEmpty() && !chinese->log.isEmpty(); }));
     ASSERT_EQ(go->log.size(), 1);
-    // The line is the window's chat line, the sender's text escaped.
-    EXPECT_TRUE(go->log[0].startsWith(QStringLiteral("chat:")));
-    EXPECT_TRUE(go->log[0].contains(QStringLiteral("hello &lt;b&gt;"))) << go->log[0].toStdString();
-    EXPECT_FALSE(go->log[0].contains(QStringLiteral("<b>")));
+    // The room is handed the text and the window's chat line, the sender's text escaped.
+    const QString line = go->log[0].mid(go->log[0].indexOf(QStringLiteral(") ")) + 2);
+    EXPECT_TRUE(go->log[0].startsWith(QStringLiteral("chat(bob,hello <b>) "))) << go->log[0].toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("hello &lt;b&gt;"))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("<b>")));
+    ASSERT_EQ(chinese->log.size(), 1);
+    EXPECT_TRUE(chinese->log[0].startsWith(QStringLiteral("chat(bob,for Chinese chess)")));
 
     server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REQUEST, 1200, values(12, "carol", "Carol")));
     ASSERT_TRUE(server.waitFor([&] { return go->log.size() > 1; }));
     EXPECT_EQ(go->log[1], QStringLiteral("disconnect:carol"));
-    EXPECT_TRUE(chinese->log.isEmpty());
+    EXPECT_EQ(chinese->log.size(), 1);
 }
 
 TEST_F(GoWindowTest, LogoutWithARunningGoGameAsksThenResigns)
 {
     ASSERT_FALSE(HasFatalFailure());
     StandInGoRoom* go = openRoom(12);
-    go->inGame = true;
+    deliveries[12]->ownPlaying = true;
 
     // Refused: the room stays, nothing resigned, no logout sent.
     answers[1] = 2;
@@ -109,7 +116,7 @@ TEST_F(GoWindowTest, LogoutWithARunningGoGameAsksThenResigns)
     // Confirmed: the game is resigned and the room tabs go.
     answers[1] = 1;
     EXPECT_TRUE(form->can_CloseAndLogOut(false));
-    EXPECT_EQ(logs[12], QStringList{"surrender"});
+    EXPECT_EQ(logs[12], (QStringList{"leaveOnClose(0)", "resign()"}));
     EXPECT_EQ(form->get_RoomFrame(12), nullptr);
     EXPECT_TRUE(server.waitFor([&] { return countOp(KQ_OP_LOGOUT) > logouts; }));
 }

@@ -3,11 +3,13 @@
 // diagrams shared with the hall or the group.
 #include "CKQShellFixture.h"
 
+#include "ccroom/records/CDlgCChsQPStudy.h"
 #include "community/CFrameUsGrp.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQStrUtils.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
+#include "icroom/records/CDlgIChsQPStudy.h"
 #include "lobby/CDialogUserInfo.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
@@ -23,7 +25,9 @@
 #include "support/KQChatLinks.h"
 #include "support/KQShot.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -201,6 +205,59 @@ TEST_F(GroupWindowTest, SharedDiagramsReachTheGroupPaneAndTheHall)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return form->hall()->chatHtml().contains(QStringLiteral("for everyone")); }, 5000));
     EXPECT_EQ(model.List_ShowDgm.get_size(), 1);
+}
+
+// The study window of each chess game posts its study to the hall through the window as
+// a diagram of its game; the hall's link to it opens the study window of that game on the
+// diagram, with its note.
+template <class Dlg>
+void postAndOpen(TZRMForm& form, Dlg* dlg, const QString& note, qint32 chesstype)
+{
+    ASSERT_TRUE(dlg->Btn_Study->isEnabled());
+    dlg->Btn_Study->click();
+    dlg->Memo_ScmDgm->setPlainText(note);
+    const int before = form.hall()->diagrams().get_size();
+    dlg->PopMnu_SdDgm->template findChild<QAction*>(QStringLiteral("PMenu_ToHall"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.hall()->diagrams().get_size() > before; }, 5000));
+    const TKQZerinSmcDgm* posted = nullptr;
+    for (const TKQZerinSmcDgm* d : form.hall()->diagrams().get_dgmlist())
+        if (d->sdgm_note == note)
+            posted = d;
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->sdgm_chstype, chesstype);
+    dlg->hide();
+    dlg->Memo_ScmDgm->clear();
+    form.hall()->showDiagram(posted->sdgm_id);
+    EXPECT_TRUE(dlg->isVisible()) << "the study window of the diagram's game";
+    EXPECT_EQ(dlg->Memo_ScmDgm->toPlainText(), note);
+    dlg->hide();
+}
+
+TEST_F(GroupWindowTest, TheHallsChessDiagramsOpenInTheStudyWindowOfTheirGame)
+{
+    {
+        SCOPED_TRACE("Chinese chess");
+        TKQCCQiPu qp(nullptr);
+        const TKQCCMovPsList moves = {{QPoint(1, 7), QPoint(4, 7)}, {QPoint(1, 0), QPoint(2, 2)}};
+        qp.set_StepList(&moves);
+        TDlgCChsQPStudy* dlg = KQCCStudyDialog(form.get());
+        dlg->ini_QUInfo(qp.get_SaveQiPuString(), true);
+        postAndOpen(*form, dlg, QStringLiteral("cannon to the centre"), 1);
+        EXPECT_FALSE(KQICStudyDialogIfAny() && KQICStudyDialogIfAny()->isVisible());
+    }
+    {
+        SCOPED_TRACE("chess");
+        TKQICQiPu qp;
+        KQIC_MOVPOS e4;
+        e4.src_pos = QPoint(4, 6);
+        e4.dst_pos = QPoint(4, 4);
+        const QList<KQIC_MOVPOS> moves = {e4};
+        qp.set_StepList(&moves);
+        TDlgIChsQPStudy* dlg = KQICStudyDialog(form.get());
+        dlg->ini_QUInfo(&qp, true);
+        postAndOpen(*form, dlg, QStringLiteral("king's pawn"), 2);
+        EXPECT_FALSE(KQCCStudyDialog(form.get())->isVisible());
+    }
 }
 
 // Where a shared diagram goes, by its destination and its sender (the fake server sends it).

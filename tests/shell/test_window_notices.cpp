@@ -148,14 +148,14 @@ TEST_F(NoticesWindowTest, ClosingARoomBringsBackTheHallOrTheContestArea)
     for (int last : {1, 0}) {
         SCOPED_TRACE(last);
         pages->setCurrentIndex(last);
-        form->add_RoomTab(new TKQPlainRoom(100, KQRoomKind::None), QStringLiteral("a"));
-        form->add_RoomTab(new TKQPlainRoom(101, KQRoomKind::None), QStringLiteral("b"));
+        form->add_RoomTab(new TKQPlainRoom(100, KQRoomKind::None), QStringLiteral("a"), KQUnread());
+        form->add_RoomTab(new TKQPlainRoom(101, KQRoomKind::None), QStringLiteral("b"), KQUnread());
         pages->setCurrentIndex(3);
         form->post_CloseRoom(101, false);
         QCoreApplication::processEvents();
         EXPECT_EQ(pages->currentIndex(), last);
         // A room closing on another tab leaves the user in the room he is in.
-        form->add_RoomTab(new TKQPlainRoom(102, KQRoomKind::None), QStringLiteral("c"));
+        form->add_RoomTab(new TKQPlainRoom(102, KQRoomKind::None), QStringLiteral("c"), KQUnread());
         pages->setCurrentIndex(2);
         form->post_CloseRoom(102, false);
         QCoreApplication::processEvents();

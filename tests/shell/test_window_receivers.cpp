@@ -76,7 +76,7 @@ protected:
     StandInChatRoom* openRoom(qint32 rmid)
     {
         auto* room = new StandInChatRoom(rmid);
-        form->add_RoomTab(room, QStringLiteral("room %1").arg(rmid));
+        form->add_RoomTab(room, QStringLiteral("room %1").arg(rmid), KQRecorded(room->chat));
         return room;
     }
 };

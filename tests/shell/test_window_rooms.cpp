@@ -90,7 +90,7 @@ protected:
     void openPlainRooms(int n)
     {
         for (int i = 0; i < n; ++i)
-            form->add_RoomTab(new TKQPlainRoom(100 + i, KQRoomKind::None), QStringLiteral("room"));
+            form->add_RoomTab(new TKQPlainRoom(100 + i, KQRoomKind::None), QStringLiteral("room"), KQUnread());
     }
 };
 
@@ -341,7 +341,7 @@ TEST_F(RoomsWindowTest, ServerListsSendThroughTheWindowAndStartAfreshWhenClosed)
     sendPage();
     QTest::qWait(100);
     EXPECT_EQ(found->topLevelItemCount(), 0);
-    form->add_RoomTab(new TKQPlainRoom(-100, KQRoomKind::Video), QStringLiteral("player"));
+    form->add_RoomTab(new TKQPlainRoom(-100, KQRoomKind::Video), QStringLiteral("player"), KQUnread());
     sendPage();
     ASSERT_TRUE(server.waitFor([&] { return found->topLevelItemCount() == 1; }));
     EXPECT_EQ(found->topLevelItem(0)->text(0), QStringLiteral("v1"));

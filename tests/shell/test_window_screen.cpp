@@ -82,7 +82,9 @@ protected:
     TLeavingRoom* addRoom(qint32 rmid, qint32 chess = 0)
     {
         auto* room = new TLeavingRoom(rmid, chess, *form);
-        form->add_RoomTab(room, QStringLiteral("Room %1").arg(rmid));
+        auto delivery = KQUnread();
+        delivery->onLeave = [room] { room->exit_Room(); };
+        form->add_RoomTab(room, QStringLiteral("Room %1").arg(rmid), std::move(delivery));
         return room;
     }
     // Where w lies in the window.

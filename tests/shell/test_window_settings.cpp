@@ -5,7 +5,10 @@
 #include "support/KQMenuItems.h"
 
 #include "core/CKQGoUserInfo.h"
+#include "community/CDlgZRUserMail.h"
 #include "goroom/money/CDlgSendVirMoney.h"
+#include "kqserver/CKQLocalWire.h"
+#include "lobby/CDialogRecShortMsg.h"
 #include "lobby/CFormSetting.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
@@ -15,6 +18,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -253,6 +257,53 @@ TEST_F(UserMenuDialogsTest, AShortMessageToABlockedUserGivesTheNoticeAndToAnUnkn
         way.open(*form, "MenuUs_SdMsg", QStringLiteral("nobody"));
         EXPECT_TRUE(boxes.isEmpty());
     }
+}
+
+// "Send a message" in every user menu opens the mail box on its write page, addressed to
+// the user's nickname; the mail button stops blinking.
+TEST_F(UserMenuDialogsTest, SendAMessageOpensTheMailBoxOnItsWritePageToTheUser)
+{
+    for (const TMenuWay& way : kWays) {
+        SCOPED_TRACE(way.name);
+        form->setFsAtn_NewMail(true);
+        boxes.clear();
+        way.open(*form, "MenuUs_SdMsg", QStringLiteral("bob"));
+        auto* mail = qobject_cast<TDlgZRUserMail*>(form->ZRMDlg_Mnger.get_Dlg(TDlgZRUserMail::DlgTypeId));
+        ASSERT_TRUE(mail);
+        EXPECT_TRUE(mail->isVisible());
+        EXPECT_EQ(mail->findChild<QLineEdit*>(QStringLiteral("Edt_Sd_Us"))->text(), QStringLiteral("Bobby"));
+        EXPECT_FALSE(form->toolAttention().on(TKQRightToolAttention::Mail)) << "the mail button stops blinking";
+        EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(" / ").toStdString();
+        mail->close();
+    }
+}
+
+// A received short message opens a window of its own kept with the message dialogs: it
+// hides and shows with the program, and leaves them when it closes.
+TEST_F(UserMenuDialogsTest, AReceivedShortMessageIsAMessageDialogUntilItCloses)
+{
+    form->SETTING_DIC()->INFO_USER_IsDrtMsg = true;
+    const int before = form->MsgDlg_List.count();
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, 152, KQWire::Q(KQWire::S("bob"), KQWire::S("hello"))));
+    QPointer<TDialogRecShortMsg> dlg;
+    ASSERT_TRUE(server.waitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TDialogRecShortMsg*>(w); d && d->isVisible())
+                dlg = d;
+        return dlg != nullptr;
+    }));
+    EXPECT_EQ(form->MsgDlg_List.count(), before + 1);
+    EXPECT_EQ(dlg->Edit_SdNick->text(), QStringLiteral("Bobby"));
+    EXPECT_TRUE(dlg->Btn_OK->isEnabled());
+    form->toggle_ShowHideAll();
+    EXPECT_FALSE(dlg->isVisible()) << "hidden with the program";
+    form->toggle_ShowHideAll();
+    EXPECT_TRUE(dlg->isVisible()) << "back with the program";
+    dlg->reject();
+    QCoreApplication::sendPostedEvents(form.get());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form->MsgDlg_List.count(), before);
+    EXPECT_FALSE(dlg) << "freed through the window's message";
 }
 
 // The window's user menu, as the lesson and broadcast rooms show it: each item asks the

@@ -165,8 +165,9 @@ TEST_F(WebPagesTest, TheContestReminderEntersTheRoomAndMaySwitchItselfOff)
         dlg->ChkBx_NotRmd->setChecked(true);
         QTest::mouseClick(dlg->Btn_OK, Qt::LeftButton);
     });
+    // The reminder does not wait for its answer.
     form->toRemind_CntStart(12, QStringLiteral("Cup"));
-    EXPECT_FALSE(form->SETTING_DIC()->INFO_SYS_CNTSTARTREMIND);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->SETTING_DIC()->INFO_SYS_CNTSTARTREMIND; }, 3000));
     // Whatever the answer, the room is asked for.
     EXPECT_TRUE(server.waitFor([&] { return countOp(904) == before + 1; }));
     // Switched off, it no longer shows.

@@ -10,9 +10,12 @@
 #include "kqserver/CKQLocalWire.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
+#include "goroom/play/CKQFramePlayGoRoom.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
+#include "shell/links/CKQRoomDeliveries.h"
 #include "roomkit/host/CKQNotAvailable.h"
 #include "support/KQMenuItems.h"
+#include "support/KQPlainRoom.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -74,16 +77,41 @@ protected:
 
 // A hall item whose window comes later tells the user and leaves its name in the log:
 // the user menu's Chinese-chess game request.
-TEST_F(WiringWindowTest, AnItemWithoutItsWindowSaysSo)
+// The game requests of the window's user menu, as a room shows it: each game's request
+// goes out and the request line reaches the room; outside a room nothing is asked.
+TEST_F(WiringWindowTest, TheUserMenusGameRequestsGoOutAndLineTheRoom)
 {
     ASSERT_FALSE(HasFatalFailure());
-    QAction* apply = kqMenuItem(form->PopMenu_User, "MenuUs_AplyCCHS");
-    ASSERT_NE(apply, nullptr);
-    form->UsOpeMenu_rec.OPE_USERID = QStringLiteral("bob");
-    boxes.clear();
-    apply->trigger();
-    EXPECT_EQ(boxTexts(), QStringList{TKQNotAvailable::text()});
-    EXPECT_EQ(TKQNotAvailable::history().last(), QStringLiteral("MenuUs_AplyCCHS"));
+    TKQGoUserInfo bob;
+    bob.user_id = QStringLiteral("bob");
+    bob.user_nickname = QStringLiteral("Bobby");
+    bob.user_typestr = QStringLiteral("0000000");
+    form->hall()->user_Add(1, &bob, true);
+    QStringList shown;
+    form->add_RoomTab(new TKQPlainRoom(12, KQRoomKind::Play), QStringLiteral("12"), KQRecorded(shown));
+    const struct
+    {
+        const char* item;
+        qint32 op;
+    } cases[] = {{"MenuUs_AplyGO", 3}, {"MenuUs_AplyCCHS", 20003}, {"MenuUs_AplyICHS", 30003}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        QAction* apply = kqMenuItem(form->PopMenu_User, c.item);
+        ASSERT_NE(apply, nullptr);
+        form->UsOpeMenu_rec.OPE_USERID = QStringLiteral("bob");
+        form->UsOpeMenu_rec.ROOM_ID = 0;
+        const int before = countOp(c.op);
+        apply->trigger();
+        QTest::qWait(50);
+        EXPECT_EQ(countOp(c.op), before) << "outside a room";
+        shown.clear();
+        form->UsOpeMenu_rec.ROOM_ID = 12;
+        apply->trigger();
+        EXPECT_TRUE(server.waitFor([&] { return countOp(c.op) > before; }));
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("notice("))) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(QStringLiteral("Bobby")));
+    }
 }
 
 // Leaving a room tells the server even when the room's frame is gone already.
@@ -152,7 +180,7 @@ TEST_F(WiringWindowTest, APlayRoomQuestionOutlivingItsRoomAnswersNothing)
 {
     ASSERT_FALSE(HasFatalFailure());
     TKQGoFrameInterface* frame = KQMakeGoPlayRoom(nullptr, 31, KQRoomKind::Play);
-    form->add_RoomTab(frame, QStringLiteral("31"));
+    form->add_RoomTab(frame, QStringLiteral("31"), KQRoomDelivery(*static_cast<TFramePlayGoRoom*>(frame)));
     IKQGoPlayRoomCtrl* room = KQGoPlayRoomCtrl(frame);
     ASSERT_NE(room, nullptr);
     room->add_Mainuser(form->USER_INFO(), form->hall()->get_UserInfo_InAll(QStringLiteral("bob")));

@@ -798,14 +798,22 @@ TKQLocalRoom& TKQLocalServer::openRoom(qint32 type, const QString& msg, const QS
     return r;
 }
 
-void TKQLocalServer::onCreateRoom(TSession& s, const TKQGONETSERMessage& m)
+TKQLocalRoom& TKQLocalServer::openOwnGameRoom(TSession& s, const TKQGONETSERMessage& m, qint32 chess, qint32 replyOp)
 {
+    // [S description, B locked, S password]: the owner waiting in it.
     const TKQTrsBodyReader b(m.MSG_Body.get());
     TKQLocalRoom& r = openRoom(KQRoomType::Game, b.get<QString>(0).value_or(QString()), s.userId);
+    r.chess = chess;
     if (b.get<bool>(1).value_or(false))
         r.pwd = b.get<QString>(2).value_or(QString());
-    send(s, T_REPLY, 913, I(r.num));
+    send(s, T_REPLY, replyOp, I(r.num));
     sendRoomUpdate(r);
+    return r;
+}
+
+void TKQLocalServer::onCreateRoom(TSession& s, const TKQGONETSERMessage& m)
+{
+    openOwnGameRoom(s, m, KQChessType::Go, 913);
 }
 
 void TKQLocalServer::onChallenger(TSession& s, const TKQGONETSERMessage& m)

@@ -245,6 +245,12 @@ private:
     void onBoardGameType(TSession& s, const TKQGONETSERMessage& m);
     void onBoardConsult(TSession& s, const TKQGONETSERMessage& m);
     void onBoardStart(TSession& s, const TKQGONETSERMessage& m);
+    // An own empty play room of the game (its owner waiting in it), with the reply of its
+    // number under replyOp.
+    TKQLocalRoom& openOwnGameRoom(TSession& s, const TKQGONETSERMessage& m, qint32 chess, qint32 replyOp);
+    // An own empty chess play room (step 200) and its owner's choice of the rival (step 212).
+    void onBoardOwnRoom(TSession& s, const TKQGONETSERMessage& m);
+    void onBoardRival(TSession& s, const TKQGONETSERMessage& m);
     void onBoardPlay(TSession& s, const TKQGONETSERMessage& m);
     void onBoardReview(TSession& s, const TKQGONETSERMessage& m);
     void endBoardGame(const TBoardGame& g, TKQLocalRoom& r, const QString& winner, const QString& code);

@@ -40,6 +40,8 @@ void TKQLocalServer::makeBoardGame(const TBoardGame& g)
     for (qint32 step : {51, 53, 54})
         add(step, &TKQLocalServer::onBoardConsult);
     add(56, &TKQLocalServer::onBoardStart);
+    add(200, &TKQLocalServer::onBoardOwnRoom);
+    add(212, &TKQLocalServer::onBoardRival);
     for (qint32 step : {101, 102, 103, 106, 108, 109, 112, 130})
         add(step, &TKQLocalServer::onBoardPlay);
     for (const TBoardClaim& c : g.claims)
@@ -92,6 +94,37 @@ void TKQLocalServer::onBoardConsult(TSession& s, const TKQGONETSERMessage& m)
         r->arrangement = copy(m.MSG_Body.get());
     const qint32 relayStep = step == 51 ? 52 : step;
     sendTo(r->rival(s.userId), step == 51 ? T_REQUEST : T_REPLY, g.base + relayStep, m.MSG_Body.get());
+}
+
+void TKQLocalServer::onBoardOwnRoom(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TBoardGame& g = boardGameOf(m.get_Head_Operation());
+    openOwnGameRoom(s, m, g.chess, g.base + 201);
+}
+
+void TKQLocalServer::onBoardRival(TSession& s, const TKQGONETSERMessage& m)
+{
+    // [I room, S user]: the owner of a room without a game chooses a user in it as his
+    // rival; answered 1 when taken, 2 when not.
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const TBoardGame& g = boardGameOf(m.get_Head_Operation());
+    const auto rmid = b.get<qint32>(0);
+    const auto user = b.get<QString>(1);
+    if (!rmid || !user)
+        return;
+    qint32 isok = 2;
+    if (m_hall.rooms.contains(*rmid)) {
+        TKQLocalRoom& r = m_hall.rooms[*rmid];
+        if (r.chess == g.chess && r.owner == s.userId && r.users.contains(*user) && *user != s.userId &&
+            r.status != KQRoomStatus::Playing) {
+            r.challenger = *user;
+            isok = 1;
+            sendRoomUpdate(r);
+        } else {
+            log(QStringLiteral("refused: %1 may not make %2 the rival in room %3").arg(s.userId, *user).arg(*rmid));
+        }
+    }
+    send(s, T_REPLY, g.base + 213, Q(I(*rmid), I(isok)));
 }
 
 void TKQLocalServer::onBoardStart(TSession& s, const TKQGONETSERMessage& m)

@@ -3,7 +3,6 @@
 #include "core/CKQZerinSmcDgm.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
-#include "roomkit/host/CKQDiagramSender.h"
 #include "roomkit/records/CKQChessStudyKit.h"
 #include "roomkit/common/CKQNavStrip.h"
 #include "roomkit/host/CKQRoomHost.h"
@@ -84,7 +83,6 @@ void setIcon(QPushButton* b, const QList<QImage>* on, const QList<QImage>* off, 
 }
 
 QPointer<TDlgCChsQPStudy> g_dialog;
-IKQDiagramSender* g_diagrams = nullptr;
 std::function<QString(QWidget*, const QString&)> g_openFile;
 
 } // namespace
@@ -199,19 +197,7 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : TKQChessStudyDlg(parent)
     Memo_ScmDgm->setObjectName(QStringLiteral("Memo_ScmDgm"));
     right->addWidget(Memo_ScmDgm, 1);
     root->addLayout(right, 1);
-    PopMnu_SdDgm = new QMenu(this);
-    PopMnu_SdDgm->setObjectName(QStringLiteral("PopMnu_SdDgm"));
-    auto sendItem = [this](const char* name, const QString& caption, void (TDlgCChsQPStudy::*fn)()) {
-        QAction* a = PopMnu_SdDgm->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, fn);
-    };
-    sendItem("PMenu_ToRoom", text(&TKQGOLangDic::MENU_DGM_TOROOM), &TDlgCChsQPStudy::toSndScmDgm_ToRoom);
-    PopMnu_SdDgm->addSeparator();
-    sendItem("PMenu_ToHall", text(&TKQGOLangDic::MENU_DGM_TOHALL), &TDlgCChsQPStudy::toSndScmDgm_ToHall);
-    PopMnu_SdDgm->addSeparator();
-    sendItem("PMenu_ToGroup", text(&TKQGOLangDic::MENU_DGM_TOGROUP), &TDlgCChsQPStudy::toSndScmDgm_ToGroup);
-    connect(Btn_SdScmDgm, &QPushButton::clicked, this, &TDlgCChsQPStudy::popup_SendMenu);
+    make_SendMenu();
 
     // The piece menus; black's king has its own name.
     using L = TKQGOLangDic;
@@ -255,63 +241,9 @@ bool TDlgCChsQPStudy::eventFilter(QObject* watched, QEvent* event)
 
 // ---- diagrams and local files ----
 
-void TDlgCChsQPStudy::set_DiagramSender(IKQDiagramSender* sender)
-{
-    g_diagrams = sender;
-}
-
 void TDlgCChsQPStudy::set_OpenFileChooser(std::function<QString(QWidget*, const QString&)> chooser)
 {
     g_openFile = std::move(chooser);
-}
-
-qint32 TDlgCChsQPStudy::ownGroup() const
-{
-    return g_diagrams ? g_diagrams->ownGroupId() : 0;
-}
-
-void TDlgCChsQPStudy::update_SendMenu()
-{
-    PopMnu_SdDgm->findChild<QAction*>(QStringLiteral("PMenu_ToRoom"))->setEnabled(Room_Num > 0 && Is_CanDgmToRm);
-    PopMnu_SdDgm->findChild<QAction*>(QStringLiteral("PMenu_ToGroup"))->setEnabled(ownGroup() >= 400);
-}
-
-void TDlgCChsQPStudy::popup_SendMenu()
-{
-    update_SendMenu();
-    PopMnu_SdDgm->popup(Btn_SdScmDgm->mapToGlobal(QPoint(0, Btn_SdScmDgm->height())));
-}
-
-void TDlgCChsQPStudy::send_Diagram(qint32 todest, bool toroom)
-{
-    if (!g_diagrams)
-        return;
-    TKQZerinSmcDgm d = Mng_QPStudy->get_NowScmDgm(KQRoomHost() ? KQRoomHost()->get_OwnUserId() : QString());
-    // The note's lines joined by CR LF, none after the last.
-    const QString note = Memo_ScmDgm->toPlainText();
-    d.sdgm_note = note.isEmpty() ? QString() : note.split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
-    d.sdgm_chstype = 1;
-    if (toroom)
-        g_diagrams->dts_SdSmcDgm(todest, d);
-    else
-        g_diagrams->dSnd_HGpSmcDgm(todest, d);
-}
-
-void TDlgCChsQPStudy::toSndScmDgm_ToRoom()
-{
-    if (Room_Num > 0)
-        send_Diagram(Room_Num, true);
-}
-
-void TDlgCChsQPStudy::toSndScmDgm_ToHall()
-{
-    send_Diagram(-1, false);
-}
-
-void TDlgCChsQPStudy::toSndScmDgm_ToGroup()
-{
-    if (const qint32 group = ownGroup(); group >= 400)
-        send_Diagram(group, false);
 }
 
 void TDlgCChsQPStudy::load_LocalQPFile()

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <functional>
 
-class IKQDiagramSender;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -30,28 +29,19 @@ public:
     explicit TDlgCChsQPStudy(QWidget* parent = nullptr);
     ~TDlgCChsQPStudy() override;
 
+    static constexpr qint32 ChessType = 1;
+
     // The live game moved.
     void doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst);
-    // The current study as a board diagram with the note: into the room (with a room
-    // number), to the hall, to the own group (a group number of 400 or more).
-    void toSndScmDgm_ToRoom();
-    void toSndScmDgm_ToHall();
-    void toSndScmDgm_ToGroup();
-    // The send menu's items enabled as they may be used now.
-    void update_SendMenu();
     // A ".ccf" file the user chooses, loaded into the board.
     void load_LocalQPFile();
-    // Where the program's study window posts diagrams (the main window), none: nothing
-    // is posted; and the file chooser of load_LocalQPFile (tests), none: the system's.
-    static void set_DiagramSender(IKQDiagramSender* sender);
+    // The file chooser of load_LocalQPFile (tests), none: the system's.
     static void set_OpenFileChooser(std::function<QString(QWidget* parent, const QString& filter)> chooser);
-    bool Is_CanDgmToRm = true;
 
     QPushButton* Btn_AddRedStone = nullptr;
     QMenu* PPMenu_AddRdSt = nullptr;
     QLabel* Label_InfoCap = nullptr;
     QLabel* Label_ScmDgm = nullptr;
-    QMenu* PopMnu_SdDgm = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,9 +53,6 @@ private:
     QPushButton* firstAddButton() const { return Btn_AddRedStone; }
     void choose_Piece(qint32 colour, qint32 type);
     bool check_Position();
-    void popup_SendMenu();
-    void send_Diagram(qint32 todest, bool toroom);
-    qint32 ownGroup() const;
 };
 
 // The one study window of the program (made on first use; the main window's), and

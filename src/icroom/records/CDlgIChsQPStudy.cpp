@@ -115,12 +115,13 @@ TDlgIChsQPStudy::TDlgIChsQPStudy(QWidget* parent) : TKQChessStudyDlg(parent)
     Memo_QPInfo->setMinimumWidth(240);
     Memo_ScmDgm = new QPlainTextEdit(this);
     Memo_ScmDgm->setObjectName(QStringLiteral("Memo_ScmDgm"));
-    Btn_SdScmDgm = button(this, "Btn_SdScmDgm", QStringLiteral(">>"));
+    Btn_SdScmDgm = button(this, "Btn_SdScmDgm", text(&TKQGOLangDic::CAP_SDSCMDGM));
     right->addWidget(Memo_QPInfo, 2);
     right->addWidget(Btn_ClrInfo);
     right->addWidget(Memo_ScmDgm, 1);
     right->addWidget(Btn_SdScmDgm);
     root->addLayout(right, 1);
+    make_SendMenu();
 
     // The piece menus in the order of the piece types: king, queen, bishop, knight, rook, pawn.
     using L = TKQGOLangDic;

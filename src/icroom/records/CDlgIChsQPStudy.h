@@ -25,6 +25,8 @@ class TDlgIChsQPStudy : public TKQChessStudyDlg<TDlgIChsQPStudy, TKQICQPStudyMng
 {
     Q_OBJECT
 public:
+    static constexpr qint32 ChessType = 2;
+
     explicit TDlgIChsQPStudy(QWidget* parent = nullptr);
     ~TDlgIChsQPStudy() override;
 

@@ -4,6 +4,7 @@
 // panel, the notice builder and the few session values it changes. Any of the targets
 // may be missing; a message for a missing target is dropped.
 #include "roomkit/host/CKQHallFrameInterface.h"
+#include "roomkit/host/CKQRoomDelivery.h"
 
 #include <QList>
 
@@ -23,8 +24,8 @@ public:
     virtual IKQHallFrame* hall() const = 0;
     virtual IKQUsGrpPanel* groupPanel() const = 0;
     virtual const IKQWebMsgTexts* webMsgs() const = 0;
-    // The chat of the rooms of chess type chesstype (0 Go, 1 Chinese chess, 2 chess).
-    virtual IKQGameChatSink* gameChat(qint32 chesstype) const = 0;
+    // The delivery of the open room rmid (any kind, any game), or none.
+    virtual IKQRoomDelivery* roomDelivery(qint32 rmid) const = 0;
     // The text of preset phrase msgid; empty for an unknown id.
     virtual QString get_PreChatText(qint32 msgid) const = 0;
     // The own user's record; none before the login.

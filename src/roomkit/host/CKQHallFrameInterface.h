@@ -50,15 +50,6 @@ public:
     virtual void zrgrp_Web_RecChatInfo(const QString& userid, qint32 msgid) = 0;
 };
 
-// The chat of one game's rooms (the game's bean shows it in its rooms).
-class IKQGameChatSink
-{
-public:
-    virtual ~IKQGameChatSink() = default;
-    virtual void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) = 0;
-    virtual void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) = 0;
-};
-
 // The notice lines of the general messages, as HTML fragments whose outside parts are
 // escaped by the builder.
 class IKQWebMsgTexts

@@ -1,13 +1,17 @@
 #pragma once
 // The study window of both chess games as far as they are one: the widgets and the state
 // both windows keep, loading a record, a received diagram or a record text, the
-// information lines, the study step's note, the tools' states after the manager's mode
-// and the live game's take-back of a pair of moves. Self is the game's window (it builds
-// the widgets, makes the manager and says which button adds the first side's pieces,
-// firstAddButton()); Mng its record-study manager and QiPu its record object.
+// information lines, the study step's note, the tools' states after the manager's mode,
+// the live game's take-back of a pair of moves and posting the study as a board diagram
+// into the room, to the hall or to the own group. Self is the game's window (it builds
+// the widgets, makes the manager, says which button adds the first side's pieces,
+// firstAddButton(), and names its game, ChessType); Mng its record-study manager and
+// QiPu its record object.
 #include "roomkit/records/CKQChessStudyKit.h"
 
+#include "core/CKQZerinSmcDgm.h"
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/host/CKQDiagramSender.h"
 #include "roomkit/host/CKQRoomHost.h"
 
 #include <QAction>
@@ -48,6 +52,33 @@ public:
 
     Mng* manager() const { return Mng_QPStudy.get(); }
     qint32 Now_QPNumID = -1;
+
+    // ---- posting the study as a board diagram, with the note ----
+    // Into the room (with a room number), to the hall, to the own group (a group number of
+    // 400 or more); nothing without a sender.
+    void toSndScmDgm_ToRoom()
+    {
+        if (Room_Num > 0)
+            send_Diagram(Room_Num, true);
+    }
+    void toSndScmDgm_ToHall() { send_Diagram(-1, false); }
+    void toSndScmDgm_ToGroup()
+    {
+        if (const qint32 group = ownGroup(); group >= 400)
+            send_Diagram(group, false);
+    }
+    // The send menu's items enabled as they may be used now.
+    void update_SendMenu()
+    {
+        PopMnu_SdDgm->findChild<QAction*>(QStringLiteral("PMenu_ToRoom"))->setEnabled(Room_Num > 0 && Is_CanDgmToRm);
+        PopMnu_SdDgm->findChild<QAction*>(QStringLiteral("PMenu_ToGroup"))->setEnabled(ownGroup() >= 400);
+    }
+    // Where the program's study windows of this game post diagrams (the main window);
+    // none: nothing is posted.
+    static void set_DiagramSender(IKQDiagramSender* sender) { s_diagrams = sender; }
+    // Room posting allowed by the room that opened the window.
+    bool Is_CanDgmToRm = true;
+    QMenu* PopMnu_SdDgm = nullptr;
 
     QWidget* Panel_TopBase = nullptr;
     QPlainTextEdit* Memo_QPInfo = nullptr;
@@ -128,10 +159,50 @@ protected:
         return menu;
     }
 
+    // The send menu on the send button (Btn_SdScmDgm), popped up by it.
+    void make_SendMenu()
+    {
+        PopMnu_SdDgm = new QMenu(this);
+        PopMnu_SdDgm->setObjectName(QStringLiteral("PopMnu_SdDgm"));
+        auto item = [this](const char* name, QString TKQGOLangDic::*caption, void (TKQChessStudyDlg::*fn)()) {
+            QAction* a = PopMnu_SdDgm->addAction(KQChessStudyKit::text(caption));
+            a->setObjectName(QLatin1String(name));
+            QObject::connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
+        };
+        item("PMenu_ToRoom", &TKQGOLangDic::MENU_DGM_TOROOM, &TKQChessStudyDlg::toSndScmDgm_ToRoom);
+        PopMnu_SdDgm->addSeparator();
+        item("PMenu_ToHall", &TKQGOLangDic::MENU_DGM_TOHALL, &TKQChessStudyDlg::toSndScmDgm_ToHall);
+        PopMnu_SdDgm->addSeparator();
+        item("PMenu_ToGroup", &TKQGOLangDic::MENU_DGM_TOGROUP, &TKQChessStudyDlg::toSndScmDgm_ToGroup);
+        QObject::connect(Btn_SdScmDgm, &QPushButton::clicked, this, [this] {
+            update_SendMenu();
+            PopMnu_SdDgm->popup(Btn_SdScmDgm->mapToGlobal(QPoint(0, Btn_SdScmDgm->height())));
+        });
+    }
+
     std::unique_ptr<Mng> Mng_QPStudy;
     qint32 admod = 0;
     bool is_CanDgmMsg = true;
     qint32 Room_Num = -1;
     bool Is_HsRgt = false;
     qint32 Cut_RgtIdx = -1;
+
+private:
+    qint32 ownGroup() const { return s_diagrams ? s_diagrams->ownGroupId() : 0; }
+    void send_Diagram(qint32 todest, bool toroom)
+    {
+        if (!s_diagrams)
+            return;
+        TKQZerinSmcDgm d = Mng_QPStudy->get_NowScmDgm(KQRoomHost() ? KQRoomHost()->get_OwnUserId() : QString());
+        // The note's lines joined by CR LF, none after the last.
+        const QString note = Memo_ScmDgm->toPlainText();
+        d.sdgm_note = note.isEmpty() ? QString() : note.split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+        d.sdgm_chstype = Self::ChessType;
+        if (toroom)
+            s_diagrams->dts_SdSmcDgm(todest, d);
+        else
+            s_diagrams->dSnd_HGpSmcDgm(todest, d);
+    }
+
+    inline static IKQDiagramSender* s_diagrams = nullptr;
 };

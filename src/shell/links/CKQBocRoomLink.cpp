@@ -1,4 +1,5 @@
 #include "shell/links/CKQBocRoomLink.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoRoomInfo.h"
@@ -43,20 +44,6 @@ TFmNetBoc* TKQBocRoomLink::netRoom(qint32 rmid) const
 {
     TKQGoFrameInterface* f = m_host.roomFrame(rmid);
     return f && f->get_RoomType() == TFmNetBoc::RoomType ? qobject_cast<TFmNetBoc*>(f) : nullptr;
-}
-
-void TKQBocRoomLink::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
-{
-    TKQGoBocRoomBase* room = bocRoom(roomid);
-    const TKQGoUserInfo* user = room ? hall_User(usid) : nullptr;
-    if (user)
-        KQGuarded("a user entering a broadcast room", [&] { room->add_user(*user, false); });
-}
-
-void TKQBocRoomLink::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
-{
-    if (TKQGoBocRoomBase* room = bocRoom(roomid))
-        KQGuarded("a user leaving a broadcast room", [&] { room->del_user(usid); });
 }
 
 void TKQBocRoomLink::doRec_NBcRmMsgUpd(qint32 rmid, const QString& nwmsg)
@@ -285,7 +272,7 @@ bool TKQBocRoomLink::pick_ChatFace(QWidget* at, QString& facecode)
 
 void TKQBocRoomLink::add_RoomTab(TKQGoFrameInterface* frame, const QString& caption)
 {
-    m_rooms.add_ActiveRoomTab(frame, caption);
+    m_rooms.add_ActiveRoomTab(frame, caption, KQGoBeanRoomDelivery(*frame));
 }
 
 void TKQBocRoomLink::activate_RoomTab(TKQGoFrameInterface* frame)
@@ -295,7 +282,7 @@ void TKQBocRoomLink::activate_RoomTab(TKQGoFrameInterface* frame)
 
 void TKQBocRoomLink::add_RoomTab(TKQGoFrameInterface* frame, const QString& caption, int image)
 {
-    m_rooms.add_ActiveRoomTab(frame, caption, image);
+    m_rooms.add_ActiveRoomTab(frame, caption, KQGoBeanRoomDelivery(*frame), image);
 }
 
 // ---------------------------------------------------------------- the web room

@@ -52,10 +52,6 @@ public:
     // a room already on its tab is brought to the front ----
     void doRec_CrtNetBocRm(qint32 rmid, qint32 chstype, const QString& neturl, const QString& rmmsg) override;
 
-    // A user of the hall came into a room or left it: the broadcast room of that
-    // number, when open, lists him or drops him.
-    void dotrs_UserEnterRoom(qint32 roomid, const QString& usid);
-    void dotrs_UserExitRoom(qint32 roomid, const QString& usid);
     // The hall's record of a web broadcast room changed, or the room went.
     void doRec_NBcRmMsgUpd(qint32 rmid, const QString& nwmsg);
     void doRec_NetBocRmCls(qint32 rmid);

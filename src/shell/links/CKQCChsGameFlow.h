@@ -50,6 +50,7 @@ struct KQCChsFlowGame : KQCCUserFigures
     static void rematchStart(Bean& bean, qint32 rmid, bool ct);
     template <class Nav>
     static void navTo(Room& room, Nav nav, qint32 stdx);
+    static constexpr KQTrs RivalTrs = KQTrs::TKQAct_CCHSCRTGMRmRival;
     static constexpr bool ReleaseOnNoTab = false;
     static constexpr bool RefuseRematchWithoutRival = false;
     static constexpr bool TellRematchRefusal = false;
@@ -71,6 +72,8 @@ public:
     // ---- requests of the user ----
     void dotrs_CChsGMApply(const QString& userid);
     void dotrs_GMPlayStart(qint32 roomid);
+    // The owner makes a user of his room its rival (20042), unless the user is blocked.
+    void dotrs_CChsAppSetGmRmRival(qint32 roomid, const QString& usid) { chooseRival(roomid, usid); }
     void dotrs_CChsFirstShowGmConsultDlg(qint32 roomid, qint32 gametype, const QString& userother);
     void dotrs_CChsGMBegin(qint32 roomid, const QString& firstuser);
 

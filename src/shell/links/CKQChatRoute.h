@@ -1,11 +1,13 @@
 #pragma once
 // Received chat: a line or a preset phrase goes to the hall (-1), the user's group
-// (-2) or the room it names; lines from blocked users are dropped. Every outside text
-// (nickname, user id, chat text) is escaped where the line is built.
+// (-2) or the room it names, whatever its kind and game (through the room's delivery,
+// which takes the lines it shows from here); lines from blocked users are dropped. Every
+// outside text (nickname, user id, chat text) is escaped where the line is built.
 #include "lobby/CKQChatTexts.h"
 #include "roomkit/host/CKQGnrlRouteHost.h"
+#include "roomkit/host/CKQRoomDelivery.h"
 
-class TKQChatRoute : private IKQChatUsers
+class TKQChatRoute : public IKQRoomChatLines, private IKQChatUsers
 {
 public:
     // Preset phrases start here; lower ids show nothing as hall lines.
@@ -40,6 +42,21 @@ public:
         return m_texts.get_ShowChatMsg_Group(userid, msgid);
     }
 
+    // ---- IKQRoomChatLines: the lines the rooms show ----
+    QString roomLine(const QString& userid, const QString& msg, qint32 chesstype) const override
+    {
+        return get_ShowChatMsg_Room(userid, msg, chesstype);
+    }
+    QString roomLine(const QString& userid, qint32 msgid, qint32 chesstype) const override
+    {
+        return get_ShowChatMsg_Room(userid, msgid, chesstype);
+    }
+    QString hallLine(const QString& userid, const QString& msg) const override
+    {
+        return get_ShowChatMsg_Hall(userid, msg);
+    }
+    QString hallLine(const QString& userid, qint32 msgid) const override { return get_ShowChatMsg_Hall(userid, msgid); }
+
 private:
     // ---- IKQChatUsers: the own user and the hall's users ----
     const TKQGoUserInfo& ownUser() const override;
@@ -49,10 +66,6 @@ private:
     // A text (QString) or a phrase id (qint32) from userid for room roomid.
     template <class M>
     void show(qint32 roomid, const QString& userid, const M& msg);
-    // By the room number: line to the hall, toGroup to the group panel, or line to a
-    // lottery or reward room and then toGame to the game of the room.
-    template <class ToGroup, class ToGame>
-    void route(qint32 roomid, const QString& line, ToGroup&& toGroup, ToGame&& toGame);
 
     IKQGnrlRouteHost& m_host;
     TKQChatTexts m_texts;

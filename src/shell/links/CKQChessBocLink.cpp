@@ -1,4 +1,5 @@
 #include "shell/links/CKQChessBocLink.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
 #include "ccroom/broadcast/CKQCCBocRooms.h"
 #include "icroom/broadcast/CKQICBocRooms.h"
@@ -90,28 +91,6 @@ TKQChessBocRoom* TKQChessBocLink::anyRoom(qint32 rmid) const
     return nullptr;
 }
 
-void TKQChessBocLink::user_Entered(qint32 rmid, const QString& usid)
-{
-    TKQChessBocRoom* room = anyRoom(rmid);
-    const TKQGoUserInfo* user = room ? columnHallUser(usid) : nullptr;
-    if (user)
-        KQGuarded("a user entering a chess broadcast room", [&] { room->add_user(*user, false); });
-}
-
-void TKQChessBocLink::user_Left(qint32 rmid, const QString& usid)
-{
-    if (TKQChessBocRoom* room = anyRoom(rmid))
-        KQGuarded("a user leaving a chess broadcast room", [&] { room->del_user(usid); });
-}
-
-bool TKQChessBocLink::userDiagram(qint32 rmid, const TKQZerinSmcDgm& dgm)
-{
-    TKQChessBocRoom* room = anyRoom(rmid);
-    if (room)
-        room->rec_ScmDgmByUser(dgm);
-    return room;
-}
-
 void TKQChessBocLink::columnUserMenu(qint32 rmid, const QString& usid, const QPoint& at)
 {
     if (!anyRoom(rmid)) {
@@ -146,7 +125,7 @@ void TKQChessBocLink::openRoom(qint32 rmid, Init init)
     if (fresh) {
         QString cap = Room::Game::roomCaption(columnLang());
         cap.replace(QStringLiteral("%1%"), QString::number(rmid));
-        m_host.bocAddRoomTab(room, cap);
+        m_host.bocAddRoomTab(room, cap, KQRoomDelivery(*room));
     }
 }
 

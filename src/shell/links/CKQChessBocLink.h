@@ -5,6 +5,9 @@
 // open room of its game and number (the live game to the commentator's room when it is
 // open here, else to the audience room; a message for a room that is not open is
 // dropped), and what the rooms ask of the main window, passed on to its host.
+#include "roomkit/host/CKQRoomDelivery.h"
+
+#include <memory>
 #include "goroom/broadcast/CKQGoBocRoomHost.h"
 #include "protocol/CKQChsTrsReceivers.h"
 #include "roomkit/broadcast/CKQChessBocRoom.h"
@@ -22,7 +25,8 @@ public:
     virtual ~IKQChessBocLinkHost() = default;
     virtual TKQGoFrameInterface* bocRoomFrame(qint32 rmid) const = 0;
     // A new room's tab, with the caption of its game.
-    virtual void bocAddRoomTab(TKQGoFrameInterface* room, const QString& caption) = 0;
+    virtual void bocAddRoomTab(TKQGoFrameInterface* room, const QString& caption,
+                               std::unique_ptr<IKQRoomDelivery> delivery) = 0;
     // The hall's friends and blocked users, and the main window's user popup with the
     // items a broadcast room enables.
     virtual bool bocIsFriend(const QString& usid) const = 0;
@@ -40,16 +44,12 @@ public:
     TFmCCVRBocLKOnRm* ccAudienceRoom(qint32 rmid) const;
     TFmICVRBocRm* icCommentatorRoom(qint32 rmid) const;
     TFmICVRBocLKOnRm* icAudienceRoom(qint32 rmid) const;
-    // A user came into a room or left it; a live move and a commentator's variation move
-    // (the moves families of the beans; a chess move with its promotion code).
-    void user_Entered(qint32 rmid, const QString& usid);
-    void user_Left(qint32 rmid, const QString& usid);
+    // A live move and a commentator's variation move (the moves families of the beans; a
+    // chess move with its promotion code).
     void ccLiveMove(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
     void ccStudyMove(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
     void icLiveMove(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 code);
     void icStudyMove(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 code);
-    // A diagram posted in a room's chat: false when no broadcast room of that number is open.
-    bool userDiagram(qint32 rmid, const TKQZerinSmcDgm& dgm);
 
     // ---- IKQChessColumnHost: the window's, a diagram link to the broadcast room ----
     const TKQGOLangDic& columnLang() const override { return m_host.columnLang(); }

@@ -11,12 +11,14 @@
 //   the bean's messages (apply, answerApply, gameType, consult, editConsult,
 //   consultResult, playStart, answerRematch, rematchStart);
 //   navTo(room, nav, stdx)               a received review step;
+//   RivalTrs                             the owner's choice of his room's rival;
 //   ReleaseOnNoTab, RefuseRematchWithoutRival, TellRematchRefusal   small differences
 //   in how the two games were arranged.
 // Windows (dialogs, tabs, the hall) are reached through the host; dialogs answer later
 // through a callback, so that no network handler waits inside one.
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
+#include "protocol/CKQTrsIds.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/rules/CKQGameFlowRules.h"
@@ -52,6 +54,8 @@ public:
     virtual void showMessage(const QString& text) = 0;
     virtual void sendUserCommand(const QString& usid, const QString& command) = 0;
     virtual void showUserCommand(const QString& usid, const QString& command) = 0;
+    // A request the game's bean has no sender of its own for.
+    virtual void do_SendTrs(KQTrs trs, const QStringList& values) = 0;
     virtual int randomBit() const = 0;
     // The main window's flags of a game being answered, arranged or played.
     virtual bool busy() const = 0;
@@ -438,6 +442,17 @@ protected:
         room->set_RMUserOwner(ownId());
         room->set_ModeWait();
         m_host.activateRoom(roomid);
+    }
+
+    // The owner chooses a user of his room as its rival: a blocked user gets the local
+    // notice "ps_03" and nothing is sent.
+    void chooseRival(qint32 roomid, const QString& usid)
+    {
+        if (m_host.hallIsBlocked(usid)) {
+            m_host.showUserCommand(usid, QStringLiteral("ps_03"));
+            return;
+        }
+        m_host.do_SendTrs(G::RivalTrs, {QString::number(roomid), usid});
     }
 
     void setRoomRival(qint32 roomid, qint32 isok)

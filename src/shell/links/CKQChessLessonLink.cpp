@@ -1,4 +1,5 @@
 #include "shell/links/CKQChessLessonLink.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
 #include "beans/CKQCChsTrsBean.h"
 #include "beans/CKQIChsTrsBean.h"
@@ -23,40 +24,6 @@ TKQChessLessonRoom* TKQChessLessonLink::room(qint32 rmid, qint32 chesstype) cons
 {
     auto* r = dynamic_cast<TKQChessLessonRoom*>(m_host.roomFrame(rmid));
     return r && r->get_ChessType() == chesstype ? r : nullptr;
-}
-
-bool TKQChessLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
-{
-    auto* r = dynamic_cast<TKQChessLessonRoom*>(m_host.roomFrame(rmid));
-    if (!r)
-        return false;
-    if (const TKQGoUserInfo* user = m_host.hallUser(usid))
-        r->user_Entered(*user);
-    return true;
-}
-
-bool TKQChessLessonLink::user_LeftRoom(qint32 rmid, const QString& usid)
-{
-    auto* r = dynamic_cast<TKQChessLessonRoom*>(m_host.roomFrame(rmid));
-    if (!r)
-        return false;
-    // A teacher who leaves leaves the pupils' room without an owner.
-    r->user_Left(usid);
-    return true;
-}
-
-bool TKQChessLessonLink::leave_TeacherRooms(bool force)
-{
-    for (TKQGoFrameInterface* f : m_host.allRoomFrames()) {
-        auto* r = dynamic_cast<TKQChessLessonRoom*>(f);
-        if (!r || !r->isTeacher())
-            continue;
-        if (force)
-            r->exit_Room_Frc();
-        else if (!r->exit_Room_Qry())
-            return false;
-    }
-    return true;
 }
 
 void TKQChessLessonLink::play_UdpVoice(const QByteArray& data)
@@ -91,7 +58,7 @@ Room* TKQChessLessonLink::open(qint32 rmid)
     auto* r = new Room(rmid, *this, m_host.resources());
     // The teacher's room records (a pupil's room takes no recording host).
     r->set_RecordingHost(m_host.recordingHost());
-    m_host.openRoomTab(r, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS);
+    m_host.openRoomTab(r, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS, KQRoomDelivery(*r));
     return r;
 }
 

@@ -5,6 +5,9 @@
 // teacher to the pupil's room of that number (room type 4 only; a message for a room
 // that is not open is dropped), and serves the rooms' host: the teacher's operations
 // through the game's bean, record files, the study dialog, saving and leaving.
+#include "roomkit/host/CKQRoomDelivery.h"
+
+#include <memory>
 #include "protocol/CKQChsTrsReceivers.h"
 #include "roomkit/lesson/CKQChessLessonRoom.h"
 
@@ -24,7 +27,8 @@ public:
     virtual TKQGoFrameInterface* roomFrame(qint32 rmid) const = 0;
     virtual QList<TKQGoFrameInterface*> allRoomFrames() const = 0;
     // A new room's tab with that caption, made the current page.
-    virtual void openRoomTab(TKQGoFrameInterface* room, const QString& caption) = 0;
+    virtual void openRoomTab(TKQGoFrameInterface* room, const QString& caption,
+                             std::unique_ptr<IKQRoomDelivery> delivery) = 0;
     // The room leaves: the server is told and its tab freed.
     virtual void closeRoom(qint32 rmid) = 0;
     virtual void updateCaption() = 0;
@@ -59,15 +63,6 @@ class TKQChessLessonLink : public IKQChessLessonHost, public TKQCChsLessonReceiv
 {
 public:
     explicit TKQChessLessonLink(IKQChessLessonLinkHost& host);
-
-    // A user entered or left a lesson room of either game: its users' list follows (a
-    // teacher who leaves leaves the pupils' rooms without an owner); false for any other room.
-    bool user_EnteredRoom(qint32 rmid, const QString& usid);
-    bool user_LeftRoom(qint32 rmid, const QString& usid);
-
-    // The main window closes: each chess teacher's room leaves, asked unless force; false
-    // when the teacher stays.
-    bool leave_TeacherRooms(bool force);
 
     // A voice datagram from the server's UDP end point (the window checked its sender):
     // played by the open chess lesson room (one voice room is open at a time).

@@ -1,4 +1,5 @@
 #include "shell/links/CKQChessRecPlayerLink.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
 #include "ccroom/lesson/CKQFrameCCHSSclRooms.h"
 #include "core/CKQGoUserInfo.h"
@@ -54,8 +55,13 @@ TKQChessLessonPlayer* TKQChessRecPlayerLink::open_Player(qint32 chesstype)
         p = new TFmICHSRecdLkOn(*this, m_win.winResources());
     else
         p = new TFmCCHSRecdLkOn(*this, m_win.winResources());
-    m_win.winAddRoomTab(p, L.USPOS_RMVDLK);
+    m_win.winAddRoomTab(p, L.USPOS_RMVDLK, KQRoomDelivery(*p));
     return p;
+}
+
+QList<QWidget*> TKQChessRecPlayerLink::windows() const
+{
+    return {m_lists[0].data(), m_lists[1].data()};
 }
 
 TKQChessVideoListDlg* TKQChessRecPlayerLink::videoList(qint32 chesstype)

@@ -4,6 +4,9 @@
 // refused while another voice room is open), each game's recorded-lesson list with its
 // requests and answers, and the chosen recording handed to the open player. It reaches
 // the window only through IKQChessRecPlayerWindow.
+#include "roomkit/host/CKQRoomDelivery.h"
+
+#include <memory>
 #include "protocol/CKQChsListRecords.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/lesson/CKQChessLessonPlayer.h"
@@ -35,7 +38,8 @@ public:
     // The room of that number (and its tab index), or none.
     virtual TKQGoFrameInterface* winRoom(qint32 rmid, int* idx) const = 0;
     // A new active tab for the room; an existing one made active.
-    virtual void winAddRoomTab(TKQGoFrameInterface* room, const QString& caption) = 0;
+    virtual void winAddRoomTab(TKQGoFrameInterface* room, const QString& caption,
+                               std::unique_ptr<IKQRoomDelivery> delivery) = 0;
     virtual void winActivateTab(int idx) = 0;
     // The room's tab closes without telling the server.
     virtual void winCloseRoom(qint32 rmid) = 0;
@@ -71,6 +75,8 @@ public:
     TKQChessLessonPlayer* player(qint32 chesstype) const;
     // The game's recorded-lesson list, made at the first use.
     TKQChessVideoListDlg* videoList(qint32 chesstype);
+    // The recorded-lesson lists made so far (they hide and show with the program).
+    QList<QWidget*> windows() const;
 
     // ---- the server's answers ----
     void rsp_VidList(qint32 chesstype, qint32 srchkey, const QList<KQCCVid_Info>& list);

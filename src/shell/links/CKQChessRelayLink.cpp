@@ -1,4 +1,5 @@
 #include "shell/links/CKQChessRelayLink.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
 #include "ccroom/relayed/CKQFrameCCHSVRGMRm.h"
 #include "icroom/relayed/CKQFrameICHSVRGMRm.h"
@@ -37,7 +38,7 @@ Room* TKQChessRelayLink::open(Room* room, const QString& text)
 {
     QObject::connect(room, &TKQChessVRGmRoom::frameTitleChanged, room, [this, room] { m_host.roomTitleChanged(room); });
     room->onLeaveFullScreen = [this] { m_host.leaveFullScreen(); };
-    m_host.openRoomTab(room, text);
+    m_host.openRoomTab(room, text, KQRoomDelivery(*room));
     return room;
 }
 

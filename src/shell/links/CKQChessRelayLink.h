@@ -4,6 +4,9 @@
 // tab of its own, an operator's return opens it with the state the server keeps, and the
 // server's answers go to the console of that number, room type 7 and the game's chess
 // type (an answer for a console that is not open is dropped).
+#include "roomkit/host/CKQRoomDelivery.h"
+
+#include <memory>
 #include "protocol/CKQChsTrsReceivers.h"
 
 class TFrameCCHSVRGMRm;
@@ -25,7 +28,8 @@ public:
     // The frame of room rmid on a room tab, or none.
     virtual TKQGoFrameInterface* roomFrame(qint32 rmid) const = 0;
     // A new room tab with the frame, made the active page.
-    virtual void openRoomTab(TKQGoFrameInterface* frame, const QString& caption) = 0;
+    virtual void openRoomTab(TKQGoFrameInterface* frame, const QString& caption,
+                             std::unique_ptr<IKQRoomDelivery> delivery) = 0;
     // The window's title follows the frame's when its tab is the active one.
     virtual void roomTitleChanged(TKQGoFrameInterface* frame) = 0;
     // The window out of full-screen mode when it is in it (a console leaving).

@@ -1,4 +1,5 @@
 #include "shell/links/CKQChessReviewLink.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
 #include "beans/CKQCChsTrsBean.h"
 #include "beans/CKQIChsTrsBean.h"
@@ -158,7 +159,7 @@ typename G::Room* TKQChessReviewLink<G>::dotrs_CrtQPPcRm()
     room->showDiagram = [this](const TKQZerinSmcDgm& dgm) { showDiagram(dgm); };
     room->onFullScreen = [this] { m_host.fullScreen(); };
     QObject::connect(room, &TKQChessReviewRoom::titleChanged, room, [this, room] { KQRoomTitleChanged(m_host, room); });
-    m_host.localRooms()->add_ActiveRoomTab(room, m_host.lang().QP_QPAPPC);
+    m_host.localRooms()->add_ActiveRoomTab(room, m_host.lang().QP_QPAPPC, KQRoomDelivery(*room));
     return room;
 }
 
@@ -308,6 +309,12 @@ void TKQChessReviewLink<G>::showDiagram(const TKQZerinSmcDgm& dgm)
     m_host.showInCenter(m_study);
 }
 
+template <class G>
+QList<QWidget*> TKQChessReviewLink<G>::windows() const
+{
+    return {m_shared.data(), m_study.data()};
+}
+
 template class TKQChessReviewLink<KQCChsReviewGame>;
 template class TKQChessReviewLink<KQIChsReviewGame>;
 
@@ -318,6 +325,12 @@ TKQChessRecordLink<G>::~TKQChessRecordLink()
 {
     delete m_study.data();
     delete m_userRecords.data();
+}
+
+template <class G>
+QList<QWidget*> TKQChessRecordLink<G>::windows() const
+{
+    return QList<QWidget*>{m_userRecords.data(), m_study.data()} + m_review.windows();
 }
 
 template <class G>

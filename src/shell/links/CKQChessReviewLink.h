@@ -85,6 +85,9 @@ public:
     Room* reviewRoom() const;
     // The shared server record list of the lesson rooms, made at the first use.
     Dlg* sharedList();
+    // The windows of the review's lists and records made so far (they hide and show with
+    // the program).
+    QList<QWidget*> windows() const;
 
     // ---- answers ----
     void rspList(const QString& usid, qint32 rmid, const QPList& sgflist);
@@ -135,6 +138,9 @@ public:
     // The user record list, made at the first use; the study window of the last record opened.
     UserDlg* userRecords();
     QDialog* recordStudyDialog() const { return m_study; }
+    // The record windows made so far, the review's included (they hide and show with the
+    // program).
+    QList<QWidget*> windows() const;
     // The first page of a user's records (the user card's button).
     void ask_UserRecords(const QString& usid, const QString& usnick) { askUserList(usid, usnick, 0); }
     // The review room and the server record lists.

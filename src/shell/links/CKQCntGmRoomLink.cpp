@@ -1,4 +1,5 @@
 #include "shell/links/CKQCntGmRoomLink.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
 #include "contest/CKQZRContestInfo.h"
 #include "lobby/CFrameHall.h"
@@ -79,11 +80,13 @@ TKQCntGmRoom* TKQCntGmRoomLink::open_Room(qint32 rmid, const QString& gmid, bool
         dlg->set_RoomNum(rmid);
         dlg->set_RoomCtGmId(gmid);
         m_host.fullScreenWindows().add_Dlg(dlg);
-        return static_cast<TKQCntGmRoom*>(dlg->get_GmRmFrame());
+        auto* r = static_cast<TKQCntGmRoom*>(dlg->get_GmRmFrame());
+        m_host.registerRoom(r, KQRoomDelivery(*r));
+        return r;
     }
     TKQCntGmRoom* r = new_TabRoom(rmid);
-    m_host.addRoomTab(r,
-                      QString(m_host.lang().ZRGM_RMTIT_ALLSMP).replace(QStringLiteral("%1%"), QString::number(rmid)));
+    m_host.addRoomTab(r, QString(m_host.lang().ZRGM_RMTIT_ALLSMP).replace(QStringLiteral("%1%"), QString::number(rmid)),
+                      KQRoomDelivery(*r));
     return r;
 }
 
@@ -173,53 +176,6 @@ bool TKQCntGmRoomLink::disconnected(qint32 rmid, const QString& usid, const QStr
         qWarning("contest room %d: a disconnection was not shown (%s)", rmid, e.what());
     }
     return true;
-}
-
-bool TKQCntGmRoomLink::chat(qint32 rmid, const QString& userid, const QString& msg)
-{
-    TKQCntGmRoom* r = rmid >= 0 ? find(rmid) : nullptr;
-    if (r)
-        r->dts_RecChatMsg(userid, msg);
-    return r != nullptr;
-}
-
-bool TKQCntGmRoomLink::chat(qint32 rmid, const QString& userid, qint32 msgid)
-{
-    TKQCntGmRoom* r = rmid >= 0 ? find(rmid) : nullptr;
-    if (r)
-        r->dts_RecChatMsg(userid, msgid);
-    return r != nullptr;
-}
-
-bool TKQCntGmRoomLink::is_HaveGmRoomPlaying() const
-{
-    for (TKQGoFrameInterface* f : m_host.allRoomFrames())
-        if (auto* r = dynamic_cast<TKQCntGmRoom*>(f); r && r->get_ChessType() == m_chessType && r->is_SelfPlayGming())
-            return true;
-    for (const auto& rmid : m_host.fullScreenWindows().rooms())
-        if (TKQCntGmRoom* r = find(rmid); r && r->is_SelfPlayGming())
-            return true;
-    return false;
-}
-
-void TKQCntGmRoomLink::doSurrend_All()
-{
-    QList<TKQCntGmRoom*> rooms;
-    for (TKQGoFrameInterface* f : m_host.allRoomFrames())
-        if (auto* r = dynamic_cast<TKQCntGmRoom*>(f); r && r->get_ChessType() == m_chessType)
-            rooms << r;
-    for (const auto& rmid : m_host.fullScreenWindows().rooms())
-        if (TKQCntGmRoom* r = find(rmid))
-            rooms << r;
-    // Every room, whatever one of them does: an own game left running is lost on time.
-    for (TKQCntGmRoom* r : rooms) {
-        try {
-            if (r->is_SelfPlayGming())
-                r->do_SelfSurnd();
-        } catch (const std::exception& e) {
-            qWarning("contest room %d: not resigned (%s)", r->get_RoomNum(), e.what());
-        }
-    }
 }
 
 // ---- services -------------------------------------------------------------------------

@@ -29,6 +29,8 @@ public:
     virtual TKQGoFrameInterface* roomTab(qint32 rmid, int* tabidx) const = 0;
     // The full-screen contest windows by room number.
     virtual TKQGmFullScrDlgMng& fullScreenWindows() = 0;
+    // A room in a full-screen window registered with its delivery.
+    virtual void registerRoom(TKQGoFrameInterface* frame, std::unique_ptr<IKQRoomDelivery> delivery) = 0;
     // The front of the window's caption.
     virtual QString appTitlePrefix() const = 0;
     virtual TKQContestLink* contestLink() const = 0;
@@ -65,14 +67,8 @@ public:
     void rec_GameOver(qint32 rmid, qint32 winner, const QString& winscr);
     void rec_ComeBack(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
                       qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus);
-    // A disconnection; a chat line (false: not a room of this game).
+    // A disconnection (false: not a room of this game).
     bool disconnected(qint32 rmid, const QString& usid, const QString& usnick);
-    bool chat(qint32 rmid, const QString& userid, const QString& msg);
-    bool chat(qint32 rmid, const QString& userid, qint32 msgid);
-    // Before the main window closes: whether an own game runs, and resigning every one.
-    // Every room is walked, whatever one of them does.
-    bool is_HaveGmRoomPlaying() const;
-    void doSurrend_All();
 
     // ---- IKQCntGmRoomServices ----
     const TKQGoUserInfo* hall_User(const QString& userid) const override;

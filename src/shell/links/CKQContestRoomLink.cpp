@@ -1,6 +1,8 @@
 #include "shell/links/CKQContestRoomLink.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
+#include "contest/CKQZRContestInfo.h"
 #include "roomkit/money/CDlgBetInfo.h"
 #include "roomkit/money/CDlgToBet.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
@@ -17,6 +19,7 @@
 #include "shell/links/CKQContestGameNotes.h"
 #include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQGoRoomLink.h"
+#include "shell/links/CKQGuarded.h"
 #include "shell/links/CKQIChsContestLink.h"
 #include "shell/links/CKQUserListRoute.h"
 #include "core/CKQGoUserInfo.h"
@@ -36,23 +39,34 @@ TFmGOZRCntGmRm* TKQContestRoomLink::open_Room(qint32 rmid, const QString& captio
         return nullptr;
     }
     auto* r = new TFmGOZRCntGmRm(rmid, m_host.roomPort(), this);
-    m_host.addRoomTab(r, caption);
+    m_host.addRoomTab(r, caption, KQRoomDelivery(*r));
     return r;
 }
 
-TFmGOZRCntGmRm* TKQContestRoomLink::frontRoom(qint32 rmid)
+template <class F>
+bool TKQContestRoomLink::inRoom(qint32 rmid, bool front, F&& f)
 {
-    // The contest room of another game takes the event in its own room kind, which
-    // comes with the chess contest rooms.
-    TKQGoFrameInterface* f = m_host.roomFrame(rmid);
-    if (f && f->get_RoomType() == TFmGOZRCntGmRm::RoomType && f->get_ChessType() != TKQGoFrameInterface::ChessGo) {
-        TKQNotAvailable::log("chess contest room");
-        return nullptr;
-    }
-    TFmGOZRCntGmRm* r = room(rmid);
-    if (r)
-        m_host.goRooms()->activate_RoomTab(r);
-    return r;
+    TKQCntGmRoom* chess = chessRoom(rmid);
+    TFmGOZRCntGmRm* go = chess ? nullptr : room(rmid);
+    TKQGoFrameInterface* frame = chess ? static_cast<TKQGoFrameInterface*>(chess) : go;
+    if (!frame)
+        return false;
+    // A room in its full-screen window is in front already; a room on a tab comes forward.
+    if (front)
+        m_host.goRooms()->activate_RoomTab(frame);
+    KQGuarded("a contest game event", [&] { f(go, chess); });
+    return true;
+}
+
+void TKQContestRoomLink::remindStart(qint32 rmid, const QString& gmid)
+{
+    TKQContestLink* c = m_host.contestLink();
+    if (!c || m_host.fullScreenGames() > 0)
+        return;
+    const TKQZRCntListMng& lists = c->model().ZRCnt_Mng.cntlistmng;
+    const TKQZRGameInfo* game = lists.get_GameInfo(gmid);
+    if (const TKQZRContestInfo* cnt = game ? lists.get_ContestInfo(game->zrgm_cntseqid) : nullptr)
+        m_host.remindContestStart(rmid, cnt->get_CntTypeStr());
 }
 
 TKQCntGmRoom* TKQContestRoomLink::chessRoom(qint32 rmid) const
@@ -72,27 +86,40 @@ qint32 TKQContestRoomLink::gameChessType(const QString& gmid)
 
 void TKQContestRoomLink::dRec_ZRGm_GmReady(qint32 rmid, qint32 sctm, bool isaddgm)
 {
-    if (TKQCntGmRoom* cc = chessRoom(rmid))
-        cc->dts_RecGmRdyDwCnt(sctm, isaddgm);
-    else if (TFmGOZRCntGmRm* r = frontRoom(rmid))
-        r->dts_RecGmRdyDwCnt(sctm, isaddgm);
+    inRoom(rmid, true, [&](TFmGOZRCntGmRm* go, TKQCntGmRoom* chess) {
+        if (chess)
+            chess->dts_RecGmRdyDwCnt(sctm, isaddgm);
+        else
+            go->dts_RecGmRdyDwCnt(sctm, isaddgm);
+    });
 }
 
 void TKQContestRoomLink::dRec_ZRGm_GmGusFst(qint32 rmid, bool isptqst)
 {
-    if (TKQCntGmRoom* cc = chessRoom(rmid))
-        cc->showDlg_GuessStone(isptqst);
-    else if (TFmGOZRCntGmRm* r = frontRoom(rmid))
-        r->showDlg_GuessStone(isptqst);
+    inRoom(rmid, true, [&](TFmGOZRCntGmRm* go, TKQCntGmRoom* chess) {
+        if (chess)
+            chess->showDlg_GuessStone(isptqst);
+        else
+            go->showDlg_GuessStone(isptqst);
+    });
 }
 
 void TKQContestRoomLink::dRec_ZRGm_GmStart(qint32 rmid, const QString& gmid, const QString& fstuser, bool isaddgm,
                                            qint32 stmall, qint32 stmstp, qint32 stmsnd, qint32 stmcut)
 {
-    if (TKQCntGmRoom* cc = chessRoom(rmid))
-        cc->dts_RecZRCntGmStart(gmid, fstuser, isaddgm, stmall, stmstp, stmsnd, stmcut);
-    else if (TFmGOZRCntGmRm* r = frontRoom(rmid))
-        r->dts_RecZRCntGmStart(gmid, fstuser, isaddgm, stmall, stmstp, stmsnd, stmcut);
+    // The start does not bring the room forward; a player of it is reminded.
+    bool player = false;
+    inRoom(rmid, false, [&](TFmGOZRCntGmRm* go, TKQCntGmRoom* chess) {
+        if (chess) {
+            chess->dts_RecZRCntGmStart(gmid, fstuser, isaddgm, stmall, stmstp, stmsnd, stmcut);
+            player = chess->is_SelfGmUser();
+        } else {
+            go->dts_RecZRCntGmStart(gmid, fstuser, isaddgm, stmall, stmstp, stmsnd, stmcut);
+            player = go->is_SelfGmUser();
+        }
+    });
+    if (player)
+        remindStart(rmid, gmid);
 }
 
 void TKQContestRoomLink::dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st)
@@ -117,10 +144,12 @@ void TKQContestRoomLink::dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st)
 
 void TKQContestRoomLink::dRec_UsRjtGm(qint32 rmid, const QString& ctseqid)
 {
-    if (TKQCntGmRoom* cc = chessRoom(rmid))
-        cc->dts_RecUsRjtGm(ctseqid);
-    else if (TFmGOZRCntGmRm* r = frontRoom(rmid))
-        r->dts_RecUsRjtGm(ctseqid);
+    inRoom(rmid, true, [&](TFmGOZRCntGmRm* go, TKQCntGmRoom* chess) {
+        if (chess)
+            chess->dts_RecUsRjtGm(ctseqid);
+        else
+            go->dts_RecUsRjtGm(ctseqid);
+    });
 }
 
 const TKQGoUserInfo* TKQContestRoomLink::hall_User(const QString& userid) const

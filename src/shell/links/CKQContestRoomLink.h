@@ -29,6 +29,10 @@ public:
     virtual void requestUserInfo(const QString& userid) = 0;
     virtual void showSendMessage(const QString& userid) = 0;
     virtual void sendMoney(const QString& userid) = 0;
+    // The full-screen contest windows open now.
+    virtual int fullScreenGames() const = 0;
+    // Reminds the user that his contest game in room rmid starts (and enters the room).
+    virtual void remindContestStart(qint32 rmid, const QString& cnttype) = 0;
 };
 
 class TKQContestRoomLink : public IKQZRCntRoomServices, public TKQGnrlContestFlowReceiver
@@ -38,9 +42,6 @@ public:
 
     // The room of rmid: the open one, or a new one on a new tab with caption.
     TFmGOZRCntGmRm* open_Room(qint32 rmid, const QString& caption);
-    // The open contest room of rmid with its tab in front (a minimised window restored),
-    // or none.
-    TFmGOZRCntGmRm* frontRoom(qint32 rmid);
 
     // ---- TKQGnrlContestFlowReceiver ----
     void dRec_ZRGm_GmReady(qint32 rmid, qint32 sctm, bool isaddgm) override;
@@ -91,6 +92,14 @@ private:
     TFmGOZRCntGmRm* room(qint32 rmid) const;
     // The chess contest room of rmid, of either chess game, or none.
     TKQCntGmRoom* chessRoom(qint32 rmid) const;
+    // The contest room of rmid of any game, as f(go, chess) with one of them given; a
+    // contest event brings a room on a tab to the front (the window restored when
+    // minimised) when front is set. False when no contest room of that number is open.
+    template <class F>
+    bool inRoom(qint32 rmid, bool front, F&& f);
+    // A player's game started: the reminder, unless a full-screen contest window is open
+    // or the contest area does not know the game's contest.
+    void remindStart(qint32 rmid, const QString& gmid);
 
     TKQSession& m_session;
     IKQContestRoomHost& m_host;

@@ -1,12 +1,10 @@
 #include "shell/links/CKQDiagramSend.h"
 
-#include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "resources/CKQGOLangDic.h"
 #include "session/CKQSession.h"
 #include "shell/links/CKQChatSend.h"
-#include "shell/links/CKQGoRoomLink.h"
 #include "shell/links/CKQWindowRoomsHost.h"
 
 bool TKQDiagramSend::mayPost()
@@ -24,9 +22,9 @@ void TKQDiagramSend::dts_SdSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
     m_session.sendPort()->do_SendTrs(
         KQTrs::TKQGONTAct_SmcDgm,
         {QString::number(rmid), sminfo.sdgm_usid, sminfo.sdgm_qpinfo, sminfo.sdgm_admkinfo, sminfo.sdgm_note});
-    TKQGoFrameInterface* room = m_host.roomFrame(rmid);
-    const TFrameCCHSPlayRoom* cc = KQCCPlayRoom(room);
-    const bool playing = room && (cc ? cc->is_InGaming() : m_host.goRooms()->bean()->is_RoomInGming(room));
+    // While a game is played there, the room shows the diagram after it.
+    const IKQRoomDelivery* room = m_host.roomDelivery(rmid);
+    const bool playing = room && room->gameRunning();
     m_host.showMessage(playing ? m_host.lang().MSG_SCMDGMAFGMOV : m_host.lang().MSG_SCMDGMBESDED);
 }
 

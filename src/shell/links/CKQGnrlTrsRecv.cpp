@@ -23,8 +23,9 @@ void TKQGnrlTrsRecv::doSendWebMsgToAllRm(const QString& webmsg, bool sdtogrp)
 {
     KQGuarded("general message: hall notice", [&] { toHall([&](IKQHallFrame& h) { h.add_HallInfo(webmsg, false); }); });
     KQGuarded("general message: room notice", [&] {
-        if (auto* room = dynamic_cast<IKQRoomChat*>(m_host.get_NowOpenRoomFrame()))
-            room->add_ChatMsg(webmsg);
+        if (TKQGoFrameInterface* shown = m_host.get_NowOpenRoomFrame())
+            if (IKQRoomDelivery* room = m_host.roomDelivery(shown->get_RoomNum()))
+                room->notice(webmsg);
     });
     if (sdtogrp)
         KQGuarded("general message: group notice", [&] {
@@ -68,8 +69,8 @@ void TKQGnrlTrsRecv::dRec_NmGmRwdInfo(qint32 rmid, qint32 gmrst, qint32 copct, q
     const QString line = texts->get_NmGmRwdWebMsg(rmid, gmrst, copct, dmdct);
     if (line.isEmpty())
         return;
-    if (auto* room = dynamic_cast<IKQRoomChat*>(m_host.get_RoomFrame(rmid, nullptr)))
-        room->add_ChatMsg(line);
+    if (IKQRoomDelivery* room = m_host.roomDelivery(rmid))
+        room->notice(line);
 }
 
 void TKQGnrlTrsRecv::dRec_Grl_RoomList(const TKQGoRoomListManager& listmng_room)

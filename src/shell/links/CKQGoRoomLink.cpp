@@ -104,26 +104,6 @@ void TKQGoRoomLink::rec_SelfDBScrCntOver(const QString& cntid, const QString& gm
         link->area_DropGame(cntid, gmid);
 }
 
-// A Chinese-chess play room shows the line with the sender's Chinese-chess level; the
-// bean takes the Go rooms'.
-void TKQGoRoomLink::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)
-{
-    if (TFrameCCHSPlayRoom* cc = roomid >= 0 ? KQCCPlayRoom(m_host.roomFrame(roomid)) : nullptr) {
-        cc->add_ChatMsg(m_chat.get_ShowChatMsg_Room(userid, msg, TKQGoFrameInterface::ChessChinese));
-        return;
-    }
-    m_bean->dotrs_ShowChatMsg(roomid, userid, msg);
-}
-
-void TKQGoRoomLink::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid)
-{
-    if (TFrameCCHSPlayRoom* cc = roomid >= 0 ? KQCCPlayRoom(m_host.roomFrame(roomid)) : nullptr) {
-        cc->add_ChatMsg(m_chat.get_ShowChatMsg_Room(userid, msgid, TKQGoFrameInterface::ChessChinese));
-        return;
-    }
-    m_bean->dotrs_ShowChatMsg(roomid, userid, msgid);
-}
-
 bool TKQGoRoomLink::isGoRoom(qint32 rmid, const char* handler) const
 {
     TKQGoFrameInterface* f = m_host.roomFrame(rmid);

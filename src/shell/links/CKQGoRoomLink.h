@@ -39,7 +39,6 @@ public:
 };
 
 class TKQGoRoomLink : public TKQGoRoomTabs,
-                      public IKQGameChatSink,
                       public TKQMainDisconnectReceiver,
                       public TKQGoDisconnectReceiver,
                       public TKQGoWatchReceiver,
@@ -66,10 +65,6 @@ public:
     void ask_DoubleScoreGame(const QString& us1nick, qint32 us1score, std::function<void(bool)> answer) override;
     void dSnd_IsAgree_DbScrGm(qint32 rmid, const QString& cntid, bool agree) override;
     void rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid) override;
-
-    // ---- IKQGameChatSink: chat of the Go rooms ----
-    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override;
-    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
 
     // ---- TKQMainDisconnectReceiver: by the chess type of the room ----
     void dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick) override;

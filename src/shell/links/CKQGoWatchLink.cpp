@@ -3,6 +3,7 @@
 // game re-entered. Watch rooms open only on rooms the hall lists; the own game always
 // comes back.
 #include "shell/links/CKQGoRoomLink.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
 #include "core/CKQGoUserInfo.h"
 #include "go/CKQGoSGFInfo.h"
@@ -22,7 +23,7 @@ TFramePlayGoRoom* TKQGoRoomLink::open_PlayRoomTab(qint32 rmid, KQRoomKind roomty
     if (!room)
         return nullptr;
     const TKQGOLangDic& l = m_host.lang();
-    m_host.addRoomTab(room, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMGM);
+    m_host.addRoomTab(room, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMGM, KQRoomDelivery(*room));
     return room;
 }
 

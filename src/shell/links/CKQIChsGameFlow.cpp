@@ -63,21 +63,6 @@ TKQIChsGameFlow::TKQIChsGameFlow(IKQIChsGameFlowHost& host, TKQIChsTrsBean& bean
 
 TKQIChsGameFlow::~TKQIChsGameFlow() = default;
 
-// ---- leaving ---------------------------------------------------------------------------
-
-bool TKQIChsGameFlow::is_HaveGmRoomPlaying() const
-{
-    const QList<TFrameICHSPlayRoom*> rooms = m_host.playRooms();
-    return std::any_of(rooms.begin(), rooms.end(), [](TFrameICHSPlayRoom* r) { return r->is_InPlyGming(); });
-}
-
-void TKQIChsGameFlow::doSurrend_All()
-{
-    for (TFrameICHSPlayRoom* r : m_host.playRooms())
-        if (r->is_InPlyGming())
-            r->doself_Surrender();
-}
-
 QString TKQIChsGameFlow::verdictResult(qint32 verdict)
 {
     return verdict == 3 ? QStringLiteral("SJT") : verdict == 1 ? QStringLiteral("WJ-") : QStringLiteral("WJ+");
@@ -86,20 +71,6 @@ QString TKQIChsGameFlow::verdictResult(qint32 verdict)
 void TKQIChsGameFlow::dts_IChsGMRMNtMngResult(qint32 rmid, qint32 verdict)
 {
     inRoom(rmid, [&](TFrameICHSPlayRoom& r) { r.do_RecGmOverRst(QString(), verdictResult(verdict)); });
-}
-
-// ---- chat ---------------------------------------------------------------------------
-
-void TKQIChsGameFlow::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)
-{
-    if (roomid >= 0)
-        inRoom(roomid, [&](TFrameICHSPlayRoom& r) { r.add_ChatMsg(m_host.chatLine(userid, msg)); });
-}
-
-void TKQIChsGameFlow::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid)
-{
-    if (roomid >= 0)
-        inRoom(roomid, [&](TFrameICHSPlayRoom& r) { r.add_ChatMsg(m_host.chatLine(userid, msgid)); });
 }
 
 // ---- requests -----------------------------------------------------------------------

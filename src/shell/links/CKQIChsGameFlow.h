@@ -26,12 +26,6 @@ class TKQGoUserInfo;
 class IKQIChsGameFlowHost : public IKQChessGameFlowHost<TFrameICHSPlayRoom, TKQIChsGameRuleInfo>
 {
 public:
-    // Every open chess play room, in tab order.
-    virtual QList<TFrameICHSPlayRoom*> playRooms() const = 0;
-    // A room chat line as the rooms show it (the sender's name and level, the text or
-    // the prepared message).
-    virtual QString chatLine(const QString& usid, const QString& msg) const = 0;
-    virtual QString chatLine(const QString& usid, qint32 msgid) const = 0;
 };
 
 namespace KQIChsFlow {
@@ -57,13 +51,13 @@ struct KQIChsFlowGame : KQICUserFigures
     static void rematchStart(Bean& bean, qint32 rmid, bool ct);
     template <class Nav>
     static void navTo(Room& room, Nav nav, qint32 stdx);
+    static constexpr KQTrs RivalTrs = KQTrs::TKQAct_ICHSCRTGMRmRival;
     static constexpr bool ReleaseOnNoTab = true;
     static constexpr bool RefuseRematchWithoutRival = true;
     static constexpr bool TellRematchRefusal = true;
 };
 
 class TKQIChsGameFlow : public TKQChessGameFlowBase<KQIChsFlowGame, IKQIChsGameFlowHost>,
-                        public IKQGameChatSink,
                         public TKQIChsSetupReceiver,
                         public TKQIChsPlayReceiver,
                         public TKQIChsRoomsReceiver,
@@ -76,21 +70,16 @@ public:
     TKQIChsGameFlow(IKQIChsGameFlowHost& host, TKQIChsTrsBean& bean);
     ~TKQIChsGameFlow() override;
 
-    // ---- chat lines for a play room ----
-    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override;
-    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
-
-    // ---- the user leaves: a game of his runs, he resigns them all ----
-    bool is_HaveGmRoomPlaying() const;
     // A referee's verdict on a game: 3 a draw ("SJT"), 1 black wins ("WJ-"), otherwise
     // white wins ("WJ+").
     void dts_IChsGMRMNtMngResult(qint32 rmid, qint32 verdict);
     static QString verdictResult(qint32 verdict);
-    void doSurrend_All();
 
     // ---- requests of the user ----
     void dotrs_IChsGMApply(const QString& userid);
     void dotrs_GMPlayStart(qint32 roomid);
+    // The owner makes a user of his room its rival (30042), unless the user is blocked.
+    void dotrs_IChsAppSetGmRmRival(qint32 roomid, const QString& usid) { chooseRival(roomid, usid); }
     void dotrs_IChsFirstShowGmConsultDlg(qint32 roomid, qint32 gametype, const QString& userother);
     void dotrs_IChsGMBegin(qint32 roomid, const QString& firstuser);
 

@@ -1,4 +1,5 @@
 #include "shell/links/CKQLessonLink.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "goroom/lesson/CKQFrameRecordLookOn.h"
@@ -81,7 +82,7 @@ Room* TKQLessonLink::open_Lesson(qint32 rmid)
 {
     const TKQGOLangDic& l = m_host.lang();
     auto* room = new Room(rmid, *this, m_host.resources());
-    m_host.addRoomTab(room, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS);
+    m_host.addRoomTab(room, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS, KQRoomDelivery(*room));
     activate_Tab(m_host.pages()->count() - 1);
     return room;
 }
@@ -139,37 +140,6 @@ bool TKQLessonLink::hall_Allows(KQTrs trs, const QStringList& params)
     return true;
 }
 
-bool TKQLessonLink::leave_TeacherRoom(bool force)
-{
-    for (TKQGoFrameInterface* f : m_host.allRoomFrames())
-        if (auto* room =
-                f->get_RoomType() == KQRoomKind::TeacherLesson ? dynamic_cast<TFrameSchoolRoom*>(f) : nullptr) {
-            if (!force)
-                return room->exit_Room_Qry();
-            room->exit_Room_Frc();
-        }
-    return true;
-}
-
-bool TKQLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
-{
-    TKQLessonRoomBase* room = asLesson(m_host.roomFrame(rmid));
-    if (!room)
-        return false;
-    if (const TKQGoUserInfo* u = user_Find(usid))
-        KQGuarded("lesson room: a user entered", [&] { room->add_user(*u, false); });
-    return true;
-}
-
-bool TKQLessonLink::user_LeftRoom(qint32 rmid, const QString& usid)
-{
-    TKQLessonRoomBase* room = asLesson(m_host.roomFrame(rmid));
-    if (!room)
-        return false;
-    KQGuarded("lesson room: a user left", [&] { room->del_user(usid); });
-    return true;
-}
-
 bool TKQLessonLink::Is_HaveVoiceRm() const
 {
     if (lessonRoom())
@@ -198,7 +168,7 @@ TFrameRecordLookOn* TKQLessonLink::dotrs_CrtRecoreViewRoom()
     if (refused_ForVoiceRm())
         return nullptr;
     auto* player = new TFrameRecordLookOn(*this, m_host.resources());
-    m_host.addRoomTab(player, m_host.lang().USPOS_RMVDLK);
+    m_host.addRoomTab(player, m_host.lang().USPOS_RMVDLK, KQRoomDelivery(*player));
     activate_Tab(m_host.pages()->count() - 1);
     return player;
 }

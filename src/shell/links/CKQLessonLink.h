@@ -66,13 +66,6 @@ public:
     // another voice room is open, and otherwise the own id goes first to the server's
     // UDP end point; creating a Go lesson is refused while the Go player is open.
     bool hall_Allows(KQTrs trs, const QStringList& params);
-    // Leaves the teacher's lesson room before all rooms close: asking first unless
-    // force; false when the teacher stays.
-    bool leave_TeacherRoom(bool force);
-    // A user entered or left room rmid: true when that is a lesson room, whose list
-    // then shows it (an entering user only when the hall knows him).
-    bool user_EnteredRoom(qint32 rmid, const QString& usid);
-    bool user_LeftRoom(qint32 rmid, const QString& usid);
     // A voice datagram from the server's UDP end point: played by the open lesson room.
     void play_UdpVoice(const QByteArray& data);
     // What the window's connections to the link end with.

@@ -1,9 +1,12 @@
 #include "shell/links/CKQLocalRoomLink.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
+#include "ccroom/records/CDlgCChsQPStudy.h"
 #include "go/CKQGoSGFInfo.h"
 #include "goroom/records/CFMGOQPPc.h"
 #include "goroom/records/CFrameSGFMaker.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
+#include "icroom/records/CDlgIChsQPStudy.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/host/CKQNotAvailable.h"
@@ -51,7 +54,7 @@ Room* TKQLocalRoomLink::openLocal(qint32 rmid, const QString& caption, Make make
     if (!m_host.canOpenNewRoom())
         return nullptr;
     Room* room = make();
-    add_ActiveRoomTab(room, caption);
+    add_ActiveRoomTab(room, caption, KQRoomDelivery(*room));
     return room;
 }
 
@@ -79,9 +82,10 @@ TFMGOQPPc* TKQLocalRoomLink::dotrs_CrtQPPcRm_GO()
     });
 }
 
-void TKQLocalRoomLink::add_ActiveRoomTab(TKQGoFrameInterface* frame, const QString& caption, int image)
+void TKQLocalRoomLink::add_ActiveRoomTab(TKQGoFrameInterface* frame, const QString& caption,
+                                         std::unique_ptr<IKQRoomDelivery> delivery, int image)
 {
-    m_host.addRoomTab(frame, caption);
+    m_host.addRoomTab(frame, caption, std::move(delivery));
     QTabWidget* pages = m_host.pages();
     const int idx = pages->count() - 1;
     // The menu icons begin with those of the three games.
@@ -123,14 +127,31 @@ void TKQLocalRoomLink::toShowStudyDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid,
     m_host.showInCenter(study);
 }
 
-void TKQLocalRoomLink::toShowSharedDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid)
+namespace {
+// A chess game's study dialog on the diagram, shown centred.
+template <class Dlg>
+void showChessDiagram(IKQWindowRoomsHost& host, Dlg* dlg, const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend)
 {
-    if (dgm.sdgm_chstype == 1)
-        TKQNotAvailable::tell("Chinese-chess study dialog");
-    else if (dgm.sdgm_chstype == 2)
-        TKQNotAvailable::tell("chess study dialog");
-    else
-        toShowStudyDlg_Go(dgm, rmid, true);
+    dlg->ini_QUInfo(&dgm);
+    dlg->set_RoomNum(rmid);
+    dlg->set_CanSdDgm(cansend);
+    host.showInCenter(dlg);
+}
+} // namespace
+
+void TKQLocalRoomLink::toShowSharedDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend)
+{
+    switch (dgm.sdgm_chstype) {
+    case TKQGoFrameInterface::ChessChinese:
+        showChessDiagram(m_host, KQCCStudyDialog(m_host.dialogParent()), dgm, rmid, cansend);
+        break;
+    case TKQGoFrameInterface::ChessInternational:
+        showChessDiagram(m_host, KQICStudyDialog(m_host.dialogParent()), dgm, rmid, cansend);
+        break;
+    default:
+        toShowStudyDlg_Go(dgm, rmid, cansend);
+        break;
+    }
 }
 
 void TKQLocalRoomLink::toShowStudyDlg_Go(const QString& sgf, qint32 rmid, int stidx, bool cansend)

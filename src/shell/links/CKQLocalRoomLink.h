@@ -3,9 +3,11 @@
 // (room -101) and the record review room (-102), at most one of each; a second opening
 // brings the existing tab to the front. Also what these rooms and the broadcast rooms
 // share of the main window: a new room tab made active and the study dialog on a record.
+#include "roomkit/host/CKQRoomDelivery.h"
 #include "shell/links/CKQDiagramSend.h"
 
 #include <QPointer>
+#include <memory>
 #include <QString>
 
 class QMenu;
@@ -32,17 +34,18 @@ public:
     TFrameSGFMaker* dotrs_CrtSGFMakerRoom();
     TFMGOQPPc* dotrs_CrtQPPcRm_GO();
 
-    // A room on a new tab at the end, made the active page; the tab's image is that of
-    // the room's game unless given.
-    void add_ActiveRoomTab(TKQGoFrameInterface* frame, const QString& caption, int image = -1);
+    // A room on a new tab at the end with its delivery, made the active page; the tab's
+    // image is that of the room's game unless given.
+    void add_ActiveRoomTab(TKQGoFrameInterface* frame, const QString& caption,
+                           std::unique_ptr<IKQRoomDelivery> delivery, int image = -1);
     // The study dialog on a record text or a record, opened at move stidx (-1 the end).
     void toShowStudyDlg_Go(const QString& sgf, qint32 rmid, int stidx, bool cansend);
     void toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, int stidx, bool cansend);
     // The study dialog on a posted diagram.
     void toShowStudyDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend);
-    // A diagram shared in the hall (rmid -1) or the group (-2): the study dialog of its
-    // game, on which it may be posted on.
-    void toShowSharedDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid);
+    // A shared diagram, of room rmid (the hall -1, the group -2): the study dialog of the
+    // diagram's own game on it, from which it may be posted on when cansend.
+    void toShowSharedDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend = true);
     TDialogGameLookOn* studyDialog() const;
     // What the study dialogs post diagrams through.
     IKQDiagramSender* diagramSender() { return &m_diagrams; }

@@ -1,4 +1,5 @@
 #include "shell/links/CKQPrizeRoomLink.h"
+#include "shell/links/CKQRoomDeliveries.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoUtils.h"
@@ -144,7 +145,7 @@ bool TKQPrizeRoomLink::hall_HasRoom(qint32 rmid) const
 
 void TKQPrizeRoomLink::open_PrizeRoomTab(TKQGoFrameInterface* frame, const QString& caption, bool)
 {
-    m_host.addRoomTab(frame, caption);
+    m_host.addRoomTab(frame, caption, KQGoBeanRoomDelivery(*frame));
     if (auto* room = qobject_cast<TKQPrizeRoomBase*>(frame))
         QObject::connect(room, &TKQPrizeRoomBase::frameTitleChanged, room,
                          [this, room] { KQRoomTitleChanged(m_host, room); });

@@ -3,7 +3,10 @@
 // rooms' bet dialogs, the hall, the links they hand on to, the dictionaries and the
 // window's own steps. Each link's host interface adds what only that link needs; the main
 // window implements them (shell/window/CKQZRMFormHosts.cpp).
+#include "roomkit/host/CKQRoomDelivery.h"
+
 #include <QString>
+#include <memory>
 
 class QWidget;
 class TDlgBetInfo;
@@ -28,7 +31,12 @@ public:
     // ---- room tabs ----
     // The frame of room rmid, or none.
     virtual TKQGoFrameInterface* roomFrame(qint32 rmid) const = 0;
-    virtual void addRoomTab(TKQGoFrameInterface* frame, const QString& caption) = 0;
+    // A new room tab with the room's delivery (shell/links/CKQRoomDeliveries.h), which
+    // registers the room with the window.
+    virtual void addRoomTab(TKQGoFrameInterface* frame, const QString& caption,
+                            std::unique_ptr<IKQRoomDelivery> delivery) = 0;
+    // The delivery of the open room rmid (on a tab or in a window of its own), or none.
+    virtual IKQRoomDelivery* roomDelivery(qint32 rmid) const = 0;
     // Closes the room's tab (tellServer: the server is told the user left).
     virtual void closeRoom(qint32 rmid, bool tellServer) = 0;
     // The room's bet dialogs (made on first use, owned by the room) and their showing:

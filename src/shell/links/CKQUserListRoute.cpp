@@ -127,21 +127,7 @@ void TKQUserListRoute::dotrs_UserRecPermitMsg(qint32 rmid)
 
 void TKQUserListRoute::dotrs_ShowSysInfoInRoom(qint32 roomid, const QString& msg)
 {
-    TKQGoFrameInterface* frame = m_route.get_RoomFrame(roomid, nullptr);
-    if (!frame || frame->get_ChessType() != TKQGoFrameInterface::ChessGo)
-        return;
-    switch (frame->get_RoomType()) {
-    case KQRoomKind::TeacherLesson:
-    case KQRoomKind::PupilLesson:
-        if (auto* room = dynamic_cast<IKQRoomSysInfo*>(frame))
-            room->add_SysInfo(msg);
-        break;
-    case KQRoomKind::Play:
-    case KQRoomKind::LookOn:
-        if (auto* room = dynamic_cast<IKQRoomChat*>(frame))
-            room->add_ChatMsg(msg);
-        break;
-    default:
-        break;
-    }
+    // Every room kind of every game shows the notice where it shows notices.
+    if (IKQRoomDelivery* room = m_route.roomDelivery(roomid))
+        room->notice(msg);
 }

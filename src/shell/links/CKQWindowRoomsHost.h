@@ -24,7 +24,8 @@ class IKQWindowRoomsHost : public IKQRoomLinkHost, public IKQRoomTabsHost
 {
 public:
     // Both bases name these: one operation each.
-    void addRoomTab(TKQGoFrameInterface* frame, const QString& caption) override = 0;
+    void addRoomTab(TKQGoFrameInterface* frame, const QString& caption,
+                    std::unique_ptr<IKQRoomDelivery> delivery) override = 0;
     void updateCaption() override = 0;
 
     // ---- the window ----

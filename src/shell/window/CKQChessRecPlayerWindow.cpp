@@ -53,9 +53,10 @@ TKQGoFrameInterface* TKQChessRecPlayerWindow::winRoom(qint32 rmid, int* idx) con
     return m_form.get_RoomFrame(rmid, idx);
 }
 
-void TKQChessRecPlayerWindow::winAddRoomTab(TKQGoFrameInterface* room, const QString& caption)
+void TKQChessRecPlayerWindow::winAddRoomTab(TKQGoFrameInterface* room, const QString& caption,
+                                            std::unique_ptr<IKQRoomDelivery> delivery)
 {
-    m_form.add_RoomTab(room, caption);
+    m_form.add_RoomTab(room, caption, std::move(delivery));
     winActivateTab(m_form.PageControl_Main()->count() - 1);
 }
 

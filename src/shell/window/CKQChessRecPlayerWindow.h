@@ -17,7 +17,8 @@ public:
     bool winCanOpenRoom() override;
     bool winHasVoiceRoom() const override;
     TKQGoFrameInterface* winRoom(qint32 rmid, int* idx) const override;
-    void winAddRoomTab(TKQGoFrameInterface* room, const QString& caption) override;
+    void winAddRoomTab(TKQGoFrameInterface* room, const QString& caption,
+                       std::unique_ptr<IKQRoomDelivery> delivery) override;
     void winActivateTab(int idx) override;
     void winCloseRoom(qint32 rmid) override;
     void winSend(KQTrs trs, const QStringList& texts) override;

@@ -1,8 +1,10 @@
 #pragma once
 // Room tabs the main window opens for the rooms that its beans ask for.
+#include "roomkit/host/CKQRoomDelivery.h"
 #include "roomkit/host/CKQRoomKind.h"
 
 #include <QString>
+#include <memory>
 
 class QWidget;
 
@@ -18,7 +20,9 @@ public:
     virtual ~IKQRoomTabsHost() = default;
     virtual TKQGoFrameInterface* nowOpenRoomFrame() const = 0;
     virtual void updateCaption() = 0;
-    virtual void addRoomTab(TKQGoFrameInterface* frame, const QString& caption) = 0;
+    // A new room tab with the room's delivery, which registers the room with the window.
+    virtual void addRoomTab(TKQGoFrameInterface* frame, const QString& caption,
+                            std::unique_ptr<IKQRoomDelivery> delivery) = 0;
 };
 
 // Rebuilds the main window's title when frame is the room of the active tab (for the
@@ -39,5 +43,3 @@ int KQRoomTabImageIndex(KQRoomKind roomType, qint32 chessType);
 constexpr int KQAreaTabImageIndex = 5;
 // The room frame of a room tab (its first control), or none.
 TKQGoFrameInterface* KQFrameOfTab(QWidget* tab);
-// Runs the room's own leave, as its leave button does; false when the room has none.
-bool KQExitRoom(TKQGoFrameInterface* frame);

@@ -21,6 +21,8 @@
 #include "beans/CKQCChsTrsBean.h"
 #include "beans/CKQIChsTrsBean.h"
 #include "ccroom/records/CDlgCChsQPStudy.h"
+#include "icroom/records/CDlgIChsQPStudy.h"
+#include "shell/links/CKQChessRecPlayerLink.h"
 #include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 #include "shell/links/CKQCChsGameFlow.h"
 #include "shell/links/CKQChessBocLink.h"
@@ -221,6 +223,7 @@ TZRMForm::TZRMForm(TSetup setup, QWidget* parent)
     setObjectName(QStringLiteral("TZRMForm"));
     m_localRooms = std::make_unique<TKQLocalRoomLink>(*m_session, windowRoomsHost());
     TDlgCChsQPStudy::set_DiagramSender(m_localRooms->diagramSender());
+    TDlgIChsQPStudy::set_DiagramSender(m_localRooms->diagramSender());
     if (m_setup.programDir.isEmpty())
         m_setup.programDir = QCoreApplication::applicationDirPath();
     if (!m_setup.programDir.endsWith(QLatin1Char('/')))
@@ -401,8 +404,10 @@ TZRMForm::~TZRMForm()
         KQInstallGoPlayRoomParts(nullptr);
         TFrameCCHSPlayRoom::set_MoneyHost(nullptr);
     }
-    if (m_localRooms)
+    if (m_localRooms) {
         TDlgCChsQPStudy::set_DiagramSender(nullptr);
+        TDlgIChsQPStudy::set_DiagramSender(nullptr);
+    }
     if (&KQCtrlHost() == this)
         KQSetControlsHost(nullptr);
     if (m_gnrlBean && KQGnrlTrsBean() == m_gnrlBean.get())
@@ -1447,26 +1452,17 @@ void TZRMForm::update_OwnUserInfo(const TKQGoUserInfo& usinfo)
 
 void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
 {
-    // Diagrams of blocked users are dropped; the bean takes those of Go rooms.
+    // Diagrams of blocked users are dropped before anything is looked up.
     if (frame_hall && frame_hall->user_IsInPS(sminfo.sdgm_usid))
         return;
-    // The hall announces its own (room -1); the bean takes those of Go rooms.
+    // The hall announces its own (room -1); a room takes its own.
     if (rmid == -1) {
         if (frame_hall)
             frame_hall->rec_UsScmDgm(sminfo);
         return;
     }
-    if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(get_RoomFrame(rmid, nullptr))) {
-        cc->rec_UsScmDgm(sminfo);
-        return;
-    }
-    if (m_chessBoc && m_chessBoc->userDiagram(rmid, sminfo))
-        return;
-    if (auto* lesson = dynamic_cast<TKQChessLessonRoom*>(get_RoomFrame(rmid, nullptr))) {
-        lesson->rec_UsScmDgm(sminfo);
-        return;
-    }
-    m_goRooms->bean()->dts_RecSmcDgm(rmid, sminfo);
+    if (IKQRoomDelivery* room = m_rooms.delivery(rmid))
+        guarded("a diagram for a room", [&] { room->diagram(sminfo); });
 }
 
 QString TZRMForm::get_OwnUserId() const
@@ -1476,8 +1472,10 @@ QString TZRMForm::get_OwnUserId() const
 
 // ---------------------------------------------------------------- rooms
 
-void TZRMForm::add_RoomTab(TKQGoFrameInterface* frame, const QString& caption)
+void TZRMForm::add_RoomTab(TKQGoFrameInterface* frame, const QString& caption,
+                           std::unique_ptr<IKQRoomDelivery> delivery)
 {
+    m_rooms.add(frame, std::move(delivery));
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabSheet_Room_%1").arg(frame->get_RoomNum()));
     auto* l = new QVBoxLayout(tab);
@@ -1488,13 +1486,14 @@ void TZRMForm::add_RoomTab(TKQGoFrameInterface* frame, const QString& caption)
 
 TKQGoFrameInterface* TZRMForm::get_RoomFrame(qint32 rmid, int* tabidx) const
 {
-    for (int i = 2; i < m_pages->count(); ++i)
-        if (TKQGoFrameInterface* f = KQFrameOfTab(m_pages->widget(i)); f && f->get_RoomNum() == rmid) {
-            if (tabidx)
+    TKQGoFrameInterface* f = m_rooms.frame(rmid);
+    if (f && tabidx && m_pages)
+        for (int i = 2; i < m_pages->count(); ++i)
+            if (KQFrameOfTab(m_pages->widget(i)) == f) {
                 *tabidx = i;
-            return f;
-        }
-    return nullptr;
+                break;
+            }
+    return f;
 }
 
 QList<TKQGoFrameInterface*> TZRMForm::get_AllRoomFrame() const
@@ -1595,7 +1594,8 @@ void TZRMForm::to_CloseRoomTabByUser(int index)
     // through a posted message.
     if (TKQGoFrameInterface* frame = KQFrameOfTab(m_pages->widget(index)))
         guarded("closing a room tab", [this, frame] {
-            if (!KQExitRoom(frame))
+            IKQRoomDelivery* room = m_rooms.delivery(frame);
+            if (!room || !room->leave())
                 post_CloseRoom(frame->get_RoomNum(), true);
         });
 }
@@ -1730,9 +1730,19 @@ void TZRMForm::hide_VisibleListDlgs()
         dialogs << m_goRooms->serverRecordsDialog();
     if (m_localRooms)
         dialogs << m_localRooms->studyDialog();
+    if (m_cchsRecords)
+        dialogs << m_cchsRecords->windows();
+    if (m_ichsRecords)
+        dialogs << m_ichsRecords->windows();
+    if (m_chessPlayers)
+        dialogs << m_chessPlayers->windows();
+    dialogs << KQCCStudyDialogIfAny() << KQICStudyDialogIfAny();
     dialogs << Dlg_SdMoney();
     if (auto* hall = dynamic_cast<TKQHallFrameLink*>(hallLink()))
         dialogs << hall->mngDlg(false);
+    // The rooms' own windows (a player's full-screen contest game).
+    for (IKQRoomDelivery* room : m_rooms.deliveries())
+        dialogs << room->windows();
     for (QWidget* dlg : dialogs)
         if (dlg && dlg->isVisible()) {
             trsdlgshowhd_list << dlg;
@@ -1757,26 +1767,21 @@ bool TZRMForm::can_CloseAndLogOut(bool force)
 bool TZRMForm::to_ExitAllRoomsQry(bool force)
 {
     try {
-        TKQGoTrsBean* go = m_goRooms ? m_goRooms->bean() : nullptr;
-        const bool ccPlaying = (m_ccContest && m_ccContest->is_HaveGmRoomPlaying()) ||
-                               (m_icContest && m_icContest->is_HaveGmRoomPlaying());
-        const bool chess = m_ichsFlow && m_ichsFlow->is_HaveGmRoomPlaying();
-        if (!force && ((go && go->is_HaveGmRoomPlaying()) || ccPlaying || chess) &&
+        // Every open room of every game, on a tab or in a window of its own.
+        const QList<IKQRoomDelivery*> rooms = m_rooms.deliveries();
+        const bool playing =
+            std::any_of(rooms.begin(), rooms.end(), [](IKQRoomDelivery* r) { return r->ownGameRunning(); });
+        if (!force && playing &&
             ask(1, LANG_DIC_->MSG_QTRMINGMING + QStringLiteral("  ") + LANG_DIC_->MSG_ACQSURE) != 1)
             return false;
         // The teacher's lesson room asks its own question.
-        if (m_lessons && !m_lessons->leave_TeacherRoom(force))
-            return false;
-        if (m_chessLessons && !m_chessLessons->leave_TeacherRooms(force))
-            return false;
-        if (go)
-            go->doSurrend_All();
-        if (m_ccContest)
-            m_ccContest->doSurrend_All();
-        if (m_icContest)
-            m_icContest->doSurrend_All();
-        if (m_ichsFlow)
-            m_ichsFlow->doSurrend_All();
+        for (IKQRoomDelivery* r : rooms)
+            if (!r->leaveOnClose(force))
+                return false;
+        // Every room is walked, whatever one of them does: an own game left running would
+        // be lost on time.
+        for (IKQRoomDelivery* r : m_rooms.deliveries())
+            guarded("resigning a game", [r] { r->resign(); });
         free_AllRoomTabs();
     } catch (const std::exception& e) {
         reportFailure("leaving rooms", QString::fromLocal8Bit(e.what()));

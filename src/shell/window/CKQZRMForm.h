@@ -39,6 +39,7 @@
 #include "shell/links/CKQServListLink.h"
 #include "shell/rules/CKQServNotices.h"
 #include "shell/links/CKQPrizeRoomLink.h"
+#include "shell/links/CKQRoomRegistry.h"
 #include "shell/links/CKQUserListRoute.h"
 #include "shell/links/CKQVoiceRelay.h"
 #include "shell/window/CKQZRMFormRoute.h"
@@ -161,6 +162,8 @@ class TZRMForm : public TZRMFormBase,
     // The session (a child of the window), made first: the window reads its connection,
     // queue, dispatcher, own user, bans, flags and timers there.
     TKQSession* const m_session;
+    // Every open room with its delivery, made before the rooms and freed after them.
+    TKQRoomRegistry m_rooms;
 
 public:
     struct TSetup
@@ -233,8 +236,14 @@ public:
     void doDelFm_Login();
 
     // ---- rooms ----
-    // Adds a room frame on a new tab (after the hall and the contest area).
-    void add_RoomTab(TKQGoFrameInterface* frame, const QString& caption);
+    // Adds a room frame on a new tab (after the hall and the contest area) and registers
+    // it with its delivery.
+    void add_RoomTab(TKQGoFrameInterface* frame, const QString& caption, std::unique_ptr<IKQRoomDelivery> delivery);
+    // The open rooms, on tabs and in windows of their own.
+    TKQRoomRegistry& rooms() { return m_rooms; }
+    const TKQRoomRegistry& rooms() const { return m_rooms; }
+    // The room of that number (full-screen windows included; the tab index is set for a
+    // room on a tab), or none.
     TKQGoFrameInterface* get_RoomFrame(qint32 rmid, int* tabidx) const;
     QList<TKQGoFrameInterface*> get_AllRoomFrame() const;
     TKQGoFrameInterface* get_NowOpenRoomFrame() const;
@@ -267,6 +276,9 @@ public:
     void dotrs_GMApply(const QString& userid);
     // Asks a user of the hall to play Chinese chess.
     void dotrs_CChsGMApply(const QString& userid);
+    // The line announcing the own game request to the user, the same for the three games;
+    // empty for a user the hall does not list.
+    QString get_GMApplyWebStr(const QString& usid) const;
     // The Chinese-chess game flow (it receives the play road's message families).
     TKQCChsGameFlow* CChsFlow() const { return m_cchsFlow.get(); }
     void dotrs_IChsGMApply(const QString& userid);
@@ -660,6 +672,9 @@ private:
     // The content panel over the whole window while in full-screen mode.
     void apply_FullScreenLayout();
     void handleWindowMsg(const TKQMainFormMsg& msg);
+    // A chat line (QString) or a preset phrase (qint32) for the hall, the group or a room.
+    template <class M>
+    void showChat(qint32 roomid, const QString& userid, const M& msg);
     // Runs f; an exception is reported in the log and goes no further.
     template <class F>
     void guarded(const char* where, F&& f);

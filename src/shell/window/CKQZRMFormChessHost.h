@@ -7,6 +7,7 @@
 // Included by the main window's sources of each chess game, which bring the game's
 // room and dialog headers.
 #include "core/CKQGoUtils.h"
+#include "shell/links/CKQRoomDeliveries.h"
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDlgChsGmConsult.h"
 #include "lobby/CDlgGmTpSel.h"
@@ -66,7 +67,7 @@ public:
     {
         auto* room = new typename G::Room(nullptr, roomid);
         const TKQGOLangDic& l = m_form.LANG_DIC();
-        m_form.add_RoomTab(room, QString::number(roomid) + l.USPOS_ROOMHD + l.USPOS_RMGM);
+        m_form.add_RoomTab(room, QString::number(roomid) + l.USPOS_ROOMHD + l.USPOS_RMGM, KQRoomDelivery(*room));
         return room;
     }
     void activateRoom(qint32 roomid) override

@@ -106,19 +106,25 @@ void TZRMForm::toRemind_CntStart(qint32 rmid, const QString& cnttype)
     const bool looking = get_NowPageRmNum() == rmid && isActiveWindow() && !isMinimized();
     if (looking)
         return;
-    TDlgCntRemind dlg(*LANG_DIC_, RES_MIX_.get());
-    dlg.set_S_SkinBakImg(S_SkinBakGdiBmp());
-    dlg.Set_ShowMsg(KQFillTemplate(LANG_DIC_->ZRCNT_MSG_CTSTART, {QString::number(rmid), cnttype}));
-    dlg.setWindowFlag(Qt::WindowStaysOnTopHint);
-    set_DlgInScreenCenter(&dlg);
-    const int answer = dlg.exec();
-    if (answer == 1 && dlg.ChkBx_NotRmd->isChecked() == SETTING_DIC_->INFO_SYS_CNTSTARTREMIND) {
-        SETTING_DIC_->INFO_SYS_CNTSTARTREMIND = !dlg.ChkBx_NotRmd->isChecked();
-        SETTING_DIC_->saveSettingInfo();
-    }
-    dotrs_AppComInRoom(rmid);
-    raise();
-    activateWindow();
+    // Shown without waiting in it: the game's messages go on while the user reads it.
+    auto* dlg = new TDlgCntRemind(*LANG_DIC_, RES_MIX_.get());
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->set_S_SkinBakImg(S_SkinBakGdiBmp());
+    dlg->Set_ShowMsg(KQFillTemplate(LANG_DIC_->ZRCNT_MSG_CTSTART, {QString::number(rmid), cnttype}));
+    dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
+    set_DlgInScreenCenter(dlg);
+    QPointer<TDlgCntRemind> shown(dlg);
+    connect(dlg, &QDialog::finished, this, [this, shown, rmid](int answer) {
+        if (shown && answer == 1 && SETTING_DIC_ &&
+            shown->ChkBx_NotRmd->isChecked() == SETTING_DIC_->INFO_SYS_CNTSTARTREMIND) {
+            SETTING_DIC_->INFO_SYS_CNTSTARTREMIND = !shown->ChkBx_NotRmd->isChecked();
+            SETTING_DIC_->saveSettingInfo();
+        }
+        dotrs_AppComInRoom(rmid);
+        raise();
+        activateWindow();
+    });
+    dlg->open();
 }
 
 void TZRMForm::doSDlg_SdVolCtrl(int x, int y, TACMWaveOut* device, bool microphone)

@@ -5,7 +5,9 @@
 #include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 #include "core/CKQGoUtils.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
+#include "goroom/play/CKQFramePlayGoRoom.h"
 #include "goroom/play/CKQGoPlayRoomParts.h"
+#include "shell/links/CKQRoomDeliveries.h"
 #include "roomkit/money/CKQMoneyDlgHost.h"
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CKQChatTexts.h"
@@ -86,10 +88,7 @@ public:
         return m_form.hall() && m_form.hall()->get_UserInfo_InFD(usid);
     }
     void do_ReceiveUsCmd(const QString& usid, const QString& cmd) override { m_form.do_ReceiveUsCmd(usid, cmd); }
-    QString get_GMApplyWebStr_Go(const QString& usid) const override
-    {
-        return KQGameFlow::requestSentNotice(m_form.LANG_DIC(), hallUser(usid));
-    }
+    QString get_GMApplyWebStr_Go(const QString& usid) const override { return m_form.get_GMApplyWebStr(usid); }
     void dotrs_ReqAddUserToSAct(qint32 kind, const QString& usid) override
     {
         if (kind == 2 || kind == 3)
@@ -150,13 +149,13 @@ public:
     IKQGoPlayRoomCtrl* openPlayRoom(qint32 roomid) override
     {
         TKQGoFrameInterface* frame = KQMakeGoPlayRoom(nullptr, roomid, KQRoomKind::Play);
-        IKQGoPlayRoomCtrl* room = KQGoPlayRoomCtrl(frame);
+        auto* room = dynamic_cast<TFramePlayGoRoom*>(frame);
         if (!room) {
             delete frame;
             return nullptr;
         }
         const TKQGOLangDic& l = m_form.LANG_DIC();
-        m_form.add_RoomTab(frame, QString::number(roomid) + l.USPOS_ROOMHD + l.USPOS_RMGM);
+        m_form.add_RoomTab(room, QString::number(roomid) + l.USPOS_ROOMHD + l.USPOS_RMGM, KQRoomDelivery(*room));
         return room;
     }
     void activateRoom(qint32 roomid) override { m_form.GoRooms()->activate_RoomTab(m_form.get_RoomFrame(roomid)); }
@@ -275,4 +274,9 @@ void TZRMForm::do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg)
 void TZRMForm::dotrs_GMApply(const QString& userid)
 {
     m_gameFlow->dotrs_GMApply(userid);
+}
+
+QString TZRMForm::get_GMApplyWebStr(const QString& usid) const
+{
+    return KQGameFlow::requestSentNotice(*LANG_DIC_, frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr);
 }

@@ -7,6 +7,7 @@
 #include "shell/links/CKQCsmStagedLink.h"
 
 #include "shell/links/CKQChatRoute.h"
+#include "shell/links/CKQGuarded.h"
 
 #include "lobby/CDialogRecShortMsg.h"
 #include "resources/CKQGOSettingInfoDic.h"
@@ -19,6 +20,7 @@
 #include "shell/links/CKQLocalRoomLink.h"
 #include "shell/rules/CKQLoginJump.h"
 
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -177,26 +179,25 @@ TFrameHall* TZRMForm::newHall()
     return hall;
 }
 
+template <class M>
+void TZRMForm::showChat(qint32 roomid, const QString& userid, const M& msg)
+{
+    // The hall's chat pane takes its own lines; the group and every room, of whatever kind
+    // and game, take theirs through the chat route. Blocked users' lines show nowhere.
+    if (roomid != -1)
+        KQGuarded("a chat line", [&] { m_chat->dotrs_ShowChatMsg(roomid, userid, msg); });
+    else if (frame_hall && !frame_hall->user_IsInPS(userid))
+        frame_hall->show_HallChat(userid, msg);
+}
+
 void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)
 {
-    if (roomid == -1 && frame_hall)
-        frame_hall->show_HallChat(userid, msg);
-    else if (roomid == -2)
-        m_chat->dotrs_ShowChatMsg(roomid, userid, msg); // the group chat
-    else if (roomid >= 0 && !(m_ccContest && m_ccContest->chat(roomid, userid, msg)) &&
-             !(m_icContest && m_icContest->chat(roomid, userid, msg)))
-        m_goRooms->dotrs_ShowChatMsg(roomid, userid, msg);
+    showChat(roomid, userid, msg);
 }
 
 void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid)
 {
-    if (roomid == -1 && frame_hall)
-        frame_hall->show_HallChat(userid, msgid);
-    else if (roomid == -2)
-        m_chat->dotrs_ShowChatMsg(roomid, userid, msgid);
-    else if (roomid >= 0 && !(m_ccContest && m_ccContest->chat(roomid, userid, msgid)) &&
-             !(m_icContest && m_icContest->chat(roomid, userid, msgid)))
-        m_goRooms->dotrs_ShowChatMsg(roomid, userid, msgid);
+    showChat(roomid, userid, msgid);
 }
 
 void TZRMForm::dotrs_RspAddUserToSAct(qint32 usertype, const TKQGoUserInfo& usinfo)
@@ -224,9 +225,15 @@ void TZRMForm::dotrs_UserRecSendShortMsg(const QString& usid, const QString& shd
     if (!SETTING_DIC_ || !SETTING_DIC_->INFO_USER_IsDrtMsg)
         return;
     const TKQGoUserInfo* sender = frame_hall->get_UserInfo_InAll(usid);
-    auto* dlg = new TDialogRecShortMsg(*m_hallHost, frame_hall, WORDSHIELD_DIC_.get(), this);
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A window of its own per message, kept with the other message dialogs (they hide and
+    // show with the program) and freed through the window's message when it closes.
+    auto* dlg = new TDialogRecShortMsg(*m_hallHost, frame_hall, WORDSHIELD_DIC_.get());
+    const qint32 id = MsgDlg_List.add_Dlg(dlg);
+    connect(dlg, &QDialog::finished, this, [this, id] {
+        QCoreApplication::postEvent(this, new TKQMainFormMsg(TKQMainFormMsg::FreeMsgDlg, -1, 0, id));
+    });
+    // On top of a full-screen contest game, else an ordinary window.
+    dlg->setWindowFlag(Qt::WindowStaysOnTopHint, m_ctGmDlgs.get_DlgCount() > 0);
     dlg->set_UsInfo(usid, sender ? sender->user_nickname : QString(), sender != nullptr, shdmsg);
     showDlg_InCenter(dlg);
 }

@@ -70,7 +70,12 @@ public:
     explicit TKQZRMFormRoomLinkHost(TZRMForm& form) : m_form(form) {}
 
     TKQGoFrameInterface* roomFrame(qint32 rmid) const override { return m_form.get_RoomFrame(rmid, nullptr); }
-    void addRoomTab(TKQGoFrameInterface* frame, const QString& caption) override { m_form.add_RoomTab(frame, caption); }
+    void addRoomTab(TKQGoFrameInterface* frame, const QString& caption,
+                    std::unique_ptr<IKQRoomDelivery> delivery) override
+    {
+        m_form.add_RoomTab(frame, caption, std::move(delivery));
+    }
+    IKQRoomDelivery* roomDelivery(qint32 rmid) const override { return m_form.rooms().delivery(rmid); }
     void closeRoom(qint32 rmid, bool tellServer) override { m_form.post_CloseRoom(rmid, tellServer); }
     TDlgToBet* toBetDialog(qint32 rmid) override
     {
@@ -237,7 +242,6 @@ public:
     using TKQZRMFormWindowRoomsHost::TKQZRMFormWindowRoomsHost;
 
     TKQGroupLink* groupLink() const override { return m_form.GroupLink(); }
-    TKQIChsGameFlow* ichsFlow() const override { return m_form.IChsFlow(); }
     void loginOver() override { m_form.dts_RecLoginSussOver(); }
     QWidget* areaFrame() const override { return m_form.get_AreaFrame(); }
     IKQSelfMnyAnswers* selfMoney() const override { return m_form.selfMnyDlg(); }
@@ -257,6 +261,8 @@ public:
     void requestUserInfo(const QString& userid) override { m_form.dotrs_ReqUserInfo(userid, true); }
     void showSendMessage(const QString& userid) override { m_form.dotrs_ShowReqSdMsgDlg(userid); }
     void sendMoney(const QString& userid) override { m_form.dts_AppSndVRMny(userid); }
+    int fullScreenGames() const override { return m_form.CtGmDlg_List().get_DlgCount(); }
+    void remindContestStart(qint32 rmid, const QString& cnttype) override { m_form.toRemind_CntStart(rmid, cnttype); }
 };
 
 class TKQZRMFormBocRoomHost final : public TKQZRMFormRoomLinkHost<IKQBocRoomLinkHost>
@@ -286,6 +292,10 @@ public:
     QList<TKQGoFrameInterface*> allRoomFrames() const override { return m_form.get_AllRoomFrame(); }
     TKQGoFrameInterface* roomTab(qint32 rmid, int* tabidx) const override { return m_form.get_RoomFrame(rmid, tabidx); }
     TKQGmFullScrDlgMng& fullScreenWindows() override { return m_form.CtGmDlg_List(); }
+    void registerRoom(TKQGoFrameInterface* frame, std::unique_ptr<IKQRoomDelivery> delivery) override
+    {
+        m_form.rooms().add(frame, std::move(delivery));
+    }
     QString appTitlePrefix() const override { return m_form.get_AppTitlePreStr(); }
     TKQContestLink* contestLink() const override { return m_form.ContestLink(); }
     TKQContestRoomLink* contestRooms() const override { return m_form.ContestRooms(); }
@@ -409,9 +419,10 @@ public:
     TKQRoomHost* roomHost() override { return &m_form; }
     const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
     TKQGoFrameInterface* roomFrame(qint32 rmid) const override { return m_form.get_RoomFrame(rmid, nullptr); }
-    void openRoomTab(TKQGoFrameInterface* frame, const QString& caption) override
+    void openRoomTab(TKQGoFrameInterface* frame, const QString& caption,
+                     std::unique_ptr<IKQRoomDelivery> delivery) override
     {
-        m_form.add_RoomTab(frame, caption);
+        m_form.add_RoomTab(frame, caption, std::move(delivery));
         QTabWidget* pages = m_form.PageControl_Main();
         pages->setCurrentIndex(pages->count() - 1);
         m_form.update_FormCaption();
@@ -477,9 +488,10 @@ public:
     }
     TKQGoFrameInterface* roomFrame(qint32 rmid) const override { return m_form.get_RoomFrame(rmid, nullptr); }
     QList<TKQGoFrameInterface*> allRoomFrames() const override { return m_form.get_AllRoomFrame(); }
-    void openRoomTab(TKQGoFrameInterface* room, const QString& caption) override
+    void openRoomTab(TKQGoFrameInterface* room, const QString& caption,
+                     std::unique_ptr<IKQRoomDelivery> delivery) override
     {
-        m_form.add_RoomTab(room, caption);
+        m_form.add_RoomTab(room, caption, std::move(delivery));
         QTabWidget* pages = m_form.PageControl_Main();
         pages->setCurrentIndex(pages->count() - 1);
         m_form.update_FormCaption();
@@ -629,10 +641,7 @@ public:
     }
     void bocStudyDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend) override
     {
-        if (dgm.sdgm_chstype == TKQGoFrameInterface::ChessInternational)
-            showDiagram(KQICStudyDialog(&m_form), dgm, rmid, cansend);
-        else
-            showDiagram(KQCCStudyDialog(&m_form), dgm, rmid, cansend);
+        m_form.LocalRooms()->toShowSharedDiagram(dgm, rmid, cansend);
     }
     void bocCallManager(qint32 rmid, qint32 reason) override { m_form.BocRooms()->dotrs_USCallNTMNG(rmid, reason); }
     void bocFullScreen() override { m_form.opt_FullScreen(); }
@@ -679,10 +688,11 @@ public:
     {
         m_form.BocRooms()->popup_UserMenu(menu, at);
     }
-    void bocAddRoomTab(TKQGoFrameInterface* room, const QString& caption) override
+    void bocAddRoomTab(TKQGoFrameInterface* room, const QString& caption,
+                       std::unique_ptr<IKQRoomDelivery> delivery) override
     {
         // The tab picture of the room's game (1 Chinese chess, 2 chess).
-        m_form.LocalRooms()->add_ActiveRoomTab(room, caption, room->get_ChessType());
+        m_form.LocalRooms()->add_ActiveRoomTab(room, caption, std::move(delivery), room->get_ChessType());
     }
 
 private:
@@ -690,14 +700,6 @@ private:
     void showStudy(Dlg* dlg, const QString& record, qint32 rmid, int jumpto, bool cansend)
     {
         dlg->ini_QUInfo(record, jumpto < 0);
-        dlg->set_RoomNum(rmid);
-        dlg->set_CanSdDgm(cansend);
-        m_form.showDlg_InCenter(dlg);
-    }
-    template <class Dlg>
-    void showDiagram(Dlg* dlg, const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend)
-    {
-        dlg->ini_QUInfo(&dgm);
         dlg->set_RoomNum(rmid);
         dlg->set_CanSdDgm(cansend);
         m_form.showDlg_InCenter(dlg);

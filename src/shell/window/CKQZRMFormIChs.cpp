@@ -26,23 +26,6 @@ class TKQZRMFormIChsHost : public TKQChessFlowFormHost<KQIChsFormGame>
 {
 public:
     using TKQChessFlowFormHost::TKQChessFlowFormHost;
-
-    QList<TFrameICHSPlayRoom*> playRooms() const override
-    {
-        QList<TFrameICHSPlayRoom*> out;
-        for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
-            if (TFrameICHSPlayRoom* room = KQICPlayRoom(f))
-                out << room;
-        return out;
-    }
-    QString chatLine(const QString& usid, const QString& msg) const override
-    {
-        return m_form.GoRooms()->get_ShowChatMsg_New(usid, msg);
-    }
-    QString chatLine(const QString& usid, qint32 msgid) const override
-    {
-        return m_form.GoRooms()->get_ShowChatMsg_New(usid, msgid);
-    }
 };
 
 void TZRMForm::makeIChsFlow()

@@ -1,15 +1,9 @@
 // The main window's room entry and room creation, and the users coming into and
 // leaving the open rooms.
 #include "shell/window/CKQZRMForm.h"
-#include "shell/links/CKQChessLessonLink.h"
-#include "shell/links/CKQLessonLink.h"
-#include "shell/links/CKQChessBocLink.h"
 
 #include "lobby/CDialogIptPwdToRm.h"
 #include "resources/CKQGOLangDic.h"
-#include "ccroom/play/CKQFrameCCHSPlayRoom.h"
-#include "icroom/play/CKQFrameICHSPlayRoom.h"
-#include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "shell/rules/CKQGameFlowRules.h"
 #include "shell/links/CKQGuarded.h"
 
@@ -110,36 +104,15 @@ void TZRMForm::dotrs_AppCrtSCLRM(const QString& dsc, bool issd, bool islock, con
 
 void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
 {
-    if (m_lessons && m_lessons->user_EnteredRoom(roomid, usid))
-        return;
-    if (m_chessLessons && m_chessLessons->user_EnteredRoom(roomid, usid))
-        return;
-    IKQGoPlayRoomCtrl* room = get_GamePlayRoom(roomid);
-    const TKQGoUserInfo* user = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
-    if (room && user)
-        KQGuarded("a user entering a room", [&] { room->add_user(user, false); });
-    if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(get_RoomFrame(roomid, nullptr)); cc && user)
-        cc->add_user(user);
-    if (TFrameICHSPlayRoom* ic = KQICPlayRoom(get_RoomFrame(roomid, nullptr)); ic && user)
-        ic->add_user(user);
-    m_bocRooms->dotrs_UserEnterRoom(roomid, usid);
-    if (m_chessBoc)
-        m_chessBoc->user_Entered(roomid, usid);
+    // Only users the hall lists enter a room's list.
+    IKQRoomDelivery* room = m_rooms.delivery(roomid);
+    const TKQGoUserInfo* user = room && frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
+    if (user)
+        KQGuarded("a user entering a room", [&] { room->userCame(*user); });
 }
 
 void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
 {
-    if (m_lessons && m_lessons->user_LeftRoom(roomid, usid))
-        return;
-    if (m_chessLessons && m_chessLessons->user_LeftRoom(roomid, usid))
-        return;
-    if (IKQGoPlayRoomCtrl* room = get_GamePlayRoom(roomid))
-        KQGuarded("a user leaving a room", [&] { room->del_user(usid); });
-    if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(get_RoomFrame(roomid, nullptr)))
-        cc->del_user(usid);
-    if (TFrameICHSPlayRoom* ic = KQICPlayRoom(get_RoomFrame(roomid, nullptr)))
-        ic->del_user(usid);
-    m_bocRooms->dotrs_UserExitRoom(roomid, usid);
-    if (m_chessBoc)
-        m_chessBoc->user_Left(roomid, usid);
+    if (IKQRoomDelivery* room = m_rooms.delivery(roomid))
+        KQGuarded("a user leaving a room", [&] { room->userLeft(usid); });
 }

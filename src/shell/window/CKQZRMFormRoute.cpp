@@ -7,7 +7,6 @@
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQWebMsgUtil.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
-#include "shell/links/CKQIChsGameFlow.h"
 #include "lobby/CFrameHall.h"
 #include "session/CKQSession.h"
 #include "shell/links/CKQGoRoomLink.h"
@@ -74,11 +73,9 @@ IKQHallFrame* TKQZRMFormRoute::hall() const
     return &m_hallLink;
 }
 
-IKQGameChatSink* TKQZRMFormRoute::gameChat(qint32 chesstype) const
+IKQRoomDelivery* TKQZRMFormRoute::roomDelivery(qint32 rmid) const
 {
-    if (chesstype == TKQGoFrameInterface::ChessInternational)
-        return m_host.ichsFlow();
-    return chesstype == TKQGoFrameInterface::ChessGo ? m_host.goRooms() : nullptr;
+    return m_host.roomDelivery(rmid);
 }
 
 void TKQZRMFormRoute::dts_RecLoginSussOver()

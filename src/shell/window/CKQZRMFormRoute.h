@@ -1,8 +1,7 @@
 #pragma once
 // The route host of the general and the money messages, and the send port over the
-// session's dispatcher, over the main window's route host: its room tabs, its hall frame (through the
-// hall link while a hall exists), its contest area, its ban lists and session flags. The
-// chess games' chat is not there yet: its messages are dropped.
+// session's dispatcher, over the main window's route host: its rooms, its hall frame (through the
+// hall link while a hall exists), its contest area, its ban lists and session flags.
 #include "beans/CKQTrsSendPort.h"
 #include "roomkit/host/CKQGnrlRouteHost.h"
 #include "roomkit/money/CKQMoneyInterfaces.h"
@@ -12,17 +11,15 @@
 
 class IKQSelfMnyAnswers;
 class TKQGroupLink;
-class TKQIChsGameFlow;
 class TKQSession;
 
 // What the routes need of the main window beyond the rooms' common host: the own group,
-// the chess game flow (its chat), the login's last step, the contest area, the own-money
-// dialog and the room of the active tab.
+// the login's last step, the contest area, the own-money dialog and the room of the
+// active tab.
 class IKQZRMFormRouteHost : public IKQWindowRoomsHost
 {
 public:
     virtual TKQGroupLink* groupLink() const = 0;
-    virtual TKQIChsGameFlow* ichsFlow() const = 0;
     // The server's last login message arrived.
     virtual void loginOver() = 0;
     // The contest area frame (a placeholder page until the area is built).
@@ -44,8 +41,7 @@ public:
     IKQHallFrame* hall() const override;
     IKQUsGrpPanel* groupPanel() const override;
     const IKQWebMsgTexts* webMsgs() const override;
-    // Where the chat of a game's rooms goes: the Go bean, the chess flow; none for Chinese chess.
-    IKQGameChatSink* gameChat(qint32 chesstype) const override;
+    IKQRoomDelivery* roomDelivery(qint32 rmid) const override;
     QString get_PreChatText(qint32 msgid) const override;
     const TKQGoUserInfo* ownUserInfo() const override;
     void dts_RecLoginSussOver() override;

@@ -11,7 +11,6 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
-#include "roomkit/host/CKQNotAvailable.h"
 #include "shell/rules/CKQGameFlowRules.h"
 #include "shell/links/CKQGuarded.h"
 #include "shell/links/CKQUserListRoute.h"
@@ -178,8 +177,8 @@ void TZRMForm::dotrs_ShowReqSdMsgDlg(const QString& usid)
         Show_KQFMsgDlg(KQGameFlow::userCommandNotice(*LANG_DIC_, QStringLiteral("ps_01"), user->user_nickname, usid));
         return;
     }
-    setFsAtn_NewMail(false);
-    TKQNotAvailable::tell("mail editor");
+    // The mail box's write page, addressed to the user.
+    dotrs_ToWriteMail_UsNick(user->user_nickname);
 }
 
 void TZRMForm::onUserMenuItem(const char* name, std::function<void(const QString&, qint32)> act)
@@ -214,12 +213,22 @@ void TZRMForm::connectUserMenu()
         else
             m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_CRTGMRmChallanger, {QString::number(rmid), usid});
     });
-    onUserMenuItem("MenuUs_AplyGO", [this, inRoom](const QString& usid, qint32 rmid) {
-        if (inRoom(rmid))
-            dotrs_GMApply(usid);
-    });
-    for (const char* chess : {"MenuUs_AplyCCHS", "MenuUs_AplyICHS"})
-        onUserMenuItem(chess, [chess](const QString&, qint32) { TKQNotAvailable::tell(chess); });
+    // The game requests of the three games, each with its checks; the request line then
+    // goes to the room the menu was opened in.
+    const QPair<const char*, void (TZRMForm::*)(const QString&)> requests[] = {
+        {"MenuUs_AplyGO", &TZRMForm::dotrs_GMApply},
+        {"MenuUs_AplyCCHS", &TZRMForm::dotrs_CChsGMApply},
+        {"MenuUs_AplyICHS", &TZRMForm::dotrs_IChsGMApply},
+    };
+    for (const auto& [name, request] : requests)
+        onUserMenuItem(name, [this, inRoom, request = request](const QString& usid, qint32 rmid) {
+            if (!inRoom(rmid))
+                return;
+            (this->*request)(usid);
+            const QString line = get_GMApplyWebStr(usid);
+            if (IKQRoomDelivery* room = m_rooms.delivery(rmid); room && !line.isEmpty())
+                room->notice(line);
+        });
     onUserMenuItem("MenuUs_Usinfo", [this](const QString& usid, qint32) { dotrs_ReqUserInfo(usid, 1, true); });
     onUserMenuItem("MenuUs_UsAddFd", [this](const QString& usid, qint32) {
         UserListRoute()->dotrs_ReqAddUserToSAct(TKQUserListRoute::ListFriends, usid);

@@ -110,6 +110,9 @@ void TZRMForm::doRBtn_Mail()
 
 void TZRMForm::dotrs_ToWriteMail_UsNick(const QString& usnick)
 {
+    if (usnick.isEmpty())
+        return;
+    setFsAtn_NewMail(false);
     if (TDlgZRUserMail* dlg = m_mail->openDialog())
         dlg->doShow_WriteToUser(usnick);
 }
