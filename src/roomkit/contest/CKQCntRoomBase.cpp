@@ -202,7 +202,7 @@ void TKQCntRoomBase::wire_Common(const std::function<void(KQNavStrip::Step)>& na
         {Btn_goStart, KQNavStrip::Start}, {Btn_goPres5, KQNavStrip::Pres5}, {Btn_goPres, KQNavStrip::Pres},
         {Btn_goNext, KQNavStrip::Next},   {Btn_goNext5, KQNavStrip::Next5}, {Btn_goEnd, KQNavStrip::End}};
     for (const auto& [b, step] : nav)
-        connect(b, &QAbstractButton::clicked, this, [navigate, step] { navigate(step); });
+        connect(b, &QAbstractButton::clicked, this, [navigate, step = step] { navigate(step); });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, &TKQCntRoomBase::send_ChatMsg);
     LstVw_UsList->header()->setSectionsClickable(true);
     connect(LstVw_UsList->header(), &QHeaderView::sectionClicked, this, &TKQCntRoomBase::LstVw_UsListColumnClick);
