@@ -28,6 +28,22 @@ namespace {
 using namespace KQAreaWidgets;
 
 constexpr int kRecordRole = Qt::UserRole + 1;
+// The row's contest id: a reload finds the rows selected before it by their ids (the
+// records behind the old rows may be gone).
+constexpr int kIdRole = Qt::UserRole + 2;
+
+QString contestIdOf(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, kIdRole).toString() : QString();
+}
+
+QTreeWidgetItem* rowOfId(QTreeWidget* list, const QString& id)
+{
+    for (int i = 0; !id.isEmpty() && i < list->topLevelItemCount(); ++i)
+        if (contestIdOf(list->topLevelItem(i)) == id)
+            return list->topLevelItem(i);
+    return list->topLevelItem(0);
+}
 constexpr int kEntryRole = Qt::UserRole + 2;
 
 TKQZRContestInfo* recordOf(const QTreeWidgetItem* item)
@@ -263,12 +279,18 @@ TKQZRContestInfo* TDlgZRCntMng::selLevel() const
 
 void TDlgZRCntMng::reLoad_ZrJSCntInfo()
 {
+    // The league and the level selected stay selected while they are there.
+    if (!m_filling) {
+        m_keptLeague = contestIdOf(LstVw_JSList->currentItem());
+        m_keptLevel = contestIdOf(LstVw_CntLvList->currentItem());
+    }
     m_filling = true;
     LstVw_JSList->clear();
     LstVw_CntLvList->clear();
     for (TKQZRContestInfo* league : m_host.mng_Model().ZRCnt_Mng.cntlistmng.get_AllJSInfo()) {
         auto* item = new QTreeWidgetItem(LstVw_JSList, {QString(), league->zrcnt_info});
         item->setData(0, kRecordRole, QVariant::fromValue<void*>(league));
+        item->setData(0, kIdRole, league->zrcnt_seqid);
     }
     m_filling = false;
     SBtn_CrtNewJS->setEnabled(true);
@@ -279,7 +301,7 @@ void TDlgZRCntMng::reLoad_ZrJSCntInfo()
         doSel_JsCntRootInfo(nullptr);
     } else {
         m_filling = true;
-        LstVw_JSList->setCurrentItem(LstVw_JSList->topLevelItem(0));
+        LstVw_JSList->setCurrentItem(rowOfId(LstVw_JSList, m_keptLeague));
         m_filling = false;
         doSel_JsCntRootInfo(selLeague());
     }
@@ -301,6 +323,8 @@ void TDlgZRCntMng::doSel_JsCntRootInfo(TKQZRContestInfo* league)
         doSel_JsCntSubCtInfo(nullptr);
         return;
     }
+    const QString keptLevel = m_keptLevel.isEmpty() ? contestIdOf(LstVw_CntLvList->currentItem()) : m_keptLevel;
+    m_keptLevel.clear();
     m_filling = true;
     LstVw_CntLvList->clear();
     QList<TKQZRContestInfo*> levels =
@@ -311,9 +335,10 @@ void TDlgZRCntMng::doSel_JsCntRootInfo(TKQZRContestInfo* league)
     for (TKQZRContestInfo* level : levels) {
         auto* item = new QTreeWidgetItem(LstVw_CntLvList, TKQZRCntMngRules::levelRow(*level));
         item->setData(0, kRecordRole, QVariant::fromValue<void*>(level));
+        item->setData(0, kIdRole, level->zrcnt_seqid);
     }
     if (LstVw_CntLvList->topLevelItemCount() > 0)
-        LstVw_CntLvList->setCurrentItem(LstVw_CntLvList->topLevelItem(0));
+        LstVw_CntLvList->setCurrentItem(rowOfId(LstVw_CntLvList, keptLevel));
     m_filling = false;
     showStageLeague();
     doSel_JsCntSubCtInfo(selLevel());
@@ -846,8 +871,8 @@ void TDlgZRCntMng::showRoster()
     SBtn_Sh_PJSUSList->setEnabled(false);
     SBtn_Sh_PJSRst->setEnabled(false);
     LstVw_PJSUsLst->clear();
-    Lbl_PSJSUsList_Note->setText(m_lang.ZRCNT_OPE_IFPLSSELSUBSEE);
     const TKQZRContestInfo* v = selLevel();
+    Lbl_PSJSUsList_Note->setText(TKQZRCntMngRules::rosterNote(v != nullptr, false, 0));
     if (v) {
         const TKQZRCntGmMng& mng = m_host.mng_Model().ZRCnt_Mng;
         if (const QList<TKQZRCsmCntUserInfo>* rst = mng.get_CntJSPSRstListInfo(v->zrcnt_seqid))
@@ -868,8 +893,7 @@ void TDlgZRCntMng::ntRec_UsLstIf_PsJS(const QString& levelId, const QList<TKQZRC
         return;
     if (!uslst.isEmpty())
         fillRoster(uslst);
-    Lbl_PSJSUsList_Note->setText(LstVw_PJSUsLst->topLevelItemCount() > 0 ? m_lang.ZRCNT_OPE_IFPLSSELSUBSEE
-                                                                         : m_lang.ZRCNT_PSOPE_PSJSUSLSTNULL);
+    Lbl_PSJSUsList_Note->setText(TKQZRCntMngRules::rosterNote(true, true, LstVw_PJSUsLst->topLevelItemCount()));
     LstVw_PJSUsLst->headerItem()->setText(1, TKQZRCntMngRules::countCaption(LstVw_PJSUsLst->topLevelItemCount()));
 }
 

@@ -175,4 +175,6 @@ private:
     const TKQGOLangDic& m_lang;
     IKQZRCntMngHost& m_host;
     bool m_filling = false;
+    // The league and level ids selected before a reload.
+    QString m_keptLeague, m_keptLevel;
 };

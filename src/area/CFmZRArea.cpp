@@ -245,9 +245,10 @@ void TFmZRArea::build()
         rgs->header()->setStretchLastSection(false);
         for (int i = 0; i < caps.size(); ++i)
             rgs->headerItem()->setTextAlignment(i, Qt::AlignCenter);
+        // Each column at least as wide as its caption.
         const QList<int> widths = m_host.area_Model().RgsSts.columnWidths();
         for (int i = 0; i < widths.size(); ++i)
-            rgs->setColumnWidth(i, widths[i]);
+            rgs->setColumnWidth(i, i == 0 ? widths[i] : std::max(widths[i], rgs->header()->sectionSizeHint(i)));
     }
 
     Panel_GmBaseBtm = new QWidget(split);

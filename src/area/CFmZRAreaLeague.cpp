@@ -97,7 +97,7 @@ void TFmZRArea::zrcnt_Rec_PSJSAppOK(const QString& cntseqid, bool taken)
         return;
     setLeagueCaption(qBound(0, c->zrcnt_chstype, 2),
                      TKQZRLeagueButtons::caption(TKQZRLeagueButtons::capReady, c->zrcnt_chstype));
-    m_host.area_ShowMessage(c->zrcnt_info + QStringLiteral("  ") + kqCntText("ZRCNT_PSJSAPPOK_MSG"));
+    m_host.area_ShowMessage(TKQZRLeagueButtons::registrationNotice(*c));
     modelChanged();
 }
 

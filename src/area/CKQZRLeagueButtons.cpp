@@ -98,6 +98,12 @@ QString TKQZRLeagueButtons::championTitle(const QString& league, const QString& 
     return t;
 }
 
+QString TKQZRLeagueButtons::registrationNotice(const TKQZRContestInfo& level)
+{
+    return championTitle(level.zrcnt_info, level.zrcnt_levelshow) + QStringLiteral("  ") +
+           kqCntText("ZRCNT_PSJSAPPOK_MSG");
+}
+
 QString TKQZRLeagueButtons::placeName(qint32 winseq)
 {
     static const char* keys[] = {"ZRGM_WINNAME_1", "ZRGM_WINNAME_2", "ZRGM_WINNAME_3", "ZRGM_WINNAME_4"};

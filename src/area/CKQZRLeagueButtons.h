@@ -44,6 +44,9 @@ public:
 
     // "【 league 】", then " ( level )" when there is a level.
     static QString championTitle(const QString& league, const QString& level);
+    // The notice of a registration for a league's level: the league and the division
+    // the user was placed in.
+    static QString registrationNotice(const TKQZRContestInfo& level);
     // The name of a branch's place 1 to 4; empty for any other.
     static QString placeName(qint32 winseq);
 

@@ -442,7 +442,8 @@ void TDlgZRGrpJnCnt::ini_DlgData()
             b->dSnd_GrpCnt_HisInfo(m_model.group_id);
         reqmark_hisif = 1;
     }
-    Lbl_HisScr_Note->setText(reqmark_hisif == 2 ? m_lang.USGP_CNT_HSBCHSELNOTE : m_lang.CAP_WAITMSG_DATAREQ);
+    Lbl_HisScr_Note->setText(
+        TKQGrpJnCntRules::historyNote(m_lang, reqmark_hisif == 2, KQChosenRow(LstVw_HisScr_BhLst) != nullptr));
     const bool plain = roles().plain;
     for (int i : {Score, League, Roster})
         tsbtn_list[i]->setVisible(!plain);
@@ -823,6 +824,7 @@ void TDlgZRGrpJnCnt::show_BchHisInfo(QTreeWidgetItem* row)
     clearList(LstVw_HisScr_BhStitcs);
     clearList(LstVw_HisScr_BhClrScr);
     const TKQBnchCntScrHisInfo* b = row ? GrScr_HisIf.get_OneBchCntHisInfo(row->data(0, kIdRole).toInt()) : nullptr;
+    Lbl_HisScr_Note->setText(TKQGrpJnCntRules::historyNote(m_lang, reqmark_hisif == 2, b != nullptr));
     if (!b)
         return;
     for (const QStringList& cells : TKQGrpJnCntRules::branchChampionRows(m_lang, *b))
@@ -925,6 +927,6 @@ void TDlgZRGrpJnCnt::ntRec_GrpHisInfo(const TKQGrpCntHisInfo& grphisinfo)
     reqmark_hisif = 2;
     GrScr_HisIf.upd_GrpHisInfo(grphisinfo);
     show_GrpHisInfo();
-    Lbl_HisScr_Note->setText(m_lang.USGP_CNT_HSBCHSELNOTE);
+    Lbl_HisScr_Note->setText(TKQGrpJnCntRules::historyNote(m_lang, true, false));
     selectFirst(LstVw_HisScr_BhLst);
 }

@@ -146,7 +146,7 @@ TDlgZRUsGrpInfoOpe2::TDlgZRUsGrpInfoOpe2(const TKQGOLangDic& lang, const TKQZRGr
     Memo_AppInfo = memo(Pnl_GpIf_Add, QStringLiteral("Memo_AppInfo"), false);
     Memo_AppInfo->setFixedHeight(70);
     Btn_Gplist_AppJn = KQTextButton(Pnl_GpIf_Add, QStringLiteral("Btn_Gplist_AppJn"), lang.USGP_OPEAPPIN);
-    add->addWidget(KQPlainLabel(Pnl_GpIf_Add, QStringLiteral("Label_AppGrpInfoCap"), lang.USGP_VTJNCLRIFCAP));
+    add->addWidget(KQPlainLabel(Pnl_GpIf_Add, QStringLiteral("Label_AppGrpInfoCap"), lang.USGP_APPITDCLRCAP));
     add->addWidget(Memo_AppInfo);
     add->addWidget(Btn_Gplist_AppJn, 0, Qt::AlignRight);
     right->addWidget(Pnl_GpIf_Dsc, 1);

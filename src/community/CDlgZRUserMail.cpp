@@ -674,6 +674,11 @@ void TDlgZRUserMail::dNtSnd_DelMailNVw()
 {
     if (nmail_id.isEmpty())
         return;
+    // A mail goes only when the user says so.
+    const TKQUsMailInfo* open = m_model.mail(nmail_dir, nmail_id);
+    if (Show_NPSelDlg(m_lang.UMIL_CAP,
+                      KQMailBoxRules::deleteOpenQuestion(m_lang, open ? open->mail_title : QString())) != 1)
+        return;
     set_OpeEnabled(false);
     if (TKQGnrlTrsBean* b = bean())
         b->dSnd_MailBoxSelDel(nmail_dir, nmail_id);
@@ -694,6 +699,8 @@ void TDlgZRUserMail::dNtSnd_DelMailSel(qint32 box)
         message(m_lang.UMIL_NOSE);
         return;
     }
+    if (Show_NPSelDlg(m_lang.UMIL_CAP, KQMailBoxRules::deleteSelectedQuestion(m_lang, box, int(ids.size()))) != 1)
+        return;
     set_OpeEnabled(false);
     if (TKQGnrlTrsBean* b = bean())
         b->dSnd_MailBoxSelDel(box, ids);

@@ -204,10 +204,10 @@ QStringList TKQZRCntGmMng::gameRowTexts(const TKQZRGameInfo& g, bool allGames)
     QStringList t{QString(), QString::number(g.zrgm_rmid)};
     if (allGames)
         t << QString();
+    // Both lists show a player's score under their "Score" columns, the same number in
+    // the list of every game as in his game's own tab.
     t << g.zrgm_cnttypeshow << g.zrgm_rndinfo << g.zrgm_ctnlevelshow << g.zrgm_fstusnick
-      << (allGames ? get_ScrLevelShowStrByScore(g.zrgm_fstusscore, g.zrgm_chstype) : QString::number(g.zrgm_fstusscore))
-      << g.zrgm_sctusnick
-      << (allGames ? get_ScrLevelShowStrByScore(g.zrgm_sctusscore, g.zrgm_chstype) : QString::number(g.zrgm_sctusscore))
+      << QString::number(g.zrgm_fstusscore) << g.zrgm_sctusnick << QString::number(g.zrgm_sctusscore)
       << g.get_StatusShowString() << g.zrgm_showinfo;
     return t;
 }

@@ -66,7 +66,8 @@ public:
     // ---- list rules ----
     // Whether a game is shown in the game lists (double-score games are not).
     static bool isShownGame(const TKQZRGameInfo& g) { return g.zrgm_cnttype != KQ_CNTKIND_DBSCR; }
-    // The texts of a game's row: the all-games list (with grade names) or a per-game list.
+    // The texts of a game's row: the all-games list (with the chess-type column) or a
+    // per-game list.
     static QStringList gameRowTexts(const TKQZRGameInfo& g, bool allGames);
     // The texts of a custom contest's row.
     static QStringList csmRowTexts(const TKQZRContestInfo& c);

@@ -225,3 +225,10 @@ TKQZRCntMngRules::TRosterButtons TKQZRCntMngRules::rosterButtons(const TKQZRCont
         b.roster = level->zrcnt_nowstage >= rosterFrom;
     return b;
 }
+
+QString TKQZRCntMngRules::rosterNote(bool levelSelected, bool answered, int rows)
+{
+    if (!levelSelected)
+        return kqCntText("ZRCNT_OPE_IFPLSSELSUBSEE");
+    return answered && rows == 0 ? kqCntText("ZRCNT_PSOPE_PSJSUSLSTNULL") : QString();
+}

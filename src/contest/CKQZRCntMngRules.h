@@ -120,6 +120,9 @@ public:
     // The same with the roster from stage rosterFrom on (the league window of the
     // users who are no managers offers it later).
     static TRosterButtons rosterButtons(const TKQZRContestInfo* level, bool rowsShown, qint32 rosterFrom);
+    // The note over the roster: asking for a level while none is selected, that the
+    // level has no players when its answer listed none, and nothing else.
+    static QString rosterNote(bool levelSelected, bool answered, int rows);
     // Whether a roster or results answer about levelId is for the selected level.
     static bool rosterIsFor(const QString& levelId, const TKQZRContestInfo* selected)
     {

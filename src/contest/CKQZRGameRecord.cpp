@@ -370,7 +370,12 @@ QString TKQZRCntUsVsTableInfo::get_rstShowString() const
 
 QString TKQZRCntUsVsTableInfo::get_DscbNoteString_ForMemo() const
 {
-    QString r = get_rstShowString();
+    // A bye names its one player; a game not played yet shows its state, only a
+    // finished one its result (or that it was judged).
+    if (usvt_gmstus == 8)
+        return QStringLiteral("【 ") + usvt_usnick_1 + QStringLiteral(" 】  { ") + kqCntText("ZRCNT_VTBST_8") +
+               QStringLiteral(" }  ");
+    QString r = get_gmStusShowString();
     if (r.size() > 1)
         r = QStringLiteral(" { ") + r + QStringLiteral(" }  ");
     QString line = QStringLiteral("【 ") + usvt_usnick_1 + QStringLiteral(" 】  VS  【 ") + usvt_usnick_2 +

@@ -366,4 +366,11 @@ QList<QStringList> branchScoreRows(const TKQGOLangDic& lang, const TKQBnchCntScr
             {lang.ZRCNT_GPOTCT_CAP, n(b.OthCntCout_Win), n(b.OthCntCout_Fail), n(b.OthCntCout_Stdoff)}};
 }
 
+QString historyNote(const TKQGOLangDic& lang, bool historyCame, bool branchShown)
+{
+    if (!historyCame)
+        return lang.CAP_WAITMSG_DATAREQ;
+    return branchShown ? QString() : lang.USGP_CNT_HSBCHSELNOTE;
+}
+
 } // namespace TKQGrpJnCntRules

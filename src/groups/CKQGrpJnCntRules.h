@@ -140,5 +140,8 @@ QList<QStringList> gameRows(const TKQGOLangDic& lang, const TKQBchCntGmInfo& rou
 QList<QStringList> groupHistoryRows(const TKQGOLangDic& lang, const TKQGrpCntHisInfo& his);
 QList<QStringList> branchChampionRows(const TKQGOLangDic& lang, const TKQBnchCntScrHisInfo& b);
 QList<QStringList> branchScoreRows(const TKQGOLangDic& lang, const TKQBnchCntScrHisInfo& b);
+// The note over the history page: waiting while the history is asked for, then asking
+// for a branch until one is chosen, and nothing while a branch's history is shown.
+QString historyNote(const TKQGOLangDic& lang, bool historyCame, bool branchShown);
 
 } // namespace TKQGrpJnCntRules

@@ -79,4 +79,14 @@ QString deleteAllQuestion(const TKQGOLangDic& lang, qint32 box)
     return lang.MENU_DELALLSYSMAIL + QStringLiteral(" : ") + boxCaption(lang, box) + QStringLiteral(" ?");
 }
 
+QString deleteSelectedQuestion(const TKQGOLangDic& lang, qint32 box, int count)
+{
+    return lang.SMIL_DELMT + QStringLiteral(" : ") + boxCaption(lang, box) + QStringLiteral(" (%1)?").arg(count);
+}
+
+QString deleteOpenQuestion(const TKQGOLangDic& lang, const QString& title)
+{
+    return lang.ZRCSMCT_RLM_UIDDEL + QStringLiteral(" : 『 ") + title + QStringLiteral(" 』?");
+}
+
 } // namespace KQMailBoxRules

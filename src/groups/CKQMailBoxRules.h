@@ -40,5 +40,9 @@ qint32 openAt(const TKQUsMailMng& model);
 QString boxCaption(const TKQGOLangDic& lang, qint32 box);
 // Asked before a whole box is deleted.
 QString deleteAllQuestion(const TKQGOLangDic& lang, qint32 box);
+// The questions before mails go: the ticked mails of a box (their count), and the
+// mail open in the reader (its title).
+QString deleteSelectedQuestion(const TKQGOLangDic& lang, qint32 box, int count);
+QString deleteOpenQuestion(const TKQGOLangDic& lang, const QString& title);
 
 } // namespace KQMailBoxRules

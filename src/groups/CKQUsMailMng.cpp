@@ -144,7 +144,7 @@ QString TKQUsMailMng::get_MailCtReqNote(qint32 code, int count) const
 {
     if (!m_lang)
         return {};
-    QString note = KQFillTemplate(m_lang->UMIL_MLCT, {QString::number(count) + QLatin1Char(' ')});
+    QString note = KQFillTemplate(m_lang->UMIL_MLCT, {QString::number(count)});
     if (validBox(code))
         note += QStringLiteral(" ( ") + (isovrq(code) ? m_lang->UMIL_ALOV : m_lang->UMIL_CNMR) + QStringLiteral(" )");
     return note;

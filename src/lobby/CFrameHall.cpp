@@ -296,7 +296,7 @@ void TFrameHall::buildControls()
         userGroup->addButton(m_userButtons[k], k);
         ub->addWidget(m_userButtons[k]);
         m_userViews[k] = k == 0 ? makeView(m_userModels[k], {4, 112, 46, 62, 62, 50})
-                                : makeView(m_userModels[k], {6, 160, 1, 1, 1, 110});
+                                : makeView(m_userModels[k], {6, 112, 46, 62, 62, 50});
         if (k == 0)
             m_userViews[k]->setObjectName(QStringLiteral("ListView_UsInfo_All"));
         PgCtrl_User->addWidget(m_userViews[k]);
@@ -328,6 +328,12 @@ void TFrameHall::buildControls()
             if (const int want = std::min(h->sectionSizeHint(1), room); want > h->sectionSize(1))
                 view->setColumnWidth(1, want);
         });
+    }
+    for (int k = 0; k < 3; ++k) {
+        // The three level columns show their captions whole in every user list.
+        QHeaderView* h = m_userViews[k]->header();
+        for (int c = 2; c <= 4; ++c)
+            h->resizeSection(c, std::max(h->sectionSize(c), h->sectionSizeHint(c)));
     }
     for (int k = 1; k < 3; ++k) {
         m_userViews[k]->header()->setSectionsMovable(false);
@@ -667,7 +673,8 @@ void TFrameHall::user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updco
             online->update_User(user);
             all->refresh_UserRow(online);
         } else if ((online = ListMng_User_All.add_user(user))) {
-            all->add_UserRow(online, false);
+            // A user who comes in takes his place in the list's order.
+            all->insert_UserRowSorted(online, sort, m_host.hallOwnUser());
             if (updcount)
                 updateRoomButtonsSoon();
         }
@@ -734,7 +741,13 @@ void TFrameHall::user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& use
         }
         followInFriendLists(*online);
     }
-    all->append_UserRows(newRows);
+    // A few users coming in take their places in the list's order; a flood (a big
+    // hall's login) goes in at the end with one notice.
+    if (newRows.size() <= kSortedInsertMost)
+        for (const TKQGoUserInfo* u : newRows)
+            all->insert_UserRowSorted(u, sort, m_host.hallOwnUser());
+    else
+        all->append_UserRows(newRows);
     if (added)
         updateRoomButtonsSoon();
 }
@@ -1232,24 +1245,44 @@ void TFrameHall::toJmpZRNet(const QString& url)
         qInfo("hall web pane: %s is not an address of the service; not opened with the login", qUtf8Printable(url));
 }
 
+namespace {
+// The hall's users as the chat lines find their senders.
+class THallChatUsers : public IKQChatUsers
+{
+public:
+    THallChatUsers(const TKQGoUserInfo* own, std::function<const TKQGoUserInfo*(const QString&)> find)
+        : m_own(own)
+        , m_find(std::move(find))
+    {}
+    const TKQGoUserInfo& ownUser() const override
+    {
+        static const TKQGoUserInfo nobody;
+        return m_own ? *m_own : nobody;
+    }
+    const TKQGoUserInfo* findUser(const QString& userid) const override { return m_find(userid); }
+
+private:
+    const TKQGoUserInfo* m_own;
+    std::function<const TKQGoUserInfo*(const QString&)> m_find;
+};
+} // namespace
+
+template <class M>
+void TFrameHall::showChatLine(const QString& usid, const M& msg)
+{
+    // The one line of every chat: the sender's icon, nickname and level, then the text.
+    const THallChatUsers users(m_host.hallOwnUser(), [this](const QString& id) { return get_UserInfo_InAll(id); });
+    const QString line = TKQChatTexts(users).get_ShowChatMsg_Hall(usid, msg);
+    if (!line.isEmpty())
+        appendChatLine(line);
+}
+
 void TFrameHall::show_HallChat(const QString& usid, const QString& text)
 {
-    const TKQGoUserInfo* u = get_UserInfo_InAll(usid);
-    const QString body = KQHtmlEscape(text).replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    const QString level = u ? TKQChatTexts::userLevelTag(*u, 0) : QString();
-    appendChatLine(TKQGoUtils::get_HtmlUsTextMsgString_New(usid, u ? u->user_nickname : QString(), level, body,
-                                                           u && u->ustype_IsNormMng(), QString(), false));
+    showChatLine(usid, text);
 }
 
 void TFrameHall::show_HallChat(const QString& usid, qint32 phrase)
 {
-    const int g = (phrase - 20000) / 100;
-    const int e = (phrase - 20000) % 100;
-    if (phrase <= 20000 || g < 1 || g > 8 || e < 1 || e > 6)
-        return;
-    const TKQGoUserInfo* u = get_UserInfo_InAll(usid);
-    const QString level = u ? TKQChatTexts::userLevelTag(*u, 0) : QString();
-    appendChatLine(TKQGoUtils::get_HtmlUsTextMsgString_New(usid, u ? u->user_nickname : QString(), level,
-                                                           KQHtmlEscape(KQLang().CHAT_PRMSG[g][e]),
-                                                           u && u->ustype_IsNormMng(), QString(), false));
+    showChatLine(usid, phrase);
 }

@@ -34,6 +34,8 @@ class TFrameHall : public QWidget, public IKQHallSink
 {
     Q_OBJECT
 public:
+    // The most users coming in together that are put into the list's order one by one.
+    static constexpr size_t kSortedInsertMost = 16;
     explicit TFrameHall(IKQHallHost& host, QWidget* parent = nullptr);
     ~TFrameHall() override;
 
@@ -60,6 +62,8 @@ public:
     void doUsListSort_IniLog() override;
     void show_HallChat(const QString& usid, const QString& text) override;
     void show_HallChat(const QString& usid, qint32 phrase) override;
+    template <class M>
+    void showChatLine(const QString& usid, const M& msg);
 
     void update_RoomView(const TKQGoRoomInfo* room);
     void clear_AllList();

@@ -138,15 +138,13 @@ QString TKQChatTexts::get_ShowChatMsg_Hall(const QString& userid, qint32 msgid) 
 
 QString TKQChatTexts::get_ShowChatMsg_Group(const QString& userid, const QString& msg) const
 {
-    return TKQGoUtils::get_HtmlUsTextMsgString_InGroup(userid, nickOf(userid), chatHtml(msg), false);
+    // The group's lines read as the hall's.
+    return get_ShowChatMsg_Hall(userid, msg);
 }
 
 QString TKQChatTexts::get_ShowChatMsg_Group(const QString& userid, qint32 msgid) const
 {
-    const QString phrase = preMsg_TrsCmdToStr(msgid);
-    if (phrase.isEmpty())
-        return QString();
-    return TKQGoUtils::get_HtmlUsTextMsgString_InGroup(userid, nickOf(userid), phrase, true);
+    return get_ShowChatMsg_Hall(userid, msgid);
 }
 
 QString TKQChatTexts::get_GMApplyWebStr(const TKQGoUserInfo* user)

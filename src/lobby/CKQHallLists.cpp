@@ -290,6 +290,34 @@ struct TUserSortKey
     qint64 number;
     TPackedId id;
 };
+// The columns that compare one number of each user, then the ids.
+bool numericUserColumn(int column)
+{
+    return column >= 2 && column <= 5;
+}
+TUserSortKey userSortKey(const TKQGoUserInfo& u, int column)
+{
+    qint64 number = 0;
+    if (numericUserColumn(column))
+        number = column == 2   ? u.user_level
+                 : column == 3 ? u.us_cchs_level
+                 : column == 4 ? u.us_ichs_level
+                               : u.user_act;
+    return TUserSortKey{KQHallUserRank(u), number, packedId(u.user_id)};
+}
+// Whether user a (key ka) comes before b (key kb) in the views' order.
+bool userKeyBefore(const TUserSortKey& ka, const TKQGoUserInfo& a, const TUserSortKey& kb, const TKQGoUserInfo& b,
+                   const TKQHallSortState& sort, const TKQGoUserInfo* own)
+{
+    if (ka.rank != kb.rank)
+        return ka.rank < kb.rank;
+    if (!numericUserColumn(sort.UsComp_Sort))
+        return compareUsersByColumn(a, b, own, sort.UsComp_Sort, sort.Sort_FQ) < 0;
+    const int c = cmpInt(ka.number, kb.number);
+    if (c != 0)
+        return directed(c, sort.Sort_FQ) < 0;
+    return idBefore(ka.id, a.user_id, kb.id, b.user_id);
+}
 } // namespace
 
 // ---------------------------------------------------------------- rooms
@@ -711,38 +739,34 @@ void TKQHallUserModel::append_UserRows(const std::vector<const TKQGoUserInfo*>& 
     appendAll(atEnd);
 }
 
+void TKQHallUserModel::insert_UserRowSorted(const TKQGoUserInfo* user, const TKQHallSortState& sort,
+                                            const TKQGoUserInfo* own)
+{
+    if (!user || hasRow(user->user_id))
+        return;
+    // The first row the user sorts before, by the order sortRows gives.
+    const auto key = [&](const TKQGoUserInfo& u) { return userSortKey(u, sort.UsComp_Sort); };
+    const TUserSortKey mine = key(*user);
+    // The own user's row heads the list outside the order.
+    int lo = rowCount() > 0 && own && recordAt(0)->user_id == own->user_id ? 1 : 0;
+    int hi = rowCount();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        const TKQGoUserInfo& at = *recordAt(mid);
+        if (userKeyBefore(key(at), at, mine, *user, sort, own))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    insertAt(lo, user);
+}
+
 void TKQHallUserModel::sortRows(const TKQHallSortState& sort, const TKQGoUserInfo* own)
 {
     // The ranks are worked out once per user, not in every comparison; the order is the
     // one KQHallCompareUsers gives.
-    const int column = sort.UsComp_Sort;
-    const bool ascending = sort.Sort_FQ;
-    // the columns that compare one number of each user, then the ids
-    const bool numeric = column >= 2 && column <= 5;
-    auto number = [column](const TKQGoUserInfo& u) -> qint64 {
-        switch (column) {
-        case 2:
-            return u.user_level;
-        case 3:
-            return u.us_cchs_level;
-        case 4:
-            return u.us_ichs_level;
-        default:
-            return u.user_act;
-        }
-    };
-    sortByKey(
-        [&](const TKQGoUserInfo& u) {
-            return TUserSortKey{KQHallUserRank(u), numeric ? number(u) : 0, packedId(u.user_id)};
-        },
-        [&](const TUserSortKey& ka, const TKQGoUserInfo& a, const TUserSortKey& kb, const TKQGoUserInfo& b) {
-            if (ka.rank != kb.rank)
-                return ka.rank < kb.rank;
-            if (!numeric)
-                return compareUsersByColumn(a, b, own, column, ascending) < 0;
-            const int c = cmpInt(ka.number, kb.number);
-            if (c != 0)
-                return directed(c, ascending) < 0;
-            return idBefore(ka.id, a.user_id, kb.id, b.user_id);
-        });
+    sortByKey([&](const TKQGoUserInfo& u) { return userSortKey(u, sort.UsComp_Sort); },
+              [&](const TUserSortKey& ka, const TKQGoUserInfo& a, const TUserSortKey& kb, const TKQGoUserInfo& b) {
+                  return userKeyBefore(ka, a, kb, b, sort, own);
+              });
 }

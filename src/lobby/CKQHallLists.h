@@ -256,6 +256,9 @@ public:
     // As many add_UserRow(user, false) in order, for users with no two ids alike: the
     // rows at the end go in with one notice.
     void append_UserRows(const std::vector<const TKQGoUserInfo*>& users);
+    // Inserts the user where sortRows(sort, own) puts him (the rows sorted so); nothing
+    // when the view has him.
+    void insert_UserRowSorted(const TKQGoUserInfo* user, const TKQHallSortState& sort, const TKQGoUserInfo* own);
     void refresh_UserRow(const TKQGoUserInfo* user)
     {
         if (user)

@@ -18,21 +18,23 @@ const TKQGOLangDic& L()
 }
 
 // ---- pieces ----
+// The templates space their values; a value adds no blanks of its own (none before a
+// stop or a semicolon that follows it).
 S bold(const S& x)
 {
-    return S("<b>&nbsp;") + x + S("&nbsp;</b>");
+    return S("<b>") + x + S("</b>");
 }
 S redAmount(const S& x)
 {
-    return S("&nbsp;<b><font color=\"ff0000\">") + x + S("</font></b>&nbsp;");
+    return S("<b><font color=\"ff0000\">") + x + S("</font></b>");
 }
 S branch(const S& x)
 {
-    return S("&nbsp;<font style=\"color:#AA0000\"><b>") + x + S("</b></font>&nbsp;");
+    return S("<font style=\"color:#AA0000\"><b>") + x + S("</b></font>");
 }
 S game(const S& x)
 {
-    return S("&nbsp;<b>") + x + S("</b>&nbsp;");
+    return S("<b>") + x + S("</b>");
 }
 S nick(const S& x)
 {
@@ -409,11 +411,13 @@ QString TKQWebMsgUtil::getGrpHtmlStr_RkMnyMnger(const QString& usid, const QStri
 QString TKQWebMsgUtil::getGrpHtmlStr_SdMnyToGrp(const QString& usid, const QString& usnick, const QString& mnytp,
                                                 qint64 mnyct, const QString& rmark, qint64 /*nowct*/, qint64 cmsnct)
 {
-    const S text = KQFillTemplate(L().USGP_MNY_SDMNYWEBSTR,
-                                  {nick(usnick), KQHtmlEscape(usid),
-                                   S("<font color=\"#000080\"><b>") + grouped(mnyct) + S("</b></font>"), mnytp,
-                                   S("<font color=\"#008000\"><b>") + KQHtmlEscape(rmark) + S("</b></font>")}) +
-                   KQFillTemplate(L().MNY_COMMSIN, {grouped(cmsnct)});
+    S text = KQFillTemplate(L().USGP_MNY_SDMNYWEBSTR,
+                            {nick(usnick), KQHtmlEscape(usid),
+                             S("<font color=\"#000080\"><b>") + grouped(mnyct) + S("</b></font>"), mnytp,
+                             S("<font color=\"#008000\"><b>") + KQHtmlEscape(rmark) + S("</b></font>")});
+    // The fee stands apart from the donor's note, and only when one was charged.
+    if (cmsnct > 0)
+        text += S(" ( ") + KQFillTemplate(L().MNY_COMMSIN, {grouped(cmsnct)}) + S(" )");
     return wrapB(text);
 }
 

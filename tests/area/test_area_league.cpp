@@ -213,6 +213,10 @@ TEST_F(AreaLeaguePage, RegisterDeclareReadyWaitAndWithdraw)
     EXPECT_EQ(TKQZRLeagueButtons::state(host.model.ZRCnt_SelfPtPMng, 0), 4);
     ASSERT_FALSE(host.shown.isEmpty());
     EXPECT_TRUE(host.shown.last().endsWith(kqCntText("ZRCNT_PSJSAPPOK_MSG")));
+    // The notice names the division he was placed in.
+    const QString division = host.model.ZRCnt_Mng.get_ContestInfo(kSub)->zrcnt_levelshow;
+    ASSERT_FALSE(division.isEmpty());
+    EXPECT_TRUE(host.shown.last().contains(division)) << host.shown.last().toStdString();
 
     // Stage 3 with its games on: the ready button; with the tabs full a click sends nothing.
     page.zrcnt_Rec_JSPSCnt_StgMng(kSub, 2, true);

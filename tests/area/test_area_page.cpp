@@ -18,6 +18,7 @@
 #include "support/KQBuildPacks.h"
 #include "controls/CKQControlsHost.h"
 
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -197,6 +198,22 @@ TEST(AreaPage, Pictures)
         QApplication::processEvents();
         EXPECT_TRUE(kqShotIfAsked(page, QStringLiteral("area_page_%1.png").arg(s)));
     }
+}
+
+TEST(AreaPage, TheRegistrationListShowsItsCaptionsWhole)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    TAreaControls controls;
+    TAreaHost host;
+    TFmZRArea page(host);
+    page.resize(1066, 748);
+    page.show();
+    page.press_Tab(TKQZRAreaLayout::shRgs);
+    QApplication::processEvents();
+    const QHeaderView* h = page.list(TKQZRAreaLayout::shRgs)->header();
+    for (int c = 1; c < h->count(); ++c)
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << c;
 }
 
 // The rules of the score and double-score buttons beyond the marks, the stage results'

@@ -138,6 +138,14 @@ TEST_F(GroupInfo, PagesByRole)
         EXPECT_EQ(shown, c.buttons) << c.type;
         EXPECT_EQ(dlg->PgCtrl->currentIndex(), c.page) << c.type;
         EXPECT_EQ(dlg->Pnl_GpIf_Add->isVisibleTo(dlg.get()), c.applyBox) << c.type;
+        // The boxes of an application say so, not what the group's description says.
+        for (const char* name : {"Label_AppGrpInfoCap", "Label_VtOrAppClrInfoCap"}) {
+            const auto* caption = dlg->findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(caption, nullptr) << name;
+            EXPECT_NE(caption->text(), svc.dic.USGP_GP_DSCNOTECAP) << name;
+            EXPECT_FALSE(caption->text().contains(QStringLiteral("About the group"))) << name;
+        }
+        EXPECT_EQ(dlg->findChild<QLabel*>(QStringLiteral("Label_AppGrpInfoCap"))->text(), svc.dic.USGP_APPITDCLRCAP);
     }
 }
 

@@ -221,7 +221,15 @@ TEST_F(MailDialog, ReadingFavouritesAndDeletingTheShownMailOpenTheFollowingOne)
     EXPECT_EQ(dlg->nmail_id, "r3"); // the following mail is open now
     EXPECT_EQ(model.pgidx(4), 1);
 
+    // Deleting the open mail asks first; no keeps it.
     port.sent.clear();
+    g_boxes.clear();
+    g_answer = 2;
+    dlg->SBtn_Mct_Del->click();
+    ASSERT_EQ(g_boxes.size(), 1);
+    EXPECT_TRUE(g_boxes[0].contains(model.mail(1, "r3")->mail_title)) << g_boxes[0].toStdString();
+    EXPECT_TRUE(port.sent.isEmpty());
+    g_answer = 1;
     dlg->SBtn_Mct_Del->click();
     EXPECT_EQ(port.sent, QStringList{"2056 1|r3"});
     model.dNtRec_MailBoxSelDel(0, 1, {"r3"});
@@ -247,6 +255,13 @@ TEST_F(MailDialog, EmptyingABoxAsksFirstAndEveryBoxTicksAll)
     port.sent.clear();
     dlg->ChkBx_SelAll[4]->click();
     EXPECT_EQ(dlg->LstVw[4]->topLevelItem(0)->checkState(0), Qt::Checked);
+    // The ticked mails go only after a yes.
+    g_boxes.clear();
+    g_answer = 2;
+    dlg->SBtn_DelSel[4]->click();
+    EXPECT_EQ(g_boxes, QStringList{KQMailBoxRules::deleteSelectedQuestion(svc.dic, 5, 1)});
+    EXPECT_TRUE(port.sent.isEmpty());
+    g_answer = 1;
     dlg->SBtn_DelSel[4]->click();
     EXPECT_EQ(port.sent, QStringList{"2056 5|s1"});
     model.dNtRec_MailBoxSelDel(0, 5, {"s1"});

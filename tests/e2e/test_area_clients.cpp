@@ -6,6 +6,7 @@
 // double-score pairing is played the same way and ends both players' part in it.
 #include "KQE2EClient.h"
 
+#include <QDate>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,12 @@ TEST_F(AreaClients, APairedScoreGameIsPlayedInItsRoomAndItsResultReachesTheArea)
                                   .arg(TKQLocalArea::kScoreGo - TKQLocalArea::kScoreStep)))
         << bob->all().toStdString();
     EXPECT_EQ(server->area().score(QStringLiteral("alice"), 0), TKQLocalArea::kScoreGo + TKQLocalArea::kScoreStep);
+    // The pairing of two was the contest's final: the winner is told so and not to get
+    // ready for another game; the contest's name carries the date it began.
+    EXPECT_FALSE(alice->waitFor(QStringLiteral("box That was the contest's last game")).isEmpty())
+        << alice->all().toStdString();
+    EXPECT_FALSE(alice->all().contains(QStringLiteral("Get ready for the next game")));
+    EXPECT_TRUE(TKQLocalArea::scoreContestId(0).contains(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
 }
 
 TEST_F(AreaClients, APairedDoubleScoreGameIsPlayedInItsRoomAndItsResultReachesBothPlayers)

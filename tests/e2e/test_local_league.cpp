@@ -1,12 +1,15 @@
 // The local server's leagues without clients: every management operation is refused to
 // a user who is no contest manager and changes nothing; a manager's first playing stage
 // pairs the registered players; the pairing operation with its refusals; and what anyone
-// may ask: a user's participations, his own record, the roster and the results.
+// may ask: a user's participations, his own record, the roster and the results; a
+// registration reaches everyone's count, and ready players play their pairing's game.
 #include "kqserver/CKQLocalLeague.h"
 #include "kqserver/CKQLocalWire.h"
 #include "protocol/CKQTrsBodyReader.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace KQWire;
 
@@ -121,7 +124,7 @@ TEST_F(LocalLeague, TheFirstPlayingStagePairsThePlayersAndTheManagerEditsThem)
     ASSERT_EQ(lv().pairs.size(), 2);
     EXPECT_EQ(lv().pairs[0].id1, "ann");
     EXPECT_EQ(lv().pairs[0].id2, "ben");
-    EXPECT_EQ(lv().pairs[0].status, 1);
+    EXPECT_EQ(lv().pairs[0].status, 0) << "waiting for its players";
     EXPECT_EQ(lv().pairs[1].id1, "cat");
     EXPECT_EQ(lv().pairs[1].status, 8);
     EXPECT_EQ(lv().pairs[0].gmid.split('~').size(), 7) << "group and table in a league game's id";
@@ -140,7 +143,7 @@ TEST_F(LocalLeague, TheFirstPlayingStagePairsThePlayersAndTheManagerEditsThem)
         qint32 status1;
         QString note1;
     } cases[] = {
-        {0, {g1}, 3516, -1, 1, "Table 1 at eight"},     // notes only
+        {0, {g1}, 3516, -1, 0, "Table 1 at eight"},     // notes only
         {4, {g1, g2}, 3516, -1, 3, "Table 1 at eight"}, // a state for both
         {7, {g1}, 4515, TKQLocalLeague::NotNow, 3, "Table 1 at eight"},
         {0, {}, 4515, TKQLocalLeague::NotNow, 3, "Table 1 at eight"},
@@ -209,4 +212,109 @@ TEST_F(LocalLeague, AnyoneAsksForParticipationsRostersAndResults)
     const TKQTrsBodyReader own(bodies[0].get());
     EXPECT_EQ(own.get<QString>(1).value_or(QString()), "Ann");
     EXPECT_EQ(own.sub(2).get<QString>(1).value_or(QString()), levelId());
+}
+
+TEST_F(LocalLeague, ARegistrationReachesEveryonesCount)
+{
+    openLeague();
+    sent.clear();
+    bodies.clear();
+    send("ann", 3519, S(leagueId()));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].op, 3520);
+    EXPECT_EQ(sent[1].to, "*");
+    EXPECT_EQ(sent[1].op, 3588);
+    EXPECT_EQ(TKQTrsBodyReader(bodies[1].get()).get<qint32>(3).value_or(-1), 1) << "the level's player count";
+    // Whoever logs in learns whether the score contests run.
+    sent.clear();
+    bodies.clear();
+    league->loggedIn("ben");
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.last().op, 3600);
+    EXPECT_EQ(TKQTrsBodyReader::as<bool>(bodies.back().get()).value_or(false), true);
+}
+
+TEST_F(LocalLeague, ReadyPlayersPlayTheirPairingsGame)
+{
+    struct Opened
+    {
+        qint32 chess;
+        QString level, game;
+        QStringList players;
+    };
+    QList<Opened> opened;
+    league->set_OpenGame([&](qint32 chess, const QString& level, const QString& game, const QStringList& players) {
+        opened.append({chess, level, game, players});
+        return 40;
+    });
+    openLeague();
+    for (const char* who : {"ann", "ben", "cat"})
+        send(who, 3519, S(leagueId()));
+    send("boss", 3507, Q(S(leagueId()), S(levelId()), I(0)));
+    send("boss", 3507, Q(S(leagueId()), S(levelId()), I(2)));
+    ASSERT_EQ(lv().pairs.size(), 2);
+    const QString game = lv().pairs[0].gmid;
+
+    // Before the manager starts the games nobody may declare ready.
+    sent.clear();
+    send("ann", 3521, S(levelId()));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].op, 4521);
+    send("boss", 3509, Q(S(leagueId()), S(levelId()), I(1)));
+
+    struct Step
+    {
+        const char* who;
+        qint32 status; // the first pairing's state after the step
+        int games;     // games opened so far
+    } steps[] = {
+        {"ann", 1, 0}, // one of two is ready
+        {"cat", 1, 0}, // the player with the bye: no game
+        {"ben", 4, 1}, // both: the game opens
+    };
+    for (const Step& st : steps) {
+        sent.clear();
+        send(st.who, 3521, S(levelId()));
+        ASSERT_FALSE(sent.isEmpty()) << st.who;
+        EXPECT_EQ(sent[0].op, 3522) << st.who;
+        EXPECT_EQ(lv().pairs[0].status, st.status) << st.who;
+        EXPECT_EQ(opened.size(), st.games) << st.who;
+    }
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].level, levelId());
+    EXPECT_EQ(opened[0].game, game);
+    EXPECT_EQ(opened[0].players, QStringList({"ann", "ben"}));
+    EXPECT_TRUE(std::any_of(sent.cbegin(), sent.cend(), [](const Sent& x) { return x.op == 3562 && x.to == "*"; }))
+        << "every contest area learns the game";
+    EXPECT_FALSE(lv().ready.contains("ann"));
+
+    // Ben wins: the pairing shows the result, both records count the game, and the
+    // game's end reaches everyone; the same end again changes nothing.
+    sent.clear();
+    bodies.clear();
+    EXPECT_TRUE(league->gameOver(game, "ben", "W+R"));
+    EXPECT_FALSE(league->gameOver(game, "ann", "B+R"));
+    EXPECT_FALSE(league->gameOver("3~0~21~nothing~1~1", "ann", "B+R"));
+    EXPECT_EQ(lv().pairs[0].status, 5);
+    EXPECT_EQ(lv().pairs[0].winner, 2);
+    EXPECT_EQ(lv().tally.value("ben").won, 1);
+    EXPECT_EQ(lv().tally.value("ann").lost, 1);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].op, 3557);
+    const TKQTrsBodyReader over(bodies[0].get());
+    EXPECT_EQ(over.get<QString>(0).value_or(QString()), levelId());
+    EXPECT_EQ(over.get<qint32>(3).value_or(0), 2);
+    EXPECT_EQ(sent[1].op, 3588);
+    // Ben's own record: one game won, two points.
+    sent.clear();
+    bodies.clear();
+    send("ben", 3595, Q(B(true), S("ben"), S(levelId())));
+    ASSERT_EQ(sent.size(), 1);
+    const TKQTrsBodyReader own = TKQTrsBodyReader(bodies[0].get()).sub(2);
+    EXPECT_EQ(own.get<qint32>(5).value_or(-1), 1);
+    EXPECT_EQ(own.get<qint32>(11).value_or(-1), 2);
+    // A finished pairing is not played again.
+    send("ann", 3521, S(levelId()));
+    send("ben", 3521, S(levelId()));
+    EXPECT_EQ(opened.size(), 1);
 }

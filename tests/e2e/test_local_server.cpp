@@ -7,6 +7,7 @@
 #include "go/CKQGoSGFInfo.h"
 
 #include <QProcess>
+#include <QTest>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -115,6 +116,46 @@ TEST_F(LocalServer, LoginBringsTheOwnRecordSettingsHallListsAndTheEnd)
     EXPECT_TRUE(alice->waitFor("dRec_Grl_UserLgInOrUpd(<bob/bob>)"));
     bob->logout();
     EXPECT_TRUE(alice->waitFor("dRec_Grl_UserLgOut(bob)"));
+}
+
+TEST_F(LocalServer, FriendsAndBlockedUsersAreKeptForTheNextLogin)
+{
+    start();
+    {
+        auto alice = peer(QStringLiteral("alice"));
+        ASSERT_TRUE(alice->login()) << joined(alice->calls).toStdString();
+        alice->calls.clear();
+        // Bob becomes a friend, the teacher blocked; an unknown user and herself change
+        // nothing; bob added twice stays one entry.
+        alice->request(KQTrs::TKQGONTAct_USERADDFD, {QStringLiteral("bob")});
+        alice->request(KQTrs::TKQGONTAct_USERADDFD, {QStringLiteral("bob")});
+        alice->request(KQTrs::TKQGONTAct_USERADDFD, {QStringLiteral("nobody")});
+        alice->request(KQTrs::TKQGONTAct_USERADDFD, {QStringLiteral("alice")});
+        alice->request(KQTrs::TKQGONTAct_USERADDPS, {QStringLiteral("teacher1")});
+        alice->request(KQTrs::TKQGONTAct_USERADDPS, {QStringLiteral("sample01")});
+        alice->request(KQTrs::TKQGONTAct_USERDELPS, {QStringLiteral("sample01")});
+        // The server answers in order: the heartbeat's answer comes after the others'.
+        alice->request(KQTrs::TKQNMACT_NMHeartBeat, {});
+        ASSERT_TRUE(alice->waitFor("dts_RecServerHeartBeatInfo()")) << joined(alice->calls).toStdString();
+        alice->logout();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server->hall().users.value("alice").connected; }, 3000));
+    EXPECT_EQ(server->hall().friends.value("alice"), QStringList{"bob"});
+    EXPECT_EQ(server->hall().blocked.value("alice"), QStringList{"teacher1"});
+    // Her next login brings both lists back; another account's lists stay empty.
+    auto again = peer(QStringLiteral("alice"));
+    ASSERT_TRUE(again->login());
+    const QStringList friends = again->callsStartingWith("dRec_Grl_UserList(3,");
+    const QStringList blocked = again->callsStartingWith("dRec_Grl_UserList(2,");
+    ASSERT_EQ(friends.size(), 1);
+    ASSERT_EQ(blocked.size(), 1);
+    EXPECT_TRUE(friends[0].contains("<bob/bob>")) << friends[0].toStdString();
+    EXPECT_FALSE(friends[0].contains("teacher1"));
+    EXPECT_TRUE(blocked[0].contains("<teacher1/Teacher>")) << blocked[0].toStdString();
+    EXPECT_FALSE(blocked[0].contains("sample01"));
+    auto bob = peer(QStringLiteral("bob"));
+    ASSERT_TRUE(bob->login());
+    EXPECT_EQ(bob->callsStartingWith("dRec_Grl_UserList(3,"), QStringList{"dRec_Grl_UserList(3,{})"});
 }
 
 TEST_F(LocalServer, ScriptedRefusalsAndTakenNamesAreRefused)

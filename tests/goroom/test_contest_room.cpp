@@ -66,10 +66,10 @@ const QMap<QString, QString> kTexts = {
     {"CAP_SUREDEAD", "Done"},
     {"CAP_CANCELDEAD", "Resume"},
     {"CAP_TOLOSS", "Resign"},
-    {"CAP_EXITROOM", "Leave"},
+    {"CAP_EXITROOM", "Leave the room now"},
     {"CAP_MENU", "Menu"},
     {"CAP_SHOWNUM", "Numbers"},
-    {"CAP_ORBITJUDGE", "Estimate"},
+    {"CAP_ORBITJUDGE", "Estimate the territory"},
     {"CAP_STUDYGO", "Study"},
     {"CAP_REMSECONDS", "Periods"},
     {"BET_OVSTCTSERR", "Betting is closed"},
@@ -1042,3 +1042,20 @@ TEST_F(ContestRoom, Shot)
 }
 
 } // namespace
+
+TEST_F(ContestRoom, EveryButtonShowsItsCaptionWholeAtTheWindowsSize)
+{
+    open("zed");
+    room->resize(1280, 800);
+    room->show();
+    QApplication::processEvents();
+    int checked = 0;
+    for (const TKQImgGdiBitBtn* b : room->findChildren<TKQImgGdiBitBtn*>()) {
+        if (b->Caption().isEmpty() || !b->isVisible())
+            continue;
+        ++checked;
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->Caption()))
+            << b->objectName().toStdString() << " \"" << b->Caption().toStdString() << "\"";
+    }
+    EXPECT_GE(checked, 5);
+}

@@ -321,3 +321,19 @@ TEST(GroupContestRules, ResultsAndHistory)
     EXPECT_EQ(TKQGrpJnCntRules::branchChampionRows(f.l, b)[1], QStringList({f.l.ZRCNT_GPJSCT_CAP, "1"}));
     EXPECT_EQ(TKQGrpJnCntRules::branchScoreRows(f.l, b)[1], QStringList({f.l.ZRCNT_GPJSCT_CAP, "4", "0", "2"}));
 }
+
+TEST(GroupContestRules, TheHistoryNoteGoesOnceABranchIsShown)
+{
+    TFixture f;
+    struct Case
+    {
+        bool came, shown;
+        QString note;
+    } cases[] = {
+        {false, false, f.l.CAP_WAITMSG_DATAREQ},
+        {true, false, f.l.USGP_CNT_HSBCHSELNOTE},
+        {true, true, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TKQGrpJnCntRules::historyNote(f.l, c.came, c.shown), c.note) << c.came << c.shown;
+}

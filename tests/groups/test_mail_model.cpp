@@ -151,8 +151,10 @@ TEST(MailModel, FirstListsFillFiveBoxesAndLeaveEmptyOnesAsTheyWere)
     EXPECT_TRUE(mng.isovrq(3));
     EXPECT_EQ(mng.newMail_Drt, 1);
     EXPECT_EQ(host.calls, QStringList({"button on", "button lit"}));
-    EXPECT_EQ(mng.get_MailCtReqNote(1, 28), "28  mails ( more available )");
-    EXPECT_EQ(mng.get_MailCtReqNote(3, 2), "2  mails ( all loaded )");
+    // The count reads whole for one mail as for many, with single blanks.
+    EXPECT_EQ(mng.get_MailCtReqNote(1, 28), "Mails: 28 ( more available )");
+    EXPECT_EQ(mng.get_MailCtReqNote(3, 2), "Mails: 2 ( all loaded )");
+    EXPECT_EQ(mng.get_MailCtReqNote(5, 1), "Mails: 1 ( all loaded )");
 }
 
 TEST(MailModel, AHeldIdAddsNothingButCountsAndBlockedSendersAreDeletedInOneRequest)

@@ -6,6 +6,7 @@
 #include "lobby/CFrameHall.h"
 
 #include <QAbstractItemModelTester>
+#include <map>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -59,7 +60,8 @@ protected:
         return out;
     }
 
-    TKQLobbyServices services;
+    // One preset phrase has a text; the others are empty.
+    TKQLobbyServices services{QStringLiteral("[CHAT]\nCHAT_1_1=Hello all\n")};
     TKQLobbyHost host;
     TFrameHall hall;
 };
@@ -472,8 +474,10 @@ TEST_F(HallTest, ChatAndRoomRequestsGoOutAsTheServerTakesThem)
     hall.show_HallChat(QStringLiteral("me"), 20000);
     hall.show_HallChat(QStringLiteral("me"), 20907);
     EXPECT_TRUE(hall.chatHtml().isEmpty());
+    hall.show_HallChat(QStringLiteral("me"), 20102); // a phrase without text
+    EXPECT_TRUE(hall.chatHtml().isEmpty());
     hall.show_HallChat(QStringLiteral("me"), 20101);
-    EXPECT_FALSE(hall.chatHtml().isEmpty());
+    EXPECT_TRUE(hall.chatHtml().contains(QStringLiteral("Hello all")));
 }
 
 TEST_F(HallTest, UserInformationIsAskedForExceptForManagersAndItsDialogRequests)
@@ -681,22 +685,30 @@ TEST_F(HallTest, UsersComingOneByOneKeepEveryRowWhereTheMapFindsIt)
     addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me"), 5)});
     QStringList expected = userOrder(TKQHallUserModel::All);
     auto* all = hall.userModel(TKQHallUserModel::All);
+    // Each user who comes in takes his place in the list's order, after the own row.
+    std::map<QString, TKQGoUserInfo> known;
+    const auto placeOf = [&](const TKQGoUserInfo& u) {
+        qsizetype at = 1;
+        while (at < expected.size() && KQHallCompareUsers(known.at(expected.at(at)), u, &host.own,
+                                                          hall.sort.UsComp_Sort, hall.sort.Sort_FQ) < 0)
+            ++at;
+        return at;
+    };
     for (int i = 0; i < 60; ++i) {
-        const QString id = QStringLiteral("u%1").arg(i);
+        const QString id = QStringLiteral("u%1").arg(i, 2, 10, QLatin1Char('0'));
         const bool pro = i % 3 == 0;
-        TKQGoUserInfo u = kqUser(id, id, pro ? 30 : 10);
+        TKQGoUserInfo u = kqUser(id, id, pro ? 30 : 10 + i % 4);
         hall.user_Add(1, &u, true);
-        if (pro && expected.size() > 1)
-            expected.insert(1, id);
-        else
-            expected << id;
+        expected.insert(placeOf(u), id);
+        known.try_emplace(id, u);
         if (i % 7 == 6) { // someone leaves
             const QString gone = expected.at(expected.size() / 2);
             hall.user_Delete(1, gone);
             expected.removeOne(gone);
         }
-        if (i % 5 == 4) { // someone changes
-            TKQGoUserInfo again = kqUser(expected.last(), expected.last(), 10, 3);
+        if (i % 5 == 4) { // someone changes what the order does not read
+            TKQGoUserInfo again = known.at(expected.last());
+            again.user_act = 3;
             hall.user_Add(1, &again, true);
         }
         ASSERT_EQ(userOrder(TKQHallUserModel::All), expected) << "after " << i;
@@ -713,6 +725,27 @@ TEST_F(HallTest, UsersComingOneByOneKeepEveryRowWhereTheMapFindsIt)
 
 // The caption with the count widens its column to show it whole while the view has room;
 // it never pushes the other columns out of the view.
+TEST_F(HallTest, EveryUserListShowsItsLevelCaptionsWhole)
+{
+    hall.resize(1280, 800);
+    hall.show();
+    QApplication::processEvents();
+    const QList<QTreeView*> views = hall.findChildren<QTreeView*>();
+    int userViews = 0;
+    for (QTreeView* view : views) {
+        if (view->model() != hall.userModel(TKQHallUserModel::All) &&
+            view->model() != hall.userModel(TKQHallUserModel::Friends) &&
+            view->model() != hall.userModel(TKQHallUserModel::Blocked))
+            continue;
+        ++userViews;
+        const QHeaderView* h = view->header();
+        for (int c = 2; c <= 4; ++c)
+            EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c))
+                << "column " << c << " " << view->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+    }
+    EXPECT_EQ(userViews, 3);
+}
+
 TEST_F(HallTest, TheCountCaptionWidensItsColumnAsFarAsTheViewHasRoom)
 {
     hall.resize(1200, 800);

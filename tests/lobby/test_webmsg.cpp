@@ -3,6 +3,7 @@
 // contest wins), and one pane in the real web engine (a room link entering its room,
 // a face picture showing).
 #include "support/KQTestLang.h"
+#include "support/KQShippedLang.h"
 #include "support/KQWebJs.h"
 #include "CKQLobbyTestKit.h"
 
@@ -200,6 +201,29 @@ TEST_F(WebMsgTest, ChatLineSenderAndPresets)
     EXPECT_EQ(TKQChatTexts::preMsg_TrsCmdToStr(20304), KQLang().CHAT_PRMSG[3][4]);
 }
 
+TEST_F(WebMsgTest, RegistrationNoticesHaveNoBlanksOfTheirValues)
+{
+    // The shipped wording puts a semicolon right after the contest's name.
+    TKQShippedLangServices shipped;
+    const QString s = TKQWebMsgUtil::getPtpDBScrCntHtmlStr("Go", "Double-score game", "1000", "copper");
+    EXPECT_TRUE(s.contains(QStringLiteral("Double-score game</b>; the fee"))) << s.toStdString();
+    EXPECT_FALSE(s.contains(QStringLiteral("&nbsp;"))) << s.toStdString();
+}
+
+TEST_F(WebMsgTest, TheHallTheGroupAndAGoRoomShowOneChatLine)
+{
+    TKQGoUserInfo alice = kqUser(QStringLiteral("alice"), QStringLiteral("Alice"));
+    alice.user_level = 9;
+    users.add(alice);
+    const QString hall = texts.get_ShowChatMsg_Hall(QStringLiteral("alice"), QStringLiteral("hi"));
+    EXPECT_EQ(texts.get_ShowChatMsg_Group(QStringLiteral("alice"), QStringLiteral("hi")), hall);
+    EXPECT_EQ(texts.get_ShowChatMsg_New(QStringLiteral("alice"), QStringLiteral("hi"), 0), hall);
+    EXPECT_EQ(texts.get_ShowChatMsg_Group(QStringLiteral("alice"), 20101),
+              texts.get_ShowChatMsg_Hall(QStringLiteral("alice"), 20101));
+    // The sender's level in brackets stands in each.
+    EXPECT_TRUE(hall.contains(TKQChatTexts::userLevelTag(alice, 0))) << hall.toStdString();
+}
+
 TEST_F(WebMsgTest, RegistrationLines)
 {
     struct Case
@@ -231,6 +255,24 @@ TEST_F(WebMsgTest, RegistrationLines)
     EXPECT_EQ(full.count(QStringLiteral("color:#000080")), 2);
     EXPECT_TRUE(TKQWebMsgUtil::getGrpScrCntAppOkHtml("B", "Go", "100", "gold", {}, 2, 8)
                     .contains(QStringLiteral("ZRCNT_MSG_GPSCRREGCUNT")));
+}
+
+TEST_F(WebMsgTest, ADonationsNoticeKeepsTheNoteAndTheFeeApart)
+{
+    struct Case
+    {
+        qint64 fee;
+        bool feeShown;
+    } cases[] = {{0, false}, {5000, true}};
+    for (const Case& c : cases) {
+        const QString s =
+            TKQWebMsgUtil::getGrpHtmlStr_SdMnyToGrp("u1", "Ann", "copper", 10000000, "for the club", 10100000, c.fee);
+        EXPECT_TRUE(s.contains(QStringLiteral("10,000,000"))) << c.fee;
+        EXPECT_TRUE(s.contains(QStringLiteral("for the club</b></font>"))) << c.fee;
+        EXPECT_EQ(s.contains(QStringLiteral("</font>MNY_COMMSIN")), false) << "the fee runs into the note";
+        EXPECT_EQ(s.contains(QStringLiteral(" ( MNY_COMMSIN[5,000")), c.feeShown) << c.fee;
+        EXPECT_EQ(s.contains(QStringLiteral("MNY_COMMSIN")), c.feeShown) << c.fee;
+    }
 }
 
 TEST_F(WebMsgTest, RewardsAndWins)

@@ -91,14 +91,14 @@ TEST_F(SelfMny, DonationCheck)
 
 TEST_F(SelfMny, DonationTexts)
 {
-    const QString fee = "( " + KQFillTemplate(lang.MNY_COMMSIN, {"600,000"}) + " )";
+    // The fee and the note stand apart from the sentence; no fee charged, none named.
+    const QString fee = " ( " + KQFillTemplate(lang.MNY_COMMSIN, {"600,000"}) + " )";
     EXPECT_EQ(TKQSelfMnyRules::donationOkText(lang, 3, "12000000", 7, "Seven Stars", "600000", "for the cup"),
               KQFillTemplate(lang.USGP_SDMNY_MAIL,
                              {"", "Seven Stars ( " + lang.USGP_JNVT_VTGPID + " : 7 )", "12,000,000", lang.MNY_COPPER}) +
-                  fee + "『 for the cup 』");
+                  fee + " 『 for the cup 』");
     EXPECT_EQ(TKQSelfMnyRules::donationOkText(lang, 1, "5", 9, "", "0", ""),
-              KQFillTemplate(lang.USGP_SDMNY_MAIL, {"", "9", "5", lang.MNY_GOLD}) + "( " +
-                  KQFillTemplate(lang.MNY_COMMSIN, {"0"}) + " )");
+              KQFillTemplate(lang.USGP_SDMNY_MAIL, {"", "9", "5", lang.MNY_GOLD}));
     EXPECT_EQ(TKQSelfMnyRules::memoBlock({"a", "b"}, "NOW"), (QStringList{"", "===   NOW   ===", "a", "b"}));
     EXPECT_TRUE(TKQSelfMnyRules::memoBlock({}, "NOW").isEmpty());
 }

@@ -75,6 +75,9 @@ TEST_F(SessionTest, ASilentServerIsNoticedWhileHeartbeatsGoOut)
     EXPECT_GE(countOp(2102), 3);
     ASSERT_TRUE(server.waitFor([&] { return form->is_AtLoginPanel(); }));
     EXPECT_EQ(boxTexts(), QStringList{form->LANG_DIC().ERR_CONNECT});
+    // The box says what happened: the connection was there and is gone.
+    EXPECT_TRUE(form->LANG_DIC().ERR_CONNECT.startsWith(QStringLiteral("The connection to the server was lost")))
+        << form->LANG_DIC().ERR_CONNECT.toStdString();
     EXPECT_FALSE(form->session().Timer_NMHtBt->isActive());
 }
 

@@ -3,7 +3,9 @@
 // of a level, updates the league's text and deletes the league after saying yes; a
 // user who is not a contest manager gets no such window, and the server refuses his
 // league requests; his contest button opens the participants' league window, where he
-// finds his registration and searches a player.
+// finds his registration and searches a player. The managers' window keeps the
+// division chosen through operations, counts the players as they register and shows
+// the score contests' state from the start.
 #include "CKQShellFixture.h"
 
 #include "area/CDlgZRCntMng.h"
@@ -12,6 +14,7 @@
 #include "controls/CDialogSysInfoQuery.h"
 #include "core/CKQGoUserInfo.h"
 #include "kqserver/CKQLocalLeague.h"
+#include "kqserver/CKQLocalWire.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QComboBox>
@@ -184,4 +187,65 @@ TEST_F(LeagueWindowTest, AUserSeesTheLeaguesAndSearchesAPlayer)
 
     ope->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->ZRMDlg_Mnger.get_Dlg(TDlgZRCntOpe::DlgTypeId) == nullptr; }, 2000));
+}
+
+TEST_F(LeagueWindowTest, TheManagersWindowKeepsHisDivisionAndCountsRegistrations)
+{
+    TKQLocalServerOptions options;
+    options.gamePort = 0;
+    options.udpPort = 0;
+    options.sampleLeague = true;
+    options.contestManagers = {QStringLiteral("boss")};
+    local = std::make_unique<TKQLocalServer>(options);
+    local->setLog([](const QString&) {});
+    QString error;
+    ASSERT_TRUE(local->start(&error)) << error.toStdString();
+    logInLocal(*local, QStringLiteral("boss"));
+    ASSERT_FALSE(HasFatalFailure());
+    QTest::mouseClick(contestButton(), Qt::LeftButton);
+    TDlgZRCntMng* dlg = dialog();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->isVisible(); }, 2000));
+
+    // The score contests run: the tab says what it holds, only Stop is offered.
+    EXPECT_EQ(dlg->PgCtrl_Other->tabText(0), form->LANG_DIC().ZRCNT_CAP_SRCSTPBG);
+    EXPECT_TRUE(dlg->SBtn_ZRScrCtStop->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_ZRScrCtStart->isEnabled());
+
+    // The third division chosen: the roster page offers its players without asking
+    // for a selection.
+    ASSERT_EQ(dlg->LstVw_CntLvList->topLevelItemCount(), TKQLocalLeague::LevelsPerLeague);
+    QTreeWidgetItem* third = dlg->LstVw_CntLvList->topLevelItem(2);
+    dlg->LstVw_CntLvList->setCurrentItem(third);
+    const auto shownLevel = [&] {
+        return dlg->LstVw_CntLvList->indexOfTopLevelItem(dlg->LstVw_CntLvList->currentItem());
+    };
+    ASSERT_EQ(shownLevel(), 2);
+    dlg->showPage(5);
+    EXPECT_TRUE(dlg->SBtn_Sh_PJSUSList->isEnabled());
+    EXPECT_EQ(dlg->Lbl_PSJSUsList_Note->text(), QString());
+    EXPECT_EQ(dlg->SBtn_Sh_PJSUSList->text(), form->LANG_DIC().ZRCNT_OPE_USLISTSRH);
+
+    // A stage operation on it: the window still shows the third division after it.
+    dlg->showPage(2);
+    ASSERT_EQ(dlg->opest_list, QList<qint32>({0}));
+    QTest::mouseClick(dlg->SBtn_Stg_StgOpe, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !local->league()->leagues()[0].levels[2].stgActive; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LstVw_JSList->isEnabled(); }, 5000));
+    EXPECT_EQ(shownLevel(), 2);
+
+    // A player registers for the first division: its row counts him at once.
+    using namespace KQWire;
+    local->league()->handle(
+        QStringLiteral("ann"),
+        TKQGONETSERMessage(
+            TKQGONETSERMessage::make(0, 3519, S(local->league()->leagues()[0].id))->create_NETMessage()));
+    int registered = -1;
+    for (int i = 0; i < TKQLocalLeague::LevelsPerLeague; ++i)
+        if (local->league()->leagues()[0].levels[i].players.contains(QStringLiteral("ann")))
+            registered = i;
+    ASSERT_GE(registered, 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dlg->LstVw_CntLvList->topLevelItem(registered)->text(1) == QStringLiteral("1"); }, 5000));
+    EXPECT_EQ(shownLevel(), 2) << "the count's update keeps the division";
 }

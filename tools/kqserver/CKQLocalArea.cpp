@@ -3,6 +3,8 @@
 #include "CKQLocalWire.h"
 #include "protocol/CKQTrsBodyReader.h"
 
+#include <QDateTime>
+
 using namespace KQWire;
 
 namespace {
@@ -82,9 +84,17 @@ const QList<qint32>& TKQLocalArea::requests()
     return ops;
 }
 
+QString TKQLocalArea::startStamp()
+{
+    // The date and time the server's contests began (its start), as the contest ids
+    // carry them: "2026-12-29~20:00".
+    static const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd~hh:mm"));
+    return stamp;
+}
+
 QString TKQLocalArea::scoreContestId(qint32 chstype)
 {
-    return QStringLiteral("2~%1~5~1~d~local").arg(chstype);
+    return QStringLiteral("2~%1~5~1~%2").arg(chstype).arg(startStamp());
 }
 
 void TKQLocalArea::reply(const QString& userId, qint32 op, TKQSERObjectPtr body)
@@ -105,8 +115,8 @@ TKQSERObjectPtr TKQLocalArea::initialLists() const
     for (qint32 chs = 0; chs < 3; ++chs) {
         const QString id = scoreContestId(chs);
         auto games =
-            Q(gameRow(QStringLiteral("3~%1~5~1~d~sample~1~1").arg(chs), 0, QStringLiteral("sample1"), scoreOf(chs),
-                      QStringLiteral("sample2"), scoreOf(chs) - 50, 5, 1, QStringLiteral("B+R")));
+            Q(gameRow(QStringLiteral("3~%1~5~1~%2~1~1").arg(chs).arg(startStamp()), 0, QStringLiteral("sample1"),
+                      scoreOf(chs), QStringLiteral("sample2"), scoreOf(chs) - 50, 5, 1, QStringLiteral("B+R")));
         ps->append(Q(S(id), I(1), std::move(games), Q(), Q()));
     }
     // A custom contest of each type.
@@ -227,7 +237,7 @@ void TKQLocalArea::countChanged(qint32 chstype, qint32 grade)
 
 QString TKQLocalArea::doubleContestId(qint32 chstype, qint32 serial)
 {
-    return QStringLiteral("2~%1~101~%2~d~local").arg(chstype).arg(serial);
+    return QStringLiteral("2~%1~101~%2~%3").arg(chstype).arg(serial).arg(startStamp());
 }
 
 void TKQLocalArea::pairIfTwo(int kind, qint32 chstype)
@@ -240,8 +250,10 @@ void TKQLocalArea::pairIfTwo(int kind, qint32 chstype)
     ++m_round;
     // A double-score pairing is a contest of its own with its one game.
     const QString contestId = kind == 0 ? scoreContestId(chstype) : doubleContestId(chstype, m_round);
-    const QString gameId = kind == 0 ? QStringLiteral("3~%1~5~1~d~local~1~%2").arg(chstype).arg(m_round)
-                                     : QStringLiteral("3~%1~101~%2~d~local~1~1").arg(chstype).arg(m_round);
+    // A score contest's pairing of two is its final, the third round: its game ends the
+    // contest for both players.
+    const QString gameId = kind == 0 ? QStringLiteral("3~%1~5~1~%2~3~%3").arg(chstype).arg(startStamp()).arg(m_round)
+                                     : QStringLiteral("3~%1~101~%2~%3~1~1").arg(chstype).arg(m_round).arg(startStamp());
     m_paired[kind][chstype] = gameId;
     m_log(QStringLiteral("%1 contest of game %2: %3 against %4")
               .arg(kind == 0 ? QStringLiteral("score") : QStringLiteral("double-score"))

@@ -69,6 +69,8 @@ public:
     // The id of the score contest of a game, and of its paired round's game (kind 0
     // the score contest, 1 the last double-score pairing).
     static QString scoreContestId(qint32 chstype);
+    // The begin date and time in the ids of the server's contests: its start.
+    static QString startStamp();
     QString pairedGame(qint32 chstype, int kind = 0) const { return m_paired[kind].value(chstype); }
     // The double-score contest of one pairing: each is a contest with its one game.
     static QString doubleContestId(qint32 chstype, qint32 serial);

@@ -233,3 +233,29 @@ void TKQLocalHall::fillSample(bool hostile, int extraUsers, int extraRooms)
     for (int i = 0; i < extraRooms; ++i)
         add(KQRoomType::Game, qint32(i % 3), QStringLiteral("Load room %1").arg(i + 1), QString(), QString());
 }
+
+bool TKQLocalHall::changeList(const QString& account, qint32 kind, const QString& userId, bool add)
+{
+    if (account == userId || !users.contains(userId) || (kind != 2 && kind != 3))
+        return false;
+    QStringList& list = (kind == 3 ? friends : blocked)[account];
+    if (add == list.contains(userId))
+        return true; // as it stood
+    if (add) {
+        list << userId;
+        // A user is a friend or blocked, not both.
+        (kind == 3 ? blocked : friends)[account].removeAll(userId);
+    } else {
+        list.removeAll(userId);
+    }
+    return true;
+}
+
+TKQSERObjectPtr TKQLocalHall::listWire(const QString& account, qint32 kind) const
+{
+    auto list = std::make_unique<TKQGONETSERSequenceObject>();
+    for (const QString& id : (kind == 3 ? friends : blocked).value(account))
+        if (users.contains(id))
+            list->append(users[id].wire());
+    return list;
+}

@@ -110,6 +110,14 @@ public:
 
     QMap<QString, TKQLocalUser> users; // by id
     QMap<qint32, TKQLocalRoom> rooms;  // by number
+    // Each account's friends and blocked users, kept for the server's life: a user who
+    // logs in again finds both lists as he left them.
+    QMap<QString, QStringList> friends, blocked;
+    // A change of one of an account's lists (kind 3 friends, 2 blocked): add or remove the
+    // user; false for a change that cannot be made (an unknown user, himself).
+    bool changeList(const QString& account, qint32 kind, const QString& userId, bool add);
+    // An account's list (kind 3 friends, 2 blocked) as the login's user list carries it.
+    TKQSERObjectPtr listWire(const QString& account, qint32 kind) const;
     // A free room number.
     qint32 nextRoomNumber() const { return rooms.isEmpty() ? 1 : rooms.lastKey() + 1; }
 };

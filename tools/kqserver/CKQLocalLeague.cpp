@@ -1,5 +1,6 @@
 #include "CKQLocalLeague.h"
 
+#include "CKQLocalArea.h"
 #include "CKQLocalWire.h"
 #include "contest/CKQZRContestOBJ.h"
 #include "protocol/CKQTrsBodyReader.h"
@@ -33,6 +34,7 @@ constexpr qint32 Results = 3591, ResultsOk = 3592;
 constexpr qint32 Register = 3519, RegisterOk = 3520, RegisterErr = 4519;
 constexpr qint32 Ready = 3521, ReadyOk = 3522, ReadyErr = 4521;
 constexpr qint32 Withdraw = 3523, WithdrawOk = 3524, WithdrawErr = 4523;
+constexpr qint32 NewGame = 3562, GameStatus = 3557;
 
 } // namespace
 
@@ -79,7 +81,8 @@ TKQSERObjectPtr TKQLocalLeague::pairWire(const TLevel::TPair& p) const
 {
     const bool single = p.status == 8;
     return Q(S(p.gmid), S(p.id1), S(nickOf(p.id1)), I(0), I(0), S(single ? QString() : p.id2),
-             S(single ? QString() : nickOf(p.id2)), I(0), I(0), B(true), I(p.status), I(-1), S(QString()), S(p.note));
+             S(single ? QString() : nickOf(p.id2)), I(0), I(0), B(true), I(p.status), I(p.winner), S(p.score),
+             S(p.note));
 }
 
 TKQSERObjectPtr TKQLocalLeague::levelWire(const TLeague& l, const TLevel& v) const
@@ -100,16 +103,17 @@ TKQSERObjectPtr TKQLocalLeague::participationWire(const TLeague& l, const TLevel
     for (const TLevel::TPair& p : v.pairs)
         if (p.id1 == userId || p.id2 == userId)
             pair = pairWire(p);
-    // No games are played here: every count is 0, and everyone still plays.
-    return Q(S(l.id), S(v.id), S(userId), S(nickOf(userId)), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0),
-             B(v.active), I(0), std::move(pair));
+    // The counts of the whole league are those of its stage here; everyone still plays.
+    const TLevel::TTally t = v.tally.value(userId);
+    return Q(S(l.id), S(v.id), S(userId), S(nickOf(userId)), I(0), I(t.won), I(t.lost), I(t.drawn), I(t.won), I(t.lost),
+             I(t.drawn), I(leagueScore(t)), I(0), B(v.active), I(0), std::move(pair));
 }
 
 TKQSERObjectPtr TKQLocalLeague::rosterWire(const TLevel& v) const
 {
     auto users = Q();
     for (const QString& id : v.players)
-        users->append(Q(S(id), S(nickOf(id)), I(0), I(0), I(0), I(0)));
+        users->append(Q(S(id), S(nickOf(id)), I(0), I(0), I(leagueScore(v.tally.value(id))), I(0)));
     return Q(S(v.id), std::move(users));
 }
 
@@ -125,7 +129,7 @@ void TKQLocalLeague::makePairs(const TLeague& l, TLevel& v)
         p.id1 = v.players[i];
         if (i + 1 < v.players.size()) {
             p.id2 = v.players[i + 1];
-            p.status = 1;
+            p.status = 0;
         } else {
             p.status = 8;
         }
@@ -360,6 +364,77 @@ void TKQLocalLeague::loggedIn(const QString& userId)
         const TKQSERObjectPtr w = leagueWire(l);
         m_send(userId, l.group ? CreateGrpOk : CreatePsOk, w.get());
     }
+    // His own records of the levels he plays in, so that his league buttons offer what
+    // his registration allows.
+    for (const TLeague& l : std::as_const(m_leagues))
+        for (const TLevel& v : l.levels)
+            if (v.players.contains(userId)) {
+                const TKQSERObjectPtr own = Q(S(userId), S(nickOf(userId)), participationWire(l, v, userId));
+                m_send(userId, OwnRecordOk, own.get());
+            }
+    // Whether the score contests run, so that the managers' window shows it from the start.
+    const TKQSERObjectPtr open = B(m_scoreOpen);
+    m_send(userId, ScoreSwitchOk, open.get());
+}
+
+void TKQLocalLeague::levelChanged(const TLeague& l, const TLevel& v) const
+{
+    const TKQSERObjectPtr lw = levelWire(l, v);
+    m_sendAll(l.group ? LevelGrpChanged : LevelPsChanged, lw.get());
+}
+
+void TKQLocalLeague::readyFor(TLeague& l, TLevel& v, const QString& userId)
+{
+    // His pairing of the running stage that has not been played yet.
+    TLevel::TPair* pair = nullptr;
+    for (TLevel::TPair& p : v.pairs)
+        if ((p.id1 == userId || p.id2 == userId) && (p.status == 0 || p.status == 1))
+            pair = &p;
+    if (!pair)
+        return;
+    if (!v.ready.contains(pair->id1) || !v.ready.contains(pair->id2)) {
+        pair->status = 1;
+        levelChanged(l, v);
+        return;
+    }
+    v.ready.removeAll(pair->id1);
+    v.ready.removeAll(pair->id2);
+    pair->status = 4;
+    const qint32 rmid = m_openGame ? m_openGame(l.chess, v.id, pair->gmid, {pair->id1, pair->id2}) : 0;
+    // The new game for every contest area, then the pairing's new state.
+    auto row = Q();
+    KQLocalGameFields(
+        *row, {pair->gmid, rmid, pair->id1, nickOf(pair->id1), 0, pair->id2, nickOf(pair->id2), 0, 4, -1, QString()});
+    const TKQSERObjectPtr games = Q(std::move(row));
+    m_sendAll(NewGame, games.get());
+    levelChanged(l, v);
+}
+
+bool TKQLocalLeague::gameOver(const QString& gameId, const QString& winnerId, const QString& score)
+{
+    for (TLeague& l : m_leagues)
+        for (TLevel& v : l.levels)
+            for (TLevel::TPair& p : v.pairs) {
+                if (p.gmid != gameId || p.status != 4)
+                    continue;
+                p.status = 5;
+                p.winner = winnerId == p.id1 ? 1 : winnerId == p.id2 ? 2 : 3;
+                p.score = score;
+                TLevel::TTally& t1 = v.tally[p.id1];
+                TLevel::TTally& t2 = v.tally[p.id2];
+                if (p.winner == 3) {
+                    ++t1.drawn;
+                    ++t2.drawn;
+                } else {
+                    ++(p.winner == 1 ? t1 : t2).won;
+                    ++(p.winner == 1 ? t2 : t1).lost;
+                }
+                const TKQSERObjectPtr status = Q(S(v.id), S(gameId), I(5), I(p.winner), S(score));
+                m_sendAll(GameStatus, status.get());
+                levelChanged(l, v);
+                return true;
+            }
+    return false;
 }
 
 void TKQLocalLeague::handlePlayer(const QString& userId, qint32 op, const QString& id)
@@ -382,6 +457,8 @@ void TKQLocalLeague::handlePlayer(const QString& userId, qint32 op, const QStrin
             v.players << userId;
             ++v.usercount;
             m_send(userId, RegisterOk, Q(S(l->id), S(v.id)).get());
+            // Everyone's lists (the managers' window among them) count him.
+            levelChanged(*l, v);
             return;
         }
         return refuse(NotNow);
@@ -398,10 +475,16 @@ void TKQLocalLeague::handlePlayer(const QString& userId, qint32 op, const QStrin
                     return refuse(AlreadyIn);
                 v->ready << userId;
                 m_send(userId, ReadyOk, S(v->id).get());
+                readyFor(l, *v, userId);
             } else {
                 if (v->ready.removeAll(userId) == 0)
                     return refuse(NotNow);
                 m_send(userId, WithdrawOk, S(v->id).get());
+                for (TLevel::TPair& p : v->pairs)
+                    if ((p.id1 == userId || p.id2 == userId) && p.status == 1) {
+                        p.status = 0;
+                        levelChanged(l, *v);
+                    }
             }
             return;
         }

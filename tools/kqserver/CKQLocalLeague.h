@@ -5,7 +5,9 @@
 // level's pairings and edit them (notes and states), and switch the score contests'
 // registration and ask for the group registrations. Starting the first playing stage
 // (3) of a personal level pairs its registered players in their order (the last one
-// of an odd number sits out). Anyone may ask for a level's roster or results, and for
+// of an odd number sits out). When both players of a pairing have declared ready,
+// their game opens in a contest room; its end marks the pairing with the result,
+// counts it in both players' records and lets them declare ready again. Anyone may ask for a level's roster or results, and for
 // a user's league participations by id or nickname. Anyone else is refused with the
 // service's code, as is an operation on a league or level that is not there. New and
 // changed leagues and levels (their pairings with them) go to every user online.
@@ -13,6 +15,7 @@
 
 #include "protocol/CKQGONETSERMessage.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,10 +49,17 @@ public:
         struct TPair
         {
             QString gmid, id1, id2;
-            qint32 status = 0; // 8: the first player sits out
+            qint32 status = 0;  // 0 waiting, 1 one ready, 4 playing, 5 over, 8 the first player sits out
+            qint32 winner = -1; // 1 the first player, 2 the second, 3 a draw
+            QString score;
             QString note;
         };
         QList<TPair> pairs;
+        struct TTally
+        {
+            qint32 won = 0, lost = 0, drawn = 0;
+        };
+        QHash<QString, TTally> tally; // the players' games of the level
     };
     struct TLeague
     {
@@ -92,6 +102,15 @@ public:
         m_nickOf = std::move(nick);
     }
     bool scoreContestsOpen() const { return m_scoreOpen; }
+    // Opens the contest room of a league game between the players; its room number.
+    using TOpenGame =
+        std::function<qint32(qint32 chess, const QString& levelId, const QString& gameId, const QStringList& players)>;
+    void set_OpenGame(TOpenGame f) { m_openGame = std::move(f); }
+    // A league game ended: winnerId one of its players, empty for a draw. False for a
+    // game that is no league's running game.
+    bool gameOver(const QString& gameId, const QString& winnerId, const QString& score);
+    // A league's score in a level: two for a won game, one for a draw.
+    static qint32 leagueScore(const TLevel::TTally& t) { return 2 * t.won + t.drawn; }
 
 private:
     TLeague* league(const QString& id);
@@ -117,6 +136,10 @@ private:
     TScoreOf m_scoreOf;
     TFindUser m_findUser;
     TNickOf m_nickOf;
+    TOpenGame m_openGame;
+    // A player of the pairing declared ready: the game opens when the other one is.
+    void readyFor(TLeague& l, TLevel& v, const QString& userId);
+    void levelChanged(const TLeague& l, const TLevel& v) const;
     // What anyone may ask: a user's participations, his own record of a level, a
     // level's roster or results.
     bool handleAnyone(const QString& userId, const TKQGONETSERMessage& m);

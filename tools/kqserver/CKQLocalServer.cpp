@@ -194,6 +194,15 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     if (m_opt.sampleLeague)
         m_league->addSample();
     makeCustomGames();
+    // A league pairing whose players are both ready plays its game in a contest room.
+    m_league->set_OpenGame(
+        [this](qint32 chstype, const QString& levelId, const QString& gameId, const QStringList& players) {
+            const TKQLocalContest* game = openContestGame(chstype, levelId, gameId, players, false, {},
+                                                          [this, gameId](const QString& winner, const QString& score) {
+                                                              m_league->gameOver(gameId, winner, score);
+                                                          });
+            return game->room();
+        });
     m_area->set_OpenGame(
         [this](qint32 chstype, const QString& contestId, const QString& gameId, const QStringList& players) {
             return openAreaGame(chstype, contestId, gameId, players);
@@ -576,8 +585,8 @@ void TKQLocalServer::sendLoginInformation(TSession& s)
     for (const TKQLocalRoom& r : std::as_const(m_hall.rooms))
         rooms->append(r.wire(m_hall.users));
     send(s, T_BROADCAST, 102, std::move(rooms));
-    send(s, T_BROADCAST, 103, Q());
-    send(s, T_BROADCAST, 104, Q());
+    send(s, T_BROADCAST, 103, m_hall.listWire(s.userId, 3));
+    send(s, T_BROADCAST, 104, m_hall.listWire(s.userId, 2));
     send(s, T_REPLY, 22,
          Q(I(qint32(m_ready.value(KQChessType::Go).size())), I(qint32(m_ready.value(KQChessType::ChineseChess).size())),
            I(qint32(m_ready.value(KQChessType::Chess).size()))));
@@ -638,7 +647,12 @@ void TKQLocalServer::onFriendList(TSession& s, const TKQGONETSERMessage& m)
     const qint32 op = m.get_Head_Operation();
     if (!id || !m_hall.users.contains(*id))
         return;
-    if (op == 140 || op == 146)
+    // 140 and 142 add and remove a friend, 146 and 148 a blocked user; the account keeps
+    // them for its next login.
+    const bool add = op == 140 || op == 146;
+    if (!m_hall.changeList(s.userId, op < 146 ? 3 : 2, *id, add))
+        return;
+    if (add)
         send(s, T_REPLY, op + 1, m_hall.users[*id].wire());
     else
         send(s, T_REPLY, op + 1, S(*id));

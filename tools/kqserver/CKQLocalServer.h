@@ -115,6 +115,7 @@ public:
     const TKQLocalContest* contest() const { return m_contest.get(); }
     // The leagues the contest managers run.
     const TKQLocalLeague* league() const { return m_league.get(); }
+    TKQLocalLeague* league() { return m_league.get(); }
     // The broadcast of the start-up options, or none; its live game steps on command.
     TKQLocalBroadcast* broadcast() const { return m_broadcast.get(); }
     // The rooms of the relayed chess games, and the moves kept of one.

@@ -12,6 +12,7 @@
 #include "roomkit/host/CKQRoomHost.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
@@ -76,11 +77,17 @@ QWidget* readyPanel(QWidget* boardBase, int width, bool wrap, int clockHeight, Q
     return p;
 }
 
+// The room a caption needs around it on a skinned button.
+constexpr int kCaptionPadding = 16;
+
 void dressButtons(std::initializer_list<std::pair<TKQImgGdiBitBtn*, QString>> caps,
                   std::initializer_list<TKQImgGdiBitBtn*> warn, const QFont& f)
 {
+    // A button is at least as wide as its caption, so that no caption is cut.
+    const QFontMetrics fm(f);
     for (const auto& [b, cap] : caps) {
         b->set_Caption(cap);
+        b->setMinimumWidth(std::max(b->minimumWidth(), fm.horizontalAdvance(cap) + kCaptionPadding));
         if (std::find(warn.begin(), warn.end(), b) != warn.end())
             TKQGoDrawUtil::set_GdiBtnSkin_LightB(b, f, false);
         else

@@ -943,6 +943,9 @@ void TKQContestLink::dRec_JSCnt_UpdUsPtpInfo(const QString& usid, const QString&
     m_model.zrcnt_Rec_SelfPtJsIf_Upd(usid, usnick, cif);
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSCnt_UpdUsPtpInfo(usid, usnick, cif); });
     m_league->participant().ownChanged();
+    // The own record decides what the league buttons offer (after a login too).
+    if (TFmZRArea* p = page())
+        p->ini_JSBtnsWithRcInfo();
 }
 
 void TKQContestLink::dRec_JSPSCnt_AppPt(const QString& rootid, const QString& ctseqid)

@@ -106,10 +106,12 @@ QString TKQSelfMnyRules::donationOkText(const TKQGOLangDic& lang, qint32 whatmy,
                               : groupName + QStringLiteral(" ( ") + lang.USGP_JNVT_VTGPID + QStringLiteral(" : ") +
                                     QString::number(gpid) + QStringLiteral(" )");
     QString text = KQFillTemplate(lang.USGP_SDMNY_MAIL, {QString(), group, TKQGoUtils::to_splitMoneyStr(amount), kind});
-    text += QStringLiteral("( ") + KQFillTemplate(lang.MNY_COMMSIN, {TKQGoUtils::to_splitMoneyStr(cmsnct)}) +
-            QStringLiteral(" )");
+    bool charged = false;
+    if (cmsnct.toLongLong(&charged) > 0 && charged)
+        text += QStringLiteral(" ( ") + KQFillTemplate(lang.MNY_COMMSIN, {TKQGoUtils::to_splitMoneyStr(cmsnct)}) +
+                QStringLiteral(" )");
     if (!note.isEmpty())
-        text += QStringLiteral("『 ") + note + QStringLiteral(" 』");
+        text += QStringLiteral(" 『 ") + note + QStringLiteral(" 』");
     return text;
 }
 

@@ -1209,11 +1209,13 @@ private:
     // which reports "area scr=<Go>,<CC>,<IC> db=<Go>,<CC>,<IC> games=<rows of the
     // all-games list> custom=<rows> own=<the user's games> over=<the user's rows that
     // show a finished game> won=<the user's games won> rounds=<the user's score-contest
-    // participations> goscore=<the user's Go contest score>".
+    // participations> goscore=<the user's Go contest score> goleague=<the Go league
+    // button's caption, blanks as "_">,<1 when enabled>".
     // The league windows: "league open" (the contest button), a contest manager's
     // "league create" (a personal Go league), "league stage <code> [<level code>]" (the
     // stage operation of that code on that level, 21 unless given once, of the first
-    // league) and "league note <text>" (the note of the level's first pairing); "league
+    // league), "league games" (the level's games start) and "league note <text>" (the
+    // note of the level's first pairing); "league
     // state [<level code>]" reports "league leagues=<manager's leagues> stage=<the level's stage>
     // levels=<personal levels on the participant's pairing page> pairs=<pairings of the
     // level there> own=<levels on the own page> note=<the first pairing's description>".
@@ -1254,6 +1256,10 @@ private:
                 mng->Cmbox_EndOpe->setCurrentIndex(idx);
                 QTest::mouseClick(mng->SBtn_Stg_StgOpe, Qt::LeftButton);
             }
+        } else if (w[1] == QLatin1String("games") && mng && mng->LstVw_JSList->topLevelItemCount()) {
+            firstLevel();
+            mng->showPage(2);
+            QTest::mouseClick(mng->SBtn_Stg_GmStart, Qt::LeftButton);
         } else if (w[1] == QLatin1String("note") && w.size() > 2 && mng && mng->LstVw_JSList->topLevelItemCount()) {
             firstLevel();
             mng->showPage(3);
@@ -1334,8 +1340,12 @@ private:
                     ((g->zrgm_winner == 1 && g->zrgm_fstusid == me) || (g->zrgm_winner == 2 && g->zrgm_sctusid == me)))
                     ++won;
             const TKQGoUserInfo* user = m_form.USER_INFO();
+            const auto* go = page->findChild<TKQImgGdiBitBtn*>(QStringLiteral("SBtn_AppCtIn_JS_GO"));
+            const QString goButton = go ? QString(go->Caption()).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                              QLatin1Char(',') + QString::number(go->isEnabled() ? 1 : 0)
+                                        : QStringLiteral("-");
             say(QStringLiteral("area scr=%1,%2,%3 db=%4,%5,%6 games=%7 custom=%8 own=%9 over=%10 won=%11 rounds=%12 "
-                               "goscore=%13")
+                               "goscore=%13 goleague=%14")
                     .arg(own.scrcnt_sts_go)
                     .arg(own.scrcnt_sts_cc)
                     .arg(own.scrcnt_sts_ic)
@@ -1348,7 +1358,8 @@ private:
                     .arg(over)
                     .arg(won)
                     .arg(own.scrCntCount())
-                    .arg(user ? user->usScore_GO : -1));
+                    .arg(user ? user->usScore_GO : -1)
+                    .arg(goButton));
         }
     }
 
