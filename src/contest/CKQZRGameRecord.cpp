@@ -372,14 +372,17 @@ QString TKQZRCntUsVsTableInfo::get_DscbNoteString_ForMemo() const
 {
     // A bye names its one player; a game not played yet shows its state, only a
     // finished one its result (or that it was judged).
-    if (usvt_gmstus == 8)
-        return QStringLiteral("【 ") + usvt_usnick_1 + QStringLiteral(" 】  { ") + kqCntText("ZRCNT_VTBST_8") +
+    QString line;
+    if (usvt_gmstus == 8) {
+        line = QStringLiteral("【 ") + usvt_usnick_1 + QStringLiteral(" 】  { ") + kqCntText("ZRCNT_VTBST_8") +
                QStringLiteral(" }  ");
-    QString r = get_gmStusShowString();
-    if (r.size() > 1)
-        r = QStringLiteral(" { ") + r + QStringLiteral(" }  ");
-    QString line = QStringLiteral("【 ") + usvt_usnick_1 + QStringLiteral(" 】  VS  【 ") + usvt_usnick_2 +
-                   QStringLiteral(" 】  ") + r;
+    } else {
+        QString r = get_gmStusShowString();
+        if (r.size() > 1)
+            r = QStringLiteral(" { ") + r + QStringLiteral(" }  ");
+        line = QStringLiteral("【 ") + usvt_usnick_1 + QStringLiteral(" 】  VS  【 ") + usvt_usnick_2 +
+               QStringLiteral(" 】  ") + r;
+    }
     if (usvt_otherinfo.size() > 1)
         line += QStringLiteral("[ ") + usvt_otherinfo + QStringLiteral(" ]");
     return line;

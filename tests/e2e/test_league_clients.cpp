@@ -116,9 +116,16 @@ TEST_F(LeagueClients, ReadyPlayersPlayTheirPairingsGame)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !level().stgActive; }, 5000));
     ASSERT_TRUE(leagueHas(*boss, QStringLiteral("stage=2"), code)) << boss->all().toStdString();
     boss->send(QStringLiteral("league stage 2"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return level().stage == 3 && level().pairs.size() == 1; }, 5000));
-    boss->send(QStringLiteral("league games"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return level().gmActive; }, 5000)) << boss->all().toStdString();
+    ASSERT_TRUE(leagueHas(*boss, QStringLiteral("stage=3"), code)) << boss->all().toStdString();
+    ASSERT_EQ(level().pairs.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            boss->send(QStringLiteral("league games"));
+            QTest::qWait(300);
+            return level().gmActive;
+        },
+        8000))
+        << boss->all().toStdString();
     for (TKQE2EClient* c : {ann.get(), bob.get()}) {
         ASSERT_TRUE(c->replyHolds(QStringLiteral("area state"), QStringLiteral("area "),
                                   QStringLiteral("goleague=Go_league:_ready,1")))

@@ -125,10 +125,10 @@ TEST_F(LocalServer, FriendsAndBlockedUsersAreKeptForTheNextLogin)
         auto alice = peer(QStringLiteral("alice"));
         ASSERT_TRUE(alice->login()) << joined(alice->calls).toStdString();
         alice->calls.clear();
-        // Bob becomes a friend, the teacher blocked; an unknown user and herself change
-        // nothing; bob added twice stays one entry.
-        alice->request(KQTrs::TKQGONTAct_USERADDFD, {QStringLiteral("bob")});
-        alice->request(KQTrs::TKQGONTAct_USERADDFD, {QStringLiteral("bob")});
+        // Brandt becomes a friend, the teacher blocked; an unknown user and herself change
+        // nothing; a friend added twice stays one entry.
+        alice->request(KQTrs::TKQGONTAct_USERADDFD, {QStringLiteral("sample02")});
+        alice->request(KQTrs::TKQGONTAct_USERADDFD, {QStringLiteral("sample02")});
         alice->request(KQTrs::TKQGONTAct_USERADDFD, {QStringLiteral("nobody")});
         alice->request(KQTrs::TKQGONTAct_USERADDFD, {QStringLiteral("alice")});
         alice->request(KQTrs::TKQGONTAct_USERADDPS, {QStringLiteral("teacher1")});
@@ -140,7 +140,7 @@ TEST_F(LocalServer, FriendsAndBlockedUsersAreKeptForTheNextLogin)
         alice->logout();
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server->hall().users.value("alice").connected; }, 3000));
-    EXPECT_EQ(server->hall().friends.value("alice"), QStringList{"bob"});
+    EXPECT_EQ(server->hall().friends.value("alice"), QStringList{"sample02"});
     EXPECT_EQ(server->hall().blocked.value("alice"), QStringList{"teacher1"});
     // Her next login brings both lists back; another account's lists stay empty.
     auto again = peer(QStringLiteral("alice"));
@@ -149,7 +149,7 @@ TEST_F(LocalServer, FriendsAndBlockedUsersAreKeptForTheNextLogin)
     const QStringList blocked = again->callsStartingWith("dRec_Grl_UserList(2,");
     ASSERT_EQ(friends.size(), 1);
     ASSERT_EQ(blocked.size(), 1);
-    EXPECT_TRUE(friends[0].contains("<bob/bob>")) << friends[0].toStdString();
+    EXPECT_TRUE(friends[0].contains("<sample02/Brandt>")) << friends[0].toStdString();
     EXPECT_FALSE(friends[0].contains("teacher1"));
     EXPECT_TRUE(blocked[0].contains("<teacher1/Teacher>")) << blocked[0].toStdString();
     EXPECT_FALSE(blocked[0].contains("sample01"));

@@ -1058,4 +1058,13 @@ TEST_F(ContestRoom, EveryButtonShowsItsCaptionWholeAtTheWindowsSize)
             << b->objectName().toStdString() << " \"" << b->Caption().toStdString() << "\"";
     }
     EXPECT_GE(checked, 5);
+    // The board's small buttons stay in the strip beside the board, at the panel's edge.
+    const QWidget* board = room->findChild<QWidget*>(QStringLiteral("Pnl_GmBoardBase"));
+    ASSERT_NE(board, nullptr);
+    for (const char* name : {"Btn_ShowCodP", "Btn_ShowTools", "Btn_FullScreenP"}) {
+        const auto* b = room->findChild<TKQImgGdiBitBtn*>(QLatin1String(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_GE(b->x(), board->width() - 22) << name << " at " << b->x() << " of " << board->width();
+    }
+    EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("goroom_contest_1280.png")));
 }

@@ -111,10 +111,15 @@ TEST_F(GroupContestWindowTest, TheFounderEntersABranchIntoTheScoreContest)
     // The history the window asked for when it opened.
     ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->reqmark_hisif == 2; }, 5000));
     dlg->tsbtn_list[TDlgZRGrpJnCnt::History]->click();
-    EXPECT_EQ(dlg->Lbl_HisScr_Note->text(), l.USGP_CNT_HSBCHSELNOTE);
     EXPECT_EQ(dlg->LstVw_HisScr_GrpSts->topLevelItemCount(), 9);
     ASSERT_EQ(dlg->LstVw_HisScr_BhLst->topLevelItemCount(), 2);
     EXPECT_EQ(dlg->LstVw_HisScr_BhStitcs->topLevelItemCount(), 3) << "the first branch is shown";
+    // A branch is shown: no note asks for one.
+    EXPECT_EQ(dlg->Lbl_HisScr_Note->text(), QString());
+    dlg->LstVw_HisScr_BhLst->clearSelection();
+    EXPECT_EQ(dlg->Lbl_HisScr_Note->text(), l.USGP_CNT_HSBCHSELNOTE);
+    dlg->LstVw_HisScr_BhLst->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(dlg->Lbl_HisScr_Note->text(), QString());
     EXPECT_EQ(cell(dlg->LstVw_HisScr_BhStitcs, 0, 2), QStringLiteral("1"));
     shot(dlg, "group_contest_history.png");
     dlg->tsbtn_list[TDlgZRGrpJnCnt::NowResults]->click();

@@ -193,6 +193,7 @@ void TFmGOZRCntGmRm::build_Form()
     build_Timers();
 
     Mng_CntGm = std::make_unique<TKQGoZRCntGmMng>(Pnl_GmBoardBase, host() ? host()->RES_MIX() : nullptr, 19);
+    Pnl_GmBoardBase->installEventFilter(this);
     Mng_CntGm->set_Owner(this);
     Mng_CntGm->set_SelfUser(ownId(), false);
 
@@ -265,6 +266,13 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
     Label_BlackName->clear();
     Label_WhiteName->clear();
     Memo_GmInfo->clear();
+}
+
+bool TFmGOZRCntGmRm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Pnl_GmBoardBase && e->type() == QEvent::Resize && Mng_CntGm)
+        set_BdSmBtnPos(false);
+    return TKQCntRoomBase::eventFilter(o, e);
 }
 
 void TFmGOZRCntGmRm::set_BdSmBtnPos(bool show)

@@ -84,6 +84,8 @@ public:
                             qint32 stmstp, qint32 stmsnd, qint32 stmcut, const QList<TKQGoStone>& stids,
                             const QStringList& uslist) override;
     void set_BdSmBtnPos(bool show) override;
+    // The board and its small buttons follow the board panel's size.
+    bool eventFilter(QObject* o, QEvent* e) override;
     void dts_RecGoStone(const QString& usid, qint32 posx, qint32 posy, qint32 stcol, qint32 bstime,
                         qint32 secct) override;
     void dts_RecReqCalc(const QString& usid) override;
