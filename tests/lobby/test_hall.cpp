@@ -4,6 +4,7 @@
 #include "lobby/CDialogIptPwdToRm.h"
 #include "lobby/CDialogRecShortMsg.h"
 #include "lobby/CFrameHall.h"
+#include "support/KQShot.h"
 
 #include <QAbstractItemModelTester>
 #include <map>
@@ -744,6 +745,9 @@ TEST_F(HallTest, EveryUserListShowsItsLevelCaptionsWhole)
                 << "column " << c << " " << view->model()->headerData(c, Qt::Horizontal).toString().toStdString();
     }
     EXPECT_EQ(userViews, 3);
+    hall.showUserPage(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(kqShotIfAsked(hall, QStringLiteral("hall_friends_1280.png")));
 }
 
 TEST_F(HallTest, TheCountCaptionWidensItsColumnAsFarAsTheViewHasRoom)

@@ -16,6 +16,7 @@
 #include "kqserver/CKQLocalLeague.h"
 #include "kqserver/CKQLocalWire.h"
 #include "resources/CKQGOLangDic.h"
+#include "support/KQShot.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -248,4 +249,9 @@ TEST_F(LeagueWindowTest, TheManagersWindowKeepsHisDivisionAndCountsRegistrations
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return dlg->LstVw_CntLvList->topLevelItem(registered)->text(1) == QStringLiteral("1"); }, 5000));
     EXPECT_EQ(shownLevel(), 2) << "the count's update keeps the division";
+    dlg->resize(1280, 800);
+    dlg->showPage(5);
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("league_mng_roster.png")));
+    dlg->showPage(7);
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("league_mng_other.png")));
 }
