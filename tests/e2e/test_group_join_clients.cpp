@@ -112,9 +112,16 @@ TEST_F(GroupJoinClients, ADonationAndADistributionMoveTheMoney)
     ASSERT_TRUE(bob->replyHolds(QStringLiteral("grpmoney state"), QStringLiteral("grpmoney "),
                                 QStringLiteral("own=100,000,000 ")))
         << bob->all().toStdString();
-    bob->send(QStringLiteral("grpmoney donate 20,000,000 For the cup"));
+    // 10,000,000 into the fund of 100,000: the fund holds the sum, the donor pays the 5%
+    // fee on top, and the notice names it.
+    bob->send(QStringLiteral("grpmoney donate 10,000,000 For the club"));
     EXPECT_TRUE(bob->replyHolds(QStringLiteral("grpmoney state"), QStringLiteral("grpmoney "),
-                                QStringLiteral("own=80,000,000 received=1 ")))
+                                QStringLiteral("fund=10,100,000 own=89,500,000 received=1 ")))
+        << bob->all().toStdString();
+    EXPECT_EQ(server->group().fund(), 100000 + 10000000);
+    bob->send(QStringLiteral("grpmoney donate 10,000,000 For the cup"));
+    EXPECT_TRUE(bob->replyHolds(QStringLiteral("grpmoney state"), QStringLiteral("grpmoney "),
+                                QStringLiteral("own=79,000,000 received=2 ")))
         << bob->all().toStdString();
     EXPECT_EQ(server->group().fund(), 100000 + 20000000);
     bob->shot(QStringLiteral("group_money_donation.png"), QStringLiteral("grpmoney"));
@@ -122,15 +129,15 @@ TEST_F(GroupJoinClients, ADonationAndADistributionMoveTheMoney)
     // The operator's window has the donation among the fund's history and gives bob a share.
     alice->send(QStringLiteral("grpmoney open"));
     ASSERT_TRUE(alice->replyHolds(QStringLiteral("grpmoney state"), QStringLiteral("grpmoney "),
-                                  QStringLiteral("fund=20,100,000 own=100,000,000 received=1 ")))
+                                  QStringLiteral("fund=20,100,000 own=100,000,000 received=2 ")))
         << alice->all().toStdString();
     alice->send(QStringLiteral("grpmoney give 5,000,000 bob"));
     EXPECT_TRUE(alice->replyHolds(QStringLiteral("grpmoney state"), QStringLiteral("grpmoney "),
-                                  QStringLiteral("fund=15,100,000 own=100,000,000 received=1 given=1 ")))
+                                  QStringLiteral("fund=15,100,000 own=100,000,000 received=2 given=1 ")))
         << alice->all().toStdString();
     alice->shot(QStringLiteral("group_money_distribution.png"), QStringLiteral("grpmoney"));
     EXPECT_TRUE(bob->replyHolds(QStringLiteral("grpmoney state"), QStringLiteral("grpmoney "),
-                                QStringLiteral("own=85,000,000 ")))
+                                QStringLiteral("own=84,000,000 ")))
         << bob->all().toStdString();
-    EXPECT_EQ(server->group().copper(QStringLiteral("bob")), 85000000);
+    EXPECT_EQ(server->group().copper(QStringLiteral("bob")), 84000000);
 }

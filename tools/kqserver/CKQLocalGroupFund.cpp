@@ -12,6 +12,7 @@ using namespace KQWire;
 namespace {
 constexpr qint32 T_REPLY = 1;
 constexpr double OutsiderFee = 0.05; // as the shipped rules say
+constexpr double DonationFee = 0.05; // a member's donation to his group, the same
 
 QString now()
 {
@@ -52,15 +53,18 @@ void TKQLocalGroup::donate(const QString& userId, const TKQTrsBodyReader& body)
         refuse(userId, 2242, NotAllowed);
         return;
     }
-    if (amount > copper(userId)) {
+    // The donor pays the fee on top, as the client's check reckons it; the fund gets the
+    // amount.
+    const qint64 fee = std::llround(double(amount) * DonationFee);
+    if (amount + fee > copper(userId)) {
         refuse(userId, 2242, NotEnough);
         return;
     }
-    m_copper[userId] = copper(userId) - amount;
+    m_copper[userId] = copper(userId) - amount - fee;
     m_fund += amount;
     m_received.prepend({userId, who->nick, QString::number(amount), now(), note});
     const auto news = Q(S(userId), S(who->nick), I(3), S(QString::number(amount)), S(note), S(QString::number(m_fund)),
-                        S(QStringLiteral("0")), I(Id), I(mark == 2 ? 2 : 1));
+                        S(QString::number(fee)), I(Id), I(mark == 2 ? 2 : 1));
     toMembers(T_REPLY, 2241, news.get());
     holdings(userId);
 }
