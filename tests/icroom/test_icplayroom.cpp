@@ -15,7 +15,10 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
@@ -41,6 +44,21 @@ struct TFakeHost : TKQPlayHostStandIn
     void set_GmRsting(bool on) override { rsting = on; }
     void showDlg_Flash(qint32 id) override { flashes << id; }
     void play_Wave(const QByteArray&) override {}
+    // The chat input's helpers and the full screen.
+    QStringList asked;
+    QString faceToPick;
+    bool pick_ChatFace(QWidget*, QString& facecode) override
+    {
+        facecode = faceToPick;
+        return !faceToPick.isEmpty();
+    }
+    void popup_PreChatMsg(qint32 rmid, const QPoint&) override { asked << QStringLiteral("phrases %1").arg(rmid); }
+    void opt_FullScreen() override { asked << QStringLiteral("full screen"); }
+    QStringList chatSent;
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) override
+    {
+        chatSent << QStringLiteral("%1 %2").arg(rmid).arg(msg);
+    }
     void add(const QString& id, const QString& nick, qint32 level = 3)
     {
         auto u = std::make_unique<TKQGoUserInfo>();
@@ -422,4 +440,54 @@ TEST_F(ICPlayRoom, RendersDuringAfterAndInReview)
     room->Btn_BgDiscuss->click();
     room->Btn_goPres->click();
     EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("icshow/room_review.png")));
+}
+
+// What the Chinese-chess room shows, the chess room shows: the players' faces and their
+// sides' pieces, the board's corner buttons with the tool strip, the chat input's face
+// and phrase buttons and the chat pane's menu.
+TEST_F(ICPlayRoom, FacesCornerButtonsToolStripAndChatHelpers)
+{
+    room->resize(1100, 720);
+    room->show();
+    start(true, 1);
+    QWidget* board = room->Panel_LeftTopBase;
+    const int w = board->width(), h = board->height();
+    EXPECT_EQ(room->Btn_FullScreenP->pos(), QPoint(w - 20, 3));
+    EXPECT_EQ(room->Btn_ShowTools->pos(), QPoint(w - 20, h - 20));
+    EXPECT_EQ(room->Btn_ShowCodP->pos(), QPoint(w - 20, h - 46));
+    EXPECT_EQ(room->Btn_TrsBoard->pos(), QPoint(w - 20, h - 72));
+    for (QPushButton* b : {room->Btn_FullScreenP, room->Btn_ShowTools, room->Btn_ShowCodP, room->Btn_TrsBoard})
+        EXPECT_EQ(b->parentWidget(), board) << b->objectName().toStdString();
+    room->Btn_FullScreenP->click();
+    EXPECT_EQ(host.asked, QStringList{"full screen"});
+    ASSERT_TRUE(room->Panel_LeftBtomTools->isVisible());
+    room->Btn_ShowTools->click();
+    EXPECT_FALSE(room->Panel_LeftBtomTools->isVisible());
+    room->Btn_ShowTools->click();
+    EXPECT_TRUE(room->Panel_LeftBtomTools->isVisible());
+    const bool whiteDown = room->manager()->get_IsWhiteDown();
+    room->Btn_TrsBoard->click();
+    EXPECT_NE(room->manager()->get_IsWhiteDown(), whiteDown);
+    EXPECT_EQ(room->Image_WTFace->objectName(), QStringLiteral("Image_WTFace"));
+    for (QLabel* l : {room->Image_WTFace, room->Image_BKFace, room->ImgStone_F, room->ImgStone_S})
+        EXPECT_FALSE(l->pixmap().isNull()) << l->objectName().toStdString();
+
+    room->Edit_Chat->setText(QStringLiteral("hi"));
+    host.faceToPick = QStringLiteral("12");
+    room->Btn_ChatImgs->click();
+    EXPECT_EQ(room->Edit_Chat->text(), QStringLiteral("hi///12"));
+    host.asked.clear();
+    room->Btn_PreChatMsg->click();
+    EXPECT_EQ(host.asked, QStringList{"phrases 31"});
+    QTest::mouseDClick(room->Edit_Chat, Qt::LeftButton);
+    EXPECT_EQ(host.chatSent, QStringList{"31 hi///12"});
+    room->set_CanChat(false);
+    EXPECT_FALSE(room->Btn_ChatImgs->isEnabled() || room->Btn_PreChatMsg->isEnabled() || room->Edit_Chat->isEnabled());
+    room->set_CanChat(true);
+    EXPECT_TRUE(room->Btn_ChatImgs->isEnabled() && room->Btn_PreChatMsg->isEnabled());
+
+    QMenu* menu = room->findChild<QMenu*>(QStringLiteral("PopMenu_WBOpe"));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu, room->PopMenu_WBOpe);
+    EXPECT_GE(menu->actions().size(), 4); // larger, smaller, as set, emptied
 }

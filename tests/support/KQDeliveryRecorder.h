@@ -1,6 +1,6 @@
 // A room's delivery that writes each call as one line ("chat(bob,hi)", "phrase(bob,20005)",
 // "diagram(7,bob)", "came(bob)", "left(bob)", "notice(<b>x</b>)", "resign()", "leave()",
-// "leaveOnClose(1)"), with a prefix naming the room; its answers are its fields.
+// "leaveOnClose(1)", "webFont()", "sound(1)"), with a prefix naming the room; its answers are its fields.
 #pragma once
 
 #include "core/CKQGoUserInfo.h"
@@ -55,6 +55,8 @@ public:
             onLeave();
         return hasLeave || onLeave;
     }
+    void resetWebFont() override { add("webFont()"); }
+    void setSound(bool on) override { add(QStringLiteral("sound(%1)").arg(on)); }
     QList<QWidget*> windows() const override { return ownWindows; }
 
 private:
