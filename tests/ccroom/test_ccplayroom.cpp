@@ -17,6 +17,7 @@
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "roomkit/money/CKQMoneyDlgHost.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQChessPlayRoomForm.h"
 #include "support/KQPlayHostStandIn.h"
 #include "support/KQShot.h"
 #include "test_ccboard_support.h"
@@ -872,24 +873,8 @@ TEST_F(CCPlayRoom, BoardCornerButtonsAndTheToolStrip)
     room->resize(1100, 720);
     room->show();
     start(true, 1);
-    QWidget* board = room->Panel_LeftTopBase;
-    const int w = board->width(), h = board->height();
-    EXPECT_EQ(room->Btn_FullScreenP->pos(), QPoint(w - 20, 3));
-    EXPECT_EQ(room->Btn_ShowTools->pos(), QPoint(w - 20, h - 20));
-    EXPECT_EQ(room->Btn_ShowCodP->pos(), QPoint(w - 20, h - 46));
-    EXPECT_EQ(room->Btn_TrsBoard->pos(), QPoint(w - 20, h - 72));
-    room->Btn_FullScreenP->click();
-    EXPECT_EQ(host.asked, QStringList{"full screen"});
-    // The tool strip goes away and comes back; during a review the review's tools take
-    // its place.
-    ASSERT_TRUE(room->Panel_LeftBtomTools->isVisible());
-    room->Btn_ShowTools->click();
-    EXPECT_FALSE(room->Panel_LeftBtomTools->isVisible());
-    room->Btn_ShowTools->click();
-    EXPECT_TRUE(room->Panel_LeftBtomTools->isVisible());
-    const bool redDown = room->manager()->get_IsRedDown();
-    room->Btn_TrsBoard->click();
-    EXPECT_NE(room->manager()->get_IsRedDown(), redDown);
+    kqCheckChessPlayRoomForm(*room, host, "Image_RedFace", [this] { return room->manager()->get_IsRedDown(); });
+    // During a review the review's tools take the tool strip's place.
     room->do_RecGmOverRst("bob", "RR+");
     room->fp_RecCanDs();
     room->Btn_BgDiscuss->click();
@@ -897,9 +882,6 @@ TEST_F(CCPlayRoom, BoardCornerButtonsAndTheToolStrip)
     EXPECT_FALSE(room->Panel_LeftBtomTools->isVisible());
     room->Btn_ShowTools->click();
     EXPECT_FALSE(room->Panel_GmStudyTools->isVisible());
-    // The players' faces and their sides' pieces are pictures.
-    for (QLabel* l : {room->Image_RedFace, room->Image_BKFace, room->ImgStone_F, room->ImgStone_S})
-        EXPECT_FALSE(l->pixmap().isNull()) << l->objectName().toStdString();
 }
 
 TEST_F(CCPlayRoom, ChatInputFacesPhrasesAndDoubleClick)

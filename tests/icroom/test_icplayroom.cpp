@@ -9,6 +9,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "protocol/CKQTrsIds.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQChessPlayRoomForm.h"
 #include "support/KQPlayHostStandIn.h"
 #include "support/KQShot.h"
 #include "test_icboard_support.h"
@@ -450,44 +451,5 @@ TEST_F(ICPlayRoom, FacesCornerButtonsToolStripAndChatHelpers)
     room->resize(1100, 720);
     room->show();
     start(true, 1);
-    QWidget* board = room->Panel_LeftTopBase;
-    const int w = board->width(), h = board->height();
-    EXPECT_EQ(room->Btn_FullScreenP->pos(), QPoint(w - 20, 3));
-    EXPECT_EQ(room->Btn_ShowTools->pos(), QPoint(w - 20, h - 20));
-    EXPECT_EQ(room->Btn_ShowCodP->pos(), QPoint(w - 20, h - 46));
-    EXPECT_EQ(room->Btn_TrsBoard->pos(), QPoint(w - 20, h - 72));
-    for (QPushButton* b : {room->Btn_FullScreenP, room->Btn_ShowTools, room->Btn_ShowCodP, room->Btn_TrsBoard})
-        EXPECT_EQ(b->parentWidget(), board) << b->objectName().toStdString();
-    room->Btn_FullScreenP->click();
-    EXPECT_EQ(host.asked, QStringList{"full screen"});
-    ASSERT_TRUE(room->Panel_LeftBtomTools->isVisible());
-    room->Btn_ShowTools->click();
-    EXPECT_FALSE(room->Panel_LeftBtomTools->isVisible());
-    room->Btn_ShowTools->click();
-    EXPECT_TRUE(room->Panel_LeftBtomTools->isVisible());
-    const bool whiteDown = room->manager()->get_IsWhiteDown();
-    room->Btn_TrsBoard->click();
-    EXPECT_NE(room->manager()->get_IsWhiteDown(), whiteDown);
-    EXPECT_EQ(room->Image_WTFace->objectName(), QStringLiteral("Image_WTFace"));
-    for (QLabel* l : {room->Image_WTFace, room->Image_BKFace, room->ImgStone_F, room->ImgStone_S})
-        EXPECT_FALSE(l->pixmap().isNull()) << l->objectName().toStdString();
-
-    room->Edit_Chat->setText(QStringLiteral("hi"));
-    host.faceToPick = QStringLiteral("12");
-    room->Btn_ChatImgs->click();
-    EXPECT_EQ(room->Edit_Chat->text(), QStringLiteral("hi///12"));
-    host.asked.clear();
-    room->Btn_PreChatMsg->click();
-    EXPECT_EQ(host.asked, QStringList{"phrases 31"});
-    QTest::mouseDClick(room->Edit_Chat, Qt::LeftButton);
-    EXPECT_EQ(host.chatSent, QStringList{"31 hi///12"});
-    room->set_CanChat(false);
-    EXPECT_FALSE(room->Btn_ChatImgs->isEnabled() || room->Btn_PreChatMsg->isEnabled() || room->Edit_Chat->isEnabled());
-    room->set_CanChat(true);
-    EXPECT_TRUE(room->Btn_ChatImgs->isEnabled() && room->Btn_PreChatMsg->isEnabled());
-
-    QMenu* menu = room->findChild<QMenu*>(QStringLiteral("PopMenu_WBOpe"));
-    ASSERT_TRUE(menu);
-    EXPECT_EQ(menu, room->PopMenu_WBOpe);
-    EXPECT_GE(menu->actions().size(), 4); // larger, smaller, as set, emptied
+    kqCheckChessPlayRoomForm(*room, host, "Image_WTFace", [this] { return room->manager()->get_IsWhiteDown(); });
 }
