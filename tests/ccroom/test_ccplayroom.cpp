@@ -60,7 +60,6 @@ struct TFakeHost : TKQPlayHostStandIn
     const TKQGoUserInfo* own_UserInfo() const override { return get_UserInfo_InAll(ownid); }
     void set_GmRsting(bool on) override { rsting = on; }
     void showDlg_Flash(qint32 id) override { flashes << id; }
-    QStringList asked;
     void dotrs_ReqUserInfo(const QString& usid) override { asked << "info " + usid; }
     void dotrs_USCallNTMNG(qint32 rmid, qint32 calltype) override
     {
@@ -71,21 +70,7 @@ struct TFakeHost : TKQPlayHostStandIn
         asked << QStringLiteral("kick %1 %2").arg(rmid).arg(usid);
     }
     void play_Wave(const QByteArray&) override {}
-    // The chat input's helpers, the full screen and the rule notice box.
-    QString faceToPick;
-    bool pick_ChatFace(QWidget*, QString& facecode) override
-    {
-        asked << QStringLiteral("faces");
-        facecode = faceToPick;
-        return !faceToPick.isEmpty();
-    }
-    void popup_PreChatMsg(qint32 rmid, const QPoint&) override { asked << QStringLiteral("phrases %1").arg(rmid); }
-    void opt_FullScreen() override { asked << QStringLiteral("full screen"); }
-    QStringList chatSent;
-    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) override
-    {
-        chatSent << QStringLiteral("%1 %2").arg(rmid).arg(msg);
-    }
+    // The rule notice box.
     QStringList tips;
     QString applyLine;
     QString get_GMApplyWebStr_Go(const QString&) const override { return applyLine; }

@@ -45,21 +45,6 @@ struct TFakeHost : TKQPlayHostStandIn
     void set_GmRsting(bool on) override { rsting = on; }
     void showDlg_Flash(qint32 id) override { flashes << id; }
     void play_Wave(const QByteArray&) override {}
-    // The chat input's helpers and the full screen.
-    QStringList asked;
-    QString faceToPick;
-    bool pick_ChatFace(QWidget*, QString& facecode) override
-    {
-        facecode = faceToPick;
-        return !faceToPick.isEmpty();
-    }
-    void popup_PreChatMsg(qint32 rmid, const QPoint&) override { asked << QStringLiteral("phrases %1").arg(rmid); }
-    void opt_FullScreen() override { asked << QStringLiteral("full screen"); }
-    QStringList chatSent;
-    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) override
-    {
-        chatSent << QStringLiteral("%1 %2").arg(rmid).arg(msg);
-    }
     void add(const QString& id, const QString& nick, qint32 level = 3)
     {
         auto u = std::make_unique<TKQGoUserInfo>();

@@ -113,23 +113,24 @@ TEST_F(ScreenTest, PlayRoomIsDrawn)
     expectDrawn(form.get(), QStringLiteral("screen_play_room.png"), {QStringLiteral("ListView_RoomUser")});
 }
 
-// The play rooms of both chess games, side by side in their pictures: the faces, the
-// board's corner buttons and the chat helpers are on the screen in both.
+// The play rooms of both chess games, side by side in their pictures: the board's corner
+// buttons and the chat helpers are on the screen in both.
 TEST_F(ScreenTest, ChessPlayRoomsAreDrawn)
 {
     ASSERT_FALSE(HasFatalFailure());
     logInLocal(*local, QStringLiteral("alice"));
     ASSERT_FALSE(HasFatalFailure());
     const QStringList shown = {QStringLiteral("ListView_RoomUser"), QStringLiteral("Btn_ChatImgs"),
-                               QStringLiteral("Btn_PreChatMsg"), QStringLiteral("Image_BKFace")};
+                               QStringLiteral("Btn_PreChatMsg"), QStringLiteral("Btn_FullScreenP"),
+                               QStringLiteral("Btn_ShowTools")};
     KQCChsTrsBean()->dotrs_CChsAppCrtGmRm(QStringLiteral("xiangqi"), false, QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstRoom<TFrameCCHSPlayRoom>() != nullptr; }, 5000));
-    expectDrawn(form.get(), QStringLiteral("screen_cc_play_room.png"), shown + QStringList{"Image_RedFace"});
+    expectDrawn(form.get(), QStringLiteral("screen_cc_play_room.png"), shown);
     firstRoom<TFrameCCHSPlayRoom>()->exit_Room();
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstRoom<TFrameCCHSPlayRoom>() == nullptr; }, 5000));
     KQIChsTrsBean()->dotrs_IChsAppCrtGmRm(QStringLiteral("chess"), false, QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstRoom<TFrameICHSPlayRoom>() != nullptr; }, 5000));
-    expectDrawn(form.get(), QStringLiteral("screen_ic_play_room.png"), shown + QStringList{"Image_WTFace"});
+    expectDrawn(form.get(), QStringLiteral("screen_ic_play_room.png"), shown);
 }
 
 TEST_F(ScreenTest, LessonRoomIsDrawn)
