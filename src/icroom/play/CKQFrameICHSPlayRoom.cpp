@@ -151,8 +151,6 @@ void TFrameICHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, con
             row->setForeground(c, QColor(128, 128, 128));
 }
 
-// ---- chat ---------------------------------------------------------------------------
-
 // ---- the game -----------------------------------------------------------------------
 
 void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg, qint32 rst)
