@@ -323,7 +323,7 @@ QString TKQCCQiPu::players_Stem() const
 
 bool TKQCCQiPu::write_To(const QString& fileName) const
 {
-    return Xml::write_RecordFile(fileName, get_SaveQiPuString());
+    return Xml::save_RecordFile(fileName, get_SaveQiPuString());
 }
 
 QString TKQCCQiPu::get_AutoSaveFileName() const

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
+#include "platform/CKQUserFile.h"
 #include "resources/CKQGOLangDic.h"
 
 namespace {
@@ -349,7 +349,7 @@ bool TKQICQiPu::saveToFile() const {
   const QString path =
       folder + get_SvFileBaseName(TKQGoUtils::trimDtStr(game_datetime)) + QStringLiteral(".icf");
   if (!KQIsPathInside(root, path)) return false;
-  return TKQChessXmlRecord::write_RecordFile(path, get_SaveQiPuString());
+  return TKQChessXmlRecord::save_RecordFile(path, get_SaveQiPuString());
 }
 
 bool TKQICQiPu::saveToFileByNODate() const {
@@ -363,7 +363,7 @@ bool TKQICQiPu::saveToFileByNODate() const {
                                            KQLang().CAP_SGFCAP + QStringLiteral("(*.icf)|*.icf"),
                                            QStringLiteral("icf"), get_SvFileBaseName(get_QPDate()));
   if (name.isEmpty()) return false;
-  return TKQChessXmlRecord::write_RecordFile(name, get_SaveQiPuString());
+  return TKQChessXmlRecord::save_RecordFile(name, get_SaveQiPuString());
 }
 
 bool TKQICQiPu::saveToFile_AllFmt() {
@@ -380,19 +380,19 @@ bool TKQICQiPu::saveToFile_AllFmt() {
                           get_SvFileBaseName(get_QPDate()));
   if (name.isEmpty()) return false;
   if (QFile::exists(name)) {
-    // Without a way to ask, an existing file is kept.
+    // Without a way to ask, an existing file is kept; the old file goes only when the
+    // new one is whole.
     TKQIChsRecordHost* ih = icHost();
     if (!ih || ih->Show_SSFMsgDlg_UsSure(KQLang().DTT_MSG_FRPSE, 20) != 1) return false;
-    if (!QFile::remove(name)) return false;
   }
   if (!is_FilsSvFmt_Pgn(name))
-    return TKQChessXmlRecord::write_RecordFile(name, get_SaveQiPuString());
+    return TKQChessXmlRecord::save_RecordFile(name, get_SaveQiPuString());
   if (pgn_filecont.isEmpty()) PgnFile_DoCreate_FromSteps();
   QStringEncoder enc(QStringConverter::System);
-  const QByteArray bytes = enc.encode(pgn_filecont);
-  QSaveFile f(name);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return false;
-  return f.commit();
+  QString error;
+  if (KQWriteUserFile(name, enc.encode(pgn_filecont), &error)) return true;
+  KQCoreSvc().Show_KQFMsgDlg(error);
+  return false;
 }
 
 // ---------------------------------------------------------------------------------------

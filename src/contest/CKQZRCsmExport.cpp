@@ -312,14 +312,9 @@ bool TKQZRCsmExport::runFile(const QString& title, bool sheet, const QString& fo
     if (path.isEmpty())
         return false;
     const QString written = sheet ? KQXlsxFileName(path) : path;
-    if (QFileInfo::exists(written)) {
-        if (!ask.confirmReplace(written))
-            return false;
-        if (!QFile::remove(written)) {
-            ask.tell(kqCntText("DTT_MSG_DELERR"));
-            return false;
-        }
-    }
+    // The old file is replaced only by a whole new one (a failed export keeps it).
+    if (QFileInfo::exists(written) && !ask.confirmReplace(written))
+        return false;
     QString errmsg;
     const bool ok = write(path, errmsg);
     ask.tell(ok ? kqCntText("MSG_OPE_OK") : errmsg);

@@ -321,6 +321,7 @@ void TKQWebPane::appendLine(const QString& fragment, int keep)
 
 void TKQWebPane::setBodyFontFamily(const QString& family)
 {
+    m_bodyFont = family;
     runScript(QStringLiteral("if(document.body)document.body.style.fontFamily=%1;").arg(jsString(family)));
 }
 

@@ -96,6 +96,8 @@ public:
     void appendLine(const QString& fragment, int keep);
     // Sets the font family of the page's body; an empty one gives back the page's own.
     void setBodyFontFamily(const QString& family);
+    // The family last set so (empty: the page's own).
+    const QString& bodyFontFamily() const { return m_bodyFont; }
     // The page's script bridge is ready (the first click can be delivered).
     bool bridgeReady() const { return m_ready; }
 
@@ -126,4 +128,5 @@ private:
     QHash<QString, QPointer<TDHTMLEvent>> m_hooks;
     QHash<QString, QString> m_values;
     bool m_ready = false;
+    QString m_bodyFont;
 };

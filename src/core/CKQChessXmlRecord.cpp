@@ -1,4 +1,5 @@
 #include "core/CKQChessXmlRecord.h"
+#include "platform/CKQUserFile.h"
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQTextSafety.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include "platform/CKQTextDecode.h"
 #include <QXmlStreamReader>
@@ -173,18 +173,18 @@ bool TKQChessXmlRecord::read_RecordFileText(const QString& fileName, QString& te
     return true;
 }
 
-bool TKQChessXmlRecord::write_RecordFile(const QString& fileName, const QString& text)
+bool TKQChessXmlRecord::write_RecordFile(const QString& fileName, const QString& text, QString* error)
 {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray bytes("\xEF\xBB\xBF");
-    bytes += text.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return KQWriteUserFile(fileName, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), error);
+}
+
+bool TKQChessXmlRecord::save_RecordFile(const QString& fileName, const QString& text)
+{
+    QString error;
+    if (write_RecordFile(fileName, text, &error))
+        return true;
+    KQCoreSvc().Show_KQFMsgDlg(error);
+    return false;
 }
 
 QString TKQChessXmlRecord::esc_XmlText(const QString& s)

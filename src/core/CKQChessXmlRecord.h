@@ -18,7 +18,8 @@
 //   order mark decides UTF-8, UTF-16 LE or BE, otherwise UTF-8 or GB18030 (KQDecodeText); files
 //   shorter than a minimum, unreadable files and conversion errors fail.
 // - write_RecordFile: writes a byte order mark and the UTF-8 bytes of a text,
-//   replacing an existing file, atomically.
+//   replacing an existing file only once the new one is whole; save_RecordFile also
+//   tells the user when the file could not be written (the old one stays).
 // - esc_XmlText / esc_XmlAttr: the character escapes the record writers use
 //   (& < > in texts, & < > " in attribute values), through core's KQXmlEscape.
 // - elem_Name / attr_Map / child_Elements: lower-case names of an element and its
@@ -65,7 +66,8 @@ public:
     // fewer than `minBytes` bytes, or its bytes do not convert without error.
     static bool read_RecordFileText(const QString& fileName, QString& text, qint64 minBytes);
     // Writes EF BB BF and the UTF-8 bytes of `text`; an existing file is replaced.
-    static bool write_RecordFile(const QString& fileName, const QString& text);
+    static bool write_RecordFile(const QString& fileName, const QString& text, QString* error = nullptr);
+    static bool save_RecordFile(const QString& fileName, const QString& text);
 
     static QString esc_XmlText(const QString& s);
     static QString esc_XmlAttr(const QString& s);

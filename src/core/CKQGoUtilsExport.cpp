@@ -3,9 +3,8 @@
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQTextSafety.h"
+#include "platform/CKQUserFile.h"
 #include "resources/CKQGOLangDic.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -25,12 +24,7 @@ bool headersShown(const TKQListData* l)
 // Writes the lines, each ended by CR LF, in UTF-8 with a byte-order mark.
 bool writeUtf8Bom(const QString& filename, const QString& text)
 {
-    QSaveFile f(filename);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write("\xEF\xBB\xBF");
-    f.write(text.toUtf8());
-    return f.commit();
+    return KQWriteUserFile(filename, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
 }
 
 } // namespace

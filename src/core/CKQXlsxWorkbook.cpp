@@ -1,9 +1,12 @@
 #include "core/CKQXlsxWorkbook.h"
 
+#include "platform/CKQUserFile.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <map>
 #include <tuple>
@@ -112,6 +115,23 @@ bool TKQXlsxSheet::centredAt(int row, int col) const
 }
 
 bool TKQXlsxSheet::save(const QString& fileName, QString* error) const
+{
+    // The workbook is made in a folder of its own and then put in the file's place whole,
+    // so that a failed export leaves the file that was there.
+    QTemporaryDir dir;
+    const QString made = dir.filePath(QStringLiteral("sheet.xlsx"));
+    if (!dir.isValid() || !saveWhole(made, error))
+        return false;
+    QFile f(made);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return KQWriteUserFile(fileName, f.readAll(), error);
+}
+
+bool TKQXlsxSheet::saveWhole(const QString& fileName, QString* error) const
 {
     auto fail = [&](const QString& why) {
         if (error)

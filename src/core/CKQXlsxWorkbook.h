@@ -52,8 +52,12 @@ public:
     // The effective font of a cell: the cell's own, else its row's, else its column's.
     Font fontOf(int row, int col) const;
     bool centredAt(int row, int col) const;
-    // Writes the workbook; false with error set on failure.
+    // Writes the workbook, replacing the file only once the new one is whole; false with
+    // error set on failure (an old file stays as it was).
     bool save(const QString& fileName, QString* error = nullptr) const;
+
+private:
+    bool saveWhole(const QString& fileName, QString* error) const;
 };
 
 // The program that shows a written workbook.

@@ -2,8 +2,8 @@
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQXlsxWorkbook.h"
+#include "platform/CKQUserFile.h"
 
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -20,12 +20,8 @@ bool shortName(const QString& filename)
 
 int writeText(const QString& filename, const QString& text)
 {
-    QSaveFile f(filename);
-    if (!f.open(QIODevice::WriteOnly))
-        return TLstvwToXLSUtil::kFailed;
-    f.write("\xEF\xBB\xBF");
-    f.write(text.toUtf8());
-    return f.commit() ? TLstvwToXLSUtil::kDone : TLstvwToXLSUtil::kFailed;
+    return KQWriteUserFile(filename, QByteArray("\xEF\xBB\xBF") + text.toUtf8()) ? TLstvwToXLSUtil::kDone
+                                                                                 : TLstvwToXLSUtil::kFailed;
 }
 
 // Sheet column 1 is a margin; data column i (from 0 here) is sheet column i + 2.

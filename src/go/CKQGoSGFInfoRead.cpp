@@ -1,5 +1,6 @@
 // The SGF reader and the record files of TKQGoSGFInfo.
 #include "go/CKQGoSGFInfo.h"
+#include "platform/CKQUserFile.h"
 
 #include "platform/CKQTextDecode.h"
 
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -655,16 +655,7 @@ QString TKQGoSGFInfo::get_SgfFileDate(const QString& dt)
 
 bool TKQGoSGFInfo::writeRecordFile(const QString& path, const QString& text, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write("\xEF\xBB\xBF");
-        file.write(text.toUtf8());
-        if (file.commit())
-            return true;
-    }
-    if (error)
-        *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return false;
+    return KQWriteUserFile(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), error);
 }
 
 bool TKQGoSGFInfo::saveToFile(QString* error) const

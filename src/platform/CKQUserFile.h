@@ -1,8 +1,11 @@
 #pragma once
-// Files that only the user may read: the ini texts written out of the start-up pack.
+// Files that only the user may read: the ini texts written out of the start-up pack, the
+// records, recordings and exports the user saves.
 #include <QByteArray>
 #include <QString>
 
 // Writes a file readable and writable by the user only (created so from the start),
-// replacing one of that name; false, and no file left, when it cannot be written whole.
-bool KQWriteUserFile(const QString& path, const QByteArray& bytes);
+// replacing one of that name only once the new one is whole; false, the old file as it
+// was and no new one left, when it cannot be written whole (error, when given, then
+// says which file and why).
+bool KQWriteUserFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);

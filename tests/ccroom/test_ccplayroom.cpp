@@ -17,6 +17,7 @@
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "roomkit/money/CKQMoneyDlgHost.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQChessPlayRoomForm.h"
 #include "support/KQPlayHostStandIn.h"
 #include "support/KQShot.h"
 #include "test_ccboard_support.h"
@@ -59,7 +60,6 @@ struct TFakeHost : TKQPlayHostStandIn
     const TKQGoUserInfo* own_UserInfo() const override { return get_UserInfo_InAll(ownid); }
     void set_GmRsting(bool on) override { rsting = on; }
     void showDlg_Flash(qint32 id) override { flashes << id; }
-    QStringList asked;
     void dotrs_ReqUserInfo(const QString& usid) override { asked << "info " + usid; }
     void dotrs_USCallNTMNG(qint32 rmid, qint32 calltype) override
     {
@@ -70,21 +70,7 @@ struct TFakeHost : TKQPlayHostStandIn
         asked << QStringLiteral("kick %1 %2").arg(rmid).arg(usid);
     }
     void play_Wave(const QByteArray&) override {}
-    // The chat input's helpers, the full screen and the rule notice box.
-    QString faceToPick;
-    bool pick_ChatFace(QWidget*, QString& facecode) override
-    {
-        asked << QStringLiteral("faces");
-        facecode = faceToPick;
-        return !faceToPick.isEmpty();
-    }
-    void popup_PreChatMsg(qint32 rmid, const QPoint&) override { asked << QStringLiteral("phrases %1").arg(rmid); }
-    void opt_FullScreen() override { asked << QStringLiteral("full screen"); }
-    QStringList chatSent;
-    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) override
-    {
-        chatSent << QStringLiteral("%1 %2").arg(rmid).arg(msg);
-    }
+    // The rule notice box.
     QStringList tips;
     QString applyLine;
     QString get_GMApplyWebStr_Go(const QString&) const override { return applyLine; }
@@ -872,24 +858,8 @@ TEST_F(CCPlayRoom, BoardCornerButtonsAndTheToolStrip)
     room->resize(1100, 720);
     room->show();
     start(true, 1);
-    QWidget* board = room->Panel_LeftTopBase;
-    const int w = board->width(), h = board->height();
-    EXPECT_EQ(room->Btn_FullScreenP->pos(), QPoint(w - 20, 3));
-    EXPECT_EQ(room->Btn_ShowTools->pos(), QPoint(w - 20, h - 20));
-    EXPECT_EQ(room->Btn_ShowCodP->pos(), QPoint(w - 20, h - 46));
-    EXPECT_EQ(room->Btn_TrsBoard->pos(), QPoint(w - 20, h - 72));
-    room->Btn_FullScreenP->click();
-    EXPECT_EQ(host.asked, QStringList{"full screen"});
-    // The tool strip goes away and comes back; during a review the review's tools take
-    // its place.
-    ASSERT_TRUE(room->Panel_LeftBtomTools->isVisible());
-    room->Btn_ShowTools->click();
-    EXPECT_FALSE(room->Panel_LeftBtomTools->isVisible());
-    room->Btn_ShowTools->click();
-    EXPECT_TRUE(room->Panel_LeftBtomTools->isVisible());
-    const bool redDown = room->manager()->get_IsRedDown();
-    room->Btn_TrsBoard->click();
-    EXPECT_NE(room->manager()->get_IsRedDown(), redDown);
+    kqCheckChessPlayRoomForm(*room, host, "Image_RedFace", [this] { return room->manager()->get_IsRedDown(); });
+    // During a review the review's tools take the tool strip's place.
     room->do_RecGmOverRst("bob", "RR+");
     room->fp_RecCanDs();
     room->Btn_BgDiscuss->click();
@@ -897,9 +867,6 @@ TEST_F(CCPlayRoom, BoardCornerButtonsAndTheToolStrip)
     EXPECT_FALSE(room->Panel_LeftBtomTools->isVisible());
     room->Btn_ShowTools->click();
     EXPECT_FALSE(room->Panel_GmStudyTools->isVisible());
-    // The players' faces and their sides' pieces are pictures.
-    for (QLabel* l : {room->Image_RedFace, room->Image_BKFace, room->ImgStone_F, room->ImgStone_S})
-        EXPECT_FALSE(l->pixmap().isNull()) << l->objectName().toStdString();
 }
 
 TEST_F(CCPlayRoom, ChatInputFacesPhrasesAndDoubleClick)

@@ -8,9 +8,13 @@
 #include "roomkit/lesson/CKQChessVideoListDlg.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQChessBocStandIn.h"
+#include "controls/CKQWebPane.h"
+#include "goroom/test_voice_support.h"
+#include "resources/CKQGOSettingInfoDic.h"
 #include "support/KQShot.h"
 #include "test_ccboard_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -73,6 +77,7 @@ struct Host : TKQChessColumnStandIn<IKQChessColumnHost>, IKQChessLessonHost
     void sclCaption() override {}
     void sclFullScreen() override { calls << "full"; }
     void sclLeaveFullScreen() override { calls << "full off"; }
+    void sclCallManager(qint32 rmid, qint32 reason) override { calls << QString("call %1 %2").arg(rmid).arg(reason); }
     // Voice.
     QStringList trs;
     qint32 hellos = 0;
@@ -230,6 +235,57 @@ TEST(CCSclRooms, RecordsMenusAndLeaving)
     EXPECT_EQ(r.host.asked.size(), 2);
 }
 
+// The room menu calls a manager in both rooms, unless the own user is one.
+TEST(CCSclRooms, TheRoomMenuCallsAManager)
+{
+    Rooms r;
+    for (TKQChessLessonRoom* room :
+         {static_cast<TKQChessLessonRoom*>(&r.teacher), static_cast<TKQChessLessonRoom*>(&r.pupil)}) {
+        SCOPED_TRACE(room->isTeacher() ? "teacher" : "pupil");
+        auto* menu = child<QMenu>(room, "Menu_CallMng");
+        ASSERT_TRUE(menu);
+        r.host.own.user_typestr.clear();
+        child<QPushButton>(room, "Btn_RMenu")->click();
+        EXPECT_TRUE(menu->isEnabled());
+        r.host.calls.clear();
+        child<QAction>(room, "Menu_RmImpolite")->trigger();
+        EXPECT_EQ(r.host.calls, QStringList({"call 21 2"}));
+        child<QMenu>(room, "R_UsOptMenu")->hide();
+        r.host.own.user_typestr = QStringLiteral("00001000");
+        child<QPushButton>(room, "Btn_RMenu")->click();
+        EXPECT_FALSE(menu->isEnabled());
+        child<QMenu>(room, "R_UsOptMenu")->hide();
+    }
+}
+
+// The user's settings reach both rooms: the board's sounds and the panes' web font.
+TEST(CCSclRooms, SoundAndWebFontFollowTheSettings)
+{
+    Rooms r;
+    TKQGOSettingInfoDic settings;
+    r.host.main.settings = &settings;
+    for (TKQChessLessonRoom* room :
+         {static_cast<TKQChessLessonRoom*>(&r.teacher), static_cast<TKQChessLessonRoom*>(&r.pupil)}) {
+        SCOPED_TRACE(room->isTeacher() ? "teacher" : "pupil");
+        TKQCCShowManagerInterface& board =
+            room->isTeacher() ? static_cast<TKQCCShowManagerInterface&>(r.teacher.board()) : r.pupil.board();
+        room->set_StoneSoundAffect(true);
+        EXPECT_TRUE(board.is_playSound);
+        room->set_StoneSoundAffect(false);
+        EXPECT_FALSE(board.is_playSound);
+        const QList<TKQWebPane*> panes = room->findChildren<TKQWebPane*>();
+        ASSERT_FALSE(panes.isEmpty());
+        settings.INFO_USER_IsWebFontEqPrgFont = true;
+        room->reset_WebFont();
+        for (TKQWebPane* p : panes)
+            EXPECT_EQ(p->bodyFontFamily(), QApplication::font().family()) << p->objectName().toStdString();
+        settings.INFO_USER_IsWebFontEqPrgFont = false;
+        room->reset_WebFont();
+        for (TKQWebPane* p : panes)
+            EXPECT_EQ(p->bodyFontFamily(), QString()) << p->objectName().toStdString();
+    }
+}
+
 TEST(CCSclRooms, TheTeacherLeavingEmptiesTheOwner)
 {
     Rooms r;
@@ -296,6 +352,7 @@ struct RecHost : IKQChessRecordingHost, IKQChessPlayerHost
     bool answer = true;
     bool canRecord = true;
     QString openFile;
+    IKQWaveDevices* devices = nullptr; // none: the machine's own
     explicit RecHost(const TKQGOLangDic& l) : lang(l) {}
 
     bool recCanRecord(qint32) const override { return canRecord; }
@@ -309,7 +366,7 @@ struct RecHost : IKQChessRecordingHost, IKQChessPlayerHost
 
     const TKQGOLangDic& plyLang() const override { return lang; }
     TKQIlbcDecoder plyDecoder() const override { return nullptr; }
-    IKQWaveDevices* plyDevices() const override { return nullptr; }
+    IKQWaveDevices* plyDevices() const override { return devices; }
     void plyServerLessons(qint32 chess) override { calls << QString("lessons %1").arg(chess); }
     QString plyOpenFile(qint32) override { return openFile; }
     void plyStudyDialog(qint32 chess, qint32 rmid, const QString&) override
@@ -475,7 +532,16 @@ TEST(CCSclRooms, RecordedLessonListPagesAndWaits)
     req.askRecording = [&](const QString& id, const QString& pwd) { fetched << id + "/" + pwd; };
     req.askPassword = [] { return std::optional<QString>(QStringLiteral("pw")); };
     req.tell = [&](const QString& t) { told << t; };
-    TKQChessVideoListDlg dlg(1, L, req);
+    TDlgCChsRcdList dlg(L, req);
+    EXPECT_EQ(dlg.chessType(), TKQGoFrameInterface::ChessChinese);
+    EXPECT_EQ(dlg.objectName(), QStringLiteral("TDlgCChsRcdList"));
+    {
+        TKQChessVideoListDlg::Requests quiet{[](const KQVideoList::Ask&) {}, [](const QString&, const QString&) {},
+                                             [] { return std::optional<QString>(); }, [](const QString&) {}};
+        const TDlgIChsRcdList chess(L, quiet);
+        EXPECT_EQ(chess.chessType(), TKQGoFrameInterface::ChessInternational);
+        EXPECT_EQ(chess.objectName(), QStringLiteral("TDlgIChsRcdList"));
+    }
     dlg.show();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], (KQVideoList::Ask{KQVideoList::KeyAll, QString(), 0}));
@@ -638,4 +704,52 @@ TEST(CCSclRooms, ThePlayerAnnouncesRecordedDiagramsThatOpenTheStudyWindow)
         if (a->objectName() == "MnWBOpe_ClrInfo")
             a->trigger();
     EXPECT_TRUE(player.textPane().isEmpty());
+}
+
+// Without a sound device the player says so once a recording and plays on silently; with
+// one it says nothing. The settings reach it: the board's sounds and the text pane's font.
+TEST(CCSclRooms, ThePlayerWithoutSoundTellsOnceAndPlaysOn)
+{
+    Rooms r;
+    RecHost rec(r.host.main.LANG_DIC());
+    kqlesson::StandInDevices dev;
+    dev.present = false;
+    rec.devices = &dev;
+    TFmCCHSRecdLkOn player(rec, ccShowRes());
+    TKQChessLessonRecording one(TKQGoFrameInterface::ChessChinese);
+    one.start(KQChessRec::iniMessage(-1, QString(), -1, QList<CSCCStone>(), {}, {}, {}, {}));
+    for (int i = 0; i < KQREC_MIN_TICKS; ++i)
+        one.tick();
+    const QByteArray bytes = one.fileBytes();
+    ASSERT_TRUE(player.Load_RecData(bytes));
+    EXPECT_EQ(rec.told, QStringList({QStringLiteral("rec data error")}));
+    EXPECT_TRUE(player.Play.timerActive()) << "the board plays on";
+    player.progress_Chosen(50);
+    EXPECT_TRUE(player.Play.timerActive());
+    EXPECT_EQ(rec.told.size(), 1) << "a seek does not tell again";
+    ASSERT_TRUE(player.Load_RecData(bytes));
+    EXPECT_EQ(rec.told.size(), 2) << "a new recording tells again";
+    dev.present = true;
+    rec.told.clear();
+    ASSERT_TRUE(player.Load_RecData(bytes));
+    EXPECT_TRUE(rec.told.isEmpty());
+
+    player.set_StoneSoundAffect(false);
+    EXPECT_FALSE(player.board().is_playSound);
+    player.set_StoneSoundAffect(true);
+    EXPECT_TRUE(player.board().is_playSound);
+    TKQGOSettingInfoDic settings;
+    settings.INFO_USER_IsWebFontEqPrgFont = true;
+    r.host.main.settings = &settings;
+    auto* pane = child<QTextBrowser>(&player, "WBS_ShTxt");
+    const QString own = pane->font().family();
+    QFont other = pane->font();
+    other.setFamily(QStringLiteral("KQ No Such Family"));
+    pane->setFont(other);
+    player.reset_WebFont();
+    EXPECT_EQ(pane->font().family(), QApplication::font().family());
+    settings.INFO_USER_IsWebFontEqPrgFont = false;
+    pane->setFont(other);
+    player.reset_WebFont();
+    EXPECT_EQ(pane->font().family(), own);
 }

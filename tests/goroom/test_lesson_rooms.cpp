@@ -493,6 +493,41 @@ TEST_F(Recording, RecordedLessonReplaysInThePlayer)
     EXPECT_EQ(player.textPane().count("look at the corner"), 1) << "a backward seek does not double lines";
 }
 
+// The player's study window, territory estimate, volume and menu buttons.
+TEST_F(Recording, ThePlayersStudyEstimateVolumeAndMenuButtons)
+{
+    TFrameRecordLookOn player(pHost, goShowRes());
+    player.resize(900, 600);
+    player.show();
+    player.Mng_LookOn->Is_SoundPlay = false;
+    const QByteArray msgs = TKQGoRecdUtils::crtMsgBts_IniB(QString::fromLatin1(kRecord), 3);
+    ASSERT_TRUE(player.Load_RecData(TKQGoRecdUtils::crt_ZerinRecData(1, {}, msgs, 60, 0)));
+    auto button = [&](const char* name) {
+        auto* b = player.findChild<QToolButton*>(QLatin1String(name));
+        EXPECT_TRUE(b) << name;
+        return b;
+    };
+    pHost.asked.clear();
+    button("Btn_RStudy")->click();
+    ASSERT_EQ(pHost.asked.size(), 1);
+    EXPECT_TRUE(pHost.asked[0].startsWith(QStringLiteral("study -100 1 "))) << pHost.asked[0].toStdString();
+    EXPECT_TRUE(pHost.asked[0].endsWith(QStringLiteral(" noroom"))) << "diagrams, but not into this local room";
+    pHost.asked.clear();
+    button("SBtn_SdVolum")->click();
+    EXPECT_EQ(pHost.asked, QStringList{"volume 0 device"});
+    // The estimate comes and goes with its panel.
+    button("Btn_ROrbit")->click();
+    ASSERT_TRUE(player.Mng_LookOn->IsOrbit_Judge);
+    ASSERT_TRUE(player.orbitPanel());
+    EXPECT_TRUE(player.orbitPanel()->isVisible());
+    button("Btn_ROrbit")->click();
+    EXPECT_FALSE(player.Mng_LookOn->IsOrbit_Judge);
+    EXPECT_FALSE(player.orbitPanel()->isVisible());
+    // The menu has no item: shown, not usable.
+    EXPECT_TRUE(button("Btn_RMenu")->isVisible());
+    EXPECT_FALSE(button("Btn_RMenu")->isEnabled());
+}
+
 TEST_F(Recording, StoppingAndSavingChoices)
 {
     struct Case

@@ -2,7 +2,7 @@
 // looked at: every board skin, the raised and flat piece sets, coordinates in both
 // orientations, selection, last-move, check, hover and letter marks, captured pieces, the
 // small board; the promotion dialog in both colours with a choice made.
-#include "icroom/common/CDialogPawnChange.h"
+#include "roomkit/boards/CDialogPawnChange.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQShot.h"
 #include "test_icboard_support.h"

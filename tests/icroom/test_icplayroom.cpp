@@ -9,13 +9,17 @@
 #include "core/CKQGoUserInfo.h"
 #include "protocol/CKQTrsIds.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQChessPlayRoomForm.h"
 #include "support/KQPlayHostStandIn.h"
 #include "support/KQShot.h"
 #include "test_icboard_support.h"
 
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
@@ -422,4 +426,15 @@ TEST_F(ICPlayRoom, RendersDuringAfterAndInReview)
     room->Btn_BgDiscuss->click();
     room->Btn_goPres->click();
     EXPECT_TRUE(kqShotIfAsked(*room, QStringLiteral("icshow/room_review.png")));
+}
+
+// What the Chinese-chess room shows, the chess room shows: the players' faces and their
+// sides' pieces, the board's corner buttons with the tool strip, the chat input's face
+// and phrase buttons and the chat pane's menu.
+TEST_F(ICPlayRoom, FacesCornerButtonsToolStripAndChatHelpers)
+{
+    room->resize(1100, 720);
+    room->show();
+    start(true, 1);
+    kqCheckChessPlayRoomForm(*room, host, "Image_WTFace", [this] { return room->manager()->get_IsWhiteDown(); });
 }

@@ -2,9 +2,14 @@
 // pupil's board following it after each of them, set-up positions, promotion and
 // castling included, and the rebuild on entry.
 #include "icroom/lesson/CKQICSclMng.h"
+#include "core/CKQChessXmlRecord.h"
+#include "roomkit/lesson/CKQChessLessonRecording.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_icboard_support.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -191,4 +196,26 @@ TEST(ICSclBoards, EntryWithASetUpStudyAndAPromotion)
     for (const KQIC_Stone& st : l.pupil.board_Pieces())
         rook = rook || (st.c_pos == QPoint(1, 0) && st.c_type == KQIC_ROOK);
     EXPECT_TRUE(rook);
+}
+
+// The teacher's "open record" offers the files the board reads: a chess record saved by
+// the client matches the dialog's filter and loads.
+TEST(ICSclBoards, TheOpenRecordFilterOffersWhatTheBoardReads)
+{
+    Lesson l;
+    TKQICQiPu qp;
+    qp.game_white = QStringLiteral("w");
+    const QList<KQIC_MOVPOS> moves = {icMove("e2", "e4"), icMove("e7", "e5")};
+    qp.set_StepList(&moves);
+    QTemporaryDir dir;
+    const QString filter = KQChessRec::game(TKQGoFrameInterface::ChessInternational).recordFilter;
+    ASSERT_TRUE(filter.startsWith('(') && filter.endsWith(')'));
+    const QStringList patterns = filter.mid(1, filter.size() - 2).split(' ', Qt::SkipEmptyParts);
+    const QString path = dir.filePath(QStringLiteral("game.icf"));
+    ASSERT_TRUE(TKQChessXmlRecord::write_RecordFile(path, qp.get_SaveQiPuString()));
+    EXPECT_TRUE(QDir::match(patterns, QFileInfo(path).fileName())) << filter.toStdString();
+    EXPECT_TRUE(l.teacher.doqp_LoadFromFile(path));
+    // What the filter offers, the board reads: no pattern for a format it refuses.
+    for (const QString& p : patterns)
+        EXPECT_EQ(p, QStringLiteral("*.icf"));
 }

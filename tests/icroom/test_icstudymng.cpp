@@ -11,6 +11,7 @@
 #include "test_icboard_support.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -290,4 +291,41 @@ TEST(ICStudyDialog, SendsTheStudyAsADiagram)
     rec.posts.clear();
     dlg.toSndScmDgm_ToHall();
     EXPECT_TRUE(rec.posts.isEmpty()) << "nothing without a sender";
+}
+
+// The window's captions and the board's corner buttons.
+TEST(ICStudyDialog, CaptionsAndTheBoardsCornerButtons)
+{
+    TKQStandInMainWindow win{QStringLiteral("[CAPTION]\nCAP_STUDYGO=Study\nCAP_STUDYPAUSE=Study here\nCAP_SGFINFO="
+                                            "Record\nCAP_SCMDGMNOTE=Note\nCAP_STSOUND=Sound\nCAP_CLRMEMOINFO=Clear\n")};
+    win.resources = icShowRes();
+    TDlgIChsQPStudy dlg;
+    dlg.resize(900, 700);
+    dlg.show();
+    QCoreApplication::processEvents();
+    const struct
+    {
+        const char* name;
+        QString shown;
+        QString expected;
+    } texts[] = {
+        {"window", dlg.windowTitle(), "Study"},
+        {"Btn_Study", dlg.Btn_Study->text(), "Study here"},
+        {"Label_InfoCap", dlg.findChild<QLabel*>("Label_InfoCap") ? dlg.Label_InfoCap->text() : QString(), "Record"},
+        {"Label_ScmDgm", dlg.findChild<QLabel*>("Label_ScmDgm") ? dlg.Label_ScmDgm->text() : QString(), "Note"},
+        {"CkBox_StSound", dlg.CkBox_StSound->text(), "Sound"},
+        {"Btn_ClrInfo", dlg.Btn_ClrInfo->text(), "Clear"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(t.shown, t.expected) << t.name;
+    // The coordinates and flip buttons stand on the board, in its lower right corner.
+    const QWidget* board = dlg.findChild<QWidget*>("Panel_TopBase");
+    for (const QPushButton* b : {dlg.Btn_ShowCod, dlg.Btn_TrsBoard}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_EQ(b->parentWidget(), board);
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_GT(b->x(), board->width() - 2 * b->width());
+        EXPECT_GT(b->y(), board->height() / 2);
+    }
+    EXPECT_LT(dlg.Btn_TrsBoard->y(), dlg.Btn_ShowCod->y());
 }

@@ -7,7 +7,7 @@
 #include "beans/CKQTrsSendPort.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQTimeShow.h"
-#include "icroom/common/CDialogPawnChange.h"
+#include "roomkit/boards/CDialogPawnChange.h"
 #include "icroom/contest/CDlgCtGmFullScrIC.h"
 #include "icroom/contest/CFmICZRCntGmRm.h"
 #include "protocol/CKQTrsIds.h"

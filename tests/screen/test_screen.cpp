@@ -4,7 +4,11 @@
 #include "CKQScreenCheck.h"
 #include "controls/CDialogFaceImgs.h"
 #include "goroom/lesson/CKQFrameSchoolRoom.h"
+#include "beans/CKQCChsTrsBean.h"
+#include "beans/CKQIChsTrsBean.h"
+#include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 #include "goroom/play/CKQFramePlayGoRoom.h"
+#include "icroom/play/CKQFrameICHSPlayRoom.h"
 #include "lobby/CFrameHall.h"
 #include "shell/CKQShellFixture.h"
 #include "support/KQShot.h"
@@ -107,6 +111,26 @@ TEST_F(ScreenTest, PlayRoomIsDrawn)
     form->hall()->enterRoom(running);
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstRoom<TFramePlayGoRoom>() != nullptr; }, 5000));
     expectDrawn(form.get(), QStringLiteral("screen_play_room.png"), {QStringLiteral("ListView_RoomUser")});
+}
+
+// The play rooms of both chess games, side by side in their pictures: the board's corner
+// buttons and the chat helpers are on the screen in both.
+TEST_F(ScreenTest, ChessPlayRoomsAreDrawn)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logInLocal(*local, QStringLiteral("alice"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList shown = {QStringLiteral("ListView_RoomUser"), QStringLiteral("Btn_ChatImgs"),
+                               QStringLiteral("Btn_PreChatMsg"), QStringLiteral("Btn_FullScreenP"),
+                               QStringLiteral("Btn_ShowTools")};
+    KQCChsTrsBean()->dotrs_CChsAppCrtGmRm(QStringLiteral("xiangqi"), false, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstRoom<TFrameCCHSPlayRoom>() != nullptr; }, 5000));
+    expectDrawn(form.get(), QStringLiteral("screen_cc_play_room.png"), shown);
+    firstRoom<TFrameCCHSPlayRoom>()->exit_Room();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstRoom<TFrameCCHSPlayRoom>() == nullptr; }, 5000));
+    KQIChsTrsBean()->dotrs_IChsAppCrtGmRm(QStringLiteral("chess"), false, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstRoom<TFrameICHSPlayRoom>() != nullptr; }, 5000));
+    expectDrawn(form.get(), QStringLiteral("screen_ic_play_room.png"), shown);
 }
 
 TEST_F(ScreenTest, LessonRoomIsDrawn)

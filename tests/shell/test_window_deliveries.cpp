@@ -11,8 +11,11 @@
 #include "icroom/records/CDlgIChsQPStudy.h"
 #include "kqserver/CKQLocalBroadcast.h"
 #include "kqserver/CKQLocalServer.h"
+#include "controls/CKQWebPane.h"
+#include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/contest/CKQCtGmFullScr.h"
 
+#include <QApplication>
 #include <QTabWidget>
 #include <functional>
 
@@ -56,6 +59,16 @@ public:
     void resign() override { inner->resign(); }
     bool leaveOnClose(bool force) override { return inner->leaveOnClose(force); }
     bool leave() override { return inner->leave(); }
+    void resetWebFont() override
+    {
+        m_log << "webFont()";
+        inner->resetWebFont();
+    }
+    void setSound(bool on) override
+    {
+        m_log << QStringLiteral("sound(%1)").arg(on);
+        inner->setSound(on);
+    }
     QList<QWidget*> windows() const override { return inner->windows(); }
 
 private:
@@ -335,6 +348,20 @@ TEST_F(DeliveriesWindowTest, EveryRoomKindTakesWhatAnotherUserDoesThere)
                   QStringLiteral("chat(bob,hello) phrase(bob,20101) diagram(bob,look here) left(bob) came(bob)"));
         // The room is still there, whatever it did with them.
         EXPECT_EQ(form->rooms().frame(rm), frame);
+
+        // The user's settings reach the room through its delivery: the program's font in
+        // its web panes, and no room sounds.
+        log.clear();
+        TKQGOSettingInfoDic& settings = *form->SETTING_DIC();
+        settings.INFO_USER_IsWebFontEqPrgFont = true;
+        settings.INFO_STSDAFFECT = 1;
+        form->reset_SkinResAndWebFont();
+        EXPECT_TRUE(log.contains(QStringLiteral("webFont()"))) << log.join(" ").toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("sound(0)"))) << log.join(" ").toStdString();
+        if (c.chess != 0) {
+            for (const TKQWebPane* pane : frame->findChildren<TKQWebPane*>())
+                EXPECT_EQ(pane->bodyFontFamily(), QApplication::font().family()) << pane->objectName().toStdString();
+        }
         stop();
     }
 }

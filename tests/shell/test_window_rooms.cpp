@@ -21,6 +21,8 @@
 #include "goroom/records/CKQGoLookOnDlg.h"
 #include "goroom/records/CKQGoRecordListDlg.h"
 #include "goroom/lesson/CKQFrameRecordLookOn.h"
+#include "ccroom/records/CDlgCChsQPStudy.h"
+#include "icroom/records/CDlgIChsQPStudy.h"
 #include "shell/links/CKQLessonLink.h"
 #include "resources/CKQGOLangDic.h"
 #include "support/KQShot.h"
@@ -599,6 +601,25 @@ TEST_F(RoomsWindowTest, BroadcastBetWindowsNameEachSideAndGoWithTheirRoom)
     EXPECT_FALSE(room);
     EXPECT_FALSE(bet);
     EXPECT_FALSE(stats);
+}
+
+// The chess games' record-maker items open their study window on an empty board, ready
+// for a position set up piece by piece.
+TEST_F(RoomsWindowTest, TheChessRecordMakerItemsOpenTheStudyWindowOnAnEmptyBoard)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto check = [&](const char* item, auto* dlg, auto setUp) {
+        SCOPED_TRACE(item);
+        EXPECT_NE(dlg->manager()->Mng_Mode, setUp) << "nothing set up before";
+        dlg->hide();
+        action(form->PMnu_AssTol, item)->trigger();
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(dlg->manager()->Mng_Mode, setUp);
+        EXPECT_TRUE(dlg->manager()->the_board.add_stones.isEmpty());
+        dlg->hide();
+    };
+    check("Mnu_CRTQPJ_CC", KQCCStudyDialog(form.get()), TKQCCQPStudyMng::ModeSetUp);
+    check("Mnu_CRTQPJ_IC", KQICStudyDialog(form.get()), TKQICQPStudyMng::ModeSetUp);
 }
 
 // The record maker in the real main window: its mode line, a game played in turn

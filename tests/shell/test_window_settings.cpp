@@ -2,7 +2,9 @@
 // applied and told to the server on OK), and the money transfer and short message of
 // the user menus of the hall, the window and the play rooms.
 #include "CKQShellFixture.h"
+#include "support/KQDeliveryRecorder.h"
 #include "support/KQMenuItems.h"
+#include "support/KQPlainRoom.h"
 
 #include "core/CKQGoUserInfo.h"
 #include "community/CDlgZRUserMail.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -370,4 +373,54 @@ TEST_F(SettingsWindowTest, DefaultsResetTheWindowsSettingsAndCloseTheDialog)
     EXPECT_EQ(s.INFO_SKIN_BOARD, 3);
     EXPECT_FALSE(s.INFO_USER_IsDrtMsg) << "not stored, so untouched";
     EXPECT_EQ(onDisk().INFO_SYS_AUTOAPPGM, 0);
+}
+
+// The setting of room sounds reaches every open room through its delivery, as the room
+// opens and as the page shown changes: all rooms, only the room shown, or none.
+TEST_F(SettingsWindowTest, RoomSoundsFollowTheSettingAndThePageShown)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    QTabWidget* pages = form->PageControl_Main();
+    ASSERT_TRUE(pages);
+    const struct
+    {
+        qint32 setting;
+        const char* whileHall;  // the rooms' last sound while the hall is shown: room 41, room 42
+        const char* whileFirst; // and once room 41's page is shown
+    } cases[] = {{3, "11", "11"}, {2, "00", "10"}, {1, "00", "00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        form->SETTING_DIC()->INFO_STSDAFFECT = c.setting;
+        pages->setCurrentIndex(0);
+        QStringList logs[2];
+        TKQDeliveryRecorder* rec[2] = {};
+        QPointer<TKQPlainRoom> rooms[2];
+        for (int i = 0; i < 2; ++i) {
+            rooms[i] = new TKQPlainRoom(41 + i, KQRoomKind::Play);
+            auto d = KQRecorded(logs[i], QString(), &rec[i]);
+            d->withSettings = true;
+            form->add_RoomTab(rooms[i], QStringLiteral("room"), std::move(d));
+        }
+        pages->setCurrentIndex(0);
+        auto last = [&] {
+            QString s;
+            for (const QStringList& l : logs)
+                s += l.isEmpty() ? QStringLiteral("-") : l.last().mid(6, 1); // "sound(1)"
+            return s;
+        };
+        EXPECT_EQ(last(), QLatin1String(c.whileHall));
+        int first = -1;
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->widget(i)->findChild<TKQPlainRoom*>() == rooms[0].data())
+                first = i;
+        ASSERT_GE(first, 2);
+        pages->setCurrentIndex(first);
+        EXPECT_EQ(last(), QLatin1String(c.whileFirst));
+        for (QPointer<TKQPlainRoom>& r : rooms) {
+            const int n = pages->count();
+            for (int i = n - 1; i >= 2; --i)
+                if (pages->widget(i)->findChild<TKQPlainRoom*>() == r.data())
+                    delete pages->widget(i);
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // A room's delivery that writes each call as one line ("chat(bob,hi)", "phrase(bob,20005)",
 // "diagram(7,bob)", "came(bob)", "left(bob)", "notice(<b>x</b>)", "resign()", "leave()",
-// "leaveOnClose(1)"), with a prefix naming the room; its answers are its fields.
+// "leaveOnClose(1)", and when asked "webFont()", "sound(1)"), with a prefix naming the
+// room; its answers are its fields.
 #pragma once
 
 #include "core/CKQGoUserInfo.h"
@@ -26,6 +27,9 @@ public:
     QList<QWidget*> ownWindows;
     // The line the room would show: its chat lines are built by the lines given.
     bool withLines = false;
+    // The settings written too ("webFont()", "sound(1)"), which every room is handed as it
+    // registers and whenever the user changes them.
+    bool withSettings = false;
 
     void chat(const QString& userid, const QString& msg, const IKQRoomChatLines& lines) override
     {
@@ -54,6 +58,16 @@ public:
         if (onLeave)
             onLeave();
         return hasLeave || onLeave;
+    }
+    void resetWebFont() override
+    {
+        if (withSettings)
+            add("webFont()");
+    }
+    void setSound(bool on) override
+    {
+        if (withSettings)
+            add(QStringLiteral("sound(%1)").arg(on));
     }
     QList<QWidget*> windows() const override { return ownWindows; }
 

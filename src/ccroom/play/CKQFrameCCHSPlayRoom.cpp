@@ -59,9 +59,6 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid)
     build();
     make_Board();
     Mng_GamePlay->onSelfMove = [this](qint32, const QPoint& s, qint32 r, const QPoint& d) { doself_GoStone(s, d, r); };
-    for (QWidget* w :
-         {static_cast<QWidget*>(Edit_Chat), static_cast<QWidget*>(Btn_ChatImgs), static_cast<QWidget*>(Btn_PreChatMsg)})
-        w->setEnabled(is_CanChatMsg);
     set_BtmToolsShown(false);
     set_ButtonOpe();
     // The first three room tips, once, while the user wants them.
@@ -88,31 +85,7 @@ void TFrameCCHSPlayRoom::build()
     auto* lv = new QVBoxLayout(left);
     lv->setContentsMargins(0, 0, 0, 0);
     TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    // The face and the side's piece above the name.
-    build_PlayerColumn(left, lv, QStringLiteral("Red"), [&](QWidget* panel, QVBoxLayout* pv, bool first) {
-        auto* pics = new QHBoxLayout;
-        QLabel*& face = first ? Image_RedFace : Image_BKFace;
-        QLabel*& piece = first ? ImgStone_F : ImgStone_S;
-        face = makeLabel(panel, first ? "Image_RedFace" : "Image_BKFace");
-        face->setFixedSize(48, 48);
-        face->setScaledContents(true);
-        face->setStyleSheet(QStringLiteral("border: 1px solid rgb(138,122,85); background: white;"));
-        piece = makeLabel(panel, first ? "ImgStone_F" : "ImgStone_S");
-        piece->setFixedSize(24, 24);
-        piece->setScaledContents(true);
-        const int pieceIdx = first ? 0 : 1;
-        if (res) {
-            const QImage f = res->get_UsFace();
-            if (!f.isNull())
-                face->setPixmap(QPixmap::fromImage(f));
-            if (pieceIdx < res->StoneIconList_CC.size())
-                piece->setPixmap(QPixmap::fromImage(res->StoneIconList_CC[pieceIdx]));
-        }
-        pics->addWidget(face);
-        pics->addWidget(piece, 0, Qt::AlignTop);
-        pics->addStretch();
-        pv->addLayout(pics);
-    });
+    build_PlayerFaces(left, lv, QStringLiteral("Red"), "Image_RedFace", res ? &res->StoneIconList_CC : nullptr);
 
     Panel_LeftBtomTools = new QWidget(left);
     Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
@@ -124,26 +97,7 @@ void TFrameCCHSPlayRoom::build()
     Btn_BgDiscuss = makeButton(Panel_LeftBtomTools, "Btn_BgDiscuss", L.CAP_BGDISCUSS);
     for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss})
         tools->addWidget(b);
-    // The small buttons in the board's right edge: full screen at the top; the tool strip,
-    // the coordinates and the flip at the bottom.
-    auto boardButton = [&](const char* name, const QString& glyph, const QString& hint, int pic) {
-        auto* b = makeButton(Panel_LeftTopBase, name, QString());
-        b->setEnabled(true);
-        b->setFixedSize(18, 18);
-        b->setFlat(true);
-        b->setToolTip(KQPlainToolTip(hint));
-        b->setStyleSheet(QStringLiteral("QPushButton{border:none;color:#5a4a2a;font-weight:bold;padding:0}"
-                                        "QPushButton:hover{border:1px solid #8a7a55}"));
-        if (res && pic >= 0 && pic < res->NormToolsBtnList.size() && !res->NormToolsBtnList[pic].isNull())
-            b->setIcon(QIcon(QPixmap::fromImage(res->NormToolsBtnList[pic])));
-        else
-            b->setText(glyph);
-        return b;
-    };
-    Btn_FullScreenP = boardButton("Btn_FullScreenP", QStringLiteral("\u25a1"), L.CAP_FULLSCREEN, 3);
-    Btn_ShowTools = boardButton("Btn_ShowTools", QStringLiteral("\u25be"), L.HINT_HIDETOOLBAR, 0);
-    Btn_ShowCodP = boardButton("Btn_ShowCodP", QStringLiteral("#"), L.HINT_BOARDCOD, 2);
-    Btn_TrsBoard = boardButton("Btn_TrsBoard", QStringLiteral("\u21c5"), L.HINT_TRSBOARD, -1);
+    build_BoardButtons();
     tools->addStretch();
     lv->addWidget(Panel_LeftBtomTools);
 
@@ -162,76 +116,21 @@ void TFrameCCHSPlayRoom::build()
     });
     build_BetPanel(right, rv, "Label_RdBetRate", "Label_BkBetRate", L.CAP_RED);
     build_ChatPane(right, rv);
-    Edit_Chat->installEventFilter(this);
-    Btn_ChatImgs = makeButton(right, "Btn_ChatImgs", QStringLiteral("\u263a"));
-    Btn_ChatImgs->setFixedWidth(28);
-    Btn_PreChatMsg = makeButton(right, "Btn_PreChatMsg", L.PRECHAT_TITLE);
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { host().pickInto(Btn_ChatImgs, Edit_Chat); });
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
-            [this] { host().popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
-    auto* input = new QHBoxLayout;
-    input->addWidget(Edit_Chat, 1);
-    input->addWidget(Btn_ChatImgs);
-    input->addWidget(Btn_PreChatMsg);
-    rv->addLayout(input);
+    build_ChatInput(right, rv);
     build_RoomButtons(right, rv);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
 
     wire_GameButtons();
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { host().opt_FullScreen(); });
-    connect(Btn_ShowTools, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::switch_BtmTools);
 }
 
 bool TFrameCCHSPlayRoom::eventFilter(QObject* watched, QEvent* event)
 {
-    // A double click on the chat input sends it like Enter.
-    if (watched == Edit_Chat && event->type() == QEvent::MouseButtonDblClick) {
-        send_ChatInput();
+    if (form_Event(watched, event))
         return true;
-    }
-    if (watched == Panel_LeftTopBase && event->type() == QEvent::Resize && Mng_GamePlay) {
+    if (watched == Panel_LeftTopBase && event->type() == QEvent::Resize && Mng_GamePlay)
         Mng_GamePlay->to_ResizeBdSize();
-        place_BoardButtons();
-    }
     return TKQGoFrameInterface::eventFilter(watched, event);
-}
-
-void TFrameCCHSPlayRoom::place_BoardButtons()
-{
-    const int w = Panel_LeftTopBase->width(), h = Panel_LeftTopBase->height();
-    Btn_FullScreenP->move(w - 20, 3);
-    Btn_ShowTools->move(w - 20, h - 20);
-    Btn_ShowCodP->move(w - 20, Btn_ShowTools->y() - 26);
-    Btn_TrsBoard->move(w - 20, Btn_ShowCodP->y() - 26);
-    for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard})
-        b->raise();
-}
-
-void TFrameCCHSPlayRoom::switch_BtmTools()
-{
-    set_BtmToolsShown(!Tools_Shown);
-}
-
-void TFrameCCHSPlayRoom::set_BtmToolsShown(bool shown)
-{
-    Tools_Shown = shown;
-    show_BtmTools();
-    TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    const int pic = Tools_Shown ? 0 : 1;
-    if (res && pic < res->NormToolsBtnList.size() && !res->NormToolsBtnList[pic].isNull())
-        Btn_ShowTools->setIcon(QIcon(QPixmap::fromImage(res->NormToolsBtnList[pic])));
-    else
-        Btn_ShowTools->setText(Tools_Shown ? QStringLiteral("\u25be") : QStringLiteral("\u25b4"));
-    Btn_ShowTools->setToolTip(KQPlainToolTip(Tools_Shown ? lang().HINT_HIDETOOLBAR : lang().HINT_SHOWTOOLBAR));
-}
-
-// The strip under the board: the review's tools during a review, else the game's; none
-// while the user has put the strip away.
-void TFrameCCHSPlayRoom::show_BtmTools()
-{
-    Panel_GmStudyTools->setVisible(Tools_Shown && Is_Discuss);
-    Panel_LeftBtomTools->setVisible(Tools_Shown && !Is_Discuss);
 }
 
 QString TFrameCCHSPlayRoom::get_FrameTitleInfo() const
@@ -267,35 +166,6 @@ void TFrameCCHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, con
                                               ListView_RoomUser->palette().color(QPalette::Text)));
     row->setIcon(1, u ? KQRoomListIcon(KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr, u->usicon_GetListVWIconIdx())
                       : QIcon());
-}
-
-// ---- chat ---------------------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::set_CanChat(bool canchat)
-{
-    const QString tip = KQRoomChatRight::apply(canchat, host().is_CanChatAll(), is_CanChatMsg, nullptr,
-                                               {Edit_Chat, Btn_ChatImgs, Btn_PreChatMsg}, lang());
-    if (!tip.isEmpty())
-        add_ChatMsg(tip);
-}
-
-void TFrameCCHSPlayRoom::show_Faces(const QString& ownerid, const QString& rivalid, bool ownerIsRed)
-{
-    if (const TKQGoUserInfo* owner = hallUser(ownerid))
-        set_UsFace(owner->user_faceid, ownerIsRed);
-    if (const TKQGoUserInfo* rival = hallUser(rivalid))
-        set_UsFace(rival->user_faceid, !ownerIsRed);
-}
-
-// A player's face picture; left as it is when the resources have none for the id.
-void TFrameCCHSPlayRoom::set_UsFace(const QString& faceid, bool red)
-{
-    TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    if (!res)
-        return;
-    const QImage f = res->get_UsFace(faceid);
-    if (!f.isNull())
-        (red ? Image_RedFace : Image_BKFace)->setPixmap(QPixmap::fromImage(f));
 }
 
 // ---- the game -----------------------------------------------------------------------
@@ -394,14 +264,6 @@ void TFrameCCHSPlayRoom::net_ConnectionLost()
 }
 
 // ---- review -------------------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::show_ReviewTools(bool began)
-{
-    if (began)
-        set_BtmToolsShown(true);
-    else
-        show_BtmTools();
-}
 
 // ---- what the shared game flow asks of Chinese chess --------------------------------
 

@@ -74,36 +74,16 @@ public:
     // ---- review ----
     void fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt) { Mng_GamePlay->dofp_recGoStone(srcpt, dstpt); }
 
-    // ---- chat ----
-    void set_CanChat(bool canchat) override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void show_ReviewTools(bool began) override;
-    void show_GameTools() override { set_BtmToolsShown(true); }
-    void show_Faces(const QString& ownerid, const QString& rivalid, bool ownerIsRed) override;
     void build();
     void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) override;
-    void place_BoardButtons();
-    void switch_BtmTools();
-    void set_BtmToolsShown(bool shown);
-    void show_BtmTools();
-    void set_UsFace(const QString& faceid, bool red);
-
-    bool Tools_Shown = true; // the strip under the board is shown
 
 public:
-    // Controls, by their form names.
-    QLabel* Image_RedFace = nullptr;
-    QLabel* Image_BKFace = nullptr;
-    QLabel* ImgStone_F = nullptr;
-    QLabel* ImgStone_S = nullptr;
-    QPushButton* Btn_FullScreenP = nullptr;
-    QPushButton* Btn_ShowTools = nullptr;
-    QPushButton* Btn_ChatImgs = nullptr;
-    QPushButton* Btn_PreChatMsg = nullptr;
+    // The red player's face, by its form name.
+    QLabel*& Image_RedFace = Image_FstFace;
 };
 
 extern template class TKQChessPlayRoomOf<KQCCPlayRoomTraits>;

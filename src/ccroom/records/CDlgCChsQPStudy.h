@@ -40,11 +40,6 @@ public:
 
     QPushButton* Btn_AddRedStone = nullptr;
     QMenu* PPMenu_AddRdSt = nullptr;
-    QLabel* Label_InfoCap = nullptr;
-    QLabel* Label_ScmDgm = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend struct KQChessStudyKit;

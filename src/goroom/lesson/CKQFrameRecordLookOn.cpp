@@ -121,10 +121,14 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
     Lbl_ChgTm->hide();
     Image_IsSound = new QLabel(bar);
     Image_IsSound->setPixmap(KQLessonUi::soundPicture(true));
+    SBtn_SdVolum = button(bar, "SBtn_SdVolum", QStringLiteral("\u266A"));
+    SBtn_SdVolum->setToolTip(L.CAP_SOUNDVOLUME);
+    connect(SBtn_SdVolum, &QToolButton::clicked, this,
+            [this] { m_host.doSDlg_SdVolCtrl(0, SBtn_SdVolum, Play.player()); });
     for (QWidget* w : {static_cast<QWidget*>(SBtn_Pause), static_cast<QWidget*>(SBtn_RePlay)})
         bl->addWidget(w);
     bl->addWidget(PlayPgs_Ctrl, 1);
-    for (QWidget* w : {Label_NowTm, Label_RecTm, Lbl_ChgTm, Image_IsSound})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label_NowTm, Label_RecTm, Lbl_ChgTm, SBtn_SdVolum, Image_IsSound})
         bl->addWidget(w);
     ll->addWidget(bar);
     top->addWidget(left, 1);
@@ -178,11 +182,19 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
     QToolButton* full = KQLessonUi::fullScreenButton(right, m_host);
     QToolButton* exitBtn = button(right, "Btn_RExtRoom", L.CAP_EXITROOM);
     connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
-    QToolButton* const order[] = {num, cod, full, exitBtn};
-    for (int i = 0; i < 4; ++i) {
+    QToolButton* orbit = button(right, "Btn_ROrbit", L.CAP_ORBITJUDGE);
+    connect(orbit, &QToolButton::clicked, this, [this] { toshow_OrbitJudge(); });
+    Btn_RStudy = button(right, "Btn_RStudy", L.CAP_STUDYGO);
+    connect(Btn_RStudy, &QToolButton::clicked, this, [this] { crt_StudyWindow(); });
+    // The player's menu holds no item: shown, but disabled.
+    QToolButton* menuBtn = button(right, "Btn_RMenu", L.CAP_MENU);
+    menuBtn->setEnabled(false);
+    QToolButton* const order[] = {Btn_RStudy, orbit, num, cod, full, menuBtn, exitBtn};
+    for (int i = 0; i < 7; ++i) {
         QToolButton* b = order[i];
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        btns->addWidget(b, i / 2, i % 2);
+        // The exit button takes the last row whole.
+        btns->addWidget(b, i / 2, i % 2, 1, i == 6 ? 2 : 1);
     }
     rl->addLayout(btns);
     top->addWidget(right);
@@ -191,6 +203,24 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
 QString TFrameRecordLookOn::get_FrameTitleInfo() const
 {
     return KQLang().USPOS_RMVDLK;
+}
+
+void TFrameRecordLookOn::toshow_OrbitJudge()
+{
+    KQLessonUi::toggleOrbitJudge(this, *Mng_LookOn, Dlg_OrbitJudge);
+}
+
+void TFrameRecordLookOn::toclose_OrbitJudge()
+{
+    if (Mng_LookOn->IsOrbit_Judge)
+        Mng_LookOn->orbit_cancel();
+}
+
+void TFrameRecordLookOn::crt_StudyWindow()
+{
+    // Diagrams may be posted from it, not into this local room.
+    if (std::unique_ptr<TKQGoSGFInfo> rec = Mng_LookOn->get_NowStudyDlgSgfObj())
+        m_host.toShowStudyDlg_Go(get_RoomNum(), *rec, true, false);
 }
 
 void TFrameRecordLookOn::reset_GoImg()

@@ -15,7 +15,10 @@ class QToolButton;
 
 constexpr qint32 KQRoomRecordPlayer = -100;
 
-class TFrameRecordLookOn : public TKQGoFrameInterface, public IKQLessonPlaybackView, public IKQRoomOwnerCtrl
+class TFrameRecordLookOn : public TKQGoFrameInterface,
+                           public IKQLessonPlaybackView,
+                           public IKQRoomOwnerCtrl,
+                           public TKQOrbitJudgeRoom
 {
     Q_OBJECT
 public:
@@ -50,6 +53,13 @@ public:
     void showError(const QString& text) override;
     void soundOff() override;
 
+    // The territory estimate of the board shown, or taken off when it is shown.
+    void toshow_OrbitJudge();
+    void toclose_OrbitJudge() override;
+    TDialogOrbitJudgeShow* orbitPanel() const { return Dlg_OrbitJudge; }
+    // The study dialog on what the board shows (saving forbidden there).
+    void crt_StudyWindow();
+
     QString textPane() const;
     const QList<TKQZerinSmcDgm>& diagrams() const { return List_ShowDgm; }
 
@@ -79,4 +89,7 @@ private:
     QLabel* Image_IsSound = nullptr;
     QToolButton* SBtn_Pause = nullptr;
     QToolButton* SBtn_RePlay = nullptr;
+    QToolButton* SBtn_SdVolum = nullptr;
+    QToolButton* Btn_RStudy = nullptr;
+    TDialogOrbitJudgeShow* Dlg_OrbitJudge = nullptr;
 };

@@ -454,12 +454,11 @@ TKQZerinSmcDgm TKQLessonRoomBase::announce_Diagram(const TKQZerinSmcDgm& sminfo,
     return dgm;
 }
 
-void TKQLessonRoomBase::toshow_OrbitJudge()
+void KQLessonUi::toggleOrbitJudge(QWidget* room, TKQGoStudyRMLookOnMng& board, TDialogOrbitJudgeShow*& panel)
 {
-    TKQGoStudyRMLookOnMng& board = lessonBoard();
     if (board.IsOrbit_Judge) {
-        if (Dlg_OrbitJudge && Dlg_OrbitJudge->isVisible())
-            Dlg_OrbitJudge->close_Panel();
+        if (panel && panel->isVisible())
+            panel->close_Panel();
         else
             board.orbit_cancel();
         return;
@@ -467,9 +466,14 @@ void TKQLessonRoomBase::toshow_OrbitJudge()
     const QList<int> r = board.orbit_calc();
     if (r.size() < 6)
         return;
-    if (!Dlg_OrbitJudge)
-        Dlg_OrbitJudge = new TDialogOrbitJudgeShow(KQRoomHost(), this);
-    Dlg_OrbitJudge->show_Judgement(r, board.Logic_Board->dead_black, board.Logic_Board->dead_white);
+    if (!panel)
+        panel = new TDialogOrbitJudgeShow(KQRoomHost(), room);
+    panel->show_Judgement(r, board.Logic_Board->dead_black, board.Logic_Board->dead_white);
+}
+
+void TKQLessonRoomBase::toshow_OrbitJudge()
+{
+    KQLessonUi::toggleOrbitJudge(this, lessonBoard(), Dlg_OrbitJudge);
 }
 
 void TKQLessonRoomBase::toclose_OrbitJudge()

@@ -291,6 +291,9 @@ void switchToolStrip(QToolButton* button, QWidget* strip, bool show);
 void fitOnResize(QWidget* panel, std::function<void()> fit);
 // The frame style of the room panels.
 void styleRoom(QWidget* room);
+// The territory estimate of a lesson board: a shown estimate goes (its panel closed), else
+// the board's estimate is shown in the room's panel (made at the first use).
+void toggleOrbitJudge(QWidget* room, TKQGoStudyRMLookOnMng& board, TDialogOrbitJudgeShow*& panel);
 // A chat pane named name in parent for room rmid: a user link opens the lesson user menu
 // for a user the hall knows or the own user (givesMic tells whether it may give the
 // microphone), a diagram link opens the study dialog on the last kept diagram of that id

@@ -1,8 +1,8 @@
 #include "goroom/records/CKQGoSGFCollection.h"
+#include "platform/CKQUserFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -28,15 +28,7 @@ QByteArray TKQGoSGFCollection::to_FileBytes(const QList<const TKQGoSGFInfo*>& re
 
 bool TKQGoSGFCollection::write_File(const QString& path, const QList<const TKQGoSGFInfo*>& records, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(to_FileBytes(records));
-        if (file.commit())
-            return true;
-    }
-    if (error)
-        *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return false;
+    return KQWriteUserFile(path, to_FileBytes(records), error);
 }
 
 TKQGoSGFCollection::Records TKQGoSGFCollection::from_FileBytes(const QByteArray& bytes)

@@ -1,7 +1,6 @@
 #include "icroom/broadcast/CKQICBocBoards.h"
 
 #include "beans/CKQIChsTrsBean.h"
-#include "icroom/common/CDialogPawnChange.h"
 #include "roomkit/boards/CKQICPaintCtrl.h"
 
 KQIC_MOVPOS kqICMove(int srcx, int srcy, int dstx, int dsty, int code)
@@ -97,7 +96,6 @@ void TKQICSmallBDMng::fill_Pgn(TKQICQiPu& rec) const
 TKQICVRGmBocMng::TKQICVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQICShowManagerInterface(Owner, resmix)
 {
     set_IsWhiteDown(true);
-    choosePawnChange = [Owner](int colour) { return TDialogPawnChange::ask(Owner, colour); };
     // Every mouse button alike; the hover mark only in a study, removed off the board.
     if (TKQICPaintView* v = paint_ctrl->view()) {
         v->onMouseDown = [this](Qt::MouseButton, int x, int y) {

@@ -40,7 +40,7 @@ public:
 
     void set_RoomID(int rmid) { Room_ID = Boc_RoomID = rmid; }
     // A click at a board square (left button): a letter in letter mode, else the
-    // selection and the variation move of a study (a promotion asks choosePawnChange).
+    // selection and the variation move of a study (a promotion asks the promotion dialog).
     void click_BoardPoint(const QPoint& b);
     // The diagram of the study for publishing, by the own user (no record without moves
     // or marks).

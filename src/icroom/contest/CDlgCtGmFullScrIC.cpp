@@ -1,7 +1,7 @@
 #include "icroom/contest/CDlgCtGmFullScrIC.h"
 
 #include "controls/CKQControlsHost.h"
-#include "icroom/common/CDialogPawnChange.h"
+#include "roomkit/boards/CDialogPawnChange.h"
 #include "icroom/contest/CFmICZRCntGmRm.h"
 
 TDlgCtGmFullScrIC::TDlgCtGmFullScrIC(qint32 rmid, IKQSendPort* port, IKQICZRCntRoomServices* services)

@@ -2,7 +2,7 @@
 
 #include "beans/CKQTrsSendPort.h"
 #include "chess/CKQICLogicDef.h"
-#include "icroom/common/CDialogPawnChange.h"
+#include "roomkit/boards/CDialogPawnChange.h"
 #include "icroom/contest/CDlgCtGmFullScrIC.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"

@@ -57,7 +57,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid)
     Mng_GamePlay->onSelfMove = [this](int, const QPoint& s, const QPoint& d, int pw, int r) {
         doself_GoStone(s, d, pw, r);
     };
-    Edit_Chat->setEnabled(is_CanChatMsg);
+    set_BtmToolsShown(false);
     set_ButtonOpe();
 }
 
@@ -77,7 +77,8 @@ void TFrameICHSPlayRoom::build()
     auto* left = new QWidget(split);
     auto* lv = new QVBoxLayout(left);
     lv->setContentsMargins(0, 0, 0, 0);
-    build_PlayerColumn(left, lv, QStringLiteral("WT"), nullptr);
+    TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
+    build_PlayerFaces(left, lv, QStringLiteral("WT"), "Image_WTFace", res ? &res->StoneIconList_IC : nullptr);
 
     Panel_LeftBtomTools = new QWidget(left);
     Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
@@ -87,12 +88,9 @@ void TFrameICHSPlayRoom::build()
     Btn_StandOff = makeButton(Panel_LeftBtomTools, "Btn_StandOff", L.CAP_STANDOFF);
     Btn_ToLoss = makeButton(Panel_LeftBtomTools, "Btn_ToLoss", L.CAP_TOLOSS);
     Btn_BgDiscuss = makeButton(Panel_LeftBtomTools, "Btn_BgDiscuss", L.CAP_BGDISCUSS);
-    Btn_TrsBoard = makeButton(Panel_LeftBtomTools, "Btn_TrsBoard", L.HINT_TRSBOARD);
-    Btn_TrsBoard->setEnabled(true);
-    Btn_ShowCodP = makeButton(Panel_LeftBtomTools, "Btn_ShowCodP", L.HINT_BOARDCOD);
-    Btn_ShowCodP->setEnabled(true);
-    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_TrsBoard, Btn_ShowCodP})
+    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss})
         tools->addWidget(b);
+    build_BoardButtons();
     tools->addStretch();
     lv->addWidget(Panel_LeftBtomTools);
 
@@ -108,7 +106,7 @@ void TFrameICHSPlayRoom::build()
     });
     build_BetPanel(right, rv, "Label_FstBet", "Label_SctBet", L.CAP_WHITE);
     build_ChatPane(right, rv);
-    rv->addWidget(Edit_Chat);
+    build_ChatInput(right, rv);
     build_RoomButtons(right, rv);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
@@ -118,6 +116,8 @@ void TFrameICHSPlayRoom::build()
 
 bool TFrameICHSPlayRoom::eventFilter(QObject* watched, QEvent* event)
 {
+    if (form_Event(watched, event))
+        return true;
     if (watched == Panel_LeftTopBase && event->type() == QEvent::Resize && Mng_GamePlay)
         Mng_GamePlay->to_ResizeBdSize();
     return TKQGoFrameInterface::eventFilter(watched, event);
@@ -149,16 +149,6 @@ void TFrameICHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, con
     if (!u)
         for (int c = 0; c < 4; ++c)
             row->setForeground(c, QColor(128, 128, 128));
-}
-
-// ---- chat ---------------------------------------------------------------------------
-
-void TFrameICHSPlayRoom::set_CanChat(bool canchat)
-{
-    const QString tip =
-        KQRoomChatRight::apply(canchat, host().is_CanChatAll(), is_CanChatMsg, nullptr, {Edit_Chat}, lang());
-    if (!tip.isEmpty())
-        add_ChatMsg(tip);
 }
 
 // ---- the game -----------------------------------------------------------------------
@@ -254,17 +244,6 @@ void TFrameICHSPlayRoom::show_RulePrompt()
 }
 
 // ---- review -------------------------------------------------------------------------
-
-void TFrameICHSPlayRoom::show_GameTools()
-{
-    Panel_LeftBtomTools->setVisible(true);
-}
-
-void TFrameICHSPlayRoom::show_ReviewTools(bool began)
-{
-    Panel_LeftBtomTools->setVisible(!began);
-    Panel_GmStudyTools->setVisible(began);
-}
 
 qint32 TFrameICHSPlayRoom::is_SelfIsFirst() const
 {

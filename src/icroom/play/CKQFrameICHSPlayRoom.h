@@ -73,9 +73,6 @@ public:
     // lost step does not leave the boards apart.
     void fp_NavTo(Nav nav, qint32 stdx);
 
-    // ---- chat ----
-    void set_CanChat(bool canchat) override;
-
     // ---- what tests and the main window read ----
     // The local player's side by user id: 1 white, 2 black, -1 a watcher.
     qint32 is_SelfIsFirst() const;
@@ -87,11 +84,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void show_ReviewTools(bool began) override;
-    void show_GameTools() override;
     void show_RulePrompt();
     void build();
     void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) override;
+
+public:
+    // The white player's face, by its form name.
+    QLabel*& Image_WTFace = Image_FstFace;
 };
 
 extern template class TKQChessPlayRoomOf<KQICPlayRoomTraits>;

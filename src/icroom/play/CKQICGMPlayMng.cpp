@@ -1,6 +1,5 @@
 #include "icroom/play/CKQICGMPlayMng.h"
 
-#include "icroom/common/CDialogPawnChange.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/play/CKQPlayState.h"
 
@@ -13,7 +12,6 @@ const QPoint kNone(-1, -1);
 TKQICGMPlayMng::TKQICGMPlayMng(QWidget* owner, TKQGoResourceMIX* resmix) : TKQChessPlayMngOf(owner, resmix)
 {
     Mng_Mode = ModeNone;
-    choosePawnChange = [owner](int colour) { return TDialogPawnChange::ask(owner, colour); };
     if (TKQICPaintView* v = paint_ctrl->view()) {
         v->onMouseDown = [this](Qt::MouseButton b, int x, int y) { ShowCtrl_MouseDown(b, x, y); };
         v->onMouseMove = [this](Qt::MouseButton, int x, int y) { ShowCtrl_MouseMove(x, y); };

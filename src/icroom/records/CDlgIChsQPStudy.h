@@ -36,9 +36,6 @@ public:
     QPushButton* Btn_AddWhiteStone = nullptr;
     QMenu* PPMenu_AddWtSt = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     friend struct KQChessStudyKit;
     friend TKQChessStudyDlg;

@@ -1,6 +1,5 @@
 #include "icroom/relayed/CKQFrameICHSVRGMRm.h"
 
-#include "icroom/common/CDialogPawnChange.h"
 #include "resources/CKQGOLangDic.h"
 
 TKQChessVRGmLook KQICVRGm::look(const TKQGOLangDic& l)
@@ -10,7 +9,6 @@ TKQChessVRGmLook KQICVRGm::look(const TKQGOLangDic& l)
 
 void KQICVRGm::bind(Board& b, TKQChessVRGmRoom& room)
 {
-    b.choosePawnChange = [&room](int colour) { return TDialogPawnChange::ask(&room, colour); };
     b.onMove = [&room](const QPoint& src, const QPoint& dst, qint32 code) { room.dts_NSdGoStone(src, dst, code); };
 }
 

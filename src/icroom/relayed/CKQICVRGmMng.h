@@ -2,7 +2,7 @@
 // The board of the chess relayed-game console: mode -1 (no game; clicks ignored) or 1 (the
 // game runs; the operator enters the moves of both sides in turn, white first). Every
 // mouse button acts as the left one; a piece is selected only when it has a legal move,
-// and a pawn reaching the last rank asks for its piece (choosePawnChange). A move the
+// and a pawn reaching the last rank asks for its piece (the promotion dialog). A move the
 // rules accept goes to the room (onMove, with the promotion code or -1).
 #include "chess/CKQICQiPu.h"
 #include "roomkit/boards/CKQICShowManager.h"

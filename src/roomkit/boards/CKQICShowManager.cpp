@@ -1,6 +1,7 @@
 #include "roomkit/boards/CKQICShowManager.h"
 
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/boards/CDialogPawnChange.h"
 #include "roomkit/boards/CKQGoShowManager.h"
 
 namespace {
@@ -267,7 +268,7 @@ void TKQICShowManagerInterface::do_PawnChangeSelf(int x, int y, KQIC_Stone& piec
     const int col = pawn_ColAt(sq);
     if (col <= 0)
         return;
-    int type = choosePawnChange ? choosePawnChange(col) : KQIC_QUEEN;
+    int type = choosePawnChange ? choosePawnChange(col) : TDialogPawnChange::ask(ctl_parent, col);
     if (type < KQIC_QUEEN || type > KQIC_ROOK)
         type = KQIC_QUEEN;
     piece = KQIC_Stone{type, sq, col};

@@ -87,9 +87,10 @@ public:
     // A display square to the board square (and back: the same flip).
     QPoint toBoard(const QPoint& display) const { return is_WhiteDown ? display : flip(display); }
 
-    // Hooks: the promotion choice (the pawn's colour in, a piece type out; the rooms put
-    // their dialog here; without one the queen is chosen) and the sounds (by default
-    // played through Qt Multimedia).
+    // Hooks: the promotion choice (the pawn's colour in, a piece type out; a room whose
+    // promotion asks elsewhere, as the full-screen contest window, puts its own here;
+    // without one the promotion dialog asks) and the sounds (by default played through
+    // Qt Multimedia).
     std::function<int(int colour)> choosePawnChange;
     std::function<void(const QByteArray& wave)> playWave;
 

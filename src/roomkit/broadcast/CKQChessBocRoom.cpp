@@ -330,6 +330,11 @@ QString TKQChessBocRoom::get_FrameTitleInfo() const
     return KQChessBocRoom::title(cap, Boc_GmInfo, firstCaption(), secondCaption());
 }
 
+void TKQChessBocRoom::reset_WebFont()
+{
+    m_column->reset_WebFont();
+}
+
 // ---- users and chat ---------------------------------------------------------------------
 
 void TKQChessBocRoom::add_ChatMsg(const QString& webmsg)

@@ -107,6 +107,8 @@ public:
 
     qint32 get_ChessType() const override { return m_chesstype; }
     QString get_FrameTitleInfo() const override;
+    // The chat pane and the diagram pane take the web font of the settings.
+    void reset_WebFont() override;
 
     // ---- users and chat ----
     void add_ChatMsg(const QString& webmsg) override;

@@ -140,14 +140,18 @@ void TKQWebBSUtil::clr_AllWBInfo()
     loadEmptyPage();
 }
 
-void TKQWebBSUtil::reset_WebFont()
+QString TKQWebBSUtil::webFontFamily()
 {
-    if (!WebBs_SShow)
-        return;
     const TKQRoomHost* host = KQRoomHost();
     const TKQGOSettingInfoDic* settings = host ? host->SETTING_DIC() : nullptr;
     const bool useProgramFont = settings && settings->INFO_USER_IsWebFontEqPrgFont;
-    WebBs_SShow->setBodyFontFamily(useProgramFont ? QApplication::font().family() : QString());
+    return useProgramFont ? QApplication::font().family() : QString();
+}
+
+void TKQWebBSUtil::reset_WebFont()
+{
+    if (WebBs_SShow)
+        WebBs_SShow->setBodyFontFamily(webFontFamily());
 }
 
 bool TKQWebBSUtil::roomOfLink(const QString& value, qint32& rmid)

@@ -55,6 +55,8 @@ public:
     void clr_AllWBInfo();
     // The page font: the program's when the user's setting says so, else the page's own.
     void reset_WebFont();
+    // The font family the panes take by that setting; empty for the page's own.
+    static QString webFontFamily();
     // Room links of the pane's lines ask to enter their room through enter.
     void add_CmimHook(TEnterRoom enter);
     // Room links ask the installed room host to enter their room.

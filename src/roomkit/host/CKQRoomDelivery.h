@@ -1,7 +1,8 @@
 #pragma once
 // What the main window hands to an open room, whatever its kind and game: chat lines,
 // posted diagrams, users coming and going, notices, the own game when the program closes,
-// the room's own leave, and its windows while the program hides. Every room kind of every
+// the room's own leave, the user's font and sound settings, and its windows while the
+// program hides. Every room kind of every
 // game answers it through its link (shell/links), which registers the room when it opens;
 // the window looks the room up once and calls it. A room kind that takes no part of it
 // says so in its link.
@@ -55,6 +56,11 @@ public:
     // The room's own leave, as its leave button does (it may ask first and closes its tab
     // later); false when the room has none.
     virtual bool leave() = 0;
+
+    // The user's settings changed: the room's chat panes take the web font again, and the
+    // room's moves sound or stay silent (on follows the setting of room sounds).
+    virtual void resetWebFont() = 0;
+    virtual void setSound(bool on) = 0;
 
     // The room's windows of its own (a full-screen window, its open dialogs), which hide
     // and show with the program; none for a room that is only its tab.

@@ -58,6 +58,8 @@ public:
     // on or off.
     virtual void lessonVisible(bool on) = 0;
     virtual void lessonCoordinates() = 0;
+    // The board's moves sound or stay silent (the user's setting of room sounds).
+    virtual void lessonSound(bool on) = 0;
     // The message a recording starts with: what the board shows now.
     virtual QByteArray lessonIniMessage() const = 0;
     // The board rebuilt from a recording's initial-state message; false (the board as it
@@ -441,6 +443,14 @@ public:
 
     void lessonVisible(bool on) override { this->set_Visible(on); }
     void lessonCoordinates() override { to_PaintBoardCod(); }
+    void lessonSound(bool on) override
+    {
+        // The Chinese-chess board names its switch otherwise.
+        if constexpr (requires(Base & b) { b.set_IsPlaySound(on); })
+            this->set_IsPlaySound(on);
+        else
+            this->set_StoneSoundAffect(on);
+    }
     QByteArray lessonIniMessage() const override
     {
         const bool setup = this->Mng_Mode == KQScl::SCLMD_CBDADD;

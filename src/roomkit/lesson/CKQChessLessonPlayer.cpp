@@ -4,6 +4,7 @@
 #include "protocol/CKQTrsBodyReader.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/common/CKQWebBSUtil.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QIcon>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 template <class B>
@@ -60,6 +62,7 @@ TKQChessLessonPlayer::TKQChessLessonPlayer(qint32 chesstype, IKQChessPlayerHost&
     , m_host(host)
 {
     build_Ui();
+    reset_WebFont();
 }
 
 TKQChessLessonPlayer::~TKQChessLessonPlayer()
@@ -70,6 +73,21 @@ TKQChessLessonPlayer::~TKQChessLessonPlayer()
 KQRoomKind TKQChessLessonPlayer::get_RoomType() const
 {
     return KQChessRec::game(m_chess).playerType;
+}
+
+void TKQChessLessonPlayer::set_StoneSoundAffect(bool isplay)
+{
+    if (m_board)
+        m_board->lessonSound(isplay);
+}
+
+void TKQChessLessonPlayer::reset_WebFont()
+{
+    // The program's font when the setting says so, else the pane's own.
+    QFont f = WBS_ShTxt->font();
+    const QString family = TKQWebBSUtil::webFontFamily();
+    f.setFamily(family.isEmpty() ? m_paneFamily : family);
+    WBS_ShTxt->setFont(f);
 }
 
 QString TKQChessLessonPlayer::get_FrameTitleInfo() const
@@ -194,6 +212,7 @@ void TKQChessLessonPlayer::build_Ui()
     paneMenu->setObjectName(QStringLiteral("PopMenu_WBOpe"));
     const TKQGOLangDic& PL = m_host.plyLang();
     const QFont paneFont = WBS_ShTxt->font();
+    m_paneFamily = paneFont.family();
     paneMenu->addAction(PL.MENU_INCFTSIZE, this, [this] { WBS_ShTxt->zoomIn(1); })
         ->setObjectName(QStringLiteral("MnWBOpe_IncFtSz"));
     paneMenu->addAction(PL.MENU_DECFTSIZE, this, [this] { WBS_ShTxt->zoomOut(1); })
@@ -257,6 +276,7 @@ void TKQChessLessonPlayer::set_PlayControls(bool on)
 bool TKQChessLessonPlayer::Load_RecData(const QByteArray& bytes)
 {
     set_PlayControls(false);
+    m_soundOffTold = false;
     if (!Play.Load_RecData(bytes, KQChessRec::game(m_chess).gameByte)) {
         m_host.plyTell(m_host.plyLang().ERR_VDDATA);
         return false;
@@ -476,4 +496,10 @@ void TKQChessLessonPlayer::showClock(qint32 nowSec, qint32 allSec, qint32 progre
 void TKQChessLessonPlayer::showError(const QString& text)
 {
     m_host.plyTell(text);
+}
+
+void TKQChessLessonPlayer::soundOff()
+{
+    if (!std::exchange(m_soundOffTold, true))
+        showError(TKQLessonPlayback::recDataError());
 }

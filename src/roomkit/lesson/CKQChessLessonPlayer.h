@@ -58,6 +58,9 @@ public:
     KQRoomKind get_RoomType() const override;
     qint32 get_ChessType() const override { return m_chess; }
     QString get_FrameTitleInfo() const override;
+    // The settings: the board's sounds; the text pane's font.
+    void set_StoneSoundAffect(bool isplay) override;
+    void reset_WebFont() override;
     void exit_Room();
     void add_ChatMsg(const QString& html);
 
@@ -81,8 +84,8 @@ public:
     void setBoardVisible(bool on) override;
     void showClock(qint32 nowSec, qint32 allSec, qint32 progress) override;
     void showError(const QString& text) override;
-    // The player shows no sound state: without a device the record plays on silently.
-    void soundOff() override {}
+    // No sound device: the notice once a recording, and the record plays on silently.
+    void soundOff() override;
 
     IKQChessLessonBoard* lessonBoard() const { return m_board; }
     QWidget* boardPanel() const { return Panel_LeftBase; }
@@ -103,6 +106,8 @@ private:
     // A link of the text pane clicked: a diagram opens the study window on its record.
     void open_Diagram(const QUrl& url);
     QIcon m_pauseIcon, m_continueIcon;
+    QString m_paneFamily;
+    bool m_soundOffTold = false;
     void build_Ui();
     void set_PlayControls(bool on);
     void show_QPInfo();

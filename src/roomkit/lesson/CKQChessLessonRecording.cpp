@@ -10,8 +10,10 @@ namespace KQChessRec {
 
 namespace {
 const Game kGames[2] = {
-    {1, KQREC_GAME_CC, KQRecChs::CC, -200, KQRoomKind::CChsVideo, KQREC_FILTER_CC, KQREC_EXT_CC},
-    {2, KQREC_GAME_IC, KQRecChs::IC, -300, KQRoomKind::IChsVideo, KQREC_FILTER_IC, KQREC_EXT_IC},
+    {1, KQREC_GAME_CC, KQRecChs::CC, -200, KQRoomKind::CChsVideo, KQREC_FILTER_CC, KQREC_EXT_CC,
+     QStringLiteral("(*.ccf)")},
+    {2, KQREC_GAME_IC, KQRecChs::IC, -300, KQRoomKind::IChsVideo, KQREC_FILTER_IC, KQREC_EXT_IC,
+     QStringLiteral("(*.icf)")},
 };
 
 bool ints(const QStringList& v, int count, qint32* out)

@@ -29,6 +29,7 @@ struct Game
     KQRoomKind playerType; // and its room type
     QString filter;        // "(*.cgd)|*.cgd"
     QString ext;           // "cgd"
+    QString recordFilter;  // the game records a lesson room opens: "(*.ccf)", "(*.icf)"
 };
 // The game of a chess type (1 or 2; anything else is taken as Chinese chess).
 const Game& game(qint32 chesstype);

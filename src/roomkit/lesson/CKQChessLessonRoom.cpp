@@ -174,15 +174,23 @@ TKQChessLessonRoom::TKQChessLessonRoom(qint32 rmid, qint32 chesstype, bool teach
     rv->addLayout(bottom);
     R_UsOptMenu = new QMenu(this);
     R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
+    QMenu* callMng = R_UsOptMenu->addMenu(L.MENU_CALLPTMNG);
+    callMng->setObjectName(QStringLiteral("Menu_CallMng"));
+    QAction* impolite = callMng->addAction(L.MENU_CMNG_RMIMPOLITE);
+    impolite->setObjectName(QStringLiteral("Menu_RmImpolite"));
+    connect(impolite, &QAction::triggered, this, [this] { m_host.sclCallManager(get_RoomNum(), 2); });
+    R_UsOptMenu->addSeparator();
     QAction* save = R_UsOptMenu->addAction(L.CAP_SGFSAVE);
     save->setObjectName(QStringLiteral("Menu_SaveSGF"));
     connect(save, &QAction::triggered, this, [this] {
         if (m_board)
             m_host.sclSaveRecord(m_chess, m_board->lessonRecordText());
     });
-    connect(Btn_RMenu, &QPushButton::clicked, this, [this, save] {
+    connect(Btn_RMenu, &QPushButton::clicked, this, [this, save, callMng] {
         const qint32 m = m_board ? m_board->lessonMode() : KQScl::SCLMD_NONE;
         save->setEnabled(m == KQScl::SCLMD_QPPLAY || m == KQScl::SCLMD_QPSTUDY);
+        // A manager calls no manager.
+        callMng->setEnabled(!m_host.sclColumnHost().columnOwnUser().ustype_IsNormMng());
         R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, 0)));
     });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] {
@@ -334,6 +342,17 @@ void TKQChessLessonRoom::attach_Board(IKQChessLessonBoard* board, const QString&
             m_board->lessonFit();
     };
     set_ButtonOpe();
+}
+
+void TKQChessLessonRoom::set_StoneSoundAffect(bool isplay)
+{
+    if (m_board)
+        m_board->lessonSound(isplay);
+}
+
+void TKQChessLessonRoom::reset_WebFont()
+{
+    m_column->reset_WebFont();
 }
 
 QString TKQChessLessonRoom::get_FrameTitleInfo() const

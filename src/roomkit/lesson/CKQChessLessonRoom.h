@@ -62,6 +62,8 @@ public:
     // The main window's full-screen mode on or off; and off when it is on.
     virtual void sclFullScreen() = 0;
     virtual void sclLeaveFullScreen() = 0;
+    // A manager called to room rmid for a reason (2: impolite talk in the room).
+    virtual void sclCallManager(qint32 rmid, qint32 reason) = 0;
 
     // ---- voice, microphone and hands ----
     // A request of the lesson's microphone, hands, permissions or receive channel.
@@ -122,6 +124,9 @@ public:
     qint32 get_ChessType() const override { return m_chess; }
     QString get_FrameTitleInfo() const override;
     bool isTeacher() const { return m_teacher; }
+    // The settings: the board's sounds; the web font of the teacher's and the chat pane.
+    void set_StoneSoundAffect(bool isplay) override;
+    void reset_WebFont() override;
 
     // The controls' states by the board mode.
     void set_ButtonOpe();

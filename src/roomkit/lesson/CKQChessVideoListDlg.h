@@ -97,3 +97,22 @@ private:
     QWidget* Pnl_WtInfoBase = nullptr;
     QTimer* Timer_Wait = nullptr;
 };
+
+// The recorded-lesson lists of each game.
+class TDlgCChsRcdList : public TKQChessVideoListDlg
+{
+    Q_OBJECT
+public:
+    TDlgCChsRcdList(const TKQGOLangDic& lang, Requests req, QWidget* parent = nullptr)
+        : TKQChessVideoListDlg(1, lang, std::move(req), parent)
+    {}
+};
+
+class TDlgIChsRcdList : public TKQChessVideoListDlg
+{
+    Q_OBJECT
+public:
+    TDlgIChsRcdList(const TKQGOLangDic& lang, Requests req, QWidget* parent = nullptr)
+        : TKQChessVideoListDlg(2, lang, std::move(req), parent)
+    {}
+};

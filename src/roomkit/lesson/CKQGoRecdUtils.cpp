@@ -1,4 +1,5 @@
 #include "roomkit/lesson/CKQGoRecdUtils.h"
+#include "platform/CKQUserFile.h"
 
 #include "roomkit/common/CKQACMWave.h"
 #include "roomkit/common/CKQVoiceFrames.h"
@@ -136,8 +137,7 @@ qint32 writeTarget(const QByteArray& bytes, const TKQGoRecdUtils::TargetAsk& ask
     const QString path = askTarget ? askTarget() : QString();
     if (path.isEmpty())
         return 1;
-    QFile f(path);
-    const bool written = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    const bool written = KQWriteUserFile(path, bytes);
     if (ok)
         *ok = written;
     return 1;

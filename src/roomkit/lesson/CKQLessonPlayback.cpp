@@ -63,6 +63,11 @@ void TKQLessonPlayback::restartBoard()
     tm_idx = -1;
 }
 
+QString TKQLessonPlayback::recDataError()
+{
+    return kRecDataError;
+}
+
 void TKQLessonPlayback::showNow(qint32 sec)
 {
     const qint32 pos = all_tm > 0 ? roundHalfEven(double(sec) / all_tm * 100.0) : 0;

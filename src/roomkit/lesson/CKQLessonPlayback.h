@@ -42,6 +42,8 @@ public:
     // what it shows) for undecodable or foreign data, or a recording of another game
     // than gameByte (1 Go, 2 Chinese chess, 3 chess).
     bool Load_RecData(const QByteArray& bytes, qint32 gameByte = KQREC_GAME_GO);
+    // The notice of a recording without messages, or whose sound cannot be played.
+    static QString recDataError();
     void Start_rec();
     // One tick of the timer.
     void Action_Play();

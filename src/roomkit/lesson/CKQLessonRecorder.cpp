@@ -1,4 +1,5 @@
 #include "roomkit/lesson/CKQLessonRecorder.h"
+#include "platform/CKQUserFile.h"
 
 #include "roomkit/lesson/CKQGoRecdUtils.h"
 
@@ -61,10 +62,10 @@ bool TKQRecordingSave::save(const QByteArray& bytes) const
                 return false;
             continue;
         }
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush())
+        QString error;
+        if (KQWriteUserFile(path, bytes, &error))
             return true;
         if (tell)
-            tell(f.errorString());
+            tell(error);
     }
 }

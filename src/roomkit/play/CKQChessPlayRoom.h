@@ -220,6 +220,8 @@ public:
     // ---- chat ----
     void add_ChatMsg(const QString& html) override;
     QString chatText() const;
+    // Chat forbidden or allowed again: the input and its buttons follow, with a notice.
+    void set_CanChat(bool canchat) override;
 
     // ---- what tests and the main window read ----
     const TKQPlayClocks& clocks() const { return m_clocks; }
@@ -255,8 +257,8 @@ protected:
     virtual QString level_Text(const TKQGoUserInfo& u) const = 0;
     // The main window's money senders for the game's bet windows; none leaves them shut.
     virtual IKQMoneyDlgHost* money_Host() const = 0;
-    // The strip under the board as the review begins (began) or ends.
-    virtual void show_ReviewTools(bool began) = 0;
+    // The strip under the board as the review begins (the review's tools shown) or ends.
+    virtual void show_ReviewTools(bool began);
     // The review's buttons wired to the shared steps.
     void wire_ReviewButtons();
 
@@ -279,6 +281,28 @@ protected:
     void build_ChatPane(QWidget* right, QVBoxLayout* rv);
     // The exit, study and menu buttons with the manager menu.
     void build_RoomButtons(QWidget* right, QVBoxLayout* rv);
+    // The players' column with each player's face and his side's piece above the name:
+    // the first mover's face is named firstFace, the pieces are items 0 and 1 of the
+    // game's side icons.
+    void build_PlayerFaces(QWidget* left, QVBoxLayout* lv, const QString& fstColour, const char* firstFace,
+                           const QList<QImage>* sideIcons);
+    // The small buttons at the board panel's right edge: full screen at the top; the tool
+    // strip, the coordinates and the flip at the bottom.
+    void build_BoardButtons();
+    void place_BoardButtons();
+    // The chat input with its face and prepared-phrase buttons.
+    void build_ChatInput(QWidget* right, QVBoxLayout* rv);
+    // The strip under the board put away or shown again (Btn_ShowTools), and shown or not.
+    void do_ShowOrHideTools() { set_BtmToolsShown(!Tools_Shown); }
+    void set_BtmToolsShown(bool shown);
+    // The strip under the board: the review's tools during a review, else the game's;
+    // none while the user has put the strip away.
+    void show_BtmTools();
+    // The players' faces (the owner's and the rival's).
+    void show_PlayerFaces(const QString& ownerid, const QString& rivalid, bool ownerIsFirst);
+    // What the room's event filter does for the form: a double click on the chat input
+    // sends it (true: taken), a resize of the board panel places its buttons.
+    bool form_Event(QObject* watched, QEvent* event);
     // The board manager, made by the game's room right after its form.
     void set_Board(std::unique_ptr<IKQChessPlayBoard> board) { m_board = std::move(board); }
     IKQChessPlayBoard& board() const { return *m_board; }
@@ -328,8 +352,11 @@ protected:
     std::unique_ptr<TDlgToBet> Dlg_ToBet;
     std::unique_ptr<TDlgBetInfo> Dlg_BetInfo;
     QTimer Timer_Cal, Timer_DisCt, Timer_HeatBeat;
+    bool Tools_Shown = true; // the strip under the board is shown
 
 private:
+    void set_UsFace(const QString& faceid, bool first);
+
     ReviewTrs m_reviewTrs;
     std::unique_ptr<IKQChessPlayBoard> m_board;
 
@@ -386,4 +413,16 @@ public:
     QPushButton* Btn_RExtRoom = nullptr;
     QPushButton* Btn_RStudy = nullptr;
     QPushButton* Btn_RMenu = nullptr;
+    // The first mover's face (each game names it after its colour), the other's, their
+    // sides' pieces.
+    QLabel* Image_FstFace = nullptr;
+    QLabel* Image_BKFace = nullptr;
+    QLabel* ImgStone_F = nullptr;
+    QLabel* ImgStone_S = nullptr;
+    QPushButton* Btn_FullScreenP = nullptr;
+    QPushButton* Btn_ShowTools = nullptr;
+    QPushButton* Btn_ChatImgs = nullptr;
+    QPushButton* Btn_PreChatMsg = nullptr;
+    // The chat pane's menu: the font larger, smaller, as set; the pane emptied.
+    QMenu* PopMenu_WBOpe = nullptr;
 };

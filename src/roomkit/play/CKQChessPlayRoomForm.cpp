@@ -1,17 +1,25 @@
 // What of the chess play rooms' form both games build alike: the players'
-// column, the review's tools, the information lines with the user list and its menu,
-// the bet panel, the chat pane and the room's buttons with the manager menu.
+// column with their faces, the board's corner buttons and the tool strip, the review's
+// tools, the information lines with the user list and its menu, the bet panel, the chat
+// pane with its menu and input, and the room's buttons with the manager menu.
 #include "roomkit/play/CKQChessPlayRoom.h"
 
 #include "controls/CKQWebPane.h"
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "roomkit/common/CKQRoomChatRight.h"
 #include "roomkit/common/CKQWebBSUtil.h"
+#include "roomkit/host/CKQRoomHost.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCursor>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,6 +262,8 @@ void TKQChessPlayRoom::build_ChatPane(QWidget* right, QVBoxLayout* rv)
     WBsw_ChatInfo = new TKQWebPane(right);
     WBsw_ChatInfo->setObjectName(QStringLiteral("WBsw_ChatInfo"));
     SWebBws_ChatInfo = new TKQWebBSUtil(this, WBsw_ChatInfo);
+    PopMenu_WBOpe = SWebBws_ChatInfo->menu();
+    PopMenu_WBOpe->setObjectName(QStringLiteral("PopMenu_WBOpe"));
     SWebBws_ChatInfo->add_CmimHookToHost();
     SWebBws_ChatInfo->add_DgmHook([this](const QString& dgmid) { Show_UsScmDgmDlg(dgmid); });
     SWebBws_ChatInfo->add_UserHook([this](const QString& usid) { set_UserMenuState(usid)->popup(QCursor::pos()); });
@@ -297,4 +307,164 @@ void TKQChessPlayRoom::build_RoomButtons(QWidget* right, QVBoxLayout* rv)
     bottom->addWidget(Btn_RStudy);
     bottom->addWidget(Btn_RMenu);
     rv->addLayout(bottom);
+}
+
+namespace {
+
+TKQGoResourceMIX* roomResources()
+{
+    return KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
+}
+
+// Item pic of the tool buttons' pictures on a button, else the glyph.
+void toolPicture(QPushButton* b, int pic, const QString& glyph)
+{
+    const TKQGoResourceMIX* res = roomResources();
+    if (res && pic >= 0 && pic < res->NormToolsBtnList.size() && !res->NormToolsBtnList[pic].isNull()) {
+        b->setIcon(QIcon(QPixmap::fromImage(res->NormToolsBtnList[pic])));
+        b->setText(QString());
+    } else {
+        b->setText(glyph);
+    }
+}
+
+} // namespace
+
+void TKQChessPlayRoom::build_PlayerFaces(QWidget* left, QVBoxLayout* lv, const QString& fstColour,
+                                         const char* firstFace, const QList<QImage>* sideIcons)
+{
+    TKQGoResourceMIX* res = roomResources();
+    build_PlayerColumn(left, lv, fstColour, [&](QWidget* panel, QVBoxLayout* pv, bool first) {
+        auto* pics = new QHBoxLayout;
+        QLabel*& face = first ? Image_FstFace : Image_BKFace;
+        QLabel*& piece = first ? ImgStone_F : ImgStone_S;
+        face = makeLabel(panel, first ? firstFace : "Image_BKFace");
+        face->setFixedSize(48, 48);
+        face->setScaledContents(true);
+        face->setStyleSheet(QStringLiteral("border: 1px solid rgb(138,122,85); background: white;"));
+        piece = makeLabel(panel, first ? "ImgStone_F" : "ImgStone_S");
+        piece->setFixedSize(24, 24);
+        piece->setScaledContents(true);
+        const int pieceIdx = first ? 0 : 1;
+        if (res) {
+            const QImage f = res->get_UsFace();
+            if (!f.isNull())
+                face->setPixmap(QPixmap::fromImage(f));
+        }
+        if (sideIcons && pieceIdx < sideIcons->size())
+            piece->setPixmap(QPixmap::fromImage(sideIcons->at(pieceIdx)));
+        pics->addWidget(face);
+        pics->addWidget(piece, 0, Qt::AlignTop);
+        pics->addStretch();
+        pv->addLayout(pics);
+    });
+}
+
+void TKQChessPlayRoom::build_BoardButtons()
+{
+    const TKQGOLangDic& L = lang();
+    auto boardButton = [&](const char* name, const QString& glyph, const QString& hint, int pic) {
+        auto* b = makeButton(Panel_LeftTopBase, name, QString());
+        b->setEnabled(true);
+        b->setFixedSize(18, 18);
+        b->setFlat(true);
+        b->setToolTip(KQPlainToolTip(hint));
+        b->setStyleSheet(QStringLiteral("QPushButton{border:none;color:#5a4a2a;font-weight:bold;padding:0}"
+                                        "QPushButton:hover{border:1px solid #8a7a55}"));
+        toolPicture(b, pic, glyph);
+        return b;
+    };
+    Btn_FullScreenP = boardButton("Btn_FullScreenP", QStringLiteral("\u25a1"), L.CAP_FULLSCREEN, 3);
+    Btn_ShowTools = boardButton("Btn_ShowTools", QStringLiteral("\u25be"), L.HINT_HIDETOOLBAR, 0);
+    Btn_ShowCodP = boardButton("Btn_ShowCodP", QStringLiteral("#"), L.HINT_BOARDCOD, 2);
+    Btn_TrsBoard = boardButton("Btn_TrsBoard", QStringLiteral("\u21c5"), L.HINT_TRSBOARD, -1);
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { host().opt_FullScreen(); });
+    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { do_ShowOrHideTools(); });
+}
+
+void TKQChessPlayRoom::place_BoardButtons()
+{
+    const int w = Panel_LeftTopBase->width(), h = Panel_LeftTopBase->height();
+    Btn_FullScreenP->move(w - 20, 3);
+    Btn_ShowTools->move(w - 20, h - 20);
+    Btn_ShowCodP->move(w - 20, Btn_ShowTools->y() - 26);
+    Btn_TrsBoard->move(w - 20, Btn_ShowCodP->y() - 26);
+    for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard})
+        b->raise();
+}
+
+void TKQChessPlayRoom::build_ChatInput(QWidget* right, QVBoxLayout* rv)
+{
+    Edit_Chat->installEventFilter(this);
+    Btn_ChatImgs = makeButton(right, "Btn_ChatImgs", QStringLiteral("\u263a"));
+    Btn_ChatImgs->setFixedWidth(28);
+    Btn_PreChatMsg = makeButton(right, "Btn_PreChatMsg", lang().PRECHAT_TITLE);
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { host().pickInto(Btn_ChatImgs, Edit_Chat); });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+            [this] { host().popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
+    auto* input = new QHBoxLayout;
+    input->addWidget(Edit_Chat, 1);
+    input->addWidget(Btn_ChatImgs);
+    input->addWidget(Btn_PreChatMsg);
+    rv->addLayout(input);
+}
+
+void TKQChessPlayRoom::set_CanChat(bool canchat)
+{
+    const QString tip = KQRoomChatRight::apply(canchat, host().is_CanChatAll(), is_CanChatMsg, nullptr,
+                                               {Edit_Chat, Btn_ChatImgs, Btn_PreChatMsg}, lang());
+    if (!tip.isEmpty())
+        add_ChatMsg(tip);
+}
+
+void TKQChessPlayRoom::set_BtmToolsShown(bool shown)
+{
+    Tools_Shown = shown;
+    show_BtmTools();
+    toolPicture(Btn_ShowTools, Tools_Shown ? 0 : 1, Tools_Shown ? QStringLiteral("\u25be") : QStringLiteral("\u25b4"));
+    Btn_ShowTools->setToolTip(KQPlainToolTip(Tools_Shown ? lang().HINT_HIDETOOLBAR : lang().HINT_SHOWTOOLBAR));
+}
+
+void TKQChessPlayRoom::show_BtmTools()
+{
+    Panel_GmStudyTools->setVisible(Tools_Shown && Is_Discuss);
+    Panel_LeftBtomTools->setVisible(Tools_Shown && !Is_Discuss);
+}
+
+void TKQChessPlayRoom::show_ReviewTools(bool began)
+{
+    if (began)
+        set_BtmToolsShown(true);
+    else
+        show_BtmTools();
+}
+
+void TKQChessPlayRoom::show_PlayerFaces(const QString& ownerid, const QString& rivalid, bool ownerIsFirst)
+{
+    if (const TKQGoUserInfo* owner = hallUser(ownerid))
+        set_UsFace(owner->user_faceid, ownerIsFirst);
+    if (const TKQGoUserInfo* rival = hallUser(rivalid))
+        set_UsFace(rival->user_faceid, !ownerIsFirst);
+}
+
+// A player's face picture; left as it is when the resources have none for the id.
+void TKQChessPlayRoom::set_UsFace(const QString& faceid, bool first)
+{
+    TKQGoResourceMIX* res = roomResources();
+    if (!res)
+        return;
+    const QImage f = res->get_UsFace(faceid);
+    if (!f.isNull())
+        (first ? Image_FstFace : Image_BKFace)->setPixmap(QPixmap::fromImage(f));
+}
+
+bool TKQChessPlayRoom::form_Event(QObject* watched, QEvent* event)
+{
+    if (watched == Edit_Chat && event->type() == QEvent::MouseButtonDblClick) {
+        send_ChatInput();
+        return true;
+    }
+    if (watched == Panel_LeftTopBase && event->type() == QEvent::Resize && Btn_FullScreenP)
+        place_BoardButtons();
+    return false;
 }

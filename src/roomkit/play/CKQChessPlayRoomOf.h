@@ -100,13 +100,11 @@ protected:
     // board's flip and coordinates, the study window and the exit wired to the flow.
     void wire_GameButtons();
     // The strip of the game's tools under the board is shown (start, return, review allowed).
-    virtual void show_GameTools() = 0;
-    // The players' faces, where the game's form shows them.
+    virtual void show_GameTools() { set_BtmToolsShown(true); }
+    // The players' faces.
     virtual void show_Faces(const QString& ownerid, const QString& rivalid, bool ownerIsFirst)
     {
-        Q_UNUSED(ownerid);
-        Q_UNUSED(rivalid);
-        Q_UNUSED(ownerIsFirst);
+        show_PlayerFaces(ownerid, rivalid, ownerIsFirst);
     }
     virtual void show_GmInfoByRule(const Rule& rule);
     // A user's row of the list: the name (the id for a user the hall does not know), the

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 #include <QVariant>
@@ -44,6 +45,10 @@ void TKQChessPlayRoomOf<T>::make_Board()
     connect(&Timer_DisCt, &QTimer::timeout, this, [this] { Timer_DisCtTimer(); });
     connect(&Timer_HeatBeat, &QTimer::timeout, this, [this] { Timer_HeatBeatTimer(); });
     is_CanChatMsg = host().is_CanChatAll() && !host().is_InForbitChatRm(get_RoomNum());
+    for (QWidget* w :
+         {static_cast<QWidget*>(Edit_Chat), static_cast<QWidget*>(Btn_ChatImgs), static_cast<QWidget*>(Btn_PreChatMsg)})
+        if (w)
+            w->setEnabled(is_CanChatMsg);
 }
 
 template <class T>

@@ -11,13 +11,18 @@
 
 #include "core/CKQZerinSmcDgm.h"
 #include "resources/CKQGOLangDic.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "roomkit/common/CKQNavStrip.h"
 #include "roomkit/host/CKQDiagramSender.h"
 #include "roomkit/host/CKQRoomHost.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QMenu>
+#include <QVBoxLayout>
 #include <initializer_list>
 #include <memory>
 
@@ -43,6 +48,15 @@ public:
     // The live game took back a pair of moves; the board follows when it shows the record.
     void doRfsh_RegRet() { KQChessStudyKit::takeBackPair(self()); }
     void doRfsh_BdWithRet() { KQChessStudyKit::followTakeBack(self()); }
+    // A new record from an empty board (the game's record maker): the set-up begins, the
+    // window belongs to no room and the diagram's note is empty.
+    void new_Record()
+    {
+        Mng_QPStudy->clear_Board();
+        Memo_ScmDgm->clear();
+        Room_Num = -1;
+        rfsh_ToolsState();
+    }
     void rfsh_ToolsState()
     {
         const TKQChessStudyTools s = KQChessStudyKit::toolState<Mng>(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode,
@@ -83,6 +97,8 @@ public:
     QWidget* Panel_TopBase = nullptr;
     QPlainTextEdit* Memo_QPInfo = nullptr;
     QPlainTextEdit* Memo_ScmDgm = nullptr;
+    QLabel* Label_InfoCap = nullptr;
+    QLabel* Label_ScmDgm = nullptr;
     QPushButton* Btn_ClrInfo = nullptr;
     QPushButton* Btn_SdScmDgm = nullptr;
     QPushButton* Btn_ShowCod = nullptr;
@@ -157,6 +173,131 @@ protected:
             QObject::connect(a, &QAction::triggered, this, [this, colour, type] { self().choose_Piece(colour, type); });
         }
         return menu;
+    }
+
+    // What the game's window gives the common layout: its first side's add button (name,
+    // caption, hint and tool picture) and black's tool picture.
+    struct FirstSide
+    {
+        const char* name;
+        QString TKQGOLangDic::*caption;
+        QString TKQGOLangDic::*hint;
+        int picture;
+        int blackPicture;
+    };
+    // The window's widgets: the board panel with the coordinates and flip buttons in its
+    // corner, the navigation strip, the tools, and at the right the record's information
+    // and the diagram's note, each under its caption; then the send menu. first is the
+    // game's add button of the side that moves first.
+    void build_Window(QPushButton*& first, const FirstSide& side)
+    {
+        using Kit = KQChessStudyKit;
+        using Skin = Kit::Skin;
+        constexpr auto text = &Kit::text;
+        this->setWindowTitle(text(&TKQGOLangDic::CAP_STUDYGO));
+        this->resize(900, 700);
+        auto* root = new QHBoxLayout(this);
+        auto* left = new QVBoxLayout;
+        Panel_TopBase = new QWidget(this);
+        Panel_TopBase->setObjectName(QStringLiteral("Panel_TopBase"));
+        Panel_TopBase->setMinimumSize(420, 460);
+        left->addWidget(Panel_TopBase, 1);
+
+        auto* tools = new QHBoxLayout;
+        auto* tools2 = new QHBoxLayout;
+        using Step = KQNavStrip::Step;
+        auto nav = [this](Step s) { return Kit::button(this, KQNavStrip::objectName(s), KQNavStrip::plainSymbol(s)); };
+        KQNavStrip::makeMoves({&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd}, nav);
+        Btn_ShowCod = Kit::button(Panel_TopBase, "Btn_ShowCod", QStringLiteral("#"), Skin::Small);
+        Btn_TrsBoard = Kit::button(Panel_TopBase, "Btn_TrsBoard", QStringLiteral("\u21c5"), Skin::Small);
+        Btn_ShowCod->setToolTip(text(&TKQGOLangDic::HINT_BOARDCOD));
+        Btn_TrsBoard->setToolTip(text(&TKQGOLangDic::HINT_TRSBOARD));
+        QPushButton* const navs[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+        for (int i = 0; i < KQNavStrip::MoveCount; ++i) {
+            QPushButton* b = navs[i];
+            b->setToolTip(Kit::lang() ? KQNavStrip::hint(*Kit::lang(), Step(i)) : QString());
+            b->setMinimumWidth(34);
+            tools->addWidget(b);
+        }
+        tools->addStretch();
+        Btn_Study = Kit::button(this, "Btn_Study", text(&TKQGOLangDic::CAP_STUDYPAUSE));
+        Btn_Restore = Kit::button(this, "Btn_Restore", text(&TKQGOLangDic::CAP_STUDYRESTORE));
+        Btn_SaveSGF = Kit::button(this, "Btn_SaveSGF", text(&TKQGOLangDic::CAP_SGFSAVE));
+        Btn_ClearSGF = Kit::button(this, "Btn_ClearSGF", text(&TKQGOLangDic::CAP_CLEARBOARD));
+        Btn_ClearMark = Kit::button(this, "Btn_ClearMark", text(&TKQGOLangDic::CAP_CLEARMARK));
+        ChkBox_Add = new QCheckBox(text(&TKQGOLangDic::CAP_ADDSTMK), this);
+        ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
+        QFont bold = ChkBox_Add->font();
+        bold.setBold(true);
+        ChkBox_Add->setFont(bold);
+        first = Kit::button(this, side.name, text(side.caption));
+        Btn_AddBlackStone = Kit::button(this, "Btn_AddBlackStone", text(&TKQGOLangDic::CAP_BLACK));
+        Btn_AddCht = Kit::button(this, "Btn_AddCht", QStringLiteral("A"));
+        if (const TKQGoResourceMIX* r = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr) {
+            for (int i = 0; i < 6; ++i)
+                Kit::setIcon(navs[i], &r->DirectBtnList, &r->DirectBtnAList, i);
+            Kit::setIcon(Btn_ShowCod, &r->NormToolsBtnList, &r->NormToolsBtnAList, 2);
+            Kit::setIcon(first, &r->NormToolsBtnList, &r->NormToolsBtnAList, side.picture);
+            Kit::setIcon(Btn_AddBlackStone, &r->NormToolsBtnList, &r->NormToolsBtnAList, side.blackPicture);
+            Kit::setIcon(Btn_AddCht, &r->NormToolsBtnList, &r->NormToolsBtnAList, 6);
+        }
+        first->setToolTip(text(side.hint));
+        Btn_AddBlackStone->setToolTip(text(&TKQGOLangDic::HINT_ADDBKSTONE));
+        Btn_AddCht->setToolTip(text(&TKQGOLangDic::HINT_ADDCHT));
+        for (QPushButton* b : {first, Btn_AddBlackStone, Btn_AddCht})
+            b->setCheckable(true);
+        Image_AddSt = new QLabel(this);
+        Image_AddSt->setObjectName(QStringLiteral("Image_AddSt"));
+        Image_AddSt->setFixedSize(22, 22);
+        CkBox_StSound = new QCheckBox(text(&TKQGOLangDic::CAP_STSOUND), this);
+        CkBox_StSound->setObjectName(QStringLiteral("CkBox_StSound"));
+        CkBox_StSound->setChecked(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{Btn_Study, Btn_Restore, Btn_SaveSGF, Btn_ClearSGF,
+                                                          Btn_ClearMark, ChkBox_Add, Image_AddSt, first,
+                                                          Btn_AddBlackStone, Btn_AddCht, CkBox_StSound})
+            tools2->addWidget(w);
+        tools2->addStretch();
+        left->addLayout(tools);
+        left->addLayout(tools2);
+        root->addLayout(left, 3);
+
+        // The record's information and the diagram's note, each under its strip.
+        auto* right = new QVBoxLayout;
+        auto strip = [this](QLabel*& label, const char* lname, const QString& caption, QPushButton*& b,
+                            const char* bname, const QString& bcaption) {
+            auto* h = new QHBoxLayout;
+            label = new QLabel(caption, this);
+            label->setObjectName(QLatin1String(lname));
+            label->setStyleSheet(QStringLiteral("color: blue;"));
+            b = Kit::button(this, bname, bcaption, Skin::Dark);
+            h->addWidget(label, 1);
+            h->addWidget(b);
+            return h;
+        };
+        right->addLayout(strip(Label_InfoCap, "Label_InfoCap", text(&TKQGOLangDic::CAP_SGFINFO), Btn_ClrInfo,
+                               "Btn_ClrInfo", text(&TKQGOLangDic::CAP_CLRMEMOINFO)));
+        Memo_QPInfo = new QPlainTextEdit(this);
+        Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));
+        Memo_QPInfo->setReadOnly(true);
+        Memo_QPInfo->setMinimumWidth(240);
+        right->addWidget(Memo_QPInfo, 2);
+        right->addLayout(strip(Label_ScmDgm, "Label_ScmDgm", text(&TKQGOLangDic::CAP_SCMDGMNOTE), Btn_SdScmDgm,
+                               "Btn_SdScmDgm", text(&TKQGOLangDic::CAP_SDSCMDGM)));
+        Memo_ScmDgm = new QPlainTextEdit(this);
+        Memo_ScmDgm->setObjectName(QStringLiteral("Memo_ScmDgm"));
+        right->addWidget(Memo_ScmDgm, 1);
+        root->addLayout(right, 1);
+        make_SendMenu();
+    }
+
+    // Keeps the corner buttons in place and the board fitted as the board panel resizes.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == Panel_TopBase && event->type() == QEvent::Resize && Mng_QPStudy) {
+            KQChessStudyKit::placeCorner(Panel_TopBase, Btn_ShowCod, Btn_TrsBoard);
+            Mng_QPStudy->to_ResizeBdSize();
+        }
+        return QDialog::eventFilter(watched, event);
     }
 
     // The send menu on the send button (Btn_SdScmDgm), popped up by it.

@@ -34,6 +34,16 @@ struct KQChessStudyKit
     static const TKQGOLangDic* lang();
     static QString text(QString TKQGOLangDic::*key);
 
+    // The window's buttons share one skin: light for the tools, dark for the two side
+    // buttons, small and flat for the board's corner.
+    enum class Skin { Light, Dark, Small };
+    static QPushButton* button(QWidget* parent, const char* name, const QString& caption, Skin skin = Skin::Light);
+    // The picture idx of a resource list on a button, with its disabled form; the caption
+    // stays when the resources have none.
+    static void setIcon(QPushButton* b, const QList<QImage>* on, const QList<QImage>* off, int idx);
+    // The coordinates and flip buttons kept in the board panel's lower right corner.
+    static void placeCorner(QWidget* panel, QPushButton* showCod, QPushButton* trsBoard);
+
     // The information lines under a separator (none for no lines).
     static void addInfo(QPlainTextEdit* memo, const QStringList& lines);
     // A study step's note between two rules.

@@ -34,6 +34,8 @@ public:
     virtual void updateCaption() = 0;
     // The full-screen mode switched (offOnly: only when it is on).
     virtual void fullScreen(bool offOnly) = 0;
+    // A manager called to room rmid for a reason.
+    virtual void callManager(qint32 rmid, qint32 reason) = 0;
     // The teachers' recording host.
     virtual IKQChessRecordingHost* recordingHost() const = 0;
     // A record file picked in the game's record folder (empty when cancelled).
@@ -84,6 +86,7 @@ public:
     void sclCaption() override;
     void sclFullScreen() override { m_host.fullScreen(false); }
     void sclLeaveFullScreen() override { m_host.fullScreen(true); }
+    void sclCallManager(qint32 rmid, qint32 reason) override { m_host.callManager(rmid, reason); }
     void sclSendTrs(KQTrs trs, const QStringList& values) override { m_host.sendTrs(trs, values); }
     void sclSendVoice(qint32 rmid, const QByteArray& frames) override { m_host.sendVoice(rmid, frames); }
     void sclUdpHello() override { m_host.udpHello(); }

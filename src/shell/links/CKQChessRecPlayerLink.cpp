@@ -88,7 +88,10 @@ TKQChessVideoListDlg* TKQChessRecPlayerLink::videoList(qint32 chesstype)
             m_win.winTellFor(text, 20);
     };
     // A top-level window of its own, without an owner.
-    dlg = new TKQChessVideoListDlg(chesstype, m_win.winLang(), std::move(req));
+    if (chesstype == TKQGoFrameInterface::ChessInternational)
+        dlg = new TDlgIChsRcdList(m_win.winLang(), std::move(req));
+    else
+        dlg = new TDlgCChsRcdList(m_win.winLang(), std::move(req));
     return dlg;
 }
 

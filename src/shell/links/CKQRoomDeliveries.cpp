@@ -26,15 +26,21 @@
 
 namespace {
 
-// What every family holds: the room it forwards to.
+// What every family holds: the room it forwards to, and the settings every room takes
+// through its frame's own operations.
 template <class Room>
 class TKQDeliveryOf : public IKQRoomDelivery
 {
 public:
     explicit TKQDeliveryOf(Room& room) : m_room(room) {}
+    void resetWebFont() override { frame().reset_WebFont(); }
+    void setSound(bool on) override { frame().set_StoneSoundAffect(on); }
 
 protected:
     Room& m_room;
+
+private:
+    TKQGoFrameInterface& frame() const { return m_room; }
 };
 
 // Rooms that are their tab and nothing more: no chat pane, no game of the user's, no

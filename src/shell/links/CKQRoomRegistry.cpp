@@ -25,7 +25,10 @@ std::unique_ptr<IKQRoomDelivery> TKQRoomRegistry::add(TKQGoFrameInterface* frame
     // The frame's own signal, so that the entry goes however the frame is freed (its
     // pointer is cleared by then).
     QMetaObject::Connection gone = QObject::connect(frame, &QObject::destroyed, [this] { removeFreed(); });
+    IKQRoomDelivery& added = *delivery;
     m_rooms.push_back({frame, std::move(delivery), gone});
+    if (m_added)
+        m_added(frame, added);
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     QList<TKQGoFrameInterface*> frames() const;
     QList<IKQRoomDelivery*> deliveries() const;
     int count() const;
+    // Called with each room newly registered (the window hands it the settings of now).
+    void set_OnAdded(std::function<void(TKQGoFrameInterface* frame, IKQRoomDelivery& delivery)> added)
+    {
+        m_added = std::move(added);
+    }
 
 private:
     struct TEntry
@@ -45,4 +51,5 @@ private:
     void removeFreed();
 
     std::vector<TEntry> m_rooms;
+    std::function<void(TKQGoFrameInterface*, IKQRoomDelivery&)> m_added;
 };

@@ -367,6 +367,10 @@ bool TZRMForm::create()
             --m_session->EntRwdRm_DwCt;
     });
 
+    // A room opens with the sound the setting gives it.
+    m_rooms.set_OnAdded([this](TKQGoFrameInterface* frame, IKQRoomDelivery& room) {
+        guarded("stone sound", [&] { room.setSound(room_Sounds(frame)); });
+    });
     doIni_BaseRes();
     if (m_setup.fetchRouteHint)
         to_GetSvAddrAndPort();
@@ -1689,12 +1693,17 @@ bool TZRMForm::currentServerName(QString& name) const
     return true;
 }
 
-void TZRMForm::update_RoomSoundAffect()
+bool TZRMForm::room_Sounds(const TKQGoFrameInterface* frame) const
 {
     const qint32 mode = SETTING_DIC_ ? SETTING_DIC_->INFO_STSDAFFECT : 3;
-    TKQGoFrameInterface* active = get_NowOpenRoomFrame();
-    for (TKQGoFrameInterface* f : get_AllRoomFrame())
-        guarded("stone sound", [&] { f->set_StoneSoundAffect(mode == 3 || (mode == 2 && f == active)); });
+    return mode == 3 || (mode == 2 && frame && frame == get_NowOpenRoomFrame());
+}
+
+void TZRMForm::update_RoomSoundAffect()
+{
+    for (TKQGoFrameInterface* f : m_rooms.frames())
+        if (IKQRoomDelivery* room = m_rooms.delivery(f))
+            guarded("stone sound", [&] { room->setSound(room_Sounds(f)); });
 }
 
 void TZRMForm::toggle_ShowHideAll()

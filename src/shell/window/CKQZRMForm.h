@@ -251,6 +251,9 @@ public:
     void update_FormCaption();
     QString get_AppTitlePreStr() const;
     void update_RoomSoundAffect();
+    // Whether the room's moves sound by the setting of room sounds (all rooms, the room
+    // on the tab shown, none).
+    bool room_Sounds(const TKQGoFrameInterface* frame) const;
     void PageControl_MainResize();
     void toggle_ShowHideAll();
     // Hides the visible record-list, lesson-list, study, money-transfer and managers'

@@ -7,6 +7,7 @@
 #include "contest/CKQZRContestOBJ.h"
 #include "icroom/records/CDlgIChsQPStudy.h"
 #include "roomkit/lesson/CKQChessLessonRoom.h"
+#include "roomkit/lesson/CKQChessLessonRecording.h"
 #include "roomkit/money/CDlgBetInfo.h"
 #include "roomkit/money/CDlgToBet.h"
 #include "shell/links/CKQCsmInfoLink.h"
@@ -497,6 +498,7 @@ public:
         m_form.update_FormCaption();
     }
     void closeRoom(qint32 rmid) override { m_form.post_CloseRoom(rmid, true); }
+    void callManager(qint32 rmid, qint32 reason) override { m_form.UserListRoute()->dotrs_USCallNTMNG(rmid, reason); }
     void updateCaption() override { m_form.update_FormCaption(); }
     void fullScreen(bool offOnly) override
     {
@@ -507,7 +509,7 @@ public:
     QString openRecordFile(qint32 chesstype) override
     {
         const bool ic = chesstype == TKQGoFrameInterface::ChessInternational;
-        const QString filter = m_form.LANG_DIC().MSG_SGFFILE + (ic ? "(*.igd *.pgn)" : "(*.ccf)");
+        const QString filter = m_form.LANG_DIC().MSG_SGFFILE + KQChessRec::game(chesstype).recordFilter;
         return QFileDialog::getOpenFileName(&m_form, QString(),
                                             ic ? m_form.get_QiPuRtPath_IChs() : m_form.get_QiPuRtPath_CChs(), filter);
     }

@@ -96,10 +96,9 @@ void TZRMForm::reset_SkinResAndWebFont()
     if (frame_hall)
         KQGuarded("hall web font", [this] { frame_hall->reset_WebFont(); });
     for (TKQGoFrameInterface* f : get_AllRoomFrame())
-        KQGuarded("room settings", [f] {
-            f->reset_GoImg();
-            f->reset_WebFont();
-        });
+        KQGuarded("room skin", [f] { f->reset_GoImg(); });
+    for (IKQRoomDelivery* room : m_rooms.deliveries())
+        KQGuarded("room web font", [room] { room->resetWebFont(); });
     if (m_session->USER_INFO_) {
         m_session->USER_INFO_->is_invated = SETTING_DIC_->INFO_USER_IsGmInvate;
         m_session->USER_INFO_->us_cchs_isinvated = SETTING_DIC_->INFO_USER_CCHSInvate;

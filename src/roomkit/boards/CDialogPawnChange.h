@@ -4,6 +4,7 @@
 // the dialog shows and is read after the modal loop, whatever its result.
 #include <QDialog>
 #include <QImage>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -35,6 +36,9 @@ public:
     // The promotion as the board managers ask it: the dialog centred, modal and on top;
     // the queen when the main window is hidden.
     static int ask(QWidget* owner, int colour);
+    // What ask does in place of the modal dialog when set (the owner and the colour in, a
+    // piece type out): tests choose here without a modal loop.
+    static std::function<int(QWidget* owner, int colour)>& askHook();
 
     void set_StoneCol(int colour);
     int change_type() const { return m_choice.change_type; }

@@ -1,4 +1,4 @@
-#include "icroom/common/CDialogPawnChange.h"
+#include "roomkit/boards/CDialogPawnChange.h"
 
 #include "controls/CKQControlsHost.h"
 #include "controls/CKQGoDrawUtil.h"
@@ -104,8 +104,16 @@ TDialogPawnChange::TDialogPawnChange(QWidget* parent, const TKQGoResourceMIX* re
     draw_Tiles();
 }
 
+std::function<int(QWidget*, int)>& TDialogPawnChange::askHook()
+{
+    static std::function<int(QWidget*, int)> hook;
+    return hook;
+}
+
 int TDialogPawnChange::ask(QWidget* owner, int colour)
 {
+    if (askHook())
+        return askHook()(owner, colour);
     TDialogPawnChange dlg(owner);
     dlg.set_StoneCol(colour);
     if (KQCtrlHost().mainWindowVisible()) {
