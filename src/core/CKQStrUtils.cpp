@@ -114,3 +114,14 @@ QString KQTidySpaces(const QString& text)
         out.chop(1);
     return out;
 }
+
+QString KQSentenceStart(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (!c.isSpace()) {
+            c = c.toUpper();
+            break;
+        }
+    return out;
+}

@@ -36,3 +36,7 @@ QString KQFillTemplate(const QString& tmpl, const QList<QString>& values);
 // blank stands before ",", ".", ";", "!", "?" or ")" nor after "(", and the text is
 // trimmed; line breaks stay. ("Black , you play first" -> "Black, you play first".)
 QString KQTidySpaces(const QString& text);
+
+// A text of the language file that follows another in a sentence ("you play first" after
+// "Black, ") standing as a sentence of its own: its first letter upper case.
+QString KQSentenceStart(const QString& text);

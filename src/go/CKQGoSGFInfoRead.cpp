@@ -95,6 +95,12 @@ bool TKQGoSGFInfo::read_SgfValue(QStringView text, qsizetype& i, QString& value,
 
 namespace {
 QString rootValueOf(QStringView text, QLatin1String name);
+
+// A text of the language file with its "%1%" and "%2%" filled in.
+QString langText(const QString& text, const QString& first, const QString& second = QString())
+{
+    return QString(text).replace(QLatin1String("%1%"), first).replace(QLatin1String("%2%"), second);
+}
 } // namespace
 
 bool TKQGoSGFInfo::is_ServiceText(QStringView text)
@@ -346,7 +352,7 @@ qint32 TKQGoSGFInfo::loadFromString(const QString& filecont, bool fromfile)
     SGF_String = filecont;
     SGF_Error.clear();
     if (filecont.size() <= 7) {
-        SGF_Error = QStringLiteral("The record is too short.");
+        SGF_Error = KQLang().ERR_SGF_TOOSHORT;
         return -1;
     }
     // Texts of the service read in its own form; all others as the standard says.
@@ -357,12 +363,12 @@ qint32 TKQGoSGFInfo::loadFromString(const QString& filecont, bool fromfile)
     if (open) {
         // A value without its "]": the text was cut short (or, in a text of another
         // program, a backslash before the last "]" escapes it); nothing of it is shown.
-        SGF_Error = QStringLiteral("The record ends inside a value: the file is incomplete.");
+        SGF_Error = KQLang().ERR_SGF_OPENVALUE;
         return -1;
     }
     if (read_Strict && unclosed) {
         // cut after a node, inside a property name or inside a variation
-        SGF_Error = QStringLiteral("The record ends before its game tree is closed: the file is incomplete.");
+        SGF_Error = KQLang().ERR_SGF_OPENTREE;
         return -1;
     }
     SetupGrid grid(add_stones, yield_stones);
@@ -374,13 +380,13 @@ qint32 TKQGoSGFInfo::loadFromString(const QString& filecont, bool fromfile)
     end_Setup(grid);
     if (!ok) {
         if (SGF_Error.isEmpty())
-            SGF_Error = QStringLiteral("The record holds a value that is not a number.");
+            SGF_Error = KQLang().ERR_SGF_NOTNUMBER;
         return -1;
     }
     if (game_road == -1)
         game_road = 19;
     if (game_road < 9 || game_road > 19) {
-        SGF_Error = QStringLiteral("Boards of %1 lines are not supported.").arg(game_road);
+        SGF_Error = langText(KQLang().ERR_SGF_BOARDSIZE, QString::number(game_road));
         return -1;
     }
     const QString rule = game_rule.toLower();
@@ -460,8 +466,7 @@ bool TKQGoSGFInfo::read_MoveNode(QStringView node, SetupGrid& grid)
         return true;
     });
     if (refused) {
-        SGF_Error = QStringLiteral("Stones are added or removed after move %1; such a record cannot be shown.")
-                        .arg(stone_id.size());
+        SGF_Error = langText(KQLang().ERR_SGF_SETUPAFTER, QString::number(stone_id.size()));
         return false;
     }
     if (hasMove) {
@@ -570,12 +575,12 @@ std::optional<QString> TKQGoSGFInfo::decode_SgfBytes(const QByteArray& bytes, QS
     auto decode = [&](const QByteArray& name) -> std::optional<QString> {
         QStringDecoder dec(name.constData(), QStringConverter::Flag::Stateless);
         if (!dec.isValid()) {
-            error = QStringLiteral("The record's character set %1 is not supported.").arg(QLatin1String(name));
+            error = langText(KQLang().ERR_SGF_CHARSET, QString::fromLatin1(name));
             return std::nullopt;
         }
         QString text = dec.decode(bytes);
         if (dec.hasError()) {
-            error = QStringLiteral("The record is not valid %1 text.").arg(QLatin1String(name));
+            error = langText(KQLang().ERR_SGF_BADTEXT, QString::fromLatin1(name));
             return std::nullopt;
         }
         return text;
@@ -584,7 +589,7 @@ std::optional<QString> TKQGoSGFInfo::decode_SgfBytes(const QByteArray& bytes, QS
     if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         std::optional<QString> text = KQDecodeText(bytes);
         if (!text)
-            error = QStringLiteral("The record is not a text in a known encoding.");
+            error = KQLang().ERR_SGF_ENCODING;
         return text;
     }
     // Else the character set the record names (CA); its name is plain ASCII.
@@ -620,7 +625,7 @@ qint32 TKQGoSGFInfo::loadFromFile(const QString& filname)
     QFile file(filname);
     if (!file.open(QIODevice::ReadOnly)) {
         SGF_String.clear();
-        SGF_Error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(filname), file.errorString());
+        SGF_Error = langText(KQLang().ERR_SGF_CANTREAD, QDir::toNativeSeparators(filname), file.errorString());
         return -1;
     }
     // The text's own length rule refuses what cannot hold a game; a short file of a valid

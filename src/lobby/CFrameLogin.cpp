@@ -488,7 +488,7 @@ void TFrameLogin::set_UsActMng(TUsActSetMng* mng)
     CheckBox_SavePwd->setEnabled(keyring);
     if (!keyring) {
         CheckBox_SavePwd->setChecked(false);
-        CheckBox_SavePwd->setToolTip(QStringLiteral("No keyring: the password is not remembered"));
+        CheckBox_SavePwd->setToolTip(KQLang().CAP_NOKEYRING);
     }
     ini_FstShowActInfo();
 }

@@ -1,5 +1,8 @@
 #include "lobby/CKQUsActMng.h"
 
+#include "core/CKQCoreServices.h"
+#include "resources/CKQGOLangDic.h"
+
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
@@ -40,7 +43,7 @@ TKQKeychainReply runJob(QKeychain::Job* job, const std::function<void(QKeychain:
     if (!finished) {
         QObject::disconnect(job, nullptr, &loop, nullptr);
         job->setAutoDelete(true);
-        return {QKeychain::OtherError, QStringLiteral("the keyring did not answer in time"), QString()};
+        return {QKeychain::OtherError, KQLang().ERR_KEYRING_TIMEOUT, QString()};
     }
     TKQKeychainReply reply{int(job->error()), job->errorString(), QString()};
     if (read && reply.error == QKeychain::NoError)
@@ -52,10 +55,9 @@ TKQKeychainReply runJob(QKeychain::Job* job, const std::function<void(QKeychain:
 const QString kCheckKey = QStringLiteral("keyring-check");
 
 // A reason for the user, with the keyring's own words when it gave any.
-QString because(const char* what, const QString& error)
+QString because(const QString& what, const QString& error)
 {
-    const QString w = QString::fromLatin1(what);
-    return error.isEmpty() ? w : w + QStringLiteral(" (") + error + QLatin1Char(')');
+    return error.isEmpty() ? what : what + QStringLiteral(" (") + error + QLatin1Char(')');
 }
 } // namespace
 
@@ -222,19 +224,19 @@ void TUsActSetMng::del_OneUsAct(int index)
 TUsActSetMng::TKeyringCheck TUsActSetMng::check_Keyring()
 {
     if (!m_setup.keyring)
-        return {false, QStringLiteral("this desktop session has no keyring (no session bus)")};
+        return {false, KQLang().ERR_KEYRING_NOBUS};
     // A real write, read back and removed: a keyring that only seems to be there fails.
     const QString probe = QStringLiteral("check %1").arg(QDateTime::currentMSecsSinceEpoch());
     TKeyringCheck r;
     if (!m_setup.keyring->write(kCheckKey, probe)) {
-        r.reason = because("the keyring refused to keep a test entry", m_setup.keyring->lastError());
+        r.reason = because(KQLang().ERR_KEYRING_NOTEST, m_setup.keyring->lastError());
     } else {
         const std::optional<QString> back = m_setup.keyring->read(kCheckKey);
         m_setup.keyring->remove(kCheckKey);
         if (back && *back == probe)
             r.ok = true;
         else
-            r.reason = because("the keyring did not give a test entry back", m_setup.keyring->lastError());
+            r.reason = because(KQLang().ERR_KEYRING_NOBACK, m_setup.keyring->lastError());
     }
     m_keyringFailed = !r.ok;
     return r;
@@ -242,9 +244,7 @@ TUsActSetMng::TKeyringCheck TUsActSetMng::check_Keyring()
 
 QString TUsActSetMng::get_KeyringRefusalText(const QString& reason)
 {
-    return QStringLiteral("The password cannot be remembered: %1. The account name is remembered; type the "
-                          "password at each login.")
-        .arg(reason);
+    return QString(KQLang().ERR_KEYRING_REFUSED).replace(QLatin1String("%1%"), reason);
 }
 
 QString TUsActSetMng::set_LstLoginAct(const QString& key, const QString& account, bool keep, const QString& password)
@@ -284,7 +284,7 @@ QString TUsActSetMng::set_LstLoginAct(const QString& key, const QString& account
         } else if (!m_setup.keyring->write(keyOf(key, account), password)) {
             // The file must not claim a password the keyring does not hold.
             m_keyringFailed = true;
-            refusal = get_KeyringRefusalText(because("the keyring refused to keep it", m_setup.keyring->lastError()));
+            refusal = get_KeyringRefusalText(because(KQLang().ERR_KEYRING_NOKEEP, m_setup.keyring->lastError()));
             if (TUsActInfo* kept = set->get_OneUsAct(account)) {
                 kept->usact_svpwd = false;
                 kept->usact_pwd.clear();

@@ -23,6 +23,27 @@ const TextEntry kTexts[] = {
 };
 static_assert(std::size(kTexts) == KQ_LANG_TEXT_COUNT);
 
+// Texts added after language files were shipped: an older file, or one made for a test,
+// lacks their keys, and the user reads the English text rather than an empty message.
+struct BuiltInText
+{
+    QString TKQGOLangDic::*member;
+    const char* text;
+};
+const BuiltInText kBuiltIn[] = {
+#define KQ_LANG_BUILTIN_ENTRY(member, text) {&TKQGOLangDic::member, text},
+    KQ_LANG_BUILTIN(KQ_LANG_BUILTIN_ENTRY)
+#undef KQ_LANG_BUILTIN_ENTRY
+};
+
+QString builtInText(QString TKQGOLangDic::*member)
+{
+    for (const BuiltInText& b : kBuiltIn)
+        if (b.member == member)
+            return QString::fromUtf8(b.text);
+    return QString();
+}
+
 constexpr int kAppTexts = 3; // APP_TITLE, APP_CAP, APP_LV at 200-202
 constexpr int kFirstAppPos = 200;
 constexpr int kFirstTextPos = 209;
@@ -103,8 +124,11 @@ QString TKQGOLangDic::read_LangStr(const QString& section, const QString& key) c
 
 void TKQGOLangDic::ini_LangTexts()
 {
-    for (const TextEntry& e : kTexts)
+    for (const TextEntry& e : kTexts) {
         this->*e.member = read_LangStr(QString::fromLatin1(e.section), QString::fromLatin1(e.key));
+        if ((this->*e.member).isEmpty())
+            this->*e.member = builtInText(e.member);
+    }
 }
 
 void TKQGOLangDic::ini_ChatPrMsg()

@@ -21,7 +21,8 @@ class TKQGOLangDic
 {
 public:
     // Reads folder + "lang.ini" and deletes the file. A missing file, section or key
-    // gives empty texts.
+    // gives empty texts, except for the texts with an English text of their own
+    // (KQ_LANG_BUILTIN), which a missing or empty key leaves in English.
     explicit TKQGOLangDic(const QString& folder);
     // Reads an INI held in memory (nothing is deleted).
     explicit TKQGOLangDic(const TKQIniFile& ini);

@@ -51,35 +51,49 @@ QString trimmedReply(const QByteArray& body)
 
 } // namespace
 
-QString KQRefusalQuestion(const QString& refused)
+TKQUpdaterTexts TKQUpdaterTexts::read(const TKQIniFile& ini)
 {
-    return QStringLiteral("The update was stopped.\n") + refused +
-           QStringLiteral(".\nThat file was left as it was. Start the program as it is?");
+    TKQUpdaterTexts t;
+    const QString s = QStringLiteral("UPPRG");
+    const std::pair<const char*, QString*> keys[] = {
+        {"UP_STOPPED", &t.stopped},       {"UP_STARTASIS", &t.startAsIs},       {"UP_BADLEVEL", &t.badLevel},
+        {"UP_RFS_NAME", &t.badName},      {"UP_RFS_NOTASKED", &t.notRequested}, {"UP_RFS_DAMAGED", &t.notInflated},
+        {"UP_RFS_TOOLARGE", &t.tooLarge}, {"UP_RFS_UNSIGNED", &t.badSignature}, {"UP_RFS_NOTWRITTEN", &t.writeFailed},
+    };
+    for (const auto& [key, text] : keys) {
+        const QString own = ini.ReadString(s, QLatin1String(key), QString());
+        if (!own.isEmpty())
+            *text = own;
+    }
+    return t;
 }
 
-namespace {
-QString reasonText(TKQUpdaterFiles::TWriteResult r)
+QString TKQUpdaterTexts::reason(TKQUpdaterFiles::TWriteResult r) const
 {
     using R = TKQUpdaterFiles::TWriteResult;
     switch (r) {
     case R::BadName:
-        return QStringLiteral("refused: the name lies outside the program folder");
+        return badName;
     case R::NotRequested:
-        return QStringLiteral("refused: a file that was not requested");
+        return notRequested;
     case R::NotInflated:
-        return QStringLiteral("refused: the download is damaged");
+        return notInflated;
     case R::TooLarge:
-        return QStringLiteral("refused: the download is larger than any program file");
+        return tooLarge;
     case R::BadSignature:
-        return QStringLiteral("refused: the file carries no valid release signature");
+        return badSignature;
     case R::WriteFailed:
-        return QStringLiteral("the file could not be written");
+        return writeFailed;
     case R::Written:
         break;
     }
     return QString();
 }
-} // namespace
+
+QString KQRefusalQuestion(const QString& refused, const TKQUpdaterTexts& texts)
+{
+    return texts.stopped + QLatin1Char('\n') + refused + QStringLiteral(".\n") + texts.startAsIs;
+}
 
 TKQGoUpdtForm::TKQGoUpdtForm(TSetup setup, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -218,6 +232,7 @@ bool TKQGoUpdtForm::read_UpLangIni()
     LNG_UPCANCEL = ini.ReadString(s, QStringLiteral("UP_CANCEL"), QString());
     LNG_UPDOWNING = ini.ReadString(s, QStringLiteral("UP_DOWNING"), QString());
     LNG_UPNETERROR = ini.ReadString(s, QStringLiteral("UP_NETERROR"), QString());
+    LNG_OWN = TKQUpdaterTexts::read(ini);
     QFile::remove(path);
     return true;
 }
@@ -295,7 +310,7 @@ void TKQGoUpdtForm::opt_Error(qint32 /*code*/)
         Client_Socket->abort();
     if (!m_refused.isEmpty()) {
         // The files that are there are kept whole: the user may start them as they are.
-        const QString text = KQRefusalQuestion(m_refused);
+        const QString text = KQRefusalQuestion(m_refused, LNG_OWN);
         const bool start = m_setup.askStartClient
                                ? m_setup.askStartClient(text)
                                : QMessageBox::question(isVisible() ? this : nullptr, windowTitle(), text,
@@ -459,7 +474,7 @@ void TKQGoUpdtForm::to_ReqUpGrade()
 {
     if (TKQGONETTransUpGradeRoot::do_SendTrs(KQTRS_UPG_REQUEST, {LNG_UPLV}, *this) != TKQSendResult::Sent) {
         endExchange();
-        showMessage(QStringLiteral("The language level in uplang.ini is not a whole number."));
+        showMessage(LNG_OWN.badLevel);
         close();
     }
 }
@@ -517,7 +532,7 @@ bool TKQGoUpdtForm::set_ReplaceFile(const QString& name, const QByteArray& conte
     const bool requested = listed != m_outstanding.cend();
     const TKQUpdaterFiles::TWriteResult r = m_files->set_ReplaceFile(name, content, requested);
     if (r != TKQUpdaterFiles::TWriteResult::Written) {
-        m_refused = name + QStringLiteral(": ") + reasonText(r);
+        m_refused = name + QStringLiteral(": ") + LNG_OWN.reason(r);
         Label1->setText(m_refused);
         return false;
     }

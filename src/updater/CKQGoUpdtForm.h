@@ -24,9 +24,30 @@ class QProgressBar;
 class QPushButton;
 class TKQSingleInstance;
 
+class TKQIniFile;
+
+// The updater's texts of its own refusals, from section "UPPRG" of "uplang.ini"; a file
+// that lacks one (or leaves it empty) leaves it in English.
+struct TKQUpdaterTexts
+{
+    QString stopped = QStringLiteral("The update was stopped.");                                     // UP_STOPPED
+    QString startAsIs = QStringLiteral("That file was left as it was. Start the program as it is?"); // UP_STARTASIS
+    QString badLevel = QStringLiteral("The language level in uplang.ini is not a whole number.");    // UP_BADLEVEL
+    QString badName = QStringLiteral("refused: the name lies outside the program folder");           // UP_RFS_NAME
+    QString notRequested = QStringLiteral("refused: a file that was not requested");                 // UP_RFS_NOTASKED
+    QString notInflated = QStringLiteral("refused: the download is damaged");                        // UP_RFS_DAMAGED
+    QString tooLarge = QStringLiteral("refused: the download is larger than any program file");      // UP_RFS_TOOLARGE
+    QString badSignature = QStringLiteral("refused: the file carries no valid release signature");   // UP_RFS_UNSIGNED
+    QString writeFailed = QStringLiteral("the file could not be written"); // UP_RFS_NOTWRITTEN
+
+    static TKQUpdaterTexts read(const TKQIniFile& ini);
+    // Why a download was refused.
+    QString reason(TKQUpdaterFiles::TWriteResult r) const;
+};
+
 // The question of the box that ends an update after a refused download: what was
 // refused and why, and whether to start the program that is there.
-QString KQRefusalQuestion(const QString& refused);
+QString KQRefusalQuestion(const QString& refused, const TKQUpdaterTexts& texts = {});
 
 class TKQGoUpdtForm : public QWidget, public TKQUpGradeReceiver, public TKQNetMsgSender
 {
@@ -60,6 +81,7 @@ public:
     // The window's state, as the updater keeps it.
     QString LNG_UPLV, LNG_WELCURL, LNG_UPCHECK, LNG_UPUPPRG, LNG_UPCONTING, LNG_UPCONTED, LNG_UPCANCEL, LNG_UPDOWNING,
         LNG_UPNETERROR;
+    TKQUpdaterTexts LNG_OWN; // the texts of the updater's own refusals
     QList<UpServer_Info> UpSrv_List;
     QString UpSrv_Url;
     qint32 UpSrv_Port = -1;

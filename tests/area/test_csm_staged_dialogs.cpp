@@ -139,6 +139,9 @@ TEST_F(CsmStagedDialogs, StagedWizardGoesThroughItsPages)
     TDlgCsmCtCrtPlg dlg(host, rule);
     dlg.show();
     EXPECT_FALSE(dlg.Btn_Pres->isVisible());
+    // The stage limits read as words with single blanks between them.
+    EXPECT_EQ(dlg.Lbl_CtRdCutNote->text(),
+              QStringLiteral(" ( between %1 and %2 )").arg(rule.cmt_plgstg_min).arg(rule.cmt_plgstg_max));
     // A taken name: the message and the suggestion, and the wizard stays.
     dlg.Edt_FQ_CtNm->setText(QStringLiteral("Spring Cup"));
     dlg.Btn_Next->click();

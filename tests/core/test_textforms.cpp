@@ -269,3 +269,18 @@ TEST(TidySpaces, JoinedTextsReadAsOneSentence)
     for (const auto& c : cases)
         EXPECT_EQ(KQTidySpaces(QString::fromUtf8(c[0])), QString::fromUtf8(c[1])) << c[0];
 }
+
+// A piece of a sentence standing alone starts with a capital; the rest stays.
+TEST(SentenceStart, FirstLetterUpperCase)
+{
+    const char* cases[][2] = {
+        {"you play first", "You play first"},
+        {"Your opponent plays first", "Your opponent plays first"},
+        {" you play first", " You play first"},
+        {"über alles", "Über alles"},
+        {"先手", "先手"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KQSentenceStart(QString::fromUtf8(c[0])), QString::fromUtf8(c[1])) << c[0];
+}

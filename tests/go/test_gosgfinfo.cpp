@@ -505,6 +505,39 @@ TEST_F(GoRecord, GamesOfACollection)
     EXPECT_EQ(r.stone_id.size(), 2);
 }
 
+// The reasons of refusals are texts of the language file, their places filled; a file
+// without them (an older pack's) gives them in English rather than an empty message.
+TEST(GoRecordTexts, RefusalsComeFromTheLanguageFile)
+{
+    struct Case
+    {
+        const char* text;
+        const char* own;     // the language file's text
+        const char* english; // without the language file's text
+    };
+    const Case cases[] = {
+        {"(;B[a])", "Zu kurz.", "The record is too short."},
+        {"(;SZ[9];B[aa];W[bb", "Wert offen.", "The record ends inside a value: the file is incomplete."},
+        {"(;SZ[9];B[aa];W[bb]", "Baum offen.",
+         "The record ends before its game tree is closed: the file is incomplete."},
+        {"(;SZ[19]HA[x];B[pd])", "Keine Zahl.", "The record holds a value that is not a number."},
+        {"(;SZ[7];B[aa])", "7 Linien: nein.", "Boards of 7 lines are not supported."},
+    };
+    const QMap<QString, QString> own = {{"ERR_SGF_TOOSHORT", "Zu kurz."},
+                                        {"ERR_SGF_OPENVALUE", "Wert offen."},
+                                        {"ERR_SGF_OPENTREE", "Baum offen."},
+                                        {"ERR_SGF_NOTNUMBER", "Keine Zahl."},
+                                        {"ERR_SGF_BOARDSIZE", "%1% Linien: nein."}};
+    for (bool withOwn : {true, false}) {
+        TKQGoTestServices services{withOwn ? own : QMap<QString, QString>()};
+        for (const Case& c : cases) {
+            TKQGoSGFInfo r;
+            EXPECT_EQ(r.loadFromString(QString::fromUtf8(c.text), false), -1) << c.text;
+            EXPECT_EQ(r.SGF_Error, QString::fromUtf8(withOwn ? c.own : c.english)) << c.text;
+        }
+    }
+}
+
 // A number that is not one fails the reading where it stands: what came before stays,
 // the bad value overwrites nothing, and nothing after it is read.
 TEST_F(GoRecord, BadNumberStopsTheReadingThere)

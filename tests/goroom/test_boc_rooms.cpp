@@ -14,6 +14,7 @@
 #include "go/CKQGoSGFInfo.h"
 #include "support/KQShot.h"
 
+#include <QTabWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -115,6 +116,18 @@ TEST_F(CommentatorFixture, WaitingGameStartsOnBothBoards)
     EXPECT_EQ(room->manager()->St_Index, 1);
     EXPECT_EQ(room->Now_StIdx, 1);
     EXPECT_EQ(room->smallBoard()->get_NowStoneIndex(), 1);
+}
+
+// The pages' captions are cut in a narrow column; each reads whole under the pointer.
+TEST_F(CommentatorFixture, PageCaptionsReadWholeUnderThePointer)
+{
+    const auto* pages = room->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->count(), 3);
+    for (int i = 0; i < pages->count(); ++i) {
+        EXPECT_FALSE(pages->tabText(i).isEmpty()) << i;
+        EXPECT_EQ(pages->tabToolTip(i), pages->tabText(i)) << i;
+    }
 }
 
 TEST_F(CommentatorFixture, PaneFollowsTheCommentedMove)

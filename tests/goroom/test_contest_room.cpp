@@ -21,6 +21,7 @@
 #include "controls/CKQTimeShow.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTreeWidget>
 
 #include <QLabel>
@@ -63,8 +64,8 @@ const QMap<QString, QString> kTexts = {
     {"CAP_APPCALC", "Count"},
     {"MSG_PERMITMSG_SHOW", "Chat allowed again"},
     {"MSG_FORBIDMSG_SHOW", "Chat forbidden here"},
-    {"CAP_SUREDEAD", "Done"},
-    {"CAP_CANCELDEAD", "Resume"},
+    {"CAP_SUREDEAD", "Confirm dead stones"},
+    {"CAP_CANCELDEAD", "Cancel counting"},
     {"CAP_TOLOSS", "Resign"},
     {"CAP_EXITROOM", "Leave the room now"},
     {"CAP_MENU", "Menu"},
@@ -78,8 +79,9 @@ const QMap<QString, QString> kTexts = {
     {"ZRCNT_LVCLM_SCORE", "Score"},
     {"USER_WINCT", "W"},
     {"USER_FAILCT", "L"},
-    {"GAME_READYGO", "You play black: your move"},
-    {"GAME_READYOTHERGO", "You play white"},
+    // as the language file has them, to follow a colour's name
+    {"GAME_READYGO", "you play first"},
+    {"GAME_READYOTHERGO", "your opponent plays first"},
     {"GAME_LMTMCAP", "Main time %S1% min"},
     {"GAME_LMSCSCTCAP", "%S2% x %S1% s"},
     {"CAP_RULE_CHN", "Chinese rules"},
@@ -370,6 +372,19 @@ TEST_F(ContestRoom, ReadyCountdownThenTheGuess)
     };
     room->showDlg_GuessStone(true);
     EXPECT_TRUE(port.of(3710).isEmpty());
+}
+
+// The start tells each player who plays first in a line of its own, a sentence.
+TEST_F(ContestRoom, TheStartTellsEachPlayerWhoPlaysFirst)
+{
+    const std::pair<const char*, const char*> cases[] = {{"ann", "You play first"},
+                                                         {"bob", "Your opponent plays first"}};
+    for (const auto& [me, line] : cases) {
+        open(me);
+        start("ann");
+        EXPECT_TRUE(memo().split(QLatin1Char('\n')).contains(QString::fromLatin1(line)))
+            << me << ": " << memo().toStdString();
+    }
 }
 
 TEST_F(ContestRoom, WatchersSeeMovesTenBehindAndTheirClockWaits)
@@ -1010,6 +1025,28 @@ TEST_F(ContestRoom, ChatPaneLinksReachTheRoom)
         EXPECT_EQ(host.enteredRooms, c.rooms);
         if (menu)
             menu->close();
+    }
+}
+
+// Every caption reads whole in a room of a 1280 x 720 screen, for a player and a watcher.
+TEST_F(ContestRoom, CaptionsReadWholeOnASmallScreen)
+{
+    for (const char* me : {"ann", "zed"}) {
+        open(me);
+        start();
+        room->resize(1280 - 160, 720 - 120);
+        room->show();
+        room->set_BdSmBtnPos(true);
+        QApplication::processEvents();
+        EXPECT_LE(room->minimumSizeHint().width(), 1280 - 160) << me;
+        for (const TKQImgGdiBitBtn* b : room->findChildren<TKQImgGdiBitBtn*>()) {
+            if (!b->isVisibleTo(room.get()) || b->Caption().isEmpty())
+                continue;
+            const int text = QFontMetrics(b->S_Font()).horizontalAdvance(b->Caption());
+            EXPECT_GE(b->width(), text + 8)
+                << me << ": " << b->objectName().toStdString() << " \"" << b->Caption().toStdString() << "\"";
+        }
+        room->hide();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "support/KQChatLinks.h"
 #include "test_lesson_support.h"
 
+#include <QTreeWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -50,6 +51,21 @@ QList<Stone_Mark> shownMarks(const TKQGoStudyRMLookOnMng& m)
     if (shownMarks(a) != shownMarks(b))
         return ::testing::AssertionFailure() << shownMarks(a).size() << " and " << shownMarks(b).size() << " marks";
     return ::testing::AssertionSuccess();
+}
+
+// The hint of the user's row in a lesson room's list; empty without one.
+QString rowHint(const QWidget& room, const QString& usid)
+{
+    const auto* list = room.findChild<QTreeWidget*>(QStringLiteral("ListView_RoomUser"));
+    if (!list)
+        return QStringLiteral("(no list)");
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* it = list->topLevelItem(i);
+        for (int c = 0; c < it->columnCount(); ++c)
+            if (it->text(c) == usid)
+                return it->toolTip(0);
+    }
+    return QString();
 }
 
 const char* kRecord = "(;SZ[19]PB[Black]PW[White]AB[dd]LB[qq:A];W[pp];B[qd];W[oc];B[dp];W[pj];B[cc];W[jj])";
@@ -164,6 +180,9 @@ TEST_F(Lesson, HandUpMicrophoneGrantedVoiceAndBack)
     EXPECT_FALSE(teacher->can_GiveMic("pupil")) << "the server has not told the teacher yet";
     teacher->dNet_SclRc_UsACHnd("pupil", true);
     EXPECT_EQ(teacher->row_Icon("pupil"), KQLessonRowIcon::Hand);
+    // The mark is a coloured dot: its row says what it stands for.
+    EXPECT_EQ(rowHint(*teacher, "pupil"), "Raise hand");
+    EXPECT_EQ(rowHint(*teacher, "anna"), "");
     ASSERT_TRUE(teacher->can_GiveMic("pupil"));
     EXPECT_FALSE(teacher->can_GiveMic("anna"));
 
@@ -176,6 +195,7 @@ TEST_F(Lesson, HandUpMicrophoneGrantedVoiceAndBack)
     EXPECT_EQ(tHost.udp, 1) << "no second announcement";
     EXPECT_TRUE(teacher->playbackOpen());
     EXPECT_EQ(teacher->row_Icon("pupil"), KQLessonRowIcon::Mic);
+    EXPECT_EQ(rowHint(*teacher, "pupil"), "Microphone");
     EXPECT_TRUE(pupil->captureOpen());
     EXPECT_FALSE(pupil->own_HandUp());
     EXPECT_TRUE(pupil->findChild<QToolButton*>("SBtn_SdSet_Renp")->isEnabled());

@@ -167,6 +167,29 @@ TEST_F(PlayRoomFixture, OpponentAsksForATakeBack)
     }
 }
 
+// While the opponent's take-back question is open the clocks wait, as they do on the
+// asker's screen: both screens show the same times afterwards. The game goes on after
+// either answer.
+TEST_F(PlayRoomFixture, TheClocksWaitWhileATakeBackIsAnswered)
+{
+    for (qint32 answer : {1, 2}) {
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, KQRoomKind::Play);
+        start(rule(1));
+        localMove(3, 3);
+        opponentMove(15, 15);
+        localMove(4, 4);
+        ASSERT_TRUE(room->Timer_Cal.isActive());
+        main.questionAnswer = answer;
+        bool ticking = true;
+        main.whileAsking = [&] { ticking = room->Timer_Cal.isActive(); };
+        room->game_ShowRegret();
+        main.whileAsking = nullptr;
+        EXPECT_FALSE(ticking) << answer;
+        EXPECT_TRUE(room->Timer_Cal.isActive()) << answer;
+        EXPECT_EQ(room->manager().Now_Mod, 2) << answer;
+    }
+}
+
 TEST_F(PlayRoomFixture, DrawOffersAreLimitedToThree)
 {
     start(rule(1));

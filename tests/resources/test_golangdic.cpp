@@ -52,7 +52,10 @@ TEST(LangDic, PositionsFollowMemberOrder)
     EXPECT_EQ(dic->get_TextByPos(2509), "p2509");
     EXPECT_EQ(dic->get_TextByPos(2548), "servers");
     EXPECT_EQ(dic->get_TextByPos(2630), "last text");
-    for (int pos : {0, 1, 58, 199, 2631, -5})
+    // The texts added later follow the older ones, in English without their keys.
+    EXPECT_EQ(dic->get_TextByPos(2647), "The record is too short.");
+    EXPECT_EQ(dic->get_TextByPos(2667), "(cannot be read: %1%)");
+    for (int pos : {0, 1, 58, 199, 2631, 2668, -5})
         EXPECT_TRUE(dic->get_TextByPos(pos).isEmpty()) << pos;
     EXPECT_EQ(dic->get_TextByKey("err_serverlist"), "servers");
     EXPECT_EQ(dic->get_TextByKey("USGP_ERR_USSCORENOTINGPLEV"), "p1492");
@@ -127,6 +130,38 @@ TEST(LangDic, MissingFileGivesEmptyTexts)
     EXPECT_TRUE(dic.ERR_CSCT_17024.isEmpty());
     EXPECT_TRUE(dic.CHAT_PRMSG[8][6].isEmpty());
     EXPECT_EQ(dic.GORCUN_TPTEXTLIST.size(), 7);
+}
+
+// Texts added after language files were shipped read in English where a file lacks
+// their key or leaves it empty, and as the file says where it holds them; every other
+// text stays empty without its key.
+TEST(LangDic, LaterTextsFallBackToEnglish)
+{
+    struct Case
+    {
+        const char* what;
+        QString ini;
+        QString TKQGOLangDic::*member;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"missing key", "[ERRORMSG]\nERR_NETMSG=net\n", &TKQGOLangDic::ERR_SGF_TOOSHORT, "The record is too short."},
+        {"empty key", "[ERRORMSG]\nERR_SGF_TOOSHORT=\n", &TKQGOLangDic::ERR_SGF_TOOSHORT, "The record is too short."},
+        {"markers kept", "", &TKQGOLangDic::ERR_SGF_CANTREAD, "Cannot read %1%: %2%"},
+        {"caption section", "", &TKQGOLangDic::CAP_SDVOLUME, "Vol"},
+        {"own text", "[ERRORMSG]\nERR_SGF_TOOSHORT=Zu kurz.\n", &TKQGOLangDic::ERR_SGF_TOOSHORT, "Zu kurz."},
+        {"own text of the later section", "[CAPTION]\nMSG_NOTAVAILABLE=Nicht da.\n", &TKQGOLangDic::MSG_NOTAVAILABLE,
+         "Nicht da."},
+        {"older text stays empty", "", &TKQGOLangDic::ERR_CSCT_17024, QString()},
+    };
+    for (const Case& c : cases) {
+        auto dic = fromText(c.ini);
+        EXPECT_EQ((*dic).*c.member, c.expected) << c.what;
+    }
+    QTemporaryDir dir;
+    TKQGOLangDic noFile(dir.path());
+    EXPECT_EQ(noFile.ERR_KEYRING_NOBUS, "this desktop session has no keyring (no session bus)");
+    EXPECT_EQ(noFile.get_TextByKey("CAP_SGF_UNREADABLE"), "(cannot be read: %1%)");
 }
 
 // The shipped "lang.ini" holds every key the dictionary reads, none of them empty,

@@ -14,6 +14,7 @@
 #include "controls/CKQWebPane.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/contest/CKQCtGmFullScr.h"
+#include "support/KQShot.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -397,4 +398,35 @@ TEST_F(DeliveriesWindowTest, TheHotKeyHidesAndShowsTheRoomsWindowsWithTheProgram
     EXPECT_FALSE(KQCCStudyDialog(form.get())->isVisible()) << "a window closed before stays closed";
     study->hide();
     stop();
+}
+
+// Every room kind, and the main window holding it, fits a screen of 1280 x 720 logical
+// pixels (a 2560 x 1440 screen at scale 2 as well as a small laptop's): no minimum size of
+// a window is larger, and the window holding the room shrinks to that size.
+TEST_F(DeliveriesWindowTest, EveryRoomKindFitsASmallScreen)
+{
+    const QSize screen(1280, 720 - 40); // less the desktop's title bar and panel
+    for (const TRoomCase& c : roomCases()) {
+        SCOPED_TRACE(c.name);
+        start(c.options, c.carol);
+        ASSERT_FALSE(HasFatalFailure());
+        const qint32 rm = c.open(*this);
+        ASSERT_GT(rm, 0) << "the room opened";
+        QList<QWidget*> windows = form->rooms().delivery(rm)->windows();
+        windows << form.get();
+        for (QWidget* w : windows) {
+            const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
+            EXPECT_LE(least.width(), screen.width()) << w->objectName().toStdString();
+            EXPECT_LE(least.height(), screen.height()) << w->objectName().toStdString();
+            if (w == form.get() && form->isMaximized())
+                continue;
+            w->resize(screen);
+            QTest::qWait(50);
+            EXPECT_LE(w->width(), screen.width()) << w->objectName().toStdString();
+            EXPECT_LE(w->height(), screen.height()) << w->objectName().toStdString();
+            EXPECT_TRUE(
+                kqShotIfAsked(*w, QStringLiteral("fit/%1 %2.png").arg(QString::fromUtf8(c.name), w->objectName())));
+        }
+        stop();
+    }
 }

@@ -7,6 +7,8 @@
 #include "support/KQPlainRoom.h"
 
 #include "controls/CDialogSysInfoQuery.h"
+#include "controls/CKQWrdLabel.h"
+#include "lobby/CKQUsActMng.h"
 #include "core/CKQGoUserInfo.h"
 #include "protocol/CKQGONTActLogin.h"
 #include "resources/CKQGOLangDic.h"
@@ -15,6 +17,7 @@
 #include "support/KQShot.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
@@ -275,12 +278,13 @@ TEST_F(LoginOverWindowTest, AConnectionLostBeforeTheLoginDataIsCompleteHoldsNoPa
 class OwnBoxesWindowTest : public TKQShellFixture
 {
 protected:
-    void createFormWithOwnBoxes()
+    void createFormWithOwnBoxes(std::function<std::unique_ptr<IKQKeyring>()> openKeyring = {})
     {
         TZRMForm::TSetup setup;
         setup.programDir = m_dir.path() + QLatin1Char('/');
         setup.fetchRouteHint = false;
         setup.showSplash = false;
+        setup.openKeyring = std::move(openKeyring);
         form = std::make_unique<TZRMForm>(setup);
         ASSERT_TRUE(form->createdOk());
     }
@@ -353,6 +357,81 @@ TEST_F(OwnBoxesWindowTest, ABurstOfNoticesDoesNotHoldUpTheConnection)
     }
     EXPECT_EQ(shown, 40);
     EXPECT_FALSE(form->is_AtLoginPanel());
+}
+
+namespace {
+// A keyring that answers its check but keeps no password (locked while the user logs in).
+class TKQLockedKeyring : public IKQKeyring
+{
+public:
+    bool write(const QString& key, const QString& password) override
+    {
+        if (!key.startsWith(QLatin1String("keyring-check")))
+            return false;
+        m_kept.insert(key, password);
+        return true;
+    }
+    std::optional<QString> read(const QString& key) override
+    {
+        if (!m_kept.contains(key))
+            return std::nullopt;
+        return m_kept.value(key);
+    }
+    void remove(const QString& key) override { m_kept.remove(key); }
+    QString lastError() const override { return QStringLiteral("the collection is locked"); }
+
+private:
+    QHash<QString, QString> m_kept;
+};
+
+// Counts the raisings of a window.
+class TKQRaiseCount : public QObject
+{
+public:
+    int raised = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ZOrderChange)
+            ++raised;
+        return false;
+    }
+};
+} // namespace
+
+// The keyring refuses the password while the login is answered: the notice says so, stays
+// until it is answered (no closing time) and comes above the hall that opens after it.
+TEST_F(OwnBoxesWindowTest, AKeyringRefusalAtLoginStaysAboveTheHall)
+{
+    createFormWithOwnBoxes([] { return std::make_unique<TKQLockedKeyring>(); });
+    ASSERT_FALSE(HasFatalFailure());
+    routeToFakes(0);
+    form->show();
+    ASSERT_TRUE(form->frame_login()->savePassword());
+    const int before = int(server.received().size());
+    QTest::mouseClick(form->frame_login()->Btn_Login, Qt::LeftButton);
+    ASSERT_TRUE(server.waitFor([&] { return int(server.received().size()) > before; }));
+    server.sendBytes(loginReply(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->openNoticeBox() != nullptr; }, 3000));
+    QPointer<TDialogSysInfoQuery> box = qobject_cast<TDialogSysInfoQuery*>(form->openNoticeBox());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->Label_Info->Caption().contains(QStringLiteral("The password cannot be remembered")))
+        << box->Label_Info->Caption().toStdString();
+    EXPECT_TRUE(box->Label_Info->Caption().contains(QStringLiteral("the collection is locked")))
+        << box->Label_Info->Caption().toStdString();
+    EXPECT_FALSE(box->Auto_TM_Refuse) << "the notice has no closing time";
+    TKQRaiseCount count;
+    box->installEventFilter(&count);
+
+    server.sendBytes(TKQFakeGameServer::frame(2, 109, std::make_unique<TKQGONETSERNullObject>()));
+    server.sendBytes(TKQFakeGameServer::frame(1, 115, std::make_unique<TKQGONETSERNullObject>()));
+    ASSERT_TRUE(server.waitFor([&] { return !form->is_AtLoginPanel(); }));
+    QTest::qWait(50);
+    ASSERT_FALSE(box.isNull());
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(form->openNoticeBox(), box.data());
+    EXPECT_GE(count.raised, 1);
+    box->removeEventFilter(&count);
+    ASSERT_TRUE(kqShotIfAsked(*form, QStringLiteral("keyring_notice_over_hall.png")));
 }
 
 TEST_F(NoticesWindowTest, RuleNoteBoxTellsWhetherItsStopBoxWasTicked)

@@ -37,6 +37,8 @@ void TKQStandInMainWindow::Show_KQFMsgDlg(const QString& showstr, qint32)
 qint32 TKQStandInMainWindow::Show_KQFMsgDlg_UsSure(const QString& showstr, qint32)
 {
     messages.append(showstr);
+    if (whileAsking)
+        whileAsking();
     return questionAnswer;
 }
 

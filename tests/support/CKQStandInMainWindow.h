@@ -9,6 +9,7 @@
 #include "roomkit/host/CKQRoomHost.h"
 
 #include <QList>
+#include <functional>
 #include <QMap>
 #include <QPointer>
 #include <memory>
@@ -34,6 +35,7 @@ public:
     QList<QPointer<QWidget>> shown; // dialogs shown centred
     QList<qint32> enteredRooms;     // rooms asked to enter, in order
     qint32 questionAnswer = 1;      // the answer of every question
+    std::function<void()> whileAsking; // runs while each question is open
     QString ownUserId = QStringLiteral("test_mainid");
     qint32 nowPageRoom = -1; // -1 hall, -2 contest area, else a room
     TKQGoResourceMIX* resources = nullptr;

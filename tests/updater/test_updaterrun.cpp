@@ -581,6 +581,45 @@ TEST_F(UpdaterRun, NoOtherServerIsTriedWhileAnEndingMessageIsUp)
     }
 }
 
+// The updater's own refusals read as "uplang.ini" words them, and in English where an
+// older file lacks their keys.
+TEST_F(UpdaterRun, OwnRefusalsAreWordedByTheLanguageFile)
+{
+    const QByteArray own = kLangIni + "UP_STOPPED=Angehalten.\nUP_STARTASIS=Trotzdem starten?\n"
+                                      "UP_BADLEVEL=Sprachstufe falsch.\nUP_RFS_DAMAGED=beschaedigt\n";
+    QByteArray ownBadLevel = own;
+    ownBadLevel.replace("UP_LANGUAGELV=3", "UP_LANGUAGELV=three");
+    QByteArray badLevel = kLangIni;
+    badLevel.replace("UP_LANGUAGELV=3", "UP_LANGUAGELV=three");
+    struct Case
+    {
+        const char* what;
+        QByteArray lang;
+        bool damaged;
+        QString message;
+    };
+    const Case cases[] = {
+        {"own refusal", own, true, "? Angehalten.\nA.rcc: beschaedigt.\nTrotzdem starten?"},
+        {"English refusal", kLangIni, true,
+         "? The update was stopped.\nA.rcc: refused: the download is damaged.\nThat file was left as it was. Start "
+         "the program as it is?"},
+        {"own level", ownBadLevel, false, "Sprachstufe falsch."},
+        {"English level", badLevel, false, "The language level in uplang.ini is not a whole number."},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        startAfterRefusal = false;
+        TKQFakeUpdateServer server;
+        server.files = {file("A.rcc", "1", "KQVERSION=1\na")};
+        if (c.damaged)
+            server.damagedNames = {"A.rcc"};
+        makePack({at(server)}, QString(), c.lang);
+        start();
+        EXPECT_FALSE(run()) << c.what;
+        EXPECT_EQ(messages.join('|').toStdString(), c.message.toStdString()) << c.what;
+    }
+}
+
 TEST_F(UpdaterRun, AddressReplyIsUsedOnlyWhenItNamesHostAndPort)
 {
     const quint16 a = closedPort(), b = a + 1, announced = a + 2; // nothing listens on any of them

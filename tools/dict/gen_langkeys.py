@@ -2,7 +2,9 @@
 """Writes src/resources/CKQGOLangKeys.h from tools/dict/lang_keys.txt.
 
 The header is one X-macro listing every text member of the language dictionary as
-X(section, member, key) in member order. Run it again after changing the key list:
+X(section, member, key) in member order, and a second one, X(member, text), of the texts
+the program shows in English when a language file lacks their key (a line of the list
+written "KEY [MEMBER] = English text"). Run it again after changing the key list:
     python3 tools/dict/gen_langkeys.py
 """
 import pathlib
@@ -14,6 +16,7 @@ src = top / "tools/dict/lang_keys.txt"
 dst = top / "src/resources/CKQGOLangKeys.h"
 
 entries = []
+builtin = []
 section = None
 for n, line in enumerate(src.read_text(encoding="utf-8").splitlines(), 1):
     line = line.strip()
@@ -23,12 +26,19 @@ for n, line in enumerate(src.read_text(encoding="utf-8").splitlines(), 1):
     if m:
         section = m.group(1)
         continue
+    text = None
+    if "=" in line:
+        line, text = (part.strip() for part in line.split("=", 1))
+        if not text or "\\" in text or '"' in text:
+            sys.exit(f"{src}:{n}: a built-in text is plain text without quotes or backslashes: {text}")
     parts = line.split()
     if section is None or len(parts) not in (1, 2) or not all(re.fullmatch(r"[A-Za-z_]\w*", p) for p in parts):
         sys.exit(f"{src}:{n}: bad line: {line}")
     key = parts[0]
     member = parts[-1]
     entries.append((section, member, key))
+    if text is not None:
+        builtin.append((member, text))
 
 members = [e[1] for e in entries]
 keys = [(e[0], e[2].upper()) for e in entries]
@@ -46,8 +56,14 @@ out = [
     f"#define KQ_LANG_TEXT_COUNT {len(entries)}",
     "#define KQ_LANG_TEXTS(X) \\",
 ]
-for s, m, k in entries:
-    out.append(f'    X("{s}", {m}, "{k}") \\')
-out.append("")
+out += [f'    X("{s}", {m}, "{k}") \\' for s, m, k in entries]
+out[-1] = out[-1][:-2]
+out += [
+    "",
+    "// The texts shown in English when the language file lacks their key: X(member, text).",
+    "#define KQ_LANG_BUILTIN(X) \\",
+]
+out += [f'    X({m}, "{t}") \\' for m, t in builtin]
+out[-1] = out[-1][:-2]
 dst.write_text("\n".join(out) + "\n", encoding="utf-8")
 print(f"wrote {dst} ({len(entries)} texts)")

@@ -145,8 +145,7 @@ QWidget* TKQCsmCrtWizard::buildPage1()
         const QString note =
             type == 16 ? QStringLiteral(" ( ") +
                              KQFillTemplate(tx("ZRCSMCT_CAP_MXSNT"),
-                                            {QString::number(r.cmt_plgstg_min) + QStringLiteral("  "),
-                                             QStringLiteral("  ") + QString::number(r.cmt_plgstg_max)}) +
+                                            {QString::number(r.cmt_plgstg_min), QString::number(r.cmt_plgstg_max)}) +
                              QStringLiteral(" )")
                        : KQFillTemplate(tx("ZRCSMCT_MSG_PRTRDNT"), {QStringLiteral("5"), QStringLiteral("24")});
         Lbl_CtRdCutNote = named(new QLabel(note, page), QStringLiteral("Lbl_CtRdCutNote"));

@@ -238,6 +238,10 @@ void TKQGoBocRoomBase::build_Controls()
     Memo_GmInfo->setReadOnly(true);
     info->addWidget(Memo_GmInfo, 1);
     PageControl1->addTab(TbSht_GmInfo, L.BOC_GMCLRINFO);
+    // The column is too narrow for the three captions on a small screen: an elided one
+    // reads whole under the pointer.
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->setTabToolTip(i, PageControl1->tabText(i));
     right->addWidget(PageControl1, 1);
 
     auto* bottom = new QGridLayout;

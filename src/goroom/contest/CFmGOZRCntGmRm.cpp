@@ -20,6 +20,7 @@
 #include "roomkit/host/CKQRoomHost.h"
 #include "roomkit/common/CKQWebBSUtil.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -164,14 +165,17 @@ void TFmGOZRCntGmRm::build_Form()
     right->setObjectName(QStringLiteral("Pnl_Rgt"));
     auto* rightV = new QVBoxLayout(right);
     rightV->setContentsMargins(2, 2, 2, 2);
-    auto* tools = new QHBoxLayout;
+    // Two rows: five captions in one row do not fit beside the board.
+    auto* tools = new QGridLayout;
+    int tool = 0;
     for (auto [b, name] : {std::pair{&Btn_RShowNum, "Btn_RShowNum"},
                            {&Btn_ROrbit, "Btn_ROrbit"},
                            {&Btn_RStudy, "Btn_RStudy"},
                            {&Btn_RMenu, "Btn_RMenu"},
                            {&Btn_RExtRoom, "Btn_RExtRoom"}}) {
         *b = btn(right, name);
-        tools->addWidget(*b);
+        tools->addWidget(*b, tool / 3, tool % 3);
+        ++tool;
     }
     rightV->addLayout(tools);
     Memo_GmInfo = new QPlainTextEdit(right);
@@ -238,6 +242,8 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
                                 {Btn_CancelDead, d.CAP_CANCELDEAD},
                                 {Btn_ToLoss, d.CAP_TOLOSS}},
                                {Btn_ToLoss, Btn_RExtRoom}, f);
+    KQCntRoomKit::fitCaptions({Btn_RExtRoom, Btn_RMenu, Btn_RShowNum, Btn_ROrbit, Btn_RStudy, Btn_PassOne, Btn_AppCalc,
+                               Btn_SureDead, Btn_CancelDead, Btn_ToLoss});
     TKQImgGdiBitBtn* const nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext,
                                     Btn_goNext5, Btn_goEnd,   Btn_goJump};
     TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr;
@@ -705,7 +711,7 @@ void TFmGOZRCntGmRm::dts_RecZRCntGmStart(const QString& gmid, const QString& bla
         gm_UserDisNet();
     set_ToolBtnByStatus();
     if (plays)
-        addGmInfo_ToMemo({is_SelfIsFirst() == 1 ? lang().GAME_READYGO : lang().GAME_READYOTHERGO});
+        addGmInfo_ToMemo({KQSentenceStart(is_SelfIsFirst() == 1 ? lang().GAME_READYGO : lang().GAME_READYOTHERGO)});
     const QString rule = m_services->contest_NoShowRule(ZRCTGM_SeqId, Is_CntGmAtch);
     if (!rule.isEmpty())
         addGmInfo_ToMemo({rule});

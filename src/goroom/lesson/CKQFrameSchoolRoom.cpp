@@ -201,7 +201,7 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     auto* sound = new QHBoxLayout;
     QToolButton* mic = button(info, "SBtn_SdSet_Mic", QStringLiteral("Mic"));
     mic->setToolTip(L.SCM_MIC);
-    QToolButton* vol = button(info, "SBtn_SdSet_WvVol", QStringLiteral("Vol"));
+    QToolButton* vol = button(info, "SBtn_SdSet_WvVol", KQLang().CAP_SDVOLUME);
     vol->setToolTip(L.CAP_SOUNDVOLUME);
     QToolButton* back = button(info, "SBtn_SdSet_RcPw", QStringLiteral("Take mic"));
     back->setToolTip(L.SCM_RCMPW);

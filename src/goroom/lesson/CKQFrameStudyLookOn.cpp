@@ -76,7 +76,7 @@ void TFrameStudyLookOn::build_Ui(TKQGoResourceMIX* resmix)
     STmS_OwDisNet->move(8, 8);
     STmS_OwDisNet->hide();
     auto* sound = new QHBoxLayout;
-    QToolButton* vol = button(info, "SBtn_SdSet_WvVol", QStringLiteral("Vol"));
+    QToolButton* vol = button(info, "SBtn_SdSet_WvVol", KQLang().CAP_SDVOLUME);
     vol->setToolTip(L.CAP_SOUNDVOLUME);
     QToolButton* mic = button(info, "SBtn_SdSet_Mic", QStringLiteral("Mic"));
     mic->setToolTip(L.SCM_MIC);

@@ -138,7 +138,9 @@ void TKQLessonRoomBase::fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u)
     it->setText(2, QString::number(u.user_wins));
     it->setText(3, QString::number(u.user_fails));
     it->setText(kIdColumn, u.user_id);
-    it->setIcon(0, QIcon(KQLessonUi::rowIcon(icon_Of(u.user_id))));
+    const KQLessonRowIcon icon = icon_Of(u.user_id);
+    it->setIcon(0, QIcon(KQLessonUi::rowIcon(icon)));
+    it->setToolTip(0, KQLessonUi::rowIconHint(icon));
 }
 
 void TKQLessonRoomBase::update_Header()
@@ -623,6 +625,22 @@ QPixmap rowIcon(KQLessonRowIcon icon)
                                                           : QStringLiteral("T");
     p.drawText(QRect(0, 0, 14, 14), Qt::AlignCenter, letter);
     return pm;
+}
+
+QString rowIconHint(KQLessonRowIcon icon)
+{
+    const TKQGOLangDic& L = KQLang();
+    switch (icon) {
+    case KQLessonRowIcon::Hand:
+        return L.SCM_PHAND;
+    case KQLessonRowIcon::Mic:
+        return L.SCM_MIC;
+    case KQLessonRowIcon::Teacher:
+        return L.CAP_SCLUSER;
+    case KQLessonRowIcon::None:
+        break;
+    }
+    return QString();
 }
 
 QString handicapText(const TKQGoSGFInfo& r)

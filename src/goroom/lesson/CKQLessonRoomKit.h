@@ -277,6 +277,8 @@ using KQLessonVoice::soundPicture;
 QToolButton* button(QWidget* parent, const char* name, const QString& text, bool checkable = false);
 // The small picture of a row icon.
 QPixmap rowIcon(KQLessonRowIcon icon);
+// What a row's mark stands for (the mark alone is a coloured dot); empty for none.
+QString rowIconHint(KQLessonRowIcon icon);
 // The handicap line of a record: no handicap, or the number of handicap stones.
 QString handicapText(const TKQGoSGFInfo& rec);
 // The lines of a record's information (players, rule, handicap, moves, result).

@@ -251,10 +251,18 @@ void TFramePlayGoRoom::on_Regret()
 
 void TFramePlayGoRoom::game_ShowRegret()
 {
+    // The clocks wait for the answer here as they do on the asker's screen: else the side
+    // to move loses on this screen the time the question stays open, and both screens
+    // show different times after the take-back.
+    const bool paused = Mng_GamePlay->Now_Mod == TKQGoGamePlayManager::ModePlaying;
+    if (paused)
+        set_GamePause();
     const int answer = ask(lang().MSG_GOREGRET);
     // The game may have ended while the question was open.
     if (answer < 0 || !is_InGaming())
         return;
+    if (paused && Mng_GamePlay->Now_Mod == TKQGoGamePlayManager::ModePaused)
+        set_GameContinue();
     const bool yes = answer == 1;
     if (yes)
         game_DoRegret();

@@ -2,6 +2,8 @@
 
 #include "go/CKQGoBoard.h"
 #include "go/CKQGoSGFInfo.h"
+#include "core/CKQCoreServices.h"
+#include "resources/CKQGOLangDic.h"
 
 #include <algorithm>
 
@@ -72,7 +74,7 @@ TKQGoSGFMakerRules::TBuilt TKQGoSGFMakerRules::build(qint32 road, const QList<TK
 
 QString TKQGoSGFMakerRules::chooserText(qsizetype games)
 {
-    return QStringLiteral("This file holds %1 games. Which one is to be opened?").arg(games);
+    return QString(KQLang().CAP_SGF_CHOOSEGAME).replace(QLatin1String("%1%"), QString::number(games));
 }
 
 QStringList TKQGoSGFMakerRules::gameChoices(const QStringList& games)
@@ -82,7 +84,7 @@ QStringList TKQGoSGFMakerRules::gameChoices(const QStringList& games)
         TKQGoSGFInfo rec;
         QString line = QString::number(i + 1) + QStringLiteral(". ");
         if (rec.loadFromString(games[i], false) != 1) {
-            lines << line + QStringLiteral("(cannot be read: ") + rec.SGF_Error + QLatin1Char(')');
+            lines << line + QString(KQLang().CAP_SGF_UNREADABLE).replace(QLatin1String("%1%"), rec.SGF_Error);
             continue;
         }
         QStringList parts;

@@ -7,6 +7,7 @@
 #include "core/CKQColor.h"
 #include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
+#include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGoResourceMIX.h"
@@ -276,6 +277,7 @@ void TKQCntGmRoom::ini_SkinAndTexts()
                                 {Btn_ToLoss, d.CAP_TOLOSS},
                                 {Btn_ToStdOff, d.CAP_STANDOFF}},
                                {Btn_ToLoss, Btn_RExtRoom}, f);
+    KQCntRoomKit::fitCaptions({Btn_RExtRoom, Btn_RMenu, Btn_RStudy, Btn_ToLoss, Btn_ToStdOff});
     TKQImgGdiBitBtn* const nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
     TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr;
     KQNavStrip::dress(nav, KQNavStrip::MoveCount, f, d, res);
@@ -728,7 +730,7 @@ void TKQCntGmRoom::dts_RecZRCntGmStart(const QString& gmid, const QString& fstus
     set_ToolBtnByStatus();
     if (plays) {
         set_BdSmBtnPos(false);
-        addGmInfo_ToMemo(is_SelfIsFirst() == 1 ? lang().GAME_READYGO : lang().GAME_READYOTHERGO);
+        addGmInfo_ToMemo(KQSentenceStart(is_SelfIsFirst() == 1 ? lang().GAME_READYGO : lang().GAME_READYOTHERGO));
     }
     add_StdOffNote();
 }

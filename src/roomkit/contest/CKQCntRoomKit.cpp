@@ -11,6 +11,7 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/host/CKQRoomHost.h"
 
+#include <QFontMetrics>
 #include <QAction>
 #include <QFontMetrics>
 #include <QImage>
@@ -92,6 +93,14 @@ void dressButtons(std::initializer_list<std::pair<TKQImgGdiBitBtn*, QString>> ca
             TKQGoDrawUtil::set_GdiBtnSkin_LightB(b, f, false);
         else
             TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
+    }
+}
+
+void fitCaptions(std::initializer_list<TKQImgGdiBitBtn*> buttons)
+{
+    for (TKQImgGdiBitBtn* b : buttons) {
+        const int text = QFontMetrics(b->S_Font()).horizontalAdvance(b->Caption());
+        b->setMinimumWidth(std::max(b->minimumWidth(), text + 16));
     }
 }
 

@@ -56,6 +56,8 @@ QTimer* roomTimer(QObject* owner, const char* name, int ms, std::function<void()
 // The room's captioned buttons; those in warn (leaving, resigning) take the warning skin.
 void dressButtons(std::initializer_list<std::pair<TKQImgGdiBitBtn*, QString>> caps,
                   std::initializer_list<TKQImgGdiBitBtn*> warn, const QFont& f);
+// Each button at least as wide as its caption, so that no layout cuts it.
+void fitCaptions(std::initializer_list<TKQImgGdiBitBtn*> buttons);
 // The small tools on the board's corner, each with the pack's picture of its index.
 void dressBoardTools(std::initializer_list<std::pair<TKQImgGdiBitBtn*, int>> tools, const QFont& f,
                      const TKQGoResourceMIX* res);

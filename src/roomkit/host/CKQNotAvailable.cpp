@@ -1,6 +1,7 @@
 #include "roomkit/host/CKQNotAvailable.h"
 
 #include "core/CKQCoreServices.h"
+#include "resources/CKQGOLangDic.h"
 
 namespace {
 QStringList& notServed()
@@ -37,5 +38,5 @@ QStringList TKQNotAvailable::history()
 
 QString TKQNotAvailable::text()
 {
-    return QStringLiteral("This function is not available in this version.");
+    return KQLang().MSG_NOTAVAILABLE;
 }

@@ -1,5 +1,6 @@
 #include "roomkit/lesson/CKQChessLessonPlayer.h"
 
+#include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "resources/CKQGOLangDic.h"
@@ -158,7 +159,7 @@ void TKQChessLessonPlayer::build_Ui()
     auto* loads = new QHBoxLayout;
     Btn_LoadRec = named<QPushButton>(ope, "Btn_LoadRec", L.CAP_LOADREC);
     connect(Btn_LoadRec, &QPushButton::clicked, this, [this] { m_host.plyServerLessons(m_chess); });
-    SBtn_SdVolum = named<QToolButton>(ope, "SBtn_SdVolum", QStringLiteral("Vol"));
+    SBtn_SdVolum = named<QToolButton>(ope, "SBtn_SdVolum", KQLang().CAP_SDVOLUME);
     SBtn_SdVolum->setToolTip(L.CAP_SOUNDVOLUME);
     connect(SBtn_SdVolum, &QToolButton::clicked, this, [this] { m_host.plyVolumePopup(SBtn_SdVolum, Play.player()); });
     // The local file button is kept hidden, as the player has always had it.

@@ -180,6 +180,8 @@ public:
         std::function<int(int kind, const QString& text)> askUser;
         // Opens an address in the desktop's browser; QDesktopServices when not set.
         std::function<void(const QUrl& url)> openExternal;
+        // Opens the place kept passwords go to; the desktop's keyring when not set.
+        std::function<std::unique_ptr<IKQKeyring>()> openKeyring;
     };
 
     // Added to an answer of kinds 4 and 5 when the do-not-remind box was ticked.

@@ -29,7 +29,7 @@ void TZRMForm::doSnd_UsRgsIf()
 TUsActSetMng* TZRMForm::usActs()
 {
     if (!m_usActs) {
-        m_keyring = TKQDesktopKeyring::open(QStringLiteral("KQGo"));
+        m_keyring = m_setup.openKeyring ? m_setup.openKeyring() : TKQDesktopKeyring::open(QStringLiteral("KQGo"));
         TUsActSetMng::TSetup s;
         s.folder = m_setup.programDir;
         s.keyring = m_keyring.get();
