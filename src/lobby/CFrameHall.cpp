@@ -225,6 +225,10 @@ void TFrameHall::buildControls()
     WBsw_HallInfo->hookEvent(QStringLiteral("hd_scdgevent"), Hook_WBScmDgmInfo->HookEventHandler([this](QObject*) {
         showDiagram(WBsw_HallInfo->paramValue(QStringLiteral("hd_scdgmpt")));
     }));
+    // A staged contest's notice opens that contest's information; the notices of the own
+    // staged contests stand at the end of every page the pane loads.
+    SWebBws_HallInfo->add_PlgHook([this](const QString& cntid) { m_host.hallShowCsmContest(cntid); });
+    SWebBws_HallInfo->set_PageTail([this] { return m_host.hallOwnStagedNotices(); });
     Edt_HallChat = new QLineEdit(chatPane);
     Edt_HallChat->setObjectName(QStringLiteral("Edt_HallChat"));
     Edt_HallChat->setMaxLength(200);
@@ -562,6 +566,17 @@ void TFrameHall::update_RoomView(const TKQGoRoomInfo* room)
     m_roomModels[TKQHallRoomModel::All]->refresh_RoomRow(held);
     if (TKQHallRoomModel* g = gameModel(held->chess_type))
         g->refresh_RoomRow(held);
+}
+
+void TFrameHall::update_AllCntRoomMsg()
+{
+    for (const TKQGoRoomInfo* room : ListMng_Room_All.get_roomlist()) {
+        if (room->room_type != TKQGoRoomInfo::Type::ContestGame)
+            continue;
+        m_roomModels[TKQHallRoomModel::All]->refresh_RoomRow(room);
+        if (TKQHallRoomModel* g = gameModel(room->chess_type))
+            g->refresh_RoomRow(room);
+    }
 }
 
 void TFrameHall::updateRoomButtons()
@@ -972,29 +987,43 @@ void TFrameHall::reqUserInfo(const QString& usid)
     m_host.hallSendTrs(KQTrs::TKQGONTAct_USERCLNINFO, {QStringLiteral("1001"), usid, QStringLiteral("1")});
 }
 
+TDialogUserInfo* TFrameHall::userInfoDialog() const
+{
+    return qobject_cast<TDialogUserInfo*>(m_host.hallRegisteredDialog(TDialogUserInfo::DlgTypeId));
+}
+
 void TFrameHall::show_UserInfo(const TKQUserCard& card)
 {
-    if (!m_userInfo) {
+    TDialogUserInfo* dlg = userInfoDialog();
+    if (!dlg) {
         // A window of the hall, above it but not above every other window: an
         // invitation or a question must not open behind it.
-        m_userInfo = new TDialogUserInfo(this);
-        connect(m_userInfo, &TDialogUserInfo::enterRoomRequested, this, &TFrameHall::enterRoom);
-        connect(m_userInfo, &TDialogUserInfo::recordsRequested, this,
+        dlg = new TDialogUserInfo(this);
+        connect(dlg, &TDialogUserInfo::enterRoomRequested, this, &TFrameHall::enterRoom);
+        connect(dlg, &TDialogUserInfo::recordsRequested, this,
                 [this](qint32 chesstype, const QString& usid, const QString& usnick) {
                     m_host.hallReqUserRecords(chesstype, usid, usnick);
                 });
-        connect(m_userInfo, &TDialogUserInfo::addToListRequested, this, [this](qint32 type, const QString& usid) {
+        connect(dlg, &TDialogUserInfo::addToListRequested, this, [this](qint32 type, const QString& usid) {
             m_host.hallSendTrs(type == 2 ? KQTrs::TKQGONTAct_USERADDPS : KQTrs::TKQGONTAct_USERADDFD, {usid});
         });
+        m_host.hallRegisterDialog(TDialogUserInfo::DlgTypeId, dlg);
     }
     const TKQGoUserInfo* own = m_host.hallOwnUser();
-    m_userInfo->set_UsAllInfo(card,
-                              KQUserInfoCanList(card.usid, own ? own->user_id : QString(),
-                                                get_UserInfo_InPS(card.usid) != nullptr,
-                                                get_UserInfo_InFD(card.usid) != nullptr),
-                              own);
-    m_userInfo->show();
-    m_userInfo->raise();
+    dlg->set_UsAllInfo(card,
+                       KQUserInfoCanList(card.usid, own ? own->user_id : QString(),
+                                         get_UserInfo_InPS(card.usid) != nullptr,
+                                         get_UserInfo_InFD(card.usid) != nullptr),
+                       own);
+    if (dlg->isVisible()) {
+        // An open card comes to the front, a minimised one back to its size.
+        if (dlg->isMinimized())
+            dlg->showNormal();
+    } else {
+        dlg->move(window()->frameGeometry().center() - dlg->rect().center());
+        dlg->show();
+    }
+    dlg->raise();
 }
 
 // ---------------------------------------------------------------- chat

@@ -62,6 +62,8 @@ public:
     void show_HallChat(const QString& usid, qint32 phrase) override;
 
     void update_RoomView(const TKQGoRoomInfo* room);
+    // Redraws the rows of every contest game room (their texts follow the contest area).
+    void update_AllCntRoomMsg();
     void clear_AllList();
 
     // ---- views (for the window and the tests) ----
@@ -140,7 +142,9 @@ public:
     void reqUserInfo(const QString& usid);
     // The server's answer: the user information dialog shows it.
     void show_UserInfo(const TKQUserCard& card);
-    TDialogUserInfo* userInfoDialog() const { return m_userInfo; }
+    // The user card, registered in the main window under its type id; none before the
+    // first card of the session.
+    TDialogUserInfo* userInfoDialog() const;
     // The chat input: a text with a filtered word shows the civility tip, "/" and a
     // number asks to enter that room, anything else goes out as hall chat.
     void sendChat();
@@ -249,7 +253,6 @@ private:
     void setFlaBtn();
     QWidget* buildGroupPane();
     QString USID_SHOW;
-    QPointer<TDialogUserInfo> m_userInfo;
     void reDraw_RdyGmBtn(int chesstype);
     void updateInfoLine();
     QStringList AutoApp_UsList; // user ids: a user who leaves is skipped

@@ -95,6 +95,8 @@ public:
     void hallSendMoney(const QString& usid) override { m_form.dts_AppSndVRMny(usid); }
     void hallShowShortMsg(const QString& usid) override { m_form.dotrs_ShowReqSdMsgDlg(usid); }
     void hallShowUserSearch() override { m_form.toShow_SUserDlg(); }
+    QWidget* hallRegisteredDialog(qint32 id) const override { return m_form.ZRMDlg_Mnger.get_Dlg(id); }
+    void hallRegisterDialog(qint32 id, QWidget* dlg) override { m_form.ZRMDlg_Mnger.add_Dlg(id, dlg, true); }
     void hallReqUserRecords(qint32 chesstype, const QString& usid, const QString& usnick) override
     {
         if (chesstype == 0)
@@ -152,6 +154,15 @@ public:
     {
         if (auto* area = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
             area->do_RgsOrCnlPsCnt(chesstype);
+    }
+    void hallShowCsmContest(const QString& cntid) override
+    {
+        if (auto* area = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+            area->doLstVw_ReqCsmClrInfo(cntid);
+    }
+    QStringList hallOwnStagedNotices() const override
+    {
+        return m_form.ContestLink() ? m_form.ContestLink()->ownStagedNotices() : QStringList();
     }
     void hallRgsOrCnlDBScrCnt(qint32 chesstype) override
     {
