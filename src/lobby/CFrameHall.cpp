@@ -24,6 +24,7 @@
 #include <QTextDocumentFragment>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QHeaderView>
 #include <QPointer>
 #include <QLabel>
@@ -255,14 +256,26 @@ void TFrameHall::buildControls()
     PgCtrl_HallIf->setObjectName(QStringLiteral("PgCtrl_HallIf"));
     PgCtrl_HallIf->addWidget(chatPane);
     PgCtrl_HallIf->addWidget(buildGroupPane());
-    const QString pageCaps[4] = {l.CAP_HALLCHATMSGWINDOW, QString(), l.CAP_GRPCHAT, QString()};
+    for (QTreeView** v : {&LstVw_RgsIf_All, &LstVw_CsmCnt_All}) {
+        *v = makeView(nullptr, {});
+        (*v)->setParent(PgCtrl_HallIf);
+        (*v)->setSortingEnabled(false);
+        (*v)->header()->setSectionsClickable(false);
+        PgCtrl_HallIf->addWidget(*v);
+    }
+    LstVw_RgsIf_All->setObjectName(QStringLiteral("LstVw_RgsIf_All"));
+    LstVw_CsmCnt_All->setObjectName(QStringLiteral("LstVw_CsmCnt_All"));
+    connect(LstVw_CsmCnt_All, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex& at) { m_host.hallCsmListActivated(at.row()); });
+    const QString pageCaps[4] = {l.CAP_HALLCHATMSGWINDOW, l.ZRCNT_LVCLM_RGSSTSIFCAP, l.CAP_GRPCHAT, l.ZRCSMCT_CAP_N};
     for (int i : {0, 3, 1, 2}) {
         SBtn_TBSht[i] = tabButton(pageCaps[i], lower);
         SBtn_TBSht[i]->setObjectName(QStringLiteral("SBtn_TBSht_%1").arg(i + 1));
         SBtn_TBSht[i]->setAutoExclusive(true);
         connect(SBtn_TBSht[i], &QToolButton::clicked, this, [this, i] { reSet_TabBtnDown(i + 1); });
         strip->addWidget(SBtn_TBSht[i]);
-        SBtn_TBSht[i]->setVisible(i == 0);
+        // The group page shows for a member only.
+        SBtn_TBSht[i]->setVisible(i != 2);
     }
     strip->addStretch();
     lw->addLayout(strip);
@@ -1163,19 +1176,31 @@ QWidget* TFrameHall::buildGroupPane()
     return pane;
 }
 
+namespace {
+// The lower pages 1 to 4 in the order of their panes.
+constexpr int kLowerPageOfPane[4] = {1, 3, 2, 4};
+} // namespace
+
 void TFrameHall::reSet_TabBtnDown(int page)
 {
-    if (page != 1 && page != 3)
+    if (page < 1 || page > 4)
         return;
     SBtn_TBSht[page - 1]->setChecked(true);
-    PgCtrl_HallIf->setCurrentIndex(page == 1 ? 0 : 1);
+    PgCtrl_HallIf->setCurrentIndex(
+        int(std::find(std::begin(kLowerPageOfPane), std::end(kLowerPageOfPane), page) - std::begin(kLowerPageOfPane)));
     if (page == 3)
         toStop_GpInfoNote(true);
 }
 
 int TFrameHall::lowerPage() const
 {
-    return PgCtrl_HallIf->currentIndex() == 0 ? 1 : 3;
+    return kLowerPageOfPane[PgCtrl_HallIf->currentIndex()];
+}
+
+void TFrameHall::set_AreaLists(QAbstractItemModel* registrations, QAbstractItemModel* contests)
+{
+    LstVw_RgsIf_All->setModel(registrations);
+    LstVw_CsmCnt_All->setModel(contests);
 }
 
 void TFrameHall::doGrpSet_IsVisible(bool visible)

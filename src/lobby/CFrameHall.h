@@ -166,9 +166,16 @@ public:
     void showDiagram(const QString& dgmid);
     // The diagrams shared in the hall, by id.
     const TKQmcDgmListMng& diagrams() const { return List_ShowDgm; }
-    // ---- lower panes: 1 hall chat and information, 3 group chat ----
+    // ---- lower panes: 1 hall chat and information, 2 contest registrations, 3 group
+    // chat, 4 custom contests ----
     void reSet_TabBtnDown(int page);
     int lowerPage() const;
+    // Pages 2 and 4 show the contest area's registration and custom-contest lists: the
+    // same rows (the area fills and sorts them), without sorting of their own; none
+    // leaves a page empty.
+    void set_AreaLists(QAbstractItemModel* registrations, QAbstractItemModel* contests);
+    QTreeView* LstVw_RgsIf_All = nullptr;
+    QTreeView* LstVw_CsmCnt_All = nullptr;
     // The user's group membership is known: the group page shows only for a member.
     void doGrpSet_IsVisible(bool visible);
     // The group panel as the user lists' fourth page (none: the page goes); the hall

@@ -106,6 +106,8 @@ public:
     virtual void hallReqUserRecords(qint32 chesstype, const QString& usid, const QString& usnick) = 0;
     // The information of custom contest cntid (a link of the hall's pane).
     virtual void hallShowCsmContest(const QString& cntid) = 0;
+    // Row row of the custom-contest list of page 4 was double-clicked (the area's list).
+    virtual void hallCsmListActivated(int row) = 0;
     // The notices of the own user's staged contests (those in registration first), for
     // the end of the hall's pane.
     virtual QStringList hallOwnStagedNotices() const = 0;

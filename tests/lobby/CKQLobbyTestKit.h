@@ -100,6 +100,7 @@ public:
     void hallCreateCsmContest(qint32) override {}
     void hallManageCsmContests() override {}
     void hallShowCsmContest(const QString& cntid) override { csmShown << cntid; }
+    void hallCsmListActivated(int row) override { csmRows << row; }
     QStringList hallOwnStagedNotices() const override { return stagedNotices; }
     void hallRgsOrCnlPsCnt(qint32) override {}
     void hallRgsOrCnlDBScrCnt(qint32) override {}
@@ -107,6 +108,7 @@ public:
     QMap<qint32, QPointer<QWidget>> dialogs; // the registered dialogs (their parents free them)
     QStringList csmShown;                    // the custom contests the pane's links asked for
     QStringList stagedNotices;
+    QList<int> csmRows; // the rows of the custom-contest page double-clicked
     bool canOpenRoom = true;
     int roomRefusals = 0;
     TKQGoUserInfo own;

@@ -248,13 +248,13 @@ TEST_F(HallInfoTest, OwnStagedContestNoticesEndEveryPageAndTheirLinkOpensTheCont
     QTRY_VERIFY_WITH_TIMEOUT(pane.bridgeReady(), 20000);
     const char* links = "document.querySelectorAll('a.rwdacol').length";
     QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(pane, links).toInt(), 2, 10000);
-    EXPECT_TRUE(hall.SWebBws_HallInfo->shownText().contains(QStringLiteral("Autumn cup")));
+    EXPECT_EQ(hall.SWebBws_HallInfo->shownHtml(), host.stagedNotices.join(QLatin1Char('\n')));
     kqRunJs(pane, "document.querySelectorAll('a.rwdacol')[1].click()");
     QTRY_COMPARE_WITH_TIMEOUT(host.csmShown, QStringList{QStringLiteral("c-8")}, 10000);
 
     host.stagedNotices.removeFirst();
     hall.clear_HallInfo();
     QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(pane, links).toInt(), 1, 20000);
-    EXPECT_FALSE(hall.SWebBws_HallInfo->shownText().contains(QStringLiteral("Spring cup")));
+    EXPECT_EQ(hall.SWebBws_HallInfo->shownHtml(), host.stagedNotices.first());
 }
 } // namespace

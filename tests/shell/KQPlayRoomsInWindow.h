@@ -81,3 +81,15 @@ inline void addBob(TZRMForm& form)
 }
 
 } // namespace KQPlayRooms
+
+// A main window logged in to the fake server with bob in its hall.
+class TKQPlayRoomsFixture : public TKQLoggedInFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQLoggedInFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        KQPlayRooms::addBob(*form);
+    }
+};

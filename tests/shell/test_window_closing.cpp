@@ -10,16 +10,7 @@ namespace {
 
 using namespace KQPlayRooms;
 
-class ClosingWindowTest : public TKQLoggedInFixture
-{
-protected:
-    void SetUp() override
-    {
-        TKQLoggedInFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        addBob(*form);
-    }
-};
+using ClosingWindowTest = TKQPlayRoomsFixture;
 
 } // namespace
 

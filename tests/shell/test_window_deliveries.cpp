@@ -1,7 +1,9 @@
 // Every room kind the local server opens, in the real main window: the window finds the
 // room in its one registry, and what another user does there (a chat line, a preset
 // phrase, a posted diagram, leaving and coming back) reaches the room through the
-// delivery its link registered, which hands it to the room.
+// delivery its link registered, which hands it to the room; the hot key hides and shows
+// the room's own windows with the program, and closing the program asks about a game
+// the user plays there, resigns it and frees the room.
 #include "CKQShellFixture.h"
 
 #include "beans/CKQCChsTrsBean.h"
@@ -11,6 +13,7 @@
 #include "icroom/records/CDlgIChsQPStudy.h"
 #include "kqserver/CKQLocalBroadcast.h"
 #include "kqserver/CKQLocalServer.h"
+#include "resources/CKQGOLangDic.h"
 #include "roomkit/contest/CKQCtGmFullScr.h"
 
 #include <QTabWidget>
@@ -161,6 +164,8 @@ struct TRoomCase
     bool carol = false;
     // Opens the room in the window (and puts bob in it on the server); its number.
     std::function<qint32(DeliveriesWindowTest&)> open;
+    // Alice plays a game there: closing the program asks about it.
+    bool ownGame = false;
 };
 
 } // namespace
@@ -288,7 +293,7 @@ QList<TRoomCase> roomCases()
          [](auto& o) {
              contestOf(o, {"alice", "bob", "carol"}, 1);
          },
-         true, [](T& t) { return contestRoom(t, 1); }},
+         true, [](T& t) { return contestRoom(t, 1); }, true},
         {"chess contest game watched", K::Contest, 2,
          [](auto& o) {
              contestOf(o, {"bob", "carol", "alice"}, 2);
@@ -335,6 +340,30 @@ TEST_F(DeliveriesWindowTest, EveryRoomKindTakesWhatAnotherUserDoesThere)
                   QStringLiteral("chat(bob,hello) phrase(bob,20101) diagram(bob,look here) left(bob) came(bob)"));
         // The room is still there, whatever it did with them.
         EXPECT_EQ(form->rooms().frame(rm), frame);
+
+        // The hot key hides the room's own windows with the program and shows them again.
+        QList<QPointer<QWidget>> own;
+        for (QWidget* w : spy->windows())
+            if (w->isVisible())
+                own << w;
+        form->toggle_ShowHideAll();
+        EXPECT_FALSE(form->isVisible());
+        for (const QPointer<QWidget>& w : own)
+            EXPECT_TRUE(w && !w->isVisible()) << "a window of the room stays on the screen";
+        form->toggle_ShowHideAll();
+        EXPECT_TRUE(form->isVisible());
+        for (const QPointer<QWidget>& w : own)
+            EXPECT_TRUE(w && w->isVisible()) << "a window of the room does not come back";
+
+        // Closing the program asks only about a game alice plays, then frees the room.
+        EXPECT_EQ(spy->ownGameRunning(), c.ownGame);
+        const QString question = form->LANG_DIC().MSG_QTRMINGMING;
+        boxes.clear();
+        answers[1] = 1;
+        EXPECT_TRUE(form->can_CloseAndLogOut(false));
+        EXPECT_EQ(boxTexts().filter(question).size(), c.ownGame ? 1 : 0) << boxTexts().join(" / ").toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(form->rooms().count(), 0) << "the rooms are freed";
         stop();
     }
 }

@@ -12,14 +12,13 @@ namespace {
 
 using namespace KQPlayRooms;
 
-class FlashWindowTest : public TKQLoggedInFixture
+class FlashWindowTest : public TKQPlayRoomsFixture
 {
 protected:
     void SetUp() override
     {
-        TKQLoggedInFixture::SetUp();
+        TKQPlayRoomsFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        addBob(*form);
         form->resize(1000, 700);
         form->move(40, 30);
         form->show();

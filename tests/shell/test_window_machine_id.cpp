@@ -7,6 +7,7 @@
 #include "core/CKQUsHdRgs.h"
 #include "platform/CKQDiskSerial.h"
 #include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
 #include "shell/links/CKQCsmInfoLink.h"
 #include "shell/links/CKQPrizeRoomLink.h"
 
@@ -22,7 +23,8 @@ protected:
         const QString none = m_dir.path() + QStringLiteral("/none");
         form->session().setHdRgs(
             std::make_unique<TKQUsHdRgs>(std::make_unique<TGetDiskSerial>(none, none, QStringList{}), true));
-        answers[5] = 2; // the suggestion after the login: not now
+        form->SETTING_DIC()->INFO_SYS_HDRGSREMIND = true; // the user wants the suggestion
+        answers[5] = 2;                                   // and answers it: not now
         routeToFakes(0);
         logIn();
     }

@@ -15,16 +15,7 @@ namespace {
 
 using namespace KQPlayRooms;
 
-class PlayInviteWindowTest : public TKQLoggedInFixture
-{
-protected:
-    void SetUp() override
-    {
-        TKQLoggedInFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        addBob(*form);
-    }
-};
+using PlayInviteWindowTest = TKQPlayRoomsFixture;
 
 } // namespace
 

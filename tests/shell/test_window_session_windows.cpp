@@ -8,6 +8,11 @@
 #include "CKQShellFixture.h"
 
 #include "area/CFmZRArea.h"
+#include "ccroom/records/CDlgCChsSvQPList.h"
+#include "goroom/records/CDialogServItemList.h"
+#include "goroom/records/CKQGoRecordListDlg.h"
+#include "icroom/records/CDlgIChsSvQPList.h"
+#include "shell/dialogs/CDlgMngFnc.h"
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "goroom/money/CDlgSendVirMoney.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
@@ -64,14 +69,8 @@ protected:
     void SetUp() override
     {
         TKQShellFixture::SetUp();
-        TKQLocalServerOptions options;
-        options.gamePort = 0;
-        options.udpPort = 0;
-        options.contestManagers = {QStringLiteral("boss")};
-        local = std::make_unique<TKQLocalServer>(options);
-        local->setLog([](const QString&) {});
-        QString error;
-        ASSERT_TRUE(local->start(&error)) << error.toStdString();
+        local = startLocalServer([](TKQLocalServerOptions& o) { o.contestManagers = {QStringLiteral("boss")}; });
+        ASSERT_TRUE(local);
         createForm();
     }
     void TearDown() override
@@ -158,15 +157,16 @@ TEST_F(SessionWindowsTest, TheHotKeyHidesEveryWindowOfTheSessionAndShowsExactlyT
     form->show();
     QList<QPointer<QWidget>> shown;
     QStringList names;
-    for (const auto* table : {&kWindows, &kMoreWindows})
-        for (const TSessionWindow& w : *table) {
-            SCOPED_TRACE(w.name);
-            QWidget* dlg = w.open(*form);
-            ASSERT_TRUE(dlg);
-            dlg->show();
-            shown << dlg;
-            names << QLatin1String(w.name);
-        }
+    QList<TSessionWindow> all(std::begin(kWindows), std::end(kWindows));
+    all << QList<TSessionWindow>(std::begin(kMoreWindows), std::end(kMoreWindows));
+    for (const TSessionWindow& w : all) {
+        SCOPED_TRACE(w.name);
+        QWidget* dlg = w.open(*form);
+        ASSERT_TRUE(dlg);
+        dlg->show();
+        shown << dlg;
+        names << QLatin1String(w.name);
+    }
     // One window closed before the hiding stays closed.
     QPointer<QWidget> closed = shown.takeFirst();
     names.removeFirst();

@@ -108,7 +108,8 @@ TEST_F(UserCardWindowTest, TheCardIsTheWindowsRegisteredDialogCentredAndRestored
     QPointer<TDialogUserInfo> dlg = form->hall()->userInfoDialog();
     EXPECT_EQ(form->ZRMDlg_Mnger.get_Dlg(TDialogUserInfo::DlgTypeId), dlg.data());
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_LE((dlg->frameGeometry().center() - form->frameGeometry().center()).manhattanLength(), 2);
+    // (a rectangle's centre is rounded down: a pixel each way for each of the two)
+    EXPECT_LE((dlg->frameGeometry().center() - form->frameGeometry().center()).manhattanLength(), 4);
 
     dlg->showMinimized();
     server.sendBytes(card(serverId, "carol.s1", "Carol"));

@@ -1,6 +1,8 @@
 #include "platform/CKQIniFile.h"
 #include "shell/window/CKQZRMForm.h"
 
+#include "area/CKQZRAreaLayout.h"
+
 #include "area/CKQZRAreaMoney.h"
 
 #include "community/CFrameUsGrp.h"
@@ -94,6 +96,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QTreeWidget>
 
 namespace {
 constexpr int kTabHeight = 30;
@@ -901,6 +904,12 @@ void TZRMForm::doIni_MainRes()
     }
     TabSheet_Hall->layout()->addWidget(frame_hall);
     TabSheet_ZRArea->layout()->addWidget(frame_area);
+    // The hall's lower pages show the area's registration and custom-contest lists.
+    const auto areaList = [this](TKQZRAreaLayout::TSheet sheet) -> QAbstractItemModel* {
+        auto* list = frame_area->findChild<QTreeWidget*>(QLatin1String(TKQZRAreaLayout::listName(sheet)));
+        return list ? list->model() : nullptr;
+    };
+    frame_hall->set_AreaLists(areaList(TKQZRAreaLayout::shRgs), areaList(TKQZRAreaLayout::shCsm));
     if (IMGLIST_ICONS.count() == 0)
         ini_IconList();
 }

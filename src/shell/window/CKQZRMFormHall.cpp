@@ -3,6 +3,8 @@
 #include "shell/links/CKQCChsRecordLink.h"
 #include "shell/links/CKQIChsRecordLink.h"
 #include "shell/window/CKQZRMForm.h"
+
+#include "area/CKQZRAreaLayout.h"
 #include "shell/links/CKQCsmLink.h"
 #include "shell/links/CKQCsmStagedLink.h"
 
@@ -23,6 +25,7 @@
 #include <QCoreApplication>
 #include <QTabWidget>
 #include <QUrl>
+#include <QTreeWidget>
 
 namespace {
 class TKQShellHallHost : public IKQHallHost
@@ -159,6 +162,16 @@ public:
     {
         if (auto* area = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
             area->doLstVw_ReqCsmClrInfo(cntid);
+    }
+    void hallCsmListActivated(int row) override
+    {
+        // The area's own list answers, as a double-click there does.
+        QWidget* area = m_form.get_AreaFrame();
+        auto* list =
+            area ? area->findChild<QTreeWidget*>(QLatin1String(TKQZRAreaLayout::listName(TKQZRAreaLayout::shCsm)))
+                 : nullptr;
+        if (QTreeWidgetItem* item = list ? list->topLevelItem(row) : nullptr)
+            emit list->itemDoubleClicked(item, 0);
     }
     QStringList hallOwnStagedNotices() const override
     {
