@@ -1197,10 +1197,18 @@ int TFrameHall::lowerPage() const
     return kLowerPageOfPane[PgCtrl_HallIf->currentIndex()];
 }
 
-void TFrameHall::set_AreaLists(QAbstractItemModel* registrations, QAbstractItemModel* contests)
+void TFrameHall::set_AreaLists(QTreeView* registrations, QTreeView* contests)
 {
-    LstVw_RgsIf_All->setModel(registrations);
-    LstVw_CsmCnt_All->setModel(contests);
+    const auto show = [](QTreeView* view, const QTreeView* area) {
+        QAbstractItemModel* rows = area ? area->model() : nullptr;
+        view->setModel(rows);
+        for (int c = 0; rows && c < rows->columnCount(); ++c) {
+            view->setColumnHidden(c, area->isColumnHidden(c));
+            view->setColumnWidth(c, area->columnWidth(c));
+        }
+    };
+    show(LstVw_RgsIf_All, registrations);
+    show(LstVw_CsmCnt_All, contests);
 }
 
 void TFrameHall::doGrpSet_IsVisible(bool visible)

@@ -171,9 +171,9 @@ public:
     void reSet_TabBtnDown(int page);
     int lowerPage() const;
     // Pages 2 and 4 show the contest area's registration and custom-contest lists: the
-    // same rows (the area fills and sorts them), without sorting of their own; none
-    // leaves a page empty.
-    void set_AreaLists(QAbstractItemModel* registrations, QAbstractItemModel* contests);
+    // same rows (the area fills and sorts them) with its columns, without sorting of
+    // their own; none leaves a page empty.
+    void set_AreaLists(QTreeView* registrations, QTreeView* contests);
     QTreeView* LstVw_RgsIf_All = nullptr;
     QTreeView* LstVw_CsmCnt_All = nullptr;
     // The user's group membership is known: the group page shows only for a member.

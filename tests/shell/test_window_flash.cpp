@@ -5,6 +5,8 @@
 
 #include "controls/CDialogFlashCtrl.h"
 #include "resources/CKQGOSettingInfoDic.h"
+#include "support/KQShot.h"
+#include "support/KQShot.h"
 
 #include <QMovie>
 
@@ -49,6 +51,8 @@ TEST_F(FlashWindowTest, AGameOverInEachGamesRoomPlaysTheAnimationOnlyWithTheSett
             const QRect w = form->frameGeometry();
             EXPECT_EQ(flash->pos(),
                       QPoint(w.right() + 1 - flash->width(), w.top() + (w.height() - flash->height()) / 2));
+            QTest::qWait(300); // a few frames in
+            EXPECT_TRUE(kqShotIfAsked(*flash, QStringLiteral("flash_%1.png").arg(rmid)));
         }
 }
 

@@ -905,9 +905,8 @@ void TZRMForm::doIni_MainRes()
     TabSheet_Hall->layout()->addWidget(frame_hall);
     TabSheet_ZRArea->layout()->addWidget(frame_area);
     // The hall's lower pages show the area's registration and custom-contest lists.
-    const auto areaList = [this](TKQZRAreaLayout::TSheet sheet) -> QAbstractItemModel* {
-        auto* list = frame_area->findChild<QTreeWidget*>(QLatin1String(TKQZRAreaLayout::listName(sheet)));
-        return list ? list->model() : nullptr;
+    const auto areaList = [this](TKQZRAreaLayout::TSheet sheet) {
+        return frame_area->findChild<QTreeWidget*>(QLatin1String(TKQZRAreaLayout::listName(sheet)));
     };
     frame_hall->set_AreaLists(areaList(TKQZRAreaLayout::shRgs), areaList(TKQZRAreaLayout::shCsm));
     if (IMGLIST_ICONS.count() == 0)
