@@ -142,6 +142,12 @@ public:
             5000);
         return seen ? found : 0;
     }
+    // Waits until the window's hall lists room rmid (a room is entered from there).
+    void hallLists(qint32 rmid)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->hall()->get_RoomInfo_InAll(rmid) != nullptr; }, 5000))
+            << "the hall lists room " << rmid;
+    }
     // Bob into a room of the server (as anybody enters it from the hall).
     void bobEnters(qint32 rmid)
     {
@@ -188,7 +194,7 @@ qint32 watchBobsGoRoom(T& c)
 {
     c.bob->request(KQTrs::TKQGONTAct_CRTGMRoom, {QStringLiteral("bob's table"), QStringLiteral("0"), QString()});
     const qint32 rm = c.serverRoom([](const TKQLocalRoom& r) { return r.owner == QLatin1String("bob"); });
-    QTest::qWait(100); // the hall lists it
+    c.hallLists(rm);
     c.form->dotrs_AppComInRoom(rm);
     return c.windowRoom(K::LookOn, 0) == rm ? rm : 0;
 }
@@ -207,7 +213,7 @@ qint32 learnGo(T& c)
     c.bob->request(KQTrs::TKQGONTAct_SCLCRTRoom,
                    {QStringLiteral("lesson"), QStringLiteral("0"), QStringLiteral("0"), QString()});
     const qint32 rm = c.serverRoom([](const TKQLocalRoom& r) { return r.owner == QLatin1String("bob"); });
-    QTest::qWait(100);
+    c.hallLists(rm);
     c.form->dotrs_AppComInRoom(rm);
     return c.windowRoom(K::PupilLesson, 0) == rm ? rm : 0;
 }
@@ -231,7 +237,7 @@ qint32 learnChess(T& c)
     c.bob->request(Chess == 1 ? KQTrs::TKQAct_CCHSCRTSCLRM : KQTrs::TKQAct_ICHSCRTSCLRM,
                    {QStringLiteral("lesson"), QStringLiteral("0"), QStringLiteral("0"), QString()});
     const qint32 rm = c.serverRoom([](const TKQLocalRoom& r) { return r.owner == QLatin1String("bob"); });
-    QTest::qWait(100);
+    c.hallLists(rm);
     c.form->dotrs_AppComInRoom(rm);
     return c.windowRoom(K::PupilLesson, Chess) == rm ? rm : 0;
 }
