@@ -46,11 +46,16 @@ public:
     void hallShowSelfMoney() override {}
     void hallShowManagerTools(qint32, const QString&) override {}
     void hallShowUserSearch() override {}
+    QWidget* hallRegisteredDialog(qint32) const override { return nullptr; }
+    void hallRegisterDialog(qint32, QWidget*) override {}
     void hallShowShortMsg(const QString&) override {}
     void hallSendMoney(const QString&) override {}
     void hallReqUserRecords(qint32, const QString&, const QString&) override {}
     void hallCreateCsmContest(qint32) override {}
     void hallManageCsmContests() override {}
+    void hallShowCsmContest(const QString&) override {}
+    void hallCsmListActivated(int) override {}
+    QStringList hallOwnStagedNotices() const override { return {}; }
     void hallRgsOrCnlPsCnt(qint32) override {}
     void hallRgsOrCnlDBScrCnt(qint32) override {}
     TKQGoUserInfo own;

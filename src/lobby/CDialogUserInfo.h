@@ -49,6 +49,8 @@ class TDialogUserInfo : public QDialog
 {
     Q_OBJECT
 public:
+    // Its type id in the main window's dialog registry.
+    static constexpr qint32 DlgTypeId = 31;
     explicit TDialogUserInfo(QWidget* parent = nullptr);
     // canlist: the friend and blocked buttons are offered (KQUserInfoCanList); own: the
     // current user (which id is shown, whether the Go page is brought forward).

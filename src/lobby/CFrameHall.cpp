@@ -24,6 +24,7 @@
 #include <QTextDocumentFragment>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QHeaderView>
 #include <QPointer>
 #include <QLabel>
@@ -225,6 +226,10 @@ void TFrameHall::buildControls()
     WBsw_HallInfo->hookEvent(QStringLiteral("hd_scdgevent"), Hook_WBScmDgmInfo->HookEventHandler([this](QObject*) {
         showDiagram(WBsw_HallInfo->paramValue(QStringLiteral("hd_scdgmpt")));
     }));
+    // A staged contest's notice opens that contest's information; the notices of the own
+    // staged contests stand at the end of every page the pane loads.
+    SWebBws_HallInfo->add_PlgHook([this](const QString& cntid) { m_host.hallShowCsmContest(cntid); });
+    SWebBws_HallInfo->set_PageTail([this] { return m_host.hallOwnStagedNotices(); });
     Edt_HallChat = new QLineEdit(chatPane);
     Edt_HallChat->setObjectName(QStringLiteral("Edt_HallChat"));
     Edt_HallChat->setMaxLength(200);
@@ -251,14 +256,26 @@ void TFrameHall::buildControls()
     PgCtrl_HallIf->setObjectName(QStringLiteral("PgCtrl_HallIf"));
     PgCtrl_HallIf->addWidget(chatPane);
     PgCtrl_HallIf->addWidget(buildGroupPane());
-    const QString pageCaps[4] = {l.CAP_HALLCHATMSGWINDOW, QString(), l.CAP_GRPCHAT, QString()};
+    for (QTreeView** v : {&LstVw_RgsIf_All, &LstVw_CsmCnt_All}) {
+        *v = makeView(nullptr, {});
+        (*v)->setParent(PgCtrl_HallIf);
+        (*v)->setSortingEnabled(false);
+        (*v)->header()->setSectionsClickable(false);
+        PgCtrl_HallIf->addWidget(*v);
+    }
+    LstVw_RgsIf_All->setObjectName(QStringLiteral("LstVw_RgsIf_All"));
+    LstVw_CsmCnt_All->setObjectName(QStringLiteral("LstVw_CsmCnt_All"));
+    connect(LstVw_CsmCnt_All, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex& at) { m_host.hallCsmListActivated(at.row()); });
+    const QString pageCaps[4] = {l.CAP_HALLCHATMSGWINDOW, l.ZRCNT_LVCLM_RGSSTSIFCAP, l.CAP_GRPCHAT, l.ZRCSMCT_CAP_N};
     for (int i : {0, 3, 1, 2}) {
         SBtn_TBSht[i] = tabButton(pageCaps[i], lower);
         SBtn_TBSht[i]->setObjectName(QStringLiteral("SBtn_TBSht_%1").arg(i + 1));
         SBtn_TBSht[i]->setAutoExclusive(true);
         connect(SBtn_TBSht[i], &QToolButton::clicked, this, [this, i] { reSet_TabBtnDown(i + 1); });
         strip->addWidget(SBtn_TBSht[i]);
-        SBtn_TBSht[i]->setVisible(i == 0);
+        // The group page shows for a member only.
+        SBtn_TBSht[i]->setVisible(i != 2);
     }
     strip->addStretch();
     lw->addLayout(strip);
@@ -568,6 +585,17 @@ void TFrameHall::update_RoomView(const TKQGoRoomInfo* room)
     m_roomModels[TKQHallRoomModel::All]->refresh_RoomRow(held);
     if (TKQHallRoomModel* g = gameModel(held->chess_type))
         g->refresh_RoomRow(held);
+}
+
+void TFrameHall::update_AllCntRoomMsg()
+{
+    for (const TKQGoRoomInfo* room : ListMng_Room_All.get_roomlist()) {
+        if (room->room_type != TKQGoRoomInfo::Type::ContestGame)
+            continue;
+        m_roomModels[TKQHallRoomModel::All]->refresh_RoomRow(room);
+        if (TKQHallRoomModel* g = gameModel(room->chess_type))
+            g->refresh_RoomRow(room);
+    }
 }
 
 void TFrameHall::updateRoomButtons()
@@ -985,29 +1013,43 @@ void TFrameHall::reqUserInfo(const QString& usid)
     m_host.hallSendTrs(KQTrs::TKQGONTAct_USERCLNINFO, {QStringLiteral("1001"), usid, QStringLiteral("1")});
 }
 
+TDialogUserInfo* TFrameHall::userInfoDialog() const
+{
+    return qobject_cast<TDialogUserInfo*>(m_host.hallRegisteredDialog(TDialogUserInfo::DlgTypeId));
+}
+
 void TFrameHall::show_UserInfo(const TKQUserCard& card)
 {
-    if (!m_userInfo) {
+    TDialogUserInfo* dlg = userInfoDialog();
+    if (!dlg) {
         // A window of the hall, above it but not above every other window: an
         // invitation or a question must not open behind it.
-        m_userInfo = new TDialogUserInfo(this);
-        connect(m_userInfo, &TDialogUserInfo::enterRoomRequested, this, &TFrameHall::enterRoom);
-        connect(m_userInfo, &TDialogUserInfo::recordsRequested, this,
+        dlg = new TDialogUserInfo(this);
+        connect(dlg, &TDialogUserInfo::enterRoomRequested, this, &TFrameHall::enterRoom);
+        connect(dlg, &TDialogUserInfo::recordsRequested, this,
                 [this](qint32 chesstype, const QString& usid, const QString& usnick) {
                     m_host.hallReqUserRecords(chesstype, usid, usnick);
                 });
-        connect(m_userInfo, &TDialogUserInfo::addToListRequested, this, [this](qint32 type, const QString& usid) {
+        connect(dlg, &TDialogUserInfo::addToListRequested, this, [this](qint32 type, const QString& usid) {
             m_host.hallSendTrs(type == 2 ? KQTrs::TKQGONTAct_USERADDPS : KQTrs::TKQGONTAct_USERADDFD, {usid});
         });
+        m_host.hallRegisterDialog(TDialogUserInfo::DlgTypeId, dlg);
     }
     const TKQGoUserInfo* own = m_host.hallOwnUser();
-    m_userInfo->set_UsAllInfo(card,
-                              KQUserInfoCanList(card.usid, own ? own->user_id : QString(),
-                                                get_UserInfo_InPS(card.usid) != nullptr,
-                                                get_UserInfo_InFD(card.usid) != nullptr),
-                              own);
-    m_userInfo->show();
-    m_userInfo->raise();
+    dlg->set_UsAllInfo(card,
+                       KQUserInfoCanList(card.usid, own ? own->user_id : QString(),
+                                         get_UserInfo_InPS(card.usid) != nullptr,
+                                         get_UserInfo_InFD(card.usid) != nullptr),
+                       own);
+    if (dlg->isVisible()) {
+        // An open card comes to the front, a minimised one back to its size.
+        if (dlg->isMinimized())
+            dlg->showNormal();
+    } else {
+        dlg->move(window()->frameGeometry().center() - dlg->rect().center());
+        dlg->show();
+    }
+    dlg->raise();
 }
 
 // ---------------------------------------------------------------- chat
@@ -1147,19 +1189,39 @@ QWidget* TFrameHall::buildGroupPane()
     return pane;
 }
 
+namespace {
+// The lower pages 1 to 4 in the order of their panes.
+constexpr int kLowerPageOfPane[4] = {1, 3, 2, 4};
+} // namespace
+
 void TFrameHall::reSet_TabBtnDown(int page)
 {
-    if (page != 1 && page != 3)
+    if (page < 1 || page > 4)
         return;
     SBtn_TBSht[page - 1]->setChecked(true);
-    PgCtrl_HallIf->setCurrentIndex(page == 1 ? 0 : 1);
+    PgCtrl_HallIf->setCurrentIndex(
+        int(std::find(std::begin(kLowerPageOfPane), std::end(kLowerPageOfPane), page) - std::begin(kLowerPageOfPane)));
     if (page == 3)
         toStop_GpInfoNote(true);
 }
 
 int TFrameHall::lowerPage() const
 {
-    return PgCtrl_HallIf->currentIndex() == 0 ? 1 : 3;
+    return kLowerPageOfPane[PgCtrl_HallIf->currentIndex()];
+}
+
+void TFrameHall::set_AreaLists(QTreeView* registrations, QTreeView* contests)
+{
+    const auto show = [](QTreeView* view, const QTreeView* area) {
+        QAbstractItemModel* rows = area ? area->model() : nullptr;
+        view->setModel(rows);
+        for (int c = 0; rows && c < rows->columnCount(); ++c) {
+            view->setColumnHidden(c, area->isColumnHidden(c));
+            view->setColumnWidth(c, area->columnWidth(c));
+        }
+    };
+    show(LstVw_RgsIf_All, registrations);
+    show(LstVw_CsmCnt_All, contests);
 }
 
 void TFrameHall::doGrpSet_IsVisible(bool visible)

@@ -66,6 +66,8 @@ public:
     void showChatLine(const QString& usid, const M& msg);
 
     void update_RoomView(const TKQGoRoomInfo* room);
+    // Redraws the rows of every contest game room (their texts follow the contest area).
+    void update_AllCntRoomMsg();
     void clear_AllList();
 
     // ---- views (for the window and the tests) ----
@@ -144,7 +146,9 @@ public:
     void reqUserInfo(const QString& usid);
     // The server's answer: the user information dialog shows it.
     void show_UserInfo(const TKQUserCard& card);
-    TDialogUserInfo* userInfoDialog() const { return m_userInfo; }
+    // The user card, registered in the main window under its type id; none before the
+    // first card of the session.
+    TDialogUserInfo* userInfoDialog() const;
     // The chat input: a text with a filtered word shows the civility tip, "/" and a
     // number asks to enter that room, anything else goes out as hall chat.
     void sendChat();
@@ -166,9 +170,16 @@ public:
     void showDiagram(const QString& dgmid);
     // The diagrams shared in the hall, by id.
     const TKQmcDgmListMng& diagrams() const { return List_ShowDgm; }
-    // ---- lower panes: 1 hall chat and information, 3 group chat ----
+    // ---- lower panes: 1 hall chat and information, 2 contest registrations, 3 group
+    // chat, 4 custom contests ----
     void reSet_TabBtnDown(int page);
     int lowerPage() const;
+    // Pages 2 and 4 show the contest area's registration and custom-contest lists: the
+    // same rows (the area fills and sorts them) with its columns, without sorting of
+    // their own; none leaves a page empty.
+    void set_AreaLists(QTreeView* registrations, QTreeView* contests);
+    QTreeView* LstVw_RgsIf_All = nullptr;
+    QTreeView* LstVw_CsmCnt_All = nullptr;
     // The user's group membership is known: the group page shows only for a member.
     void doGrpSet_IsVisible(bool visible);
     // The group panel as the user lists' fourth page (none: the page goes); the hall
@@ -253,7 +264,6 @@ private:
     void setFlaBtn();
     QWidget* buildGroupPane();
     QString USID_SHOW;
-    QPointer<TDialogUserInfo> m_userInfo;
     void reDraw_RdyGmBtn(int chesstype);
     void updateInfoLine();
     QStringList AutoApp_UsList; // user ids: a user who leaves is skipped

@@ -89,6 +89,11 @@ public:
     // Pops up the prepared phrases at a screen point; a picked one goes to room rmid
     // (-1 the hall, -2 the group).
     virtual void hallPopupPreChat(qint32 rmid, const QPoint& at) = 0;
+    // The main window's registry of dialogs by type id: the one registered under id (none
+    // when there is none), and a new one to register there (the registry frees it when
+    // the session ends).
+    virtual QWidget* hallRegisteredDialog(qint32 id) const = 0;
+    virtual void hallRegisterDialog(qint32 id, QWidget* dlg) = 0;
     // The main window's dialogs the hall's buttons and user menu open.
     virtual void hallShowSelfMoney() = 0;
     // The manager tools: op 0 just opens them, 1 on forbidding usid's chat everywhere,
@@ -99,6 +104,13 @@ public:
     virtual void hallSendMoney(const QString& usid) = 0;
     // The first page of usid's game records of chesstype (0 Go, 1 Chinese chess, 2 chess).
     virtual void hallReqUserRecords(qint32 chesstype, const QString& usid, const QString& usnick) = 0;
+    // The information of custom contest cntid (a link of the hall's pane).
+    virtual void hallShowCsmContest(const QString& cntid) = 0;
+    // Row row of the custom-contest list of page 4 was double-clicked (the area's list).
+    virtual void hallCsmListActivated(int row) = 0;
+    // The notices of the own user's staged contests (those in registration first), for
+    // the end of the hall's pane.
+    virtual QStringList hallOwnStagedNotices() const = 0;
     // A custom contest of type cttype (11-16) to create, and the console of the own ones.
     virtual void hallCreateCsmContest(qint32 cttype) = 0;
     virtual void hallManageCsmContests() = 0;

@@ -1,6 +1,7 @@
 #include "session/CKQSession.h"
 
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQUsHdRgs.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -12,6 +13,18 @@ TKQSession::TKQSession(TKQNetMsgQueueOwner& owner, QObject* parent) : QObject(pa
 }
 
 TKQSession::~TKQSession() = default;
+
+TKQUsHdRgs& TKQSession::hdRgs()
+{
+    if (!m_hdRgs)
+        m_hdRgs = std::make_unique<TKQUsHdRgs>();
+    return *m_hdRgs;
+}
+
+void TKQSession::setHdRgs(std::unique_ptr<TKQUsHdRgs> hd)
+{
+    m_hdRgs = std::move(hd);
+}
 
 void TKQSession::makeTimers(const TIntervals& intervals)
 {

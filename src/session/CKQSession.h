@@ -18,6 +18,7 @@ class QTcpSocket;
 class QTimer;
 class QUdpSocket;
 class TKQGoUserInfo;
+class TKQUsHdRgs;
 
 class TKQSession : public QObject
 {
@@ -70,6 +71,12 @@ public:
     qint32 Self_FullTmCt = 0;
     qint32 EntRwdRm_DwCt = 0;
     QString us_sys_hardid;
+    // The machine identifier's checks, one for the program's run: the login's, the
+    // suggestion after it and the checks of the prize rooms and group contests share
+    // what the user answered (a refused registration is not asked again at once).
+    TKQUsHdRgs& hdRgs();
+    // Another one in its place (tests: a machine without a disk serial).
+    void setHdRgs(std::unique_ptr<TKQUsHdRgs> hd);
     QString ClientNtRnd_SrvIP;
     QString Sv_UdpIp;
     quint16 Sv_UdpPort = 0;
@@ -88,4 +95,5 @@ public:
 
 private:
     TKQNetMsgQueueOwner& m_owner;
+    std::unique_ptr<TKQUsHdRgs> m_hdRgs;
 };

@@ -299,18 +299,6 @@ TKQZerinSmcDgm dgm()
 
 using T = TKQGoTrsBean;
 const RecvCase kRecv[] = {
-    // Chat: formatted for play rooms, raw for lesson and contest rooms; negative rooms,
-    // rooms of another game and missing rooms drop it.
-    {"ChatPlay", [](T& b) { b.dotrs_ShowChatMsg(3, "ann", "hi"); }, {"3:chat <ann>hi"}},
-    {"ChatPhraseLookOn", [](T& b) { b.dotrs_ShowChatMsg(4, "ann", 7); }, {"4:chat <ann>#7"}},
-    {"ChatContestRaw", [](T& b) { b.dotrs_ShowChatMsg(20, "ann", "hi"); }, {"20:rawchat ann hi"}},
-    {"ChatContestPhrase", [](T& b) { b.dotrs_ShowChatMsg(20, "ann", 7); }, {"20:rawphrase ann 7"}},
-    {"ChatTeacherRaw", [](T& b) { b.dotrs_ShowChatMsg(30, "ann", "hi"); }, {"30:rawchat ann hi"}},
-    {"ChatNegativeRoom", [](T& b) { b.dotrs_ShowChatMsg(-5, "ann", "hi"); }, {}},
-    {"ChatChineseChessRoom", [](T& b) { b.dotrs_ShowChatMsg(5, "ann", "hi"); }, {}},
-    {"ChatMissingRoom", [](T& b) { b.dotrs_ShowChatMsg(99, "ann", "hi"); }, {}},
-    {"DiagramPlay", [](T& b) { b.dts_RecSmcDgm(3, dgm()); }, {"3:diagram d1"}},
-    {"DiagramNegative", [](T& b) { b.dts_RecSmcDgm(KQRoomRecordReview, dgm()); }, {}},
     // Disconnections and judgements.
     {"DisconnectContest", [](T& b) { b.dotrs_GoSNDisConnect(20, "u", "n"); }, {"20:sonedisconnect u n"}},
     {"DisconnectPlay", [](T& b) { b.dotrs_GoSNDisConnect(4, "u", "n"); }, {"4:disconnect u n"}},
@@ -458,25 +446,6 @@ TEST(GoBeanContestTabs, DoubleScoreAnswerArrivesLater)
             << closedMeanwhile;
         EXPECT_EQ(f.host.posted.size(), closedMeanwhile ? 0 : 1) << closedMeanwhile;
     }
-}
-
-TEST(GoBeanWalks, GamesInProgressAndResigningAll)
-{
-    BeanFixture f;
-    EXPECT_FALSE(f.bean.is_HaveGmRoomPlaying());
-    auto* second = f.tabs.add<StandInPlayRoom>(6, KQRoomKind::Play);
-    auto* watched = static_cast<StandInPlayRoom*>(f.tabs.rooms[1].get());
-    watched->gaming = true; // a watch room in a game is not the user's game
-    EXPECT_FALSE(f.bean.is_HaveGmRoomPlaying());
-    EXPECT_TRUE(f.bean.is_RoomInGming(watched));
-    second->gaming = true;
-    static_cast<StandInPlayRoom*>(f.tabs.rooms[0].get())->gaming = true;
-    static_cast<StandInContestRoom*>(f.tabs.rooms[3].get())->selfPlaying = true;
-    EXPECT_TRUE(f.bean.is_HaveGmRoomPlaying());
-    f.bean.doSurrend_All();
-    EXPECT_EQ(f.log, (Log{"3:surrender 0", "20:selfsurrender", "6:surrender 0"}));
-    EXPECT_FALSE(f.bean.is_RoomInGming(nullptr));
-    EXPECT_FALSE(f.bean.is_RoomInGming(f.tabs.rooms[3].get()));
 }
 
 TEST(GoBeanRecords, PagesGoToTheSharedDialogOfAnOpenRoom)

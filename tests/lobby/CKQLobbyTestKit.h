@@ -9,6 +9,8 @@
 #include "resources/CKQGOLangDic.h"
 
 #include <QMap>
+#include <QPointer>
+#include <QWidget>
 #include <QStringList>
 #include <memory>
 
@@ -86,6 +88,8 @@ public:
     void hallShowSelfMoney() override {}
     void hallShowManagerTools(qint32, const QString&) override {}
     void hallShowUserSearch() override {}
+    QWidget* hallRegisteredDialog(qint32 id) const override { return dialogs.value(id); }
+    void hallRegisterDialog(qint32 id, QWidget* dlg) override { dialogs[id] = dlg; }
     void hallShowShortMsg(const QString&) override {}
     void hallSendMoney(const QString&) override {}
     void hallReqUserRecords(qint32 chesstype, const QString& usid, const QString&) override
@@ -95,9 +99,16 @@ public:
     QStringList records; // "chesstype:usid" asked for
     void hallCreateCsmContest(qint32) override {}
     void hallManageCsmContests() override {}
+    void hallShowCsmContest(const QString& cntid) override { csmShown << cntid; }
+    void hallCsmListActivated(int row) override { csmRows << row; }
+    QStringList hallOwnStagedNotices() const override { return stagedNotices; }
     void hallRgsOrCnlPsCnt(qint32) override {}
     void hallRgsOrCnlDBScrCnt(qint32) override {}
 
+    QMap<qint32, QPointer<QWidget>> dialogs; // the registered dialogs (their parents free them)
+    QStringList csmShown;                    // the custom contests the pane's links asked for
+    QStringList stagedNotices;
+    QList<int> csmRows; // the rows of the custom-contest page double-clicked
     bool canOpenRoom = true;
     int roomRefusals = 0;
     TKQGoUserInfo own;

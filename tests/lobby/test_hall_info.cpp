@@ -236,4 +236,25 @@ TEST_F(HallInfoTest, NoticesWithHostileNamesStayTextAndTheirLinksEnterTheRoom)
     EXPECT_TRUE(hall.hallInfoAutoScroll());
     EXPECT_FALSE(hall.WBS_HallBoc->isVisible()) << "no page for the web pane";
 }
+// The notices of the own staged contests stand at the end of every page of the pane (a
+// clearing brings them back, as they are then), and their link asks for that contest.
+TEST_F(HallInfoTest, OwnStagedContestNoticesEndEveryPageAndTheirLinkOpensTheContest)
+{
+    host.stagedNotices = {TKQWebMsgUtil::get_CsmCntPlgInfo_Rgs(QStringLiteral("c-7"), QStringLiteral("Spring cup")),
+                          TKQWebMsgUtil::get_CsmCntPlgInfo(QStringLiteral("c-8"), QStringLiteral("Autumn cup"))};
+    hall.resize(1000, 700);
+    hall.show();
+    TKQWebPane& pane = *hall.WBsw_HallInfo;
+    QTRY_VERIFY_WITH_TIMEOUT(pane.bridgeReady(), 20000);
+    const char* links = "document.querySelectorAll('a.rwdacol').length";
+    QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(pane, links).toInt(), 2, 10000);
+    EXPECT_EQ(hall.SWebBws_HallInfo->shownHtml(), host.stagedNotices.join(QLatin1Char('\n')));
+    kqRunJs(pane, "document.querySelectorAll('a.rwdacol')[1].click()");
+    QTRY_COMPARE_WITH_TIMEOUT(host.csmShown, QStringList{QStringLiteral("c-8")}, 10000);
+
+    host.stagedNotices.removeFirst();
+    hall.clear_HallInfo();
+    QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(pane, links).toInt(), 1, 20000);
+    EXPECT_EQ(hall.SWebBws_HallInfo->shownHtml(), host.stagedNotices.first());
+}
 } // namespace

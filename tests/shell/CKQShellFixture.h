@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 // A plain board picture filling a test room, for the window's pictures.
@@ -86,12 +87,16 @@ protected:
         form->frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
     }
 
-    // The local server on free ports, quiet; none when it cannot listen.
-    static std::unique_ptr<TKQLocalServer> startLocalServer()
+    // The local server on free ports, quiet, with the options choose sets; none when it
+    // cannot listen.
+    static std::unique_ptr<TKQLocalServer>
+    startLocalServer(const std::function<void(TKQLocalServerOptions&)>& choose = {})
     {
         TKQLocalServerOptions options;
         options.gamePort = 0;
         options.udpPort = 0;
+        if (choose)
+            choose(options);
         auto local = std::make_unique<TKQLocalServer>(options);
         local->setLog([](const QString&) {});
         QString error;

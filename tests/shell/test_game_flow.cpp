@@ -2,6 +2,7 @@
 // room, the proposal and its answers, the start with its colours, and the game
 // events handed to the play room; a stand-in host answers the dialogs when told.
 #include "core/CKQGoUserInfo.h"
+#include "lobby/CKQChatTexts.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
@@ -350,11 +351,11 @@ TEST(GameFlowRules, NoticesEscapeNicknames)
     using namespace KQGameFlow;
     const TKQGoUserInfo evil = user("x", "<script>alert(1)</script>", 5);
     for (const QString& html :
-         {requestSentNotice(testLang(), &evil), requestReceivedNotice(testLang(), evil.user_nickname)}) {
+         {TKQChatTexts::get_GMApplyWebStr(&evil), requestReceivedNotice(testLang(), evil.user_nickname)}) {
         EXPECT_FALSE(html.contains("<script")) << html.toStdString();
         EXPECT_TRUE(html.contains("&lt;script&gt;")) << html.toStdString();
     }
-    EXPECT_TRUE(requestSentNotice(testLang(), nullptr).isEmpty());
+    EXPECT_TRUE(TKQChatTexts::get_GMApplyWebStr(nullptr).isEmpty());
     EXPECT_EQ(userCommandNotice(testLang(), "ps_04", QString(), "carl"), " ( carl ) takes none");
     EXPECT_TRUE(userCommandNotice(testLang(), "ps_09", "Carl", "carl").isEmpty());
 }

@@ -157,3 +157,39 @@ TEST(RecordFolder, DictionaryTextsNameFoldersInsideTheProgramFolder)
     EXPECT_NE(go, cc);
     EXPECT_TRUE(ic.endsWith(QStringLiteral("/Chess/")));
 }
+
+TEST(FlashAnimation, NumbersNameTheirFilesAndNothingElse)
+{
+    const struct
+    {
+        qint32 id;
+        const char* file; // empty: no file
+    } cases[] = {
+        {1, "bkwin.swf"},  {2, "wtwin.swf"}, {3, "rdwin.swf"}, {4, "bkfail.swf"}, {5, "wtfail.swf"},
+        {6, "rdfail.swf"}, {7, "he.swf"},    {0, ""},          {-1, ""},          {8, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString path = KQFlashFilePath(QStringLiteral("/prog/"), c.id);
+        if (*c.file)
+            EXPECT_EQ(path, QStringLiteral("/prog/other/flash/") + QLatin1String(c.file));
+        else
+            EXPECT_TRUE(path.isEmpty());
+    }
+}
+
+TEST(FlashAnimation, StandsAtTheWindowsRightEdgeCentredVertically)
+{
+    const struct
+    {
+        QRect window;
+        QSize dlg;
+        QPoint at;
+    } cases[] = {
+        {{100, 50, 1000, 700}, {500, 360}, {600, 220}},
+        {{0, 0, 1001, 361}, {500, 360}, {501, 0}},  // the half pixel goes up
+        {{20, 30, 400, 300}, {500, 360}, {-80, 0}}, // a window smaller than the overlay
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KQFlashPlace(c.window, c.dlg), c.at);
+}

@@ -11,6 +11,7 @@
 #include "core/CKQGoRoomInfo.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
+#include "resources/CKQLangUrlDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 
 #include <QApplication>
@@ -385,4 +386,62 @@ TEST_F(ContestModelWindowTest, ARefusedFullRecordGivesTheCustomListBack)
     toServer(3805, seq(0, 24001));
     ASSERT_TRUE(server.waitFor([&] { return custom->isEnabled(); }));
     EXPECT_TRUE(area->pendingCsmClrInfo().isEmpty());
+}
+
+// A score registration refused for want of money offers to buy some instead of the error
+// text: the buying button opens the shop page, the other one nothing. The next
+// registration checks the fee first and, when the money is short, offers again with what
+// the fee needs and sends nothing.
+TEST_F(ContestModelWindowTest, ARegistrationShortOfMoneyOffersToBuySome)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    auto* button = area->findChild<TKQImgGdiBitBtn*>("SBtn_AppCt_PS_GO");
+    ASSERT_NE(button, nullptr);
+    const TKQGOLangDic& l = form->LANG_DIC();
+    const QString shop = form->LGURL_DIC()->NTURL_USBUYMNY;
+    ASSERT_FALSE(shop.isEmpty());
+    const auto offers = [&] {
+        QStringList t;
+        for (const auto& b : boxes)
+            if (b.first == 6)
+                t << b.second;
+        return t;
+    };
+    const struct
+    {
+        int answer;
+        bool opened;
+    } answersToOffer[] = {{2, false}, {1, true}};
+    for (const auto& c : answersToOffer) {
+        SCOPED_TRACE(c.answer);
+        answers[6] = c.answer;
+        boxes.clear();
+        external.clear();
+        toServer(4551, seq(0, 15016));
+        ASSERT_TRUE(server.waitFor([&] { return !offers().isEmpty(); }));
+        EXPECT_EQ(offers(), QStringList{l.MSG_VRMNY_COPLACK});
+        EXPECT_EQ(boxes.size(), 1) << "no error box besides the offer";
+        EXPECT_EQ(external.size(), c.opened ? 1 : 0);
+        if (c.opened && !external.isEmpty()) {
+            EXPECT_EQ(external.first(), QUrl(shop));
+        }
+    }
+
+    // The fee is checked now: without copper for it the click offers again and sends nothing.
+    toServer(3501, seq(form->USER_INFO()->user_id.toUtf8().constData(), 3500, 2500, 2500));
+    ASSERT_TRUE(server.waitFor([&] { return form->USER_INFO()->usScore_GO == 3500 && button->S_Enabled(); }));
+    TKQGoUserInfo* own = form->ownUserRecord();
+    own->omny_gold = own->omny_silv = own->omny_copp = 0;
+    answers[6] = 2;
+    boxes.clear();
+    const int sent = countOp(3551);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(offers().size(), 1);
+    EXPECT_TRUE(offers().first().contains(l.MNY_COPPER) || offers().first().contains(l.MNY_GOLD) ||
+                offers().first().contains(l.MNY_SILVER))
+        << offers().first().toStdString();
+    QTest::qWait(100);
+    EXPECT_EQ(countOp(3551), sent);
 }

@@ -13,6 +13,7 @@
 #include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQWrdLabel.h"
 #include "kqserver/CKQLocalCustom.h"
+#include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQCsmInfoLink.h"
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
@@ -202,4 +204,48 @@ TEST_F(CsmInfoWindowTest, TheAreaOpensAGroupTwoSideCupAndTheUserRegistersAndBack
     EXPECT_EQ(g_boxes.last(), form->LANG_DIC().USGP_MNY_OPEOK.trimmed());
     EXPECT_EQ(dlg->LstVw_FdIf_IjtIfSetA->topLevelItemCount(), 2) << "Tom's money and ann's";
     EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_info_gdb_window.png")));
+}
+
+// The hall's lower pages 2 and 4 show the area's registration and custom-contest lists;
+// a double click on a contest of page 4 opens it as the area's list does.
+TEST_F(CsmInfoWindowTest, TheHallsCustomContestPageShowsTheAreasListAndOpensAContest)
+{
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    TFrameHall* hall = form->hall();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->list(TKQZRAreaLayout::shCsm)->topLevelItemCount() == 6; }, 5000));
+    EXPECT_EQ(hall->LstVw_RgsIf_All->model(), area->list(TKQZRAreaLayout::shRgs)->model());
+    form->resize(1200, 800);
+    form->show();
+    for (const int page : {2, 4}) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(hall->SBtn_TBSht[page - 1]->isVisible());
+        hall->SBtn_TBSht[page - 1]->click();
+        EXPECT_EQ(hall->lowerPage(), page);
+    }
+    QTreeView* view = hall->LstVw_CsmCnt_All;
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_EQ(view->model()->rowCount(), 6);
+    int row = -1;
+    for (int r = 0; r < 6 && row < 0; ++r)
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            if (view->model()->index(r, c).data().toString() == QStringLiteral("Series match"))
+                row = r;
+    ASSERT_GE(row, 0);
+    QApplication::processEvents();
+    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    TKQCsmInfoLink* link = form->CsmInfoLink();
+    const QString id = QStringLiteral("2~0~51~sample1~d~local");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            TDlgCsmCtIfInterface* d = link->dialogOfType(11);
+            return d && d->isVisible() && d->get_CsmCntSeqId() == id;
+        },
+        5000))
+        << g_boxes.join(" / ").toStdString();
+    EXPECT_TRUE(kqShotIfAsked(*hall, QStringLiteral("hall_custom_page.png")));
 }

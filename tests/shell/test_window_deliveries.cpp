@@ -1,7 +1,9 @@
 // Every room kind the local server opens, in the real main window: the window finds the
 // room in its one registry, and what another user does there (a chat line, a preset
 // phrase, a posted diagram, leaving and coming back) reaches the room through the
-// delivery its link registered, which hands it to the room.
+// delivery its link registered, which hands it to the room; the hot key hides and shows
+// the room's own windows with the program, and closing the program asks about a game
+// the user plays there, resigns it and frees the room.
 #include "CKQShellFixture.h"
 
 #include "beans/CKQCChsTrsBean.h"
@@ -13,6 +15,7 @@
 #include "kqserver/CKQLocalServer.h"
 #include "controls/CKQWebPane.h"
 #include "resources/CKQGOSettingInfoDic.h"
+#include "resources/CKQGOLangDic.h"
 #include "roomkit/contest/CKQCtGmFullScr.h"
 #include "support/KQShot.h"
 
@@ -153,6 +156,12 @@ public:
             5000);
         return seen ? found : 0;
     }
+    // Waits until the window's hall lists room rmid (a room is entered from there).
+    void hallLists(qint32 rmid)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->hall()->get_RoomInfo_InAll(rmid) != nullptr; }, 5000))
+            << "the hall lists room " << rmid;
+    }
     // Bob into a room of the server (as anybody enters it from the hall).
     void bobEnters(qint32 rmid)
     {
@@ -175,6 +184,8 @@ struct TRoomCase
     bool carol = false;
     // Opens the room in the window (and puts bob in it on the server); its number.
     std::function<qint32(DeliveriesWindowTest&)> open;
+    // Alice plays a game there: closing the program asks about it.
+    bool ownGame = false;
 };
 
 } // namespace
@@ -197,7 +208,7 @@ qint32 watchBobsGoRoom(T& c)
 {
     c.bob->request(KQTrs::TKQGONTAct_CRTGMRoom, {QStringLiteral("bob's table"), QStringLiteral("0"), QString()});
     const qint32 rm = c.serverRoom([](const TKQLocalRoom& r) { return r.owner == QLatin1String("bob"); });
-    QTest::qWait(100); // the hall lists it
+    c.hallLists(rm);
     c.form->dotrs_AppComInRoom(rm);
     return c.windowRoom(K::LookOn, 0) == rm ? rm : 0;
 }
@@ -216,7 +227,7 @@ qint32 learnGo(T& c)
     c.bob->request(KQTrs::TKQGONTAct_SCLCRTRoom,
                    {QStringLiteral("lesson"), QStringLiteral("0"), QStringLiteral("0"), QString()});
     const qint32 rm = c.serverRoom([](const TKQLocalRoom& r) { return r.owner == QLatin1String("bob"); });
-    QTest::qWait(100);
+    c.hallLists(rm);
     c.form->dotrs_AppComInRoom(rm);
     return c.windowRoom(K::PupilLesson, 0) == rm ? rm : 0;
 }
@@ -240,7 +251,7 @@ qint32 learnChess(T& c)
     c.bob->request(Chess == 1 ? KQTrs::TKQAct_CCHSCRTSCLRM : KQTrs::TKQAct_ICHSCRTSCLRM,
                    {QStringLiteral("lesson"), QStringLiteral("0"), QStringLiteral("0"), QString()});
     const qint32 rm = c.serverRoom([](const TKQLocalRoom& r) { return r.owner == QLatin1String("bob"); });
-    QTest::qWait(100);
+    c.hallLists(rm);
     c.form->dotrs_AppComInRoom(rm);
     return c.windowRoom(K::PupilLesson, Chess) == rm ? rm : 0;
 }
@@ -302,7 +313,7 @@ QList<TRoomCase> roomCases()
          [](auto& o) {
              contestOf(o, {"alice", "bob", "carol"}, 1);
          },
-         true, [](T& t) { return contestRoom(t, 1); }},
+         true, [](T& t) { return contestRoom(t, 1); }, true},
         {"chess contest game watched", K::Contest, 2,
          [](auto& o) {
              contestOf(o, {"bob", "carol", "alice"}, 2);
@@ -363,6 +374,30 @@ TEST_F(DeliveriesWindowTest, EveryRoomKindTakesWhatAnotherUserDoesThere)
             for (const TKQWebPane* pane : frame->findChildren<TKQWebPane*>())
                 EXPECT_EQ(pane->bodyFontFamily(), QApplication::font().family()) << pane->objectName().toStdString();
         }
+
+        // The hot key hides the room's own windows with the program and shows them again.
+        QList<QPointer<QWidget>> own;
+        for (QWidget* w : spy->windows())
+            if (w->isVisible())
+                own << w;
+        form->toggle_ShowHideAll();
+        EXPECT_FALSE(form->isVisible());
+        for (const QPointer<QWidget>& w : own)
+            EXPECT_TRUE(w && !w->isVisible()) << "a window of the room stays on the screen";
+        form->toggle_ShowHideAll();
+        EXPECT_TRUE(form->isVisible());
+        for (const QPointer<QWidget>& w : own)
+            EXPECT_TRUE(w && w->isVisible()) << "a window of the room does not come back";
+
+        // Closing the program asks only about a game alice plays, then frees the room.
+        EXPECT_EQ(spy->ownGameRunning(), c.ownGame);
+        const QString question = form->LANG_DIC().MSG_QTRMINGMING;
+        boxes.clear();
+        answers[1] = 1;
+        EXPECT_TRUE(form->can_CloseAndLogOut(false));
+        EXPECT_EQ(boxTexts().filter(question).size(), c.ownGame ? 1 : 0) << boxTexts().join(" / ").toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(form->rooms().count(), 0) << "the rooms are freed";
         stop();
     }
 }

@@ -9,6 +9,7 @@
 #include "support/KQShot.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -28,20 +29,11 @@ void game(TKQGONETSERSequenceObject& s, qint32 level, qint32 maxct, const char* 
     for (qint32 c : {chp0, 1, 0, 2, 0})
         add(s, c);
 }
-} // namespace
-
-class UserCardWindowTest : public TKQLoggedInFixture
-{};
-
-TEST_F(UserCardWindowTest, TheAnswerOpensTheCardWithItsNewFields)
+// The answer 121 with usid's card, placed on server serverId.
+QByteArray card(const QString& serverId, const char* usid, const char* nick)
 {
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(form->hall(), nullptr);
-    ASSERT_FALSE(form->SERVLIST_DIC()->Server_List.empty());
-    const QString serverId = form->SERVLIST_DIC()->Server_List[0]->Server_ID;
-    const QString serverName = form->SERVLIST_DIC()->Server_List[0]->Server_Name;
     auto body = std::make_unique<TKQGONETSERSequenceObject>();
-    for (const char* s : {"bob.s1", "Bob"})
+    for (const char* s : {usid, nick})
         add(*body, s);
     add(*body, 105);
     add(*body, 0);
@@ -57,7 +49,21 @@ TEST_F(UserCardWindowTest, TheAnswerOpensTheCardWithItsNewFields)
     add(*body, serverId.toUtf8().constData());
     add(*body, seq(seq(12, 0, 3, 3), seq(40, 1, 21, 1)));
     add(*body, 1);
-    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, 121, std::move(body)));
+    return TKQFakeGameServer::frame(MSGTYPE_REPLY, 121, std::move(body));
+}
+} // namespace
+
+class UserCardWindowTest : public TKQLoggedInFixture
+{};
+
+TEST_F(UserCardWindowTest, TheAnswerOpensTheCardWithItsNewFields)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(form->hall(), nullptr);
+    ASSERT_FALSE(form->SERVLIST_DIC()->Server_List.empty());
+    const QString serverId = form->SERVLIST_DIC()->Server_List[0]->Server_ID;
+    const QString serverName = form->SERVLIST_DIC()->Server_List[0]->Server_Name;
+    server.sendBytes(card(serverId, "bob.s1", "Bob"));
     ASSERT_TRUE(server.waitFor([&] {
         TDialogUserInfo* d = form->hall()->userInfoDialog();
         return d && d->isVisible();
@@ -85,4 +91,34 @@ TEST_F(UserCardWindowTest, TheAnswerOpensTheCardWithItsNewFields)
     EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("usercard_go.png")));
     dlg->PgCtrl_UsCrInfo->setCurrentIndex(3);
     EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("usercard_pos.png")));
+}
+
+// The card is the window's dialog of type 31: a hidden one opens centred on the main
+// window, an open one takes the next card in place and a minimised one comes back; the
+// logout frees it.
+TEST_F(UserCardWindowTest, TheCardIsTheWindowsRegisteredDialogCentredAndRestored)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    form->resize(1000, 700);
+    form->move(30, 20);
+    form->show();
+    const QString serverId = form->SERVLIST_DIC()->Server_List[0]->Server_ID;
+    server.sendBytes(card(serverId, "bob.s1", "Bob"));
+    ASSERT_TRUE(server.waitFor([&] { return form->hall()->userInfoDialog(); }));
+    QPointer<TDialogUserInfo> dlg = form->hall()->userInfoDialog();
+    EXPECT_EQ(form->ZRMDlg_Mnger.get_Dlg(TDialogUserInfo::DlgTypeId), dlg.data());
+    EXPECT_TRUE(dlg->isVisible());
+    // (a rectangle's centre is rounded down: a pixel each way for each of the two)
+    EXPECT_LE((dlg->frameGeometry().center() - form->frameGeometry().center()).manhattanLength(), 4);
+
+    dlg->showMinimized();
+    server.sendBytes(card(serverId, "carol.s1", "Carol"));
+    ASSERT_TRUE(server.waitFor([&] { return dlg->ori_usid == QStringLiteral("carol.s1"); }));
+    EXPECT_EQ(form->hall()->userInfoDialog(), dlg.data()) << "one card, filled again";
+    EXPECT_FALSE(dlg->isMinimized());
+    EXPECT_TRUE(dlg->isVisible());
+
+    form->do_TransUsid_ToLogin();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dlg) << "the card goes with the session";
 }

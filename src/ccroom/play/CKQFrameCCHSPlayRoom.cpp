@@ -107,12 +107,9 @@ void TFrameCCHSPlayRoom::build()
     auto* right = new QWidget(split);
     auto* rv = new QVBoxLayout(right);
     rv->setContentsMargins(0, 0, 0, 0);
-    build_InfoAndUsers(right, rv, [this](const QString& id) {
+    build_InfoAndUsers(right, rv, [](const QString& id) {
         if (TKQCChsTrsBean* bean = KQCChsTrsBean())
             bean->dotrs_CChsGMApply(id);
-        // The request line is the same for every game.
-        if (const QString line = host().get_GMApplyWebStr_Go(id); !line.isEmpty())
-            add_ChatMsg(line);
     });
     build_BetPanel(right, rv, "Label_RdBetRate", "Label_BkBetRate", L.CAP_RED);
     build_ChatPane(right, rv);

@@ -22,14 +22,8 @@ public:
     TKQGoContestRoomOps* get_GoZRCntGmRm(qint32 roomid) const;
     TKQGoRecordMakerOps* get_GoQPMakRm() const;
     TKQGoRecordReviewOps* get_GoQPPcRm() const;
-    bool is_HaveGmRoomPlaying() const;
-    bool is_RoomInGming(TKQGoFrameInterface* rm) const;
-    void doSurrend_All();
 
     // Handlers of the main window.
-    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg);
-    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid);
-    void dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo);
     void dotrs_GoSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick);
     void dotrs_GoRecGmInvalidByDiscont(qint32 roomid);
     void dotrs_GoRecUsDisconTmFlow(qint32 roomid, const QString& usid, const QString& usnick);
@@ -84,8 +78,6 @@ private:
     void toTeacherRoom(qint32 rmid, const QString& qpinfo) const;
     // A record for the record maker or the teacher's room.
     void recordToRoom(qint32 rmid, const QString& qpinfo) const;
-    // The room that shows chat and diagrams of that number (never a negative one).
-    TKQGoFrameInterface* chatRoom(qint32 roomid) const;
     // The shared dialog enabled again, and hidden when a record came.
     void releaseDialog(bool hide) const;
 

@@ -29,6 +29,7 @@ TKQWebBSUtil::TKQWebBSUtil(QWidget* owner, TKQWebPane* pane)
     , Hook_WBCmInRm(new TDHTMLEvent(this))
     , Hook_WBChatInfo(new TDHTMLEvent(this))
     , Hook_WBScmDgmInfo(new TDHTMLEvent(this))
+    , Hook_WBCsmCnt(new TDHTMLEvent(this))
 {
     const TKQGOLangDic& l = KQLang();
     const auto item = [this](const char* name, const QString& caption, void (TKQWebBSUtil::*handler)()) {
@@ -81,8 +82,15 @@ void TKQWebBSUtil::pageFinished(bool ok)
     m_loaded = true;
     reset_WebFont();
     // A line given while the page was loading would have gone to the old page.
-    if (!m_pending.isEmpty()) {
-        for (const QString& line : std::exchange(m_pending, {}))
+    QStringList lines = std::exchange(m_pending, {});
+    if (m_pageTail)
+        for (const QString& line : m_pageTail())
+            if (!line.isEmpty()) {
+                lines << line;
+                keepLast(m_lines, line);
+            }
+    if (!lines.isEmpty()) {
+        for (const QString& line : std::as_const(lines))
             WebBs_SShow->appendLine(line, kKeptLines);
         if (m_autoScroll)
             scroll_AutoToBottom();
@@ -190,6 +198,11 @@ void TKQWebBSUtil::add_UserHook(TLinkClick onUser)
 void TKQWebBSUtil::add_DgmHook(TLinkClick onDiagram)
 {
     hookLink("hd_scdgevent", "hd_scdgmpt", Hook_WBScmDgmInfo, std::move(onDiagram));
+}
+
+void TKQWebBSUtil::add_PlgHook(TLinkClick onContest)
+{
+    hookLink("rqct_plgevent", "rqct_plg", Hook_WBCsmCnt, std::move(onContest));
 }
 
 void TKQWebBSUtil::add_CmimHookToHost()

@@ -65,6 +65,11 @@ public:
     // diagram id; empty values are dropped.
     void add_UserHook(TLinkClick onUser);
     void add_DgmHook(TLinkClick onDiagram);
+    // Custom-contest links (a staged contest's notice) call onContest with the contest id.
+    void add_PlgHook(TLinkClick onContest);
+    // Lines that every loaded page shows at its end, after those given while it loaded
+    // (asked anew at each loading, the first and every clearing).
+    void set_PageTail(std::function<QStringList()> tail) { m_pageTail = std::move(tail); }
     // The room link's value as a room number; false for anything but a decimal integer.
     static bool roomOfLink(const QString& value, qint32& rmid);
 
@@ -85,7 +90,9 @@ private:
     TDHTMLEvent* Hook_WBCmInRm;       // owned by this object
     TDHTMLEvent* Hook_WBChatInfo;     // user links, owned by this object
     TDHTMLEvent* Hook_WBScmDgmInfo;   // diagram links, owned by this object
+    TDHTMLEvent* Hook_WBCsmCnt;       // custom-contest links, owned by this object
     TEnterRoom m_enterRoom;
+    std::function<QStringList()> m_pageTail;
     QStringList m_lines;   // shown since the last clearing
     QStringList m_pending; // waiting for the page to finish loading
     QStringList m_hooked;  // the event elements this object hooked

@@ -204,7 +204,13 @@ void TKQChessPlayRoom::build_InfoAndUsers(QWidget* right, QVBoxLayout* rv,
         });
     };
     const qint32 rmid = get_RoomNum();
-    item(PopMenu_User, "MenuUs_PlayApply", L.MENU_PLAYAPPLY, apply);
+    // The request goes out through the game's bean; the line saying so is the same for
+    // every game.
+    item(PopMenu_User, "MenuUs_PlayApply", L.MENU_PLAYAPPLY, [this, apply](const QString& id) {
+        apply(id);
+        if (const QString line = host().get_GMApplyWebStr_Go(id); !line.isEmpty())
+            add_ChatMsg(line);
+    });
     item(PopMenu_User, "MenuUs_Usinfo", L.MENU_USINFO, [this](const QString& id) { host().dotrs_ReqUserInfo(id); });
     item(PopMenu_User, "MenuUs_UsDisOwner", L.CAP_GIVEPWOTHER, [this](const QString& id) { fp_SelChgUser(id, false); });
     item(PopMenu_User, "MenuUs_UsAddFd", L.MENU_ADDFD,

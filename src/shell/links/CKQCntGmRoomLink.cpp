@@ -307,7 +307,7 @@ QString TKQCntGmRoomLink::user_MenuAction(KQZRCntUserItem item, const QString& u
 {
     if (item == KQZRCntUserItem::PlayApply) {
         apply_Game(userid);
-        return KQGameFlow::requestSentNotice(m_host.lang(), hall_User(userid));
+        return TKQChatTexts::get_GMApplyWebStr(hall_User(userid));
     }
     // The other items are the same operations of the main window as in every contest room.
     return m_host.contestRooms()->user_MenuAction(item, userid, rmid);

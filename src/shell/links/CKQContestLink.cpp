@@ -139,6 +139,17 @@ void TKQContestLink::area_HallInfo(const QString& html)
         hall->add_HallInfo(html, false);
 }
 
+QStringList TKQContestLink::ownStagedNotices() const
+{
+    const TKQZRCntListMng& list = m_model.ZRCnt_Mng.cntlistmng;
+    QStringList notices;
+    for (const TKQZRContestInfo* c : list.get_AllSelfActvCnt_Plg_Rgs())
+        notices << TKQWebMsgUtil::get_CsmCntPlgInfo_Rgs(c->zrcnt_seqid, c->zrcnt_name);
+    for (const TKQZRContestInfo* c : list.get_AllSelfActvCnt_Plg())
+        notices << TKQWebMsgUtil::get_CsmCntPlgInfo(c->zrcnt_seqid, c->zrcnt_name);
+    return notices;
+}
+
 QString TKQContestLink::area_ErrorText(qint32 errcode) const
 {
     return m_host.errorText(errcode);
@@ -146,9 +157,7 @@ QString TKQContestLink::area_ErrorText(qint32 errcode) const
 
 void TKQContestLink::area_OfferMoney()
 {
-    // The user is told why the fee failed.
-    TKQNotAvailable::log("money purchase offer");
-    m_host.showMessage(m_host.errorText(15016), 20);
+    m_host.Show_VrMnyToBuy();
 }
 
 bool TKQContestLink::area_FeeEnough(qint32 chstype, qint32 grade)
@@ -162,9 +171,8 @@ bool TKQContestLink::area_FeeEnough(qint32 chstype, qint32 grade)
     QString note;
     if (chk_UsCntFeeEnough(*rules, grade, chstype, own->omny_gold, own->omny_silv, own->omny_copp, kind, fee, note))
         return true;
-    // The user is told what the fee needs.
-    TKQNotAvailable::log("money purchase offer");
-    m_host.showMessage(note, 20);
+    // The user is told what the fee needs and may buy money.
+    m_host.offerMoneyPurchase(note, 20);
     return false;
 }
 

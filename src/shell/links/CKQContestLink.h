@@ -39,6 +39,11 @@ public:
     // A message box that stays the given seconds; a yes/no box (true: yes).
     virtual void showMessage(const QString& text, qint32 seconds) = 0;
     virtual bool askYesNo(const QString& text, qint32 seconds) = 0;
+    // The offers to buy money, with the buying caption on the OK button, which opens the
+    // shop page; neither waits for the answer. Show_VrMnyToBuy: the money is short (no
+    // countdown); offerMoneyPurchase: the text says what is short, for the given seconds.
+    virtual void Show_VrMnyToBuy() = 0;
+    virtual void offerMoneyPurchase(const QString& text, qint32 seconds) = 0;
     // The window's wait box for a data request: shown or closed.
     virtual void showWait(bool show) = 0;
     virtual QString errorText(qint32 errcode) const = 0;
@@ -80,6 +85,9 @@ public:
 
     TKQZRCntAreaModel& model() { return m_model; }
     TKQGnrlContestBean& bean() { return m_bean; }
+    // The hall's notices of the own user's active staged contests: those in registration,
+    // then those in play.
+    QStringList ownStagedNotices() const;
     // The league managers' window and what it is served.
     TKQLeagueMngLink& league() { return *m_league; }
     // The custom-contest windows outside the area (the organiser's console): they get

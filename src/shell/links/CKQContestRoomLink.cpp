@@ -282,7 +282,7 @@ QString TKQContestRoomLink::user_MenuAction(KQZRCntUserItem item, const QString&
     switch (item) {
     case I::PlayApply:
         m_host.applyGame(userid);
-        return KQGameFlow::requestSentNotice(m_host.lang(), hall_User(userid));
+        return TKQChatTexts::get_GMApplyWebStr(hall_User(userid));
     case I::Usinfo:
         m_host.requestUserInfo(userid);
         break;

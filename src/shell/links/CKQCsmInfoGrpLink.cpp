@@ -46,13 +46,6 @@ QString TKQCsmInfoLink::info_GamingRooms(const QString& cntid) const
     return rooms;
 }
 
-TKQUsHdRgs& TKQCsmInfoLink::hdRgs()
-{
-    if (!m_hdRgs)
-        m_hdRgs = std::make_unique<TKQUsHdRgs>();
-    return *m_hdRgs;
-}
-
 int TKQCsmInfoLink::info_MachineId(QString& message)
 {
     return hdRgs().chk_HasHdRgs(message);

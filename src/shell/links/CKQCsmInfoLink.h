@@ -39,6 +39,8 @@ public:
     virtual QImage chessIcon(qint32 chstype) const = 0;
     // The main window's message box.
     virtual void showMessage(const QString& text) = 0;
+    // The machine identifier's checks of the program's run (shared with the login's).
+    virtual TKQUsHdRgs& machineId() = 0;
 };
 
 class TKQCsmInfoLink : public TKQGnrlCustomContestReceiver,
@@ -98,7 +100,9 @@ private:
     bool isManager() const;
     // The dialog showing cntid, for a contest manager only.
     TDlgCsmCtIfInterface* managerDialog(const QString& cntid) const;
-    TKQUsHdRgs& hdRgs();
+    TKQUsHdRgs& hdRgs()
+    {
+        return m_host.machineId();
+    }
     IKQCsmInfoLinkHost& m_host;
-    std::unique_ptr<TKQUsHdRgs> m_hdRgs; // made at the first identifier check
 };

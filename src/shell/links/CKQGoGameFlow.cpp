@@ -3,6 +3,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
+#include "lobby/CKQChatTexts.h"
 #include "lobby/CKQGameRequestRules.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
@@ -60,7 +61,7 @@ void TKQGoGameFlow::dotrs_GMApply(const QString& userid)
         return;
     }
     m_host.do_SendTrs(KQTrs::TKQGONTAct_GameApply, {userid});
-    const QString notice = requestSentNotice(m_host.lang(), user);
+    const QString notice = TKQChatTexts::get_GMApplyWebStr(user);
     if (notice.size() > 1)
         m_host.hallInfo(notice);
 }

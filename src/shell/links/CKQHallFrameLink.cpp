@@ -7,6 +7,7 @@
 
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <utility>
 
 void TKQHallFrameLink::roomAll_Add(const TKQGoRoomListManager& listmng_room)
 {
@@ -111,6 +112,22 @@ TDlgMngFnc* TKQHallFrameLink::doShow_MngFncDlg()
     dlg->raise();
     dlg->activateWindow();
     return dlg;
+}
+
+void TKQHallFrameLink::to_ShowOrHideAllDlg(bool show)
+{
+    TDlgMngFnc* dlg = mngDlg(false);
+    if (!dlg) {
+        m_mngHidden = false;
+        return;
+    }
+    if (show) {
+        if (std::exchange(m_mngHidden, false) && dlg->isHidden())
+            dlg->show();
+    } else if (dlg->isVisible()) {
+        m_mngHidden = true;
+        dlg->hide();
+    }
 }
 
 void TKQHallFrameLink::dShowMngDlg_FbtMsg(const QString& usid)

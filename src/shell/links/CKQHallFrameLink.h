@@ -38,8 +38,12 @@ public:
     TDlgMngFnc* mngDlg(bool create);
     // Shows the tool window (or brings it to the front); none without a hall.
     TDlgMngFnc* doShow_MngFncDlg();
+    // The hall's own windows (the tool window) with the program's hide and show: hidden
+    // when shown, and only a window this hid comes back.
+    void to_ShowOrHideAllDlg(bool show);
 
 private:
     QPointer<TFrameHall> m_hall;
     QPointer<TDlgMngFnc> m_mngDlg;
+    bool m_mngHidden = false; // the tool window was open when the program hid
 };

@@ -62,10 +62,9 @@ QString TKQPrizeRoomLink::get_ErrorResultString(qint32 errcode) const
 
 bool TKQPrizeRoomLink::SysChk_IsVdUsCmpId()
 {
-    if (!m_hdRgs)
-        m_hdRgs = std::make_unique<TKQUsHdRgs>();
+    TKQUsHdRgs& hd = m_session.hdRgs();
     QString text;
-    switch (m_hdRgs->chk_HasHdRgs(text)) {
+    switch (hd.chk_HasHdRgs(text)) {
     case 0:
         return true;
     case 1:
@@ -74,9 +73,9 @@ bool TKQPrizeRoomLink::SysChk_IsVdUsCmpId()
     default:
         if (!text.isEmpty()) {
             if (m_host.roomHost()->Show_KQFMsgDlg_UsSure(text, 20) == 1)
-                m_hdRgs->to_DoSetRgs(m_host.dialogParent());
+                hd.to_DoSetRgs(m_host.dialogParent());
             else
-                m_hdRgs->usRejct_ToRgs();
+                hd.usRejct_ToRgs();
         }
         return false;
     }

@@ -65,5 +65,4 @@ private:
     TKQGnrlTrsRecv m_notices;
     TKQGnrlTrsBean m_bean;
     TKQPrizeRoomRecv m_recv;
-    std::unique_ptr<TKQUsHdRgs> m_hdRgs; // made at the first gate check
 };

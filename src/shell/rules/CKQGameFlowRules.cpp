@@ -79,20 +79,6 @@ QString roomsFullText(const TKQGOLangDic& lang, const QString& askerNick)
     return t.replace(QStringLiteral("%1%"), QString::number(MaxRoomTabs)).replace(QStringLiteral("%2%"), askerNick);
 }
 
-QString requestSentNotice(const TKQGOLangDic& lang, const TKQGoUserInfo* user)
-{
-    if (!user)
-        return QString();
-    auto span = [](const QString& colour, const QString& html) {
-        return QStringLiteral("<span style=\"color:") + colour + QStringLiteral("\">") + html +
-               QStringLiteral("</span>");
-    };
-    return QStringLiteral("<div align=\"left\">") + span(QStringLiteral("#0000ff"), KQHtmlEscape(lang.MSG_GMAPRECPRE)) +
-           span(QStringLiteral("#800000"),
-                QStringLiteral("&nbsp;") + KQHtmlEscape(user->user_nickname) + QStringLiteral("&nbsp;")) +
-           span(QStringLiteral("#0000ff"), KQHtmlEscape(lang.MSG_GMAPRECAFT)) + QStringLiteral("</div>");
-}
-
 QString requestReceivedNotice(const TKQGOLangDic& lang, const QString& askerNick)
 {
     QString t = KQHtmlEscape(lang.GAME_APPGOGM);

@@ -50,8 +50,6 @@ QString invitationText(const TKQGOLangDic& lang, const QString& nick, const QStr
 QString requestUserText(const TKQGoUserInfo& user);
 // The message when no room tab is free to accept, naming the limit and the asker.
 QString roomsFullText(const TKQGOLangDic& lang, const QString& askerNick);
-// The HTML notice of a request sent to user (escaped); empty without a user.
-QString requestSentNotice(const TKQGOLangDic& lang, const TKQGoUserInfo* user);
 // The hall notice of a received request (escaped nickname).
 QString requestReceivedNotice(const TKQGOLangDic& lang, const QString& askerNick);
 // The notice of another user's refusal command ("ps_01" .. "ps_04"); empty for any

@@ -4,6 +4,7 @@
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
+#include "resources/CKQGoResourceMIX.h"
 
 #include <QDir>
 
@@ -146,4 +147,16 @@ QString KQRecordFolder(const TKQGOLangDic& lang, const QString& programDir, qint
         programDir + KQSafeFileName(lang.CAP_SGFCAP) + QLatin1Char('/') + KQSafeFileName(game) + QLatin1Char('/');
     QDir().mkpath(path);
     return path;
+}
+
+QString KQFlashFilePath(const QString& programDir, qint32 id)
+{
+    if (id < 1 || id > FLASH_FILES.size())
+        return {};
+    return programDir + RESDIR_FLASH + FLASH_FILES[id - 1];
+}
+
+QPoint KQFlashPlace(const QRect& window, const QSize& dlg)
+{
+    return {window.left() + window.width() - dlg.width(), window.top() + (window.height() - dlg.height()) / 2};
 }

@@ -3,6 +3,8 @@
 // code, the text of a result code, the repair of skin indices, which datagrams are
 // played, and the record folders. The main window only carries them out.
 #include <QHostAddress>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class TKQGOLangDic;
@@ -58,3 +60,11 @@ bool KQIsVoiceDatagram(qsizetype size, const QHostAddress& from, quint16 fromPor
 // dictionary text can name no other place); created when missing; ends with "/".
 // chessType: 0 Go, 1 Chinese chess, 2 chess.
 QString KQRecordFolder(const TKQGOLangDic& lang, const QString& programDir, qint32 chessType);
+
+// The file of end-of-game animation number id (1 ... 7: black, white, red wins, black,
+// white, red loses, a draw) in the animation folder below programDir; empty for any
+// other number.
+QString KQFlashFilePath(const QString& programDir, qint32 id);
+// Where the animation overlay of size dlg stands on a main window of geometry window:
+// at its right edge, centred vertically.
+QPoint KQFlashPlace(const QRect& window, const QSize& dlg);

@@ -1,6 +1,8 @@
 #include "platform/CKQIniFile.h"
 #include "shell/window/CKQZRMForm.h"
 
+#include "area/CKQZRAreaLayout.h"
+
 #include "area/CKQZRAreaMoney.h"
 
 #include "community/CFrameUsGrp.h"
@@ -94,6 +96,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QTreeWidget>
 
 namespace {
 constexpr int kTabHeight = 30;
@@ -897,12 +900,19 @@ void TZRMForm::doIni_MainRes()
         delete frame_area;
         frame_hall = newHall();
         frame_area = new TFmZRArea(*m_contest, TabSheet_ZRArea);
+        if (!m_dlgFlash)
+            m_dlgFlash = new TDialogFlashCtrl(this);
         m_pages->setTabIcon(1, RES_MIX_->SMenuIconList.size() > KQAreaTabImageIndex
                                    ? QIcon(QPixmap::fromImage(RES_MIX_->SMenuIconList[KQAreaTabImageIndex]))
                                    : QIcon());
     }
     TabSheet_Hall->layout()->addWidget(frame_hall);
     TabSheet_ZRArea->layout()->addWidget(frame_area);
+    // The hall's lower pages show the area's registration and custom-contest lists.
+    const auto areaList = [this](TKQZRAreaLayout::TSheet sheet) {
+        return frame_area->findChild<QTreeWidget*>(QLatin1String(TKQZRAreaLayout::listName(sheet)));
+    };
+    frame_hall->set_AreaLists(areaList(TKQZRAreaLayout::shRgs), areaList(TKQZRAreaLayout::shCsm));
     if (IMGLIST_ICONS.count() == 0)
         ini_IconList();
 }
@@ -935,8 +945,15 @@ void TZRMForm::doFree_MainRes()
         // The next session begins in the hall.
         USBE_PAGE_DFTIDX = 0;
     }
-    if (m_chessPlayers)
-        m_chessPlayers->free_Lists();
+    // Nothing of this account is shown to the next one. A window may be listed twice (a
+    // record opened in the shared study dialog): each goes once.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : sessionWindows())
+        windows << w;
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
+    m_sdMoneyDlg.reset();
+    trsdlgshowhd_list.clear();
     delete frame_area.data();
     delete frame_hall.data();
 }
@@ -1071,8 +1088,7 @@ void TZRMForm::dotrs_Login()
     if (m_contest)
         m_contest->model().clear();
     QString hardid;
-    TKQUsHdRgs hd;
-    m_session->Is_BeRecHdId = hd.HdRgs_GetRgsSysId_Dct(hardid);
+    m_session->Is_BeRecHdId = m_session->hdRgs().HdRgs_GetRgsSysId_Dct(hardid);
     if (!m_session->Is_BeRecHdId)
         hardid.clear();
     m_session->us_sys_hardid = hardid;
@@ -1709,9 +1725,12 @@ void TZRMForm::update_RoomSoundAffect()
 void TZRMForm::toggle_ShowHideAll()
 {
     Is_SelfShowWnd = !Is_SelfShowWnd;
+    auto* hall = dynamic_cast<TKQHallFrameLink*>(hallLink());
     if (!Is_SelfShowWnd) {
         hide();
         hide_VisibleListDlgs();
+        if (hall)
+            hall->to_ShowOrHideAllDlg(false);
         MsgDlg_List.to_HideAllDlg();
         ZRMDlg_Mnger.to_HideAllDlg();
     } else {
@@ -1724,31 +1743,38 @@ void TZRMForm::toggle_ShowHideAll()
         for (const QPointer<QWidget>& dlg : std::exchange(trsdlgshowhd_list, {}))
             if (dlg && dlg->isHidden())
                 dlg->show();
+        if (hall)
+            hall->to_ShowOrHideAllDlg(true);
         MsgDlg_List.to_ShowAllDlg();
         ZRMDlg_Mnger.to_ShowAllDlg();
     }
 }
 
+QList<QWidget*> TZRMForm::sessionWindows() const
+{
+    QList<QWidget*> windows;
+    if (m_servLists)
+        windows << m_servLists->shownDialogs();
+    if (m_goRooms)
+        windows << m_goRooms->serverRecordsDialog();
+    if (m_localRooms)
+        windows << m_localRooms->studyDialog();
+    if (m_cchsRecords)
+        windows << m_cchsRecords->windows();
+    if (m_ichsRecords)
+        windows << m_ichsRecords->windows();
+    if (m_chessPlayers)
+        windows << m_chessPlayers->windows();
+    windows << KQCCStudyDialogIfAny() << KQICStudyDialogIfAny();
+    windows.removeAll(nullptr);
+    return windows;
+}
+
 void TZRMForm::hide_VisibleListDlgs()
 {
     trsdlgshowhd_list.clear();
-    QList<QWidget*> dialogs;
-    if (m_servLists)
-        dialogs << m_servLists->shownDialogs();
-    if (m_goRooms)
-        dialogs << m_goRooms->serverRecordsDialog();
-    if (m_localRooms)
-        dialogs << m_localRooms->studyDialog();
-    if (m_cchsRecords)
-        dialogs << m_cchsRecords->windows();
-    if (m_ichsRecords)
-        dialogs << m_ichsRecords->windows();
-    if (m_chessPlayers)
-        dialogs << m_chessPlayers->windows();
-    dialogs << KQCCStudyDialogIfAny() << KQICStudyDialogIfAny();
+    QList<QWidget*> dialogs = sessionWindows();
     dialogs << Dlg_SdMoney();
-    if (auto* hall = dynamic_cast<TKQHallFrameLink*>(hallLink()))
-        dialogs << hall->mngDlg(false);
     // The rooms' own windows (a player's full-screen contest game).
     for (IKQRoomDelivery* room : m_rooms.deliveries())
         dialogs << room->windows();
@@ -1961,6 +1987,39 @@ void TZRMForm::askYesNoLater(const QString& text, std::function<void(bool)> answ
     set_DlgInScreenCenter(dlg);
     connect(dlg, &QDialog::finished, this, [answer](int result) { answer(result == QDialog::Accepted); });
     dlg->open();
+}
+
+void TZRMForm::offerMoneyPurchase(const QString& text, qint32 seconds, std::function<void()> buy)
+{
+    if (m_setup.askUser) {
+        if (ask(6, text) == 1)
+            buy();
+        return;
+    }
+    if (!isVisible())
+        return;
+    emit messageShown(text);
+    auto* dlg = new TDialogSysInfoQuery(this);
+    dlg->setObjectName(QStringLiteral("Dlg_BuyMoney"));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setWindowTitle(LANG_DIC_->APP_TITLE);
+    dlg->set_ShowInfo(text);
+    dlg->set_ShowTime(seconds);
+    dlg->set_OkBtnCaption(LANG_DIC_->ZRCNT_USCNTMNY_BUYVIRMNY);
+    set_DlgInScreenCenter(dlg);
+    connect(dlg, &QDialog::finished, this, [buy = std::move(buy)](int result) {
+        if (result == QDialog::Accepted)
+            buy();
+    });
+    dlg->open();
+}
+
+void TZRMForm::Show_VrMnyToBuy()
+{
+    offerMoneyPurchase(LANG_DIC_->MSG_VRMNY_COPLACK, -1, [this] {
+        if (LGURL_DIC_)
+            openExternal(QUrl(LGURL_DIC_->NTURL_USBUYMNY));
+    });
 }
 
 void TZRMForm::set_DlgInScreenCenter(QWidget* dlg) const

@@ -6,6 +6,7 @@
 // are in CKQSessionRules.h; this class carries them out.
 #include "beans/CKQGnrlTrsBean.h"
 #include "controls/CDialogFaceImgs.h"
+#include "controls/CDialogFlashCtrl.h"
 #include "controls/CKQControlsHost.h"
 #include "controls/CSPanelSkinForm.h"
 #include "core/CKQCoreServices.h"
@@ -176,7 +177,7 @@ public:
         // kind: 0 message, 1 yes/no question (answer 1 yes), 2 close query (1 close,
         // 3 log in again), 3 close-or-relogin after an error (2 log in again), 4 message
         // and 5 yes/no question with the do-not-remind box (answer 1 yes, plus
-        // RemindBoxTicked when the box was ticked).
+        // RemindBoxTicked when the box was ticked), 6 the offer to buy money (answer 1 buy).
         std::function<int(int kind, const QString& text)> askUser;
         // Opens an address in the desktop's browser; QDesktopServices when not set.
         std::function<void(const QUrl& url)> openExternal;
@@ -234,6 +235,10 @@ public:
     void doFree_MainRes();
     // Closes the windows a session left open beside the main window.
     void close_SessionWindows();
+    // The record lists, record viewers, study dialogs and lesson lists of the session made
+    // so far (open or not; the links keep them between uses). They belong to the account
+    // that opened them: the session's end frees them.
+    QList<QWidget*> sessionWindows() const;
     void doCrtFm_Login();
     void doDelFm_Login();
 
@@ -258,8 +263,9 @@ public:
     bool room_Sounds(const TKQGoFrameInterface* frame) const;
     void PageControl_MainResize();
     void toggle_ShowHideAll();
-    // Hides the visible record-list, lesson-list, study, money-transfer and managers'
-    // dialogs, kept in trsdlgshowhd_list to come back with the window.
+    // Hides the visible record-list, lesson-list, study and money-transfer dialogs and the
+    // rooms' own windows, kept in trsdlgshowhd_list to come back with the window (the
+    // hall hides its own, the registries theirs).
     void hide_VisibleListDlgs();
     QList<QPointer<QWidget>> trsdlgshowhd_list;
     bool is_InForbitChatRm(qint32 rmid) const { return m_session->FbdRm_ChatList.contains(rmid); }
@@ -375,10 +381,10 @@ public:
     // The same at a button: right of its right edge, its top at the button's bottom - 6.
     void doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* device, bool microphone);
     TKQSoundVolumes SoundVolumes; // sdvol_wave, sdvol_mic
-    // The game-over animation of that number (1 to 7), when the animation setting is on.
-    // The program has no player for those animations: the request is logged as not
-    // available (no box: nobody clicked).
+    // The game-over animation of that number (1 to 7), when the animation setting is on:
+    // the overlay made at the first login plays it at the window's right edge.
     void showDlg_Flash(qint32 flashid);
+    TDialogFlashCtrl* dlg_showflash() const { return m_dlgFlash; }
 
     // ---- local settings, money transfer and short messages (CKQZRMFormSetting.cpp) ----
     static constexpr qint32 SettingDlgTypeId = 30;
@@ -506,6 +512,12 @@ public:
     // A yes/no question asked from a message handler: shown window-modal, `answer` gets
     // the reply once the user gives it, and the handler returns at once.
     void askYesNoLater(const QString& text, std::function<void(bool)> answer);
+    // An offer to buy money (box kind 6): text, the buying caption on OK and Cancel,
+    // seconds < 0 without a countdown; OK runs buy. Shown without waiting, as the offer
+    // comes with a server message; nothing while the window is hidden.
+    void offerMoneyPurchase(const QString& text, qint32 seconds, std::function<void()> buy);
+    // The money is short: the offer opens the shop page.
+    void Show_VrMnyToBuy();
     // Runs then once every notice box is closed (at once when none is open).
     void afterNotices(std::function<void()> then);
     // The notice box open now, when a notice came with a message from the connection.
@@ -792,6 +804,7 @@ private:
     QWidget* TabSheet_ZRArea = nullptr;
     QPointer<TFrameHall> frame_hall;
     QPointer<TDialogFaceImgs> m_dlgImgFaces;
+    QPointer<TDialogFlashCtrl> m_dlgFlash; // made at the first login, kept across sessions
     std::unique_ptr<IKQHallHost> m_hallHost;
     std::unique_ptr<IKQKeyring> m_keyring;
     std::unique_ptr<TUsActSetMng> m_usActs;

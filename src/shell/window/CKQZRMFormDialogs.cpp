@@ -7,11 +7,13 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQLangUrlDic.h"
+#include "controls/CDialogFlashCtrl.h"
 #include "roomkit/host/CKQNotAvailable.h"
 #include "shell/dialogs/CDlgSelfMny.h"
 #include "shell/dialogs/CDlgUpdSvd.h"
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQLessonLink.h"
+#include "shell/rules/CKQSessionRules.h"
 #include "goroom/lesson/CKQLessonRoomKit.h"
 
 #include <QCheckBox>
@@ -175,7 +177,12 @@ void TZRMForm::opendlg_UpdSvd()
 
 void TZRMForm::showDlg_Flash(qint32 flashid)
 {
-    if (flashid <= 0 || !SETTING_DIC() || !SETTING_DIC()->INFO_USER_IsOverFlash)
+    if (!m_dlgFlash || !SETTING_DIC() || !SETTING_DIC()->INFO_USER_IsOverFlash)
         return;
-    TKQNotAvailable::log("showDlg_Flash");
+    const QString file = KQFlashFilePath(programDir(), flashid);
+    if (file.isEmpty())
+        return;
+    m_dlgFlash->to_Close();
+    m_dlgFlash->move(KQFlashPlace(frameGeometry(), m_dlgFlash->size()));
+    m_dlgFlash->to_Show(file);
 }

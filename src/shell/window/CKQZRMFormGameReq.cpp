@@ -278,5 +278,5 @@ void TZRMForm::dotrs_GMApply(const QString& userid)
 
 QString TZRMForm::get_GMApplyWebStr(const QString& usid) const
 {
-    return KQGameFlow::requestSentNotice(*LANG_DIC_, frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr);
+    return TKQChatTexts::get_GMApplyWebStr(frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr);
 }

@@ -3,6 +3,8 @@
 #include "shell/links/CKQCChsRecordLink.h"
 #include "shell/links/CKQIChsRecordLink.h"
 #include "shell/window/CKQZRMForm.h"
+
+#include "area/CKQZRAreaLayout.h"
 #include "shell/links/CKQCsmLink.h"
 #include "shell/links/CKQCsmStagedLink.h"
 
@@ -23,6 +25,7 @@
 #include <QCoreApplication>
 #include <QTabWidget>
 #include <QUrl>
+#include <QTreeWidget>
 
 namespace {
 class TKQShellHallHost : public IKQHallHost
@@ -95,6 +98,8 @@ public:
     void hallSendMoney(const QString& usid) override { m_form.dts_AppSndVRMny(usid); }
     void hallShowShortMsg(const QString& usid) override { m_form.dotrs_ShowReqSdMsgDlg(usid); }
     void hallShowUserSearch() override { m_form.toShow_SUserDlg(); }
+    QWidget* hallRegisteredDialog(qint32 id) const override { return m_form.ZRMDlg_Mnger.get_Dlg(id); }
+    void hallRegisterDialog(qint32 id, QWidget* dlg) override { m_form.ZRMDlg_Mnger.add_Dlg(id, dlg, true); }
     void hallReqUserRecords(qint32 chesstype, const QString& usid, const QString& usnick) override
     {
         if (chesstype == 0)
@@ -152,6 +157,25 @@ public:
     {
         if (auto* area = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
             area->do_RgsOrCnlPsCnt(chesstype);
+    }
+    void hallShowCsmContest(const QString& cntid) override
+    {
+        if (auto* area = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+            area->doLstVw_ReqCsmClrInfo(cntid);
+    }
+    void hallCsmListActivated(int row) override
+    {
+        // The area's own list answers, as a double-click there does.
+        QWidget* area = m_form.get_AreaFrame();
+        auto* list =
+            area ? area->findChild<QTreeWidget*>(QLatin1String(TKQZRAreaLayout::listName(TKQZRAreaLayout::shCsm)))
+                 : nullptr;
+        if (QTreeWidgetItem* item = list ? list->topLevelItem(row) : nullptr)
+            emit list->itemDoubleClicked(item, 0);
+    }
+    QStringList hallOwnStagedNotices() const override
+    {
+        return m_form.ContestLink() ? m_form.ContestLink()->ownStagedNotices() : QStringList();
     }
     void hallRgsOrCnlDBScrCnt(qint32 chesstype) override
     {

@@ -335,6 +335,11 @@ public:
     {
         return m_form.Show_KQFMsgDlg_UsSure(text, seconds) == 1;
     }
+    void Show_VrMnyToBuy() override { m_form.Show_VrMnyToBuy(); }
+    void offerMoneyPurchase(const QString& text, qint32 seconds) override
+    {
+        m_form.offerMoneyPurchase(text, seconds, [this] { m_form.doPageUrl_BuyGold(); });
+    }
     void showWait(bool show) override
     {
         if (show)
@@ -856,6 +861,7 @@ public:
     QImage listIcon(qint32 idx) const override { return m_form.IMGLIST_ICONS.icon(idx); }
     QImage chessIcon(qint32 chstype) const override { return m_form.IMGLIST_ICONS.icon(get_CntChsTypeIcon(chstype)); }
     void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+    TKQUsHdRgs& machineId() override { return m_form.session().hdRgs(); }
 
 private:
     TZRMForm& m_form;

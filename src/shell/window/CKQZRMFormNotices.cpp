@@ -6,6 +6,7 @@
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQUsHdRgs.h"
+#include "area/CFmZRArea.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -174,8 +175,14 @@ void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
     if (!isclosedlg)
         return;
     KQGuarded("closing the wait dialog", [this] { do_SysWaitDlg_Close(false); });
-    if (frame_hall)
+    const TKQGoUserInfo* own = m_session->USER_INFO_.get();
+    // A manager registers for no contest: the area's registration panel goes.
+    if (auto* area = qobject_cast<TFmZRArea*>(frame_area))
+        area->ini_SelfShow(own && (own->ustype_IsNormMng() || own->ustype_IsZRCntMng()));
+    if (frame_hall) {
         frame_hall->doUsListSort_IniLog();
+        frame_hall->update_AllCntRoomMsg();
+    }
     Hall_UnLock();
     TKQWebPane::letPagesGoAfterPainting();
     // The online-time reward and the reward room's countdown start with the session.
@@ -184,6 +191,6 @@ void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
     m_session->Tm_FulTmRwd->start();
     m_prizeRooms->restart_RwdCountdown();
     if (!m_session->Is_BeRecHdId)
-        KQGuarded("machine identifier", [] { TKQUsHdRgs().HdRgs_ToSugsApId_AftLogin(); });
+        KQGuarded("machine identifier", [this] { m_session->hdRgs().HdRgs_ToSugsApId_AftLogin(); });
     update_FormCaption();
 }

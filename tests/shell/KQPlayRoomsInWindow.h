@@ -1,0 +1,95 @@
+// The play room of each game opened on a tab of a logged-in main window, its game
+// begun between the own user and bob (or watched), for the window tests that go
+// through every game.
+#pragma once
+
+#include "CKQShellFixture.h"
+#include "KQChessFlowHostStandIn.h"
+
+#include "ccroom/play/CKQFrameCCHSPlayRoom.h"
+#include "goroom/play/CKQFramePlayGoRoom.h"
+#include "goroom/play/CKQGoPlayRoomTexts.h"
+#include "icroom/play/CKQFrameICHSPlayRoom.h"
+#include "lobby/CFrameHall.h"
+#include "roomkit/play/CKQGoPlayRoomCtrl.h"
+#include "shell/links/CKQRoomDeliveries.h"
+
+#include <functional>
+
+namespace KQPlayRooms {
+
+struct TGameCase
+{
+    const char* name;
+    qint32 resignOp; // the resignation on the wire
+    // A play room of the game numbered rmid on a tab of the window, its game begun
+    // between the own user and bob when playing, else watched.
+    std::function<TKQGoFrameInterface*(TZRMForm&, qint32 rmid, bool playing)> open;
+    // Ends the room's game in a draw, as the server's result does.
+    std::function<void(TKQGoFrameInterface*)> endInDraw;
+};
+
+template <class Room, class Rule>
+TKQGoFrameInterface* openChessRoom(TZRMForm& form, qint32 rmid, bool playing)
+{
+    auto* room = new Room(nullptr, rmid);
+    form.add_RoomTab(room, QStringLiteral("room %1").arg(rmid), KQRoomDelivery(*room));
+    // A watched game is carol's and bob's.
+    room->add_Mainuser(playing ? form.get_OwnUserId() : QStringLiteral("carol"), QStringLiteral("bob"));
+    room->set_GmRule(KQChessFlowRule<Rule>(1));
+    room->set_GmStart();
+    if (!playing)
+        room->set_RMType_GMLkOn();
+    return room;
+}
+
+inline TKQGoFrameInterface* openGoRoom(TZRMForm& form, qint32 rmid, bool playing)
+{
+    auto* room = static_cast<TFramePlayGoRoom*>(
+        KQMakeGoPlayRoom(nullptr, rmid, playing ? KQRoomKind::Play : KQRoomKind::LookOn));
+    form.add_RoomTab(room, QStringLiteral("room %1").arg(rmid), KQRoomDelivery(*room));
+    room->add_Mainuser(form.USER_INFO(), form.hall()->get_UserInfo_InAll(QStringLiteral("bob")));
+    TKQGOGameRuleInfo rule;
+    TKQGOGameRuleInfo::set_Default_GMRule(&rule);
+    rule.stone_col = 1;
+    room->set_Rule(rule);
+    room->set_GameStart();
+    return room;
+}
+
+template <class Room>
+void drawChessGame(TKQGoFrameInterface* room)
+{
+    static_cast<Room*>(room)->do_RecGmOverRst(QString(), QStringLiteral("ST"));
+}
+
+inline const TGameCase kGames[] = {
+    {"Go", 706, openGoRoom,
+     [](TKQGoFrameInterface* room) { static_cast<TFramePlayGoRoom*>(room)->set_GameOver(KQGoPlayTexts::DscDraw); }},
+    {"Chinese chess", 20106, openChessRoom<TFrameCCHSPlayRoom, TKQCChsGameRuleInfo>, drawChessGame<TFrameCCHSPlayRoom>},
+    {"chess", 30106, openChessRoom<TFrameICHSPlayRoom, TKQIChsGameRuleInfo>, drawChessGame<TFrameICHSPlayRoom>},
+};
+
+// Bob, in the hall of the window, the rival of the rooms' games.
+inline void addBob(TZRMForm& form)
+{
+    TKQGoUserInfo bob;
+    bob.user_id = QStringLiteral("bob");
+    bob.user_nickname = QStringLiteral("Bob");
+    bob.user_typestr = QStringLiteral("0000000");
+    form.hall()->user_Add(1, &bob, true);
+}
+
+} // namespace KQPlayRooms
+
+// A main window logged in to the fake server with bob in its hall.
+class TKQPlayRoomsFixture : public TKQLoggedInFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQLoggedInFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        KQPlayRooms::addBob(*form);
+    }
+};
