@@ -155,12 +155,21 @@ void TKQICPaintCtrl::set_BoardCtrlSize()
         break;
     }
     m_rect = QRect(left, top, w, h);
-    img_bgbmp = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-    ctl_board = img_bgbmp;
-    ctl_chrmarks = blankLayer(8 * ST_UnitSz, 8 * ST_UnitSz);
-    ctl_StMKLayer = blankLayer(8 * ST_UnitSz, 8 * ST_UnitSz);
-    ctl_stMoveImg = blankLayer(ST_UnitSz, m_style == Raised ? 2 * ST_UnitSz : ST_UnitSz);
-    clrDraw_BoardLayer();
+    // the pictures of the same size are drawn again in their own pixels
+    if (img_bgbmp.size() != QSize(w, h)) {
+        img_bgbmp = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        img_bgbmp.fill(Qt::transparent);
+        ctl_board = img_bgbmp.copy();
+        m_bgKey.clear();
+    }
+    m_chrMarks.reset(8 * ST_UnitSz, 8 * ST_UnitSz);
+    m_stsMarks.reset(8 * ST_UnitSz, 8 * ST_UnitSz);
+    const QSize moveSize(qMax(1, ST_UnitSz), qMax(1, m_style == Raised ? 2 * ST_UnitSz : ST_UnitSz));
+    if (ctl_stMoveImg.size() != moveSize)
+        ctl_stMoveImg = blankLayer(moveSize.width(), moveSize.height());
+    else
+        ctl_stMoveImg.fill(Qt::transparent);
+    update_View();
     if (ctl_view) {
         ctl_view->setGeometry(m_rect);
         ctl_view->raise();
@@ -173,23 +182,39 @@ void TKQICPaintCtrl::clrDraw_BoardLayer()
     // room behind it, not a strip of its own colour.
     img_bgbmp.fill(Qt::transparent);
     ctl_board.fill(Qt::transparent);
+    m_bgKey.clear();
+    m_opaque = false;
+    if (ctl_view)
+        ctl_view->setAttribute(Qt::WA_OpaquePaintEvent, false);
     update_View();
 }
 
 void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
 {
     white_IsDown = wtdown;
-    clrDraw_BoardLayer();
-    ctl_chrmarks.fill(Qt::transparent);
-    ctl_StMKLayer.fill(Qt::transparent);
+    m_chrMarks.clear();
+    m_stsMarks.clear();
     const int u = ST_UnitSz, bw = img_bgbmp.width(), bh = img_bgbmp.height();
     const int band = m_style == Raised ? u - 40 : 0;
-    QPainter g(&img_bgbmp);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
     const QList<QImage>* skin = nullptr;
     if (cc_resmix && cc_resmix->IC_NowBdImgIdx < quint32(cc_resmix->IC_BoardList.size()))
         skin = &cc_resmix->IC_BoardList[int(cc_resmix->IC_NowBdImgIdx)];
+    // the empty board depends only on its size, style and the skin's pictures
+    QList<qint64> key{bw, bh, u, int(m_style)};
+    if (skin)
+        for (const QImage& img : *skin)
+            key << img.cacheKey();
+    if (key == m_bgKey) {
+        KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
+        if (is_DrawBoardCod && m_style != Small)
+            Draw_BoardCod();
+        update_View();
+        return;
+    }
+    img_bgbmp.fill(Qt::transparent);
+    QPainter g(&img_bgbmp);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage tile = skin && !skin->isEmpty() ? skin->at(0) : QImage();
     if (!tile.isNull() && tile.width() > 0 && tile.height() > 0) {
         if (tile.width() < 401) {
@@ -234,7 +259,11 @@ void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
         g.drawLine(0, band, 0, bh - 1);
     }
     g.end();
-    ctl_board = img_bgbmp.copy();
+    m_bgKey = key;
+    m_opaque = KQBoardPaint::isOpaque(img_bgbmp);
+    if (ctl_view)
+        ctl_view->setAttribute(Qt::WA_OpaquePaintEvent, m_opaque);
+    KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
     if (is_DrawBoardCod && m_style != Small)
         Draw_BoardCod();
     update_View();
@@ -289,6 +318,10 @@ void TKQICPaintCtrl::clnDraw_BoardCod()
 
 void TKQICPaintCtrl::copyBack(const QRect& r)
 {
+    if (r.contains(ctl_board.rect())) {
+        KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
+        return;
+    }
     QPainter g(&ctl_board);
     g.setCompositionMode(QPainter::CompositionMode_Source);
     g.drawImage(r.topLeft(), img_bgbmp, r);
@@ -326,11 +359,11 @@ void TKQICPaintCtrl::draw_Piece(QPainter& g, int c, int r, const KQIC_Stone& st,
         if (cc_resmix && !cc_resmix->IC_3DSHADOW.isNull()) {
             const QImage& sh = cc_resmix->IC_3DSHADOW;
             const int ps = sh.height() * u / qMax(1, sh.width());
-            g.drawImage(QRect(sq.left(), bottom - ps, u, ps), sh);
+            g.drawImage(sq.left(), bottom - ps, m_drawn.get(sh, u, ps));
         }
-        g.drawImage(QRect(sq.left(), bottom - p, u, p), *img);
+        g.drawImage(sq.left(), bottom - p, m_drawn.get(*img, u, p));
     } else {
-        g.drawImage(sq, *img);
+        g.drawImage(sq.topLeft(), m_drawn.get(*img, sq.width(), sq.height()));
     }
     g.restore();
 }
@@ -463,9 +496,10 @@ void TKQICPaintCtrl::Draw_MouseMark(int col, int row, int kind)
     // Status marks are drawn frames: the last move's two squares and the square under the
     // mouse, each inside its square.
     const int u = ST_UnitSz;
-    QPainter g(&ctl_StMKLayer);
+    QPainter g(&m_stsMarks.image());
     g.setRenderHint(QPainter::Antialiasing);
     const QRectF r(col * u + 1.5, row * u + 1.5, u - 3, u - 3);
+    m_stsMarks.markUsed(QRect(col * u, row * u, u, u));
     if (kind == 3) {
         g.setPen(QPen(QColor(30, 90, 200, 220), 3));
         g.setBrush(QColor(30, 90, 200, 40));
@@ -483,13 +517,13 @@ void TKQICPaintCtrl::Draw_MouseMark(int col, int row, int kind)
 
 void TKQICPaintCtrl::clrDraw_StsMarkLayer()
 {
-    ctl_StMKLayer.fill(Qt::transparent);
+    m_stsMarks.clear();
     update_View();
 }
 
 void TKQICPaintCtrl::clrDraw_ChrNumMarks()
 {
-    ctl_chrmarks.fill(Qt::transparent);
+    m_chrMarks.clear();
     update_View();
 }
 
@@ -505,7 +539,8 @@ void TKQICPaintCtrl::Draw_ChrMark(int col, int row, const QString& text)
         return;
     const int u = ST_UnitSz;
     const int size = u <= 49 ? 18 : (u <= 74 ? 28 : 32);
-    QPainter g(&ctl_chrmarks);
+    QPainter g(&m_chrMarks.image());
+    m_chrMarks.markUsed(QRect(col * u - u / 2, row * u - u / 2, 2 * u, 2 * u)); // a wide letter too
     g.setRenderHint(QPainter::Antialiasing);
     g.setRenderHint(QPainter::TextAntialiasing);
     QFont f(QStringLiteral("Arial"));
@@ -685,8 +720,8 @@ QImage TKQICPaintCtrl::compose_Image() const
 {
     QImage out = ctl_board.copy();
     QPainter p(&out);
-    p.drawImage(squareOrigin(), ctl_chrmarks);
-    p.drawImage(squareOrigin(), ctl_StMKLayer);
+    p.drawImage(squareOrigin(), m_chrMarks.image());
+    p.drawImage(squareOrigin(), m_stsMarks.image());
     if (m_moveVisible)
         p.drawImage(m_movePos, ctl_stMoveImg);
     return out;
@@ -694,12 +729,17 @@ QImage TKQICPaintCtrl::compose_Image() const
 
 void TKQICPaintCtrl::paint_View(QPainter& p, const QRect& clip) const
 {
+    // an opaque board is put down as it is; the layers above add only where they hold marks
+    if (m_opaque)
+        p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(clip.topLeft(), ctl_board, clip);
-    p.setClipRect(clip);
-    p.drawImage(squareOrigin(), ctl_chrmarks);
-    p.drawImage(squareOrigin(), ctl_StMKLayer);
-    if (m_moveVisible)
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_chrMarks.paint(p, clip, squareOrigin());
+    m_stsMarks.paint(p, clip, squareOrigin());
+    if (m_moveVisible) {
+        p.setClipRect(clip);
         p.drawImage(m_movePos, ctl_stMoveImg);
+    }
 }
 
 void TKQICPaintCtrl::update_View()

@@ -14,6 +14,7 @@
 // display squares. One view widget on the parent composites the picture, both layers and
 // the moving picture.
 #include "chess/CKQICBoard.h"
+#include "roomkit/boards/CKQBoardLayers.h"
 
 #include <QImage>
 #include <QPointer>
@@ -112,8 +113,8 @@ public:
     // A captured piece's margin slot in the board picture.
     QRect deadSlot(int colour, int index, bool wtdown) const;
     const QImage& boardLayer() const { return ctl_board; }
-    const QImage& statusLayer() const { return ctl_StMKLayer; }
-    const QImage& chrMarkLayer() const { return ctl_chrmarks; }
+    const QImage& statusLayer() const { return m_stsMarks.image(); }
+    const QImage& chrMarkLayer() const { return m_chrMarks.image(); }
     const QImage& background() const { return img_bgbmp; }
     bool moveImgVisible() const { return m_moveVisible; }
     QPoint moveImgPos() const { return m_movePos; }
@@ -141,7 +142,14 @@ private:
     QWidget* ctl_parent = nullptr;
     TKQGoResourceMIX* cc_resmix = nullptr;
     Style m_style = Flat;
-    QImage img_bgbmp, ctl_board, ctl_chrmarks, ctl_StMKLayer, ctl_stMoveImg;
+    // The empty board (img_bgbmp), and the board with its pieces, captured pieces, move
+    // marks and coordinates (ctl_board).
+    QImage img_bgbmp, ctl_board, ctl_stMoveImg;
+    TKQMarkLayer m_chrMarks, m_stsMarks;
+    TKQDrawnPictures m_drawn;
+    // What the empty board was drawn from; drawn again only when it changes.
+    QList<qint64> m_bgKey;
+    bool m_opaque = false; // the board covers its view
     QRect m_rect;
     QTimer ctl_tm;
     AnimPlan m_anim;
