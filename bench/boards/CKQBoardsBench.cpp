@@ -210,6 +210,7 @@ void BM_ICMoveRepaint(benchmark::State& state)
         i = (i + 1) % 4;
     }
     state.counters["display"] = onDisplay();
+    state.counters["opaque"] = b.view()->testAttribute(Qt::WA_OpaquePaintEvent);
 }
 BENCHMARK(BM_ICMoveRepaint)->ArgName("raised")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

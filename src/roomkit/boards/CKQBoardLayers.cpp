@@ -51,6 +51,22 @@ void copyWhole(const QImage& from, QImage& to)
     }
 }
 
+void copyRect(const QImage& from, QImage& to, const QRect& r)
+{
+    const QRect c = r & to.rect() & from.rect();
+    if (c.isEmpty())
+        return;
+    if (from.format() != to.format() || from.depth() % 8 != 0) {
+        QPainter g(&to);
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        g.drawImage(c.topLeft(), from, c);
+        return;
+    }
+    const int bpp = from.depth() / 8;
+    for (int y = c.top(); y <= c.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + c.left() * bpp, from.constScanLine(y) + c.left() * bpp, size_t(c.width() * bpp));
+}
+
 bool isOpaque(const QImage& img)
 {
     if (!img.hasAlphaChannel())

@@ -36,6 +36,9 @@ namespace KQBoardPaint {
 // from into to; into to's own pixels when they fit (a fresh picture of this size is
 // new memory, which costs more to touch than the copy).
 void copyWhole(const QImage& from, QImage& to);
+// The part r of from into the same place of to, as it is (no blending); row by row when
+// both have one format (a painter hands every sizeable picture to worker threads).
+void copyRect(const QImage& from, QImage& to, const QRect& r);
 // Whether every pixel of img is opaque.
 bool isOpaque(const QImage& img);
 } // namespace KQBoardPaint

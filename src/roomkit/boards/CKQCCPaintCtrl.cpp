@@ -395,9 +395,7 @@ void TKQCCPaintCtrl::Draw_Stone(int x, int y, const CSCCStone& cst)
 
 void TKQCCPaintCtrl::copyBack(const QRect& r)
 {
-    QPainter g(&ctl_board);
-    g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawImage(r.topLeft(), img_bgbmp, r);
+    KQBoardPaint::copyRect(img_bgbmp, ctl_board, r);
 }
 
 void TKQCCPaintCtrl::Dw_ClnShaDow(int x, int y)

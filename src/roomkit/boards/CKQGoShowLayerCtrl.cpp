@@ -2,6 +2,7 @@
 
 #include "go/CKQGoBoard.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/boards/CKQBoardLayers.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -372,12 +373,7 @@ void TKQGoShowLayerCtrl::paint_StoneImage(QPainter& g, int posx, int posy, int s
 
 void TKQGoShowLayerCtrl::copyRect(const QImage& from, QImage& to, const QRect& r)
 {
-    const QRect clipped = r & QRect(0, 0, to.width(), to.height());
-    if (clipped.isEmpty())
-        return;
-    QPainter g(&to);
-    g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawImage(clipped.topLeft(), from, clipped);
+    KQBoardPaint::copyRect(from, to, r);
 }
 
 void TKQGoShowLayerCtrl::invalidate(const QRect& r)
@@ -468,22 +464,9 @@ void TKQGoShowLayerCtrl::markUsed(QRegion& used, const QRect& r)
     used += r.adjusted(-2, -2, 2, 2); // with the edges smoothing adds
 }
 
-void TKQGoShowLayerCtrl::copyWhole(const QImage& from, QImage& to)
-{
-    // into the picture's own pixels when it has them: a fresh picture of this size is
-    // new memory, which costs more to touch than the copy
-    if (to.size() == from.size() && to.format() == from.format() && to.isDetached() &&
-        to.bytesPerLine() == from.bytesPerLine()) {
-        std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
-        to.setDevicePixelRatio(from.devicePixelRatio());
-    } else {
-        to = from.copy();
-    }
-}
-
 void TKQGoShowLayerCtrl::paint_AllShadows(const TKQGoBoard& logic_board)
 {
-    copyWhole(img_bgbmp, img_boardbmp);
+    KQBoardPaint::copyWhole(img_bgbmp, img_boardbmp);
     if (now_shadow < 1 || Is_SmallBoard)
         return;
     QPainter g(&img_boardbmp);
@@ -768,7 +751,7 @@ void TKQGoShowLayerCtrl::draw_AllStones(const TKQGoBoard& logic_board, int markl
 {
     const THeldUpdates held(*this);
     paint_AllShadows(logic_board);
-    copyWhole(img_boardbmp, ctl_stones);
+    KQBoardPaint::copyWhole(img_boardbmp, ctl_stones);
     {
         QPainter g(&ctl_stones);
         for (int x = 0; x < go_road; ++x)

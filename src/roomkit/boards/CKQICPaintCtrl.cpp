@@ -161,6 +161,7 @@ void TKQICPaintCtrl::set_BoardCtrlSize()
         img_bgbmp.fill(Qt::transparent);
         ctl_board = img_bgbmp.copy();
         m_bgKey.clear();
+        m_boardBare = false;
     }
     m_chrMarks.reset(8 * ST_UnitSz, 8 * ST_UnitSz);
     m_stsMarks.reset(8 * ST_UnitSz, 8 * ST_UnitSz);
@@ -183,6 +184,7 @@ void TKQICPaintCtrl::clrDraw_BoardLayer()
     img_bgbmp.fill(Qt::transparent);
     ctl_board.fill(Qt::transparent);
     m_bgKey.clear();
+    m_boardBare = false;
     m_opaque = false;
     if (ctl_view)
         ctl_view->setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -205,10 +207,7 @@ void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
         for (const QImage& img : *skin)
             key << img.cacheKey();
     if (key == m_bgKey) {
-        KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
-        if (is_DrawBoardCod && m_style != Small)
-            Draw_BoardCod();
-        update_View();
+        show_EmptyBoard();
         return;
     }
     img_bgbmp.fill(Qt::transparent);
@@ -260,12 +259,24 @@ void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
     }
     g.end();
     m_bgKey = key;
+    m_boardBare = false;
     m_opaque = KQBoardPaint::isOpaque(img_bgbmp);
     if (ctl_view)
         ctl_view->setAttribute(Qt::WA_OpaquePaintEvent, m_opaque);
-    KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
-    if (is_DrawBoardCod && m_style != Small)
-        Draw_BoardCod();
+    show_EmptyBoard();
+}
+
+void TKQICPaintCtrl::show_EmptyBoard()
+{
+    // what the coordinates look like, 0 without them
+    const int codes = is_DrawBoardCod && m_style != Small ? 1 + int(white_IsDown) : 0;
+    if (!m_boardBare || m_bareCodes != codes) {
+        KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
+        if (codes)
+            Draw_BoardCod();
+    }
+    m_boardBare = true;
+    m_bareCodes = codes;
     update_View();
 }
 
@@ -302,7 +313,7 @@ void TKQICPaintCtrl::Draw_BoardCod()
 {
     if (m_style == Small)
         return;
-    QPainter g(&ctl_board);
+    QPainter g(&drawnBoard());
     draw_Codes(g);
     g.end();
     update_View();
@@ -316,15 +327,20 @@ void TKQICPaintCtrl::clnDraw_BoardCod()
     update_View();
 }
 
+QImage& TKQICPaintCtrl::drawnBoard()
+{
+    m_boardBare = false;
+    return ctl_board;
+}
+
 void TKQICPaintCtrl::copyBack(const QRect& r)
 {
+    m_boardBare = false;
     if (r.contains(ctl_board.rect())) {
         KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
         return;
     }
-    QPainter g(&ctl_board);
-    g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawImage(r.topLeft(), img_bgbmp, r);
+    KQBoardPaint::copyRect(img_bgbmp, drawnBoard(), r);
 }
 
 const QImage* TKQICPaintCtrl::pieceImage(const KQIC_Stone& st) const
@@ -382,7 +398,7 @@ void TKQICPaintCtrl::redraw_Square(int c, int r, bool wtdown, const TKQICBoard* 
     if (m_style != Raised) {
         copyBack(sq);
         if (withPiece) {
-            QPainter g(&ctl_board);
+            QPainter g(&drawnBoard());
             g.setRenderHint(QPainter::SmoothPixmapTransform);
             draw_Piece(g, c, r, at(board, c, r, wtdown));
         }
@@ -397,7 +413,7 @@ void TKQICPaintCtrl::redraw_Square(int c, int r, bool wtdown, const TKQICBoard* 
         copyBack(squareRect(c, r - 1));
     else
         copyBack(QRect(sq.left(), 0, sq.width(), sq.top()));
-    QPainter g(&ctl_board);
+    QPainter g(&drawnBoard());
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     if (r > 0)
         draw_Piece(g, c, r - 1, at(board, c, r - 1, wtdown), squareRect(c, r - 1));
@@ -417,13 +433,9 @@ void TKQICPaintCtrl::redraw_Square(int c, int r, bool wtdown, const TKQICBoard* 
 
 void TKQICPaintCtrl::Draw_RepaintAll(const TKQICBoard* board, bool wtdown)
 {
-    copyBack(ctl_board.rect());
-    if (is_DrawBoardCod && m_style != Small) {
-        QPainter g(&ctl_board);
-        draw_Codes(g);
-    }
+    show_EmptyBoard();
     if (board) {
-        QPainter g(&ctl_board);
+        QPainter g(&drawnBoard());
         g.setRenderHint(QPainter::SmoothPixmapTransform);
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 8; ++c)
@@ -453,7 +465,7 @@ void TKQICPaintCtrl::Draw_MoveMarks(const QList<QPoint>* list, const TKQICBoard*
     if (m_style == Small || !list || list->isEmpty() || !cc_resmix || cc_resmix->IC_MOVMARK.isNull() ||
         cc_resmix->IC_MOVMARKSRC.isNull())
         return;
-    QPainter g(&ctl_board);
+    QPainter g(&drawnBoard());
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < list->size(); ++i) {
         const QPoint b = list->at(i);
@@ -480,7 +492,7 @@ void TKQICPaintCtrl::clrDraw_MoveMarks(const QList<QPoint>* list, const TKQICBoa
         const QPoint d = toDisp(b.x(), b.y(), wtdown);
         const QRect sq = squareRect(d.x(), d.y());
         copyBack(sq);
-        QPainter g(&ctl_board);
+        QPainter g(&drawnBoard());
         g.setRenderHint(QPainter::SmoothPixmapTransform);
         draw_Piece(g, d.x(), d.y(), at(board, d.x(), d.y(), wtdown), m_style == Raised ? sq : QRect());
         if (m_style == Raised && d.y() < 7)
@@ -570,7 +582,7 @@ void TKQICPaintCtrl::Draw_NMDeadInBoard(const KQIC_Stone& piece, int index, bool
     const int item = piece.c_col == KQIC_WHITE ? piece.c_type - 1 : piece.c_type + 5;
     if (item >= cc_resmix->IC_NMStoneList.size())
         return;
-    QPainter g(&ctl_board);
+    QPainter g(&drawnBoard());
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.drawImage(deadSlot(piece.c_col, index, wtdown), cc_resmix->IC_NMStoneList[item]);
     g.end();
@@ -729,11 +741,8 @@ QImage TKQICPaintCtrl::compose_Image() const
 
 void TKQICPaintCtrl::paint_View(QPainter& p, const QRect& clip) const
 {
-    // an opaque board is put down as it is; the layers above add only where they hold marks
-    if (m_opaque)
-        p.setCompositionMode(QPainter::CompositionMode_Source);
+    // the layers above the board add only where they hold marks
     p.drawImage(clip.topLeft(), ctl_board, clip);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_chrMarks.paint(p, clip, squareOrigin());
     m_stsMarks.paint(p, clip, squareOrigin());
     if (m_moveVisible) {

@@ -133,6 +133,10 @@ private:
     void draw_Piece(QPainter& g, int c, int r, const KQIC_Stone& st, const QRect& clip = QRect());
     KQIC_Stone at(const TKQICBoard* board, int c, int r, bool wtdown) const;
     void copyBack(const QRect& r);
+    // The board layer for drawing on (it no longer shows the empty board only).
+    QImage& drawnBoard();
+    // The board layer as the empty board with its coordinates, copied only when it is not.
+    void show_EmptyBoard();
     void redraw_Square(int c, int r, bool wtdown, const TKQICBoard* board, bool withPiece);
     void draw_Codes(QPainter& g);
     void play_Kind(int kind);
@@ -150,6 +154,10 @@ private:
     // What the empty board was drawn from; drawn again only when it changes.
     QList<qint64> m_bgKey;
     bool m_opaque = false; // the board covers its view
+    // ctl_board shows the empty board with the coordinates m_bareCodes (0 none, else
+    // 1 + white at the bottom) and nothing else.
+    bool m_boardBare = false;
+    int m_bareCodes = 0;
     QRect m_rect;
     QTimer ctl_tm;
     AnimPlan m_anim;
