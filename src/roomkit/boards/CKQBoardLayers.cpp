@@ -87,15 +87,11 @@ bool isOpaque(const QImage& img)
 
 const QImage& TKQDrawnPictures::get(const QImage& src, int w, int h, QImage (*prepare)(const QImage&))
 {
-    const quint64 key =
-        (quint64(quint32(src.cacheKey() & 0xFFFFFFFF)) << 32) ^ (quint64(quint16(w)) << 16) ^ quint64(quint16(h));
-    auto it = m_cache.find(key);
-    if (it != m_cache.end() && m_sources.value(key) == src.cacheKey())
+    const std::pair<qint64, quint32> key(src.cacheKey(), (quint32(quint16(w)) << 16) | quint16(h));
+    if (auto it = m_cache.constFind(key); it != m_cache.constEnd())
         return *it;
-    if (m_cache.size() > 96) { // pictures of sizes and skins left behind
+    if (m_cache.size() > 96) // pictures of sizes and skins left behind
         m_cache.clear();
-        m_sources.clear();
-    }
     QImage out(qMax(1, w), qMax(1, h), QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     if (!src.isNull() && w > 0 && h > 0) {
@@ -104,6 +100,5 @@ const QImage& TKQDrawnPictures::get(const QImage& src, int w, int h, QImage (*pr
         g.setRenderHint(QPainter::SmoothPixmapTransform);
         g.drawImage(QRect(0, 0, w, h), prepare ? prepare(src) : src);
     }
-    m_sources.insert(key, src.cacheKey());
     return *m_cache.insert(key, out);
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QRegion>
+#include <utility>
 
 class QPainter;
 
@@ -50,11 +51,10 @@ class TKQDrawnPictures
 {
 public:
     // src (made ready by prepare first when one is given) drawn smoothly (anti-aliased,
-    // smooth transform) into a transparent w x h.
+    // smooth transform) into a transparent w x h; the reference holds until the next get.
     const QImage& get(const QImage& src, int w, int h, QImage (*prepare)(const QImage&) = nullptr);
     void clear() { m_cache.clear(); }
 
 private:
-    QHash<quint64, QImage> m_cache; // by source picture and size
-    QHash<quint64, qint64> m_sources;
+    QHash<std::pair<qint64, quint32>, QImage> m_cache; // by source picture and size
 };

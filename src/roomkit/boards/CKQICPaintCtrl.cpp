@@ -506,24 +506,32 @@ void TKQICPaintCtrl::Draw_MouseMark(int col, int row, int kind)
     if (!onBoard(col, row))
         return;
     // Status marks are drawn frames: the last move's two squares and the square under the
-    // mouse, each inside its square.
-    const int u = ST_UnitSz;
-    QPainter g(&m_stsMarks.image());
-    g.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(col * u + 1.5, row * u + 1.5, u - 3, u - 3);
-    m_stsMarks.markUsed(QRect(col * u, row * u, u, u));
-    if (kind == 3) {
-        g.setPen(QPen(QColor(30, 90, 200, 220), 3));
-        g.setBrush(QColor(30, 90, 200, 40));
-    } else if (kind == 1) {
-        g.setPen(QPen(QColor(40, 160, 40, 200), 2));
-        g.setBrush(Qt::NoBrush);
-    } else {
-        g.setPen(QPen(QColor(220, 40, 30, 230), 3));
-        g.setBrush(Qt::NoBrush);
+    // mouse, each inside its square; one picture of each per square size.
+    const int u = ST_UnitSz, pic = kind == 3 ? 0 : (kind == 1 ? 1 : 2);
+    if (m_markPicsFor != u) {
+        for (int k = 0; k < 3; ++k) {
+            QImage& img = m_markPics[k];
+            img = blankLayer(u, u);
+            QPainter g(&img);
+            g.setRenderHint(QPainter::Antialiasing);
+            if (k == 0) {
+                g.setPen(QPen(QColor(30, 90, 200, 220), 3));
+                g.setBrush(QColor(30, 90, 200, 40));
+            } else if (k == 1) {
+                g.setPen(QPen(QColor(40, 160, 40, 200), 2));
+                g.setBrush(Qt::NoBrush);
+            } else {
+                g.setPen(QPen(QColor(220, 40, 30, 230), 3));
+                g.setBrush(Qt::NoBrush);
+            }
+            g.drawRect(QRectF(1.5, 1.5, u - 3, u - 3));
+        }
+        m_markPicsFor = u;
     }
-    g.drawRect(r);
+    QPainter g(&m_stsMarks.image());
+    g.drawImage(col * u, row * u, m_markPics[pic]);
     g.end();
+    m_stsMarks.markUsed(QRect(col * u, row * u, u, u));
     update_View();
 }
 

@@ -150,6 +150,8 @@ private:
     // marks and coordinates (ctl_board).
     QImage img_bgbmp, ctl_board, ctl_stMoveImg;
     TKQMarkLayer m_chrMarks, m_stsMarks;
+    QImage m_markPics[3]; // the status marks: mouse, last move from, last move to
+    int m_markPicsFor = -1;
     TKQDrawnPictures m_drawn;
     // What the empty board was drawn from; drawn again only when it changes.
     QList<qint64> m_bgKey;
