@@ -185,6 +185,9 @@ private:
     QImage m_shadow; // the shadow of one stone
     QHash<quint64, TNumGlyph> m_numGlyphs;
     QPoint m_shadowFor{-1, -1};
+    // What the stone layer shows after a full redraw (the settings it was drawn with and
+    // the colour of every point), empty once anything else is drawn on it.
+    QByteArray m_stonesShown;
     int m_updatesHeld = 0;
     QRect m_heldDirty; // what held updates will show
 };
