@@ -156,6 +156,7 @@ TEST_P(ChessRedrawAfter, ShowsWhatAFreshPainterShows)
         move.src_pos = QPoint(6, 7);
         move.dst_pos = QPoint(5, 5);
         ASSERT_GE(mng.dotrs_GoStoneOther(move, 0), 0);
+        mng.set_Resize(); // what it shows now is kept
         GetParam().change(mix);
         mng.set_Resize();
 
@@ -174,10 +175,12 @@ INSTANTIATE_TEST_SUITE_P(Boards, ChessRedrawAfter,
                                                             QImage& sq = m.IC_BoardList[int(m.IC_NowBdImgIdx)][1];
                                                             sq = plain(sq, 0xFF336699);
                                                         }},
-                                           ChessBetween{"other pieces", [](TKQGoResourceMIX& m) {
+                                           ChessBetween{"other pieces",
+                                                        [](TKQGoResourceMIX& m) {
                                                             recolour(m.IC_PtStoneList, 0xFFCC2200);
                                                             recolour(m.IC_3DStoneList, 0xFFCC2200);
-                                                        }}));
+                                                        }}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 // ---- Chinese chess -------------------------------------------------------------------
 
@@ -211,6 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChessBetween{"nothing", [](TKQGoResourceMIX&) {}},
                       ChessBetween{"another river inscription",
                                    [](TKQGoResourceMIX& m) { m.CC_ChuHe = plain(m.CC_ChuHe, 0xFF113355); }},
-                      ChessBetween{"other pieces", [](TKQGoResourceMIX& m) { recolour(m.CC_StoneList, 0xFF00AA00); }}));
+                      ChessBetween{"other pieces", [](TKQGoResourceMIX& m) { recolour(m.CC_StoneList, 0xFF00AA00); }}),
+    [](const auto& info) { return caseName(info.param.name); });
 
 } // namespace

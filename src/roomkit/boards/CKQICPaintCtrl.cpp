@@ -161,7 +161,7 @@ void TKQICPaintCtrl::set_BoardCtrlSize()
         img_bgbmp.fill(Qt::transparent);
         ctl_board = img_bgbmp.copy();
         m_bgKey.clear();
-        m_boardBare = false;
+        forget_Shown();
     }
     m_chrMarks.reset(8 * ST_UnitSz, 8 * ST_UnitSz);
     m_stsMarks.reset(8 * ST_UnitSz, 8 * ST_UnitSz);
@@ -184,7 +184,7 @@ void TKQICPaintCtrl::clrDraw_BoardLayer()
     img_bgbmp.fill(Qt::transparent);
     ctl_board.fill(Qt::transparent);
     m_bgKey.clear();
-    m_boardBare = false;
+    forget_Shown();
     m_opaque = false;
     if (ctl_view)
         ctl_view->setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -259,25 +259,50 @@ void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
     }
     g.end();
     m_bgKey = key;
-    m_boardBare = false;
+    forget_Shown();
     m_opaque = KQBoardPaint::isOpaque(img_bgbmp);
     if (ctl_view)
         ctl_view->setAttribute(Qt::WA_OpaquePaintEvent, m_opaque);
     show_EmptyBoard();
 }
 
+int TKQICPaintCtrl::codes() const
+{
+    return is_DrawBoardCod && m_style != Small ? 1 + int(white_IsDown) : 0;
+}
+
 void TKQICPaintCtrl::show_EmptyBoard()
 {
-    // what the coordinates look like, 0 without them
-    const int codes = is_DrawBoardCod && m_style != Small ? 1 + int(white_IsDown) : 0;
-    if (!m_boardBare || m_bareCodes != codes) {
-        KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
-        if (codes)
-            Draw_BoardCod();
-    }
-    m_boardBare = true;
-    m_bareCodes = codes;
+    const QByteArray bare(1, char(codes()));
+    if (m_shown.startsWith(bare) && m_shown.size() > bare.size())
+        m_pendingBare = true; // a full redraw that follows may find its pieces there already
+    else if (m_shown != bare || m_pendingBare)
+        make_Bare();
     update_View();
+}
+
+void TKQICPaintCtrl::make_Bare()
+{
+    KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
+    const int c = codes();
+    if (c) {
+        QPainter g(&ctl_board);
+        draw_Codes(g);
+    }
+    m_shown = QByteArray(1, char(c));
+    m_pendingBare = false;
+}
+
+void TKQICPaintCtrl::settle_Board() const
+{
+    if (m_pendingBare)
+        const_cast<TKQICPaintCtrl*>(this)->make_Bare();
+}
+
+void TKQICPaintCtrl::forget_Shown()
+{
+    m_shown.clear();
+    m_pendingBare = false;
 }
 
 void TKQICPaintCtrl::ini_DrawBoard(bool wtdown)
@@ -329,15 +354,16 @@ void TKQICPaintCtrl::clnDraw_BoardCod()
 
 QImage& TKQICPaintCtrl::drawnBoard()
 {
-    m_boardBare = false;
+    settle_Board();
+    m_shown.clear();
     return ctl_board;
 }
 
 void TKQICPaintCtrl::copyBack(const QRect& r)
 {
-    m_boardBare = false;
     if (r.contains(ctl_board.rect())) {
         KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
+        forget_Shown();
         return;
     }
     KQBoardPaint::copyRect(img_bgbmp, drawnBoard(), r);
@@ -433,14 +459,45 @@ void TKQICPaintCtrl::redraw_Square(int c, int r, bool wtdown, const TKQICBoard* 
 
 void TKQICPaintCtrl::Draw_RepaintAll(const TKQICBoard* board, bool wtdown)
 {
-    show_EmptyBoard();
+    // the empty board with its coordinates, then the pieces as seen from the bottom side
+    const QByteArray bare(1, char(codes()));
+    QByteArray wanted = bare;
     if (board) {
-        QPainter g(&drawnBoard());
+        // the pictures they are drawn from
+        const auto add = [&wanted](qint64 k) { wanted.append(reinterpret_cast<const char*>(&k), sizeof k); };
+        if (cc_resmix) {
+            const QList<QList<QImage>>& sets =
+                m_style == Raised ? cc_resmix->IC_3DStoneList : cc_resmix->IC_PtStoneList;
+            const int idx = m_style == Small    ? 0
+                            : m_style == Raised ? int(cc_resmix->IC_NowStImg3DIdx)
+                                                : int(cc_resmix->IC_NowStImg2DIdx);
+            add(idx);
+            for (const QImage& img : sets.value(idx))
+                add(img.cacheKey());
+            add(cc_resmix->IC_3DSHADOW.cacheKey());
+        }
+        wanted.append(char(wtdown));
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c) {
+                const KQIC_Stone st = at(board, c, r, wtdown);
+                wanted.append(char(st.c_type)).append(char(st.c_col));
+            }
+    }
+    if (m_shown == wanted) { // shown already
+        m_pendingBare = false;
+        update_View();
+        return;
+    }
+    if (m_shown != bare || m_pendingBare)
+        make_Bare();
+    if (board) {
+        QPainter g(&ctl_board);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 8; ++c)
                 draw_Piece(g, c, r, at(board, c, r, wtdown));
     }
+    m_shown = wanted;
     update_View();
 }
 
@@ -738,6 +795,7 @@ void TKQICPaintCtrl::set_Visible(bool b)
 
 QImage TKQICPaintCtrl::compose_Image() const
 {
+    settle_Board();
     QImage out = ctl_board.copy();
     QPainter p(&out);
     p.drawImage(squareOrigin(), m_chrMarks.image());
@@ -749,6 +807,7 @@ QImage TKQICPaintCtrl::compose_Image() const
 
 void TKQICPaintCtrl::paint_View(QPainter& p, const QRect& clip) const
 {
+    settle_Board();
     // the layers above the board add only where they hold marks
     p.drawImage(clip.topLeft(), ctl_board, clip);
     m_chrMarks.paint(p, clip, squareOrigin());

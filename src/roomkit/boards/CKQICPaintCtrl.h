@@ -112,7 +112,11 @@ public:
     QPoint squareOrigin() const;
     // A captured piece's margin slot in the board picture.
     QRect deadSlot(int colour, int index, bool wtdown) const;
-    const QImage& boardLayer() const { return ctl_board; }
+    const QImage& boardLayer() const
+    {
+        settle_Board();
+        return ctl_board;
+    }
     const QImage& statusLayer() const { return m_stsMarks.image(); }
     const QImage& chrMarkLayer() const { return m_chrMarks.image(); }
     const QImage& background() const { return img_bgbmp; }
@@ -135,8 +139,15 @@ private:
     void copyBack(const QRect& r);
     // The board layer for drawing on (it no longer shows the empty board only).
     QImage& drawnBoard();
-    // The board layer as the empty board with its coordinates, copied only when it is not.
+    // The board layer as the empty board with its coordinates: copied when it shows more
+    // than that, later (settle_Board) when a full redraw may find its pieces there already.
     void show_EmptyBoard();
+    void make_Bare();
+    void settle_Board() const;
+    // The board layer's record is forgotten (it was drawn on otherwise).
+    void forget_Shown();
+    // The coordinates drawn on the board: 0 none, else 1 + white at the bottom.
+    int codes() const;
     void redraw_Square(int c, int r, bool wtdown, const TKQICBoard* board, bool withPiece);
     void draw_Codes(QPainter& g);
     void play_Kind(int kind);
@@ -156,10 +167,11 @@ private:
     // What the empty board was drawn from; drawn again only when it changes.
     QList<qint64> m_bgKey;
     bool m_opaque = false; // the board covers its view
-    // ctl_board shows the empty board with the coordinates m_bareCodes (0 none, else
-    // 1 + white at the bottom) and nothing else.
-    bool m_boardBare = false;
-    int m_bareCodes = 0;
+    // What ctl_board shows when it shows no more than the empty board (the coordinates) and
+    // the pieces of a full redraw (the side at the bottom and the 64 squares); empty when
+    // anything else is drawn on it. m_pendingBare: the empty board is owed.
+    QByteArray m_shown;
+    bool m_pendingBare = false;
     QRect m_rect;
     QTimer ctl_tm;
     AnimPlan m_anim;
