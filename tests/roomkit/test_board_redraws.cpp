@@ -198,6 +198,7 @@ TEST_P(CCRedrawAfter, ShowsWhatAFreshPainterShows)
     mng.set_IsPlaySound(false);
     mng.to_iniStones();
     ASSERT_GE(mng.go_Stone(QPoint(1, 9), QPoint(2, 7)), 0);
+    mng.to_ResizeBdSize(); // what it shows now is kept
     GetParam().change(mix);
     mng.to_ResizeBdSize();
 

@@ -106,6 +106,7 @@ void TKQCCPaintCtrl::set_BoardCtrlSize()
         img_bgbmp.fill(Qt::white);
         ctl_board = img_bgbmp.copy();
         m_bgKey.clear();
+        m_shown.clear();
     }
     m_chrMarks.reset(w, h);
     m_marks.reset(w, h);
@@ -115,29 +116,40 @@ void TKQCCPaintCtrl::set_BoardCtrlSize()
     }
 }
 
+const QImage* TKQCCPaintCtrl::texture() const
+{
+    if (cc_resmix && cc_resmix->CC_NowBdImgIdx < quint32(cc_resmix->img_bg.size()))
+        return &cc_resmix->img_bg[int(cc_resmix->CC_NowBdImgIdx)].image();
+    return nullptr;
+}
+
+QList<qint64> TKQCCPaintCtrl::bg_Key() const
+{
+    // the empty board depends only on these; it is drawn again when one changes
+    const int bw = img_bgbmp.width(), bh = img_bgbmp.height();
+    const QImage* tex = texture();
+    return QList<qint64>{bw,
+                         bh,
+                         ST_UnitSz,
+                         board_preSize,
+                         Is_SmallBoard,
+                         red_IsDown,
+                         tex ? tex->cacheKey() : 0,
+                         cc_resmix ? cc_resmix->CC_Board3D : 0,
+                         cc_resmix ? cc_resmix->CC_ChuHe.cacheKey() : 0,
+                         cc_resmix ? cc_resmix->CC_HanJie.cacheKey() : 0};
+}
+
 void TKQCCPaintCtrl::Draw_BakImage()
 {
-    const int bw = img_bgbmp.width(), bh = img_bgbmp.height();
     // Texture: stretched when wider than 400 pixels, else tiled from the corner.
-    const QImage* tex = nullptr;
-    if (cc_resmix && cc_resmix->CC_NowBdImgIdx < quint32(cc_resmix->img_bg.size()))
-        tex = &cc_resmix->img_bg[int(cc_resmix->CC_NowBdImgIdx)].image();
-    // the empty board depends only on these; it is drawn again when one changes
-    const QList<qint64> key{bw,
-                            bh,
-                            ST_UnitSz,
-                            board_preSize,
-                            Is_SmallBoard,
-                            red_IsDown,
-                            tex ? tex->cacheKey() : 0,
-                            cc_resmix ? cc_resmix->CC_Board3D : 0,
-                            cc_resmix ? cc_resmix->CC_ChuHe.cacheKey() : 0,
-                            cc_resmix ? cc_resmix->CC_HanJie.cacheKey() : 0};
+    const QList<qint64> key = bg_Key();
     if (key != m_bgKey) {
-        draw_EmptyBoard(tex);
+        draw_EmptyBoard(texture());
         m_bgKey = key;
     }
     KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
+    m_shown.clear();
     m_chrMarks.clear();
     m_marks.clear();
     update_View();
@@ -315,6 +327,39 @@ void TKQCCPaintCtrl::to_ResizeBdSize()
     Draw_BakImage();
 }
 
+void TKQCCPaintCtrl::redraw_All(const TKQCCBoard* thebd, bool isredDown)
+{
+    set_BoardCtrlSize();
+    // what the board will show: the empty board, the pieces' shadows and the pieces from
+    // their pictures, seen from one side
+    const QList<qint64> bg = bg_Key();
+    QByteArray wanted;
+    const auto add = [&wanted](qint64 k) { wanted.append(reinterpret_cast<const char*>(&k), sizeof k); };
+    for (const qint64 k : bg)
+        add(k);
+    add(shadowOffset());
+    add(isredDown);
+    if (cc_resmix && cc_resmix->CC_NowStImgIdx < quint32(cc_resmix->CC_StoneList.size()))
+        for (const QImage& img : cc_resmix->CC_StoneList[int(cc_resmix->CC_NowStImgIdx)])
+            add(img.cacheKey());
+    if (thebd)
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 10; ++y) {
+                const CSCCStone& st = thebd->at(QPoint(x, y));
+                wanted.append(char(st.c_type)).append(char(st.c_col));
+            }
+    if (bg == m_bgKey && wanted == m_shown) { // shown already
+        m_chrMarks.clear();
+        m_marks.clear();
+        update_View();
+        return;
+    }
+    Draw_BakImage();
+    to_RepaintAllShaDow(thebd, isredDown);
+    to_RepaintAllStone(thebd, isredDown);
+    m_shown = wanted;
+}
+
 void TKQCCPaintCtrl::todraw_boardcod()
 {
     if (Is_SmallBoard)
@@ -363,6 +408,7 @@ void TKQCCPaintCtrl::draw_StoneShaDow(int x, int y)
         sg.drawEllipse(r);
         m_shadowFor = QPoint(side, s);
     }
+    m_shown.clear();
     QPainter g(&ctl_board);
     g.drawImage(cellLeft(x) + p + s, cellTop(y) + p + s, m_shadow);
 }
@@ -378,6 +424,7 @@ void TKQCCPaintCtrl::draw_StoneImage(int x, int y, const CSCCStone& cst)
     if (idx >= set.size() || set[idx].isNull())
         return;
     const int u = ST_UnitSz, p = stone_pitch;
+    m_shown.clear();
     QPainter g(&ctl_board);
     g.drawImage(cellLeft(x) + p + 1, cellTop(y) + p + 1,
                 m_drawn.get(set[idx], u - 2 * p, u - 2 * p, &TKQGoResourceMIX::trsTPicToGdipGrpcs));
@@ -395,6 +442,7 @@ void TKQCCPaintCtrl::Draw_Stone(int x, int y, const CSCCStone& cst)
 
 void TKQCCPaintCtrl::copyBack(const QRect& r)
 {
+    m_shown.clear();
     KQBoardPaint::copyRect(img_bgbmp, ctl_board, r);
 }
 

@@ -66,6 +66,9 @@ public:
     void Draw_BakImage();
     // set_BoardCtrlSize, then Draw_BakImage; callers draw pieces and marks again.
     void to_ResizeBdSize();
+    // to_ResizeBdSize with the shadows and pieces of a board drawn again (nothing is drawn
+    // when the board shows just that already); both mark layers are emptied.
+    void redraw_All(const TKQCCBoard* thebd, bool isredDown);
     // File numbers on or off (normal board only), then the background again.
     void todraw_boardcod();
     bool is_drawcod() const { return !Is_SmallBoard && board_preSize == 20; }
@@ -113,6 +116,8 @@ private:
     static bool onBoard(int x, int y) { return x >= 0 && x < 9 && y >= 0 && y < 10; }
     // The empty board drawn into img_bgbmp, the texture tex under it.
     void draw_EmptyBoard(const QImage* tex);
+    const QImage* texture() const;
+    QList<qint64> bg_Key() const;
     void draw_BoardLines(QPainter& g);
     void draw_PosMark(QPainter& g, int cx, int cy, bool left, bool right);
     void draw_Board3D(QPainter& g);
@@ -131,6 +136,8 @@ private:
     TKQDrawnPictures m_drawn;
     // What the empty board was drawn from; drawn again only when it changes.
     QList<qint64> m_bgKey;
+    // What ctl_board shows after redraw_All; empty once anything else is drawn on it.
+    QByteArray m_shown;
     QImage m_shadow; // one piece's shadow
     QPoint m_shadowFor{-1, -1};
     QRect m_rect;
