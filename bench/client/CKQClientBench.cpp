@@ -156,6 +156,11 @@ void BM_HallChatSoak(benchmark::State& state)
         state.counters["tree_PSS_MB_10k"] = pss.back();
         state.counters["tree_PSS_MB_spread"] = *hi - *lo;
         state.counters["KB_per_line_1k_to_10k"] = sxy / sxx * 1024.0;
+        // the first burst (1,000 lines into a fresh pane) beside what 500 lines need at the
+        // growth per line that follows
+        const double firstBurst = pss.front() - start, kept500 = 500.0 * sxy / sxx;
+        state.counters["first_burst_MB"] = firstBurst;
+        state.counters["MB_500_kept_lines"] = kept500;
         state.counters["display"] = run.display.real() ? 1 : 0;
     }
 }

@@ -1,5 +1,6 @@
 // The Go board on screen: one move from the server's message to the board repainted,
-// and a full repaint of a 19-line board of 800 pixels. Offscreen, with the packs of
+// and a full repaint of a 19-line board of 800 pixels. Offscreen unless QT_QPA_PLATFORM
+// says otherwise (xcb under xvfb-run for a window on an X server), with the packs of
 // the build; the board is shown and exposed (a repaint of a window that is not exposed
 // draws nothing), and the program ends with the application and the packs gone in
 // order before the benchmark library's own ending.
@@ -184,7 +185,8 @@ BENCHMARK(BM_FullRepaint19)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     g_app = std::make_unique<QApplication>(qtArgc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,9 +1,12 @@
 // The client's start as a user's machine runs it: the real program (KQGo -NS) in a
 // program folder of its own, on a display (a virtual X server when none is set), from
-// the start to its login window on the screen, and the memory of the process tree (the
-// client and any web-engine helpers) two seconds after the start. Paired with a peer Go
-// client when one is installed (qGo): runs of the two interleave, and the ratios are
-// ours over the peer's. Offscreen no window can be seen: the benchmarks skip.
+// the start to its login window painted on the screen (the main window, not the splash,
+// holding more than its background colour), and the memory of the process tree
+// (the client and any web-engine helpers) two seconds after the start. Paired with a peer
+// Go client when one is installed (qGo): runs of the two interleave, the peer's time is
+// its first window's first paint, and the ratios are ours over the peer's. Counter
+// "mapped_ms" is the time the window was mapped (before its first paint). Offscreen no
+// window can be seen: the benchmarks skip.
 #include "support/KQBenchProcs.h"
 #include "support/KQBenchX11.h"
 
@@ -35,13 +38,15 @@ QString clientFolder(QTemporaryDir& dir)
 
 struct TStart
 {
-    double windowMs = -1;
+    double windowMs = -1; // painted
+    double mappedMs = -1;
     TMemory memory;
 };
 
-// One start: the time until shown(windows of the process) holds, the memory 2 s in.
+// One start: the time until the window shown picks (of the program's windows) is mapped
+// and until it is painted, the memory 2 s in.
 TStart startOnce(const TDisplay& display, const QString& program, const QStringList& args,
-                 const std::function<bool(const QList<TWindow>&)>& shown)
+                 const std::function<const TWindow*(const QList<TWindow>&)>& shown)
 {
     TStart r;
     TX11 x(display.environment().value(QStringLiteral("DISPLAY")).toLocal8Bit());
@@ -54,9 +59,14 @@ TStart startOnce(const TDisplay& display, const QString& program, const QStringL
     TProgram p(program, args, env, false);
     while (t.elapsed() < 20000 && p.running()) {
         const QList<TWindow> windows = x.windowsOf(p.pid());
-        if (shown(windows)) {
-            r.windowMs = double(t.nsecsElapsed()) / 1e6;
-            break;
+        if (const TWindow* w = shown(windows)) {
+            const double now = double(t.nsecsElapsed()) / 1e6;
+            if (r.mappedMs < 0)
+                r.mappedMs = now;
+            if (x.painted(*w)) {
+                r.windowMs = now;
+                break;
+            }
         }
         QThread::usleep(500);
     }
@@ -67,15 +77,18 @@ TStart startOnce(const TDisplay& display, const QString& program, const QStringL
     return r;
 }
 
-// The login window: the main window, not the splash (a window without a title).
-bool loginShown(const QList<TWindow>& windows)
+// The login window: the main window, not the splash ("WelCome") nor a window without a title.
+const TWindow* loginShown(const QList<TWindow>& windows)
 {
-    return std::any_of(windows.begin(), windows.end(), [](const TWindow& w) { return !w.title.isEmpty(); });
+    const auto it = std::find_if(windows.begin(), windows.end(), [](const TWindow& w) {
+        return !w.title.isEmpty() && w.title != QLatin1String("WelCome");
+    });
+    return it == windows.end() ? nullptr : &*it;
 }
 
-bool anyShown(const QList<TWindow>& windows)
+const TWindow* anyShown(const QList<TWindow>& windows)
 {
-    return !windows.isEmpty();
+    return windows.isEmpty() ? nullptr : &windows.first();
 }
 
 double median(std::vector<double> v)
@@ -94,6 +107,7 @@ void BM_StartToLoginWindow(benchmark::State& state)
         return;
     }
     TMemory mem;
+    std::vector<double> mapped;
     for (auto _ : state) {
         QTemporaryDir dir;
         const QString program = clientFolder(dir);
@@ -103,8 +117,10 @@ void BM_StartToLoginWindow(benchmark::State& state)
             return;
         }
         state.SetIterationTime(s.windowMs / 1000.0);
+        mapped.push_back(s.mappedMs);
         mem = s.memory;
     }
+    state.counters["mapped_ms"] = median(mapped);
     state.counters["tree_RSS_MB_2s"] = mem.rssMb;
     state.counters["tree_PSS_MB_2s"] = mem.pssMb;
     state.counters["processes_2s"] = mem.processes;
@@ -125,7 +141,7 @@ void BM_StartPairedWithPeer(benchmark::State& state)
         state.SkipWithError("no display and no Xvfb: no window can be seen");
         return;
     }
-    std::vector<double> ours, theirs, ourRss, theirRss, ourPss, theirPss;
+    std::vector<double> ours, theirs, ourMapped, theirMapped, ourRss, theirRss, ourPss, theirPss;
     for (auto _ : state) {
         QTemporaryDir dir;
         const QString program = clientFolder(dir);
@@ -137,6 +153,8 @@ void BM_StartPairedWithPeer(benchmark::State& state)
         }
         ours.push_back(a.windowMs);
         theirs.push_back(b.windowMs);
+        ourMapped.push_back(a.mappedMs);
+        theirMapped.push_back(b.mappedMs);
         ourRss.push_back(a.memory.rssMb);
         theirRss.push_back(b.memory.rssMb);
         ourPss.push_back(a.memory.pssMb);
@@ -146,6 +164,8 @@ void BM_StartPairedWithPeer(benchmark::State& state)
     state.counters["ours_ms"] = median(ours);
     state.counters["peer_ms"] = median(theirs);
     state.counters["time_ratio"] = median(ours) / median(theirs);
+    state.counters["ours_mapped_ms"] = median(ourMapped);
+    state.counters["peer_mapped_ms"] = median(theirMapped);
     state.counters["ours_RSS_MB"] = median(ourRss);
     state.counters["peer_RSS_MB"] = median(theirRss);
     state.counters["RSS_ratio"] = median(ourRss) / median(theirRss);

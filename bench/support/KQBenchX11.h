@@ -1,10 +1,13 @@
 // The windows a program has on the screen, read from the X server: its viewable
-// top-level windows (found by the process id they carry) with their size and title.
+// top-level windows (found by the process id they carry) with their size and title, and
+// whether one has been painted (its picture on the server holds more than one colour).
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -13,6 +16,7 @@ namespace KQBench {
 
 struct TWindow
 {
+    quint32 id = 0;
     int width = 0, height = 0;
     QString title;
 };
@@ -49,6 +53,7 @@ public:
                 if (cardinal(c, pidAtom) != pid)
                     continue;
                 TWindow win;
+                win.id = c;
                 if (auto* g = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, c), nullptr)) {
                     win.width = g->width;
                     win.height = g->height;
@@ -60,6 +65,34 @@ public:
             }
         }
         return out;
+    }
+
+    // Whether the window's picture on the server holds more than one colour: a window
+    // mapped and not painted yet shows one (its background), a painted login window many.
+    bool painted(const TWindow& w)
+    {
+        if (!ok() || w.width <= 0 || w.height <= 0)
+            return false;
+        // a band across the middle, a fifth of the height, is enough to see text and pictures
+        const int bandH = std::max(1, w.height / 5);
+        auto* r =
+            xcb_get_image_reply(m_c,
+                                xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, w.id, 0, int16_t((w.height - bandH) / 2),
+                                              uint16_t(w.width), uint16_t(bandH), ~0u),
+                                nullptr);
+        if (!r)
+            return false;
+        const int len = xcb_get_image_data_length(r);
+        const uint8_t* data = xcb_get_image_data(r);
+        bool many = false;
+        if (r->depth >= 24 && len >= 8) {
+            const auto* px = reinterpret_cast<const uint32_t*>(data);
+            const uint32_t first = px[0] & 0xFFFFFF;
+            for (int i = 1; i < len / 4 && !many; ++i)
+                many = (px[i] & 0xFFFFFF) != first;
+        }
+        std::free(r);
+        return many;
     }
 
 private:

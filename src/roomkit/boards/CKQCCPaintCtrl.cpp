@@ -16,13 +16,6 @@ const QColor kFrame(24, 0, 0);
 const QColor kOutline(51, 51, 51);
 const QColor kNumber(87, 0, 0);
 
-QImage blankLayer(int w, int h)
-{
-    QImage img(qMax(1, w), qMax(1, h), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 // A line that includes both end points.
 void line(QPainter& g, int x0, int y0, int x1, int y1)
 {
@@ -107,25 +100,66 @@ void TKQCCPaintCtrl::set_BoardCtrlSize()
     const int u = ST_UnitSz;
     const int w = 9 * u + 2 * m, h = 10 * u + 2 * m;
     m_rect = QRect((W - w) / 2, (H - h) / 2, w, h);
-    img_bgbmp = QImage(w, h, QImage::Format_RGB32);
-    img_bgbmp.fill(Qt::white);
-    ctl_board = img_bgbmp;
-    ctl_chrmarks = blankLayer(w, h);
-    ctl_marks = blankLayer(w, h);
+    // the pictures of the same size are drawn again in their own pixels
+    if (img_bgbmp.size() != QSize(w, h)) {
+        img_bgbmp = QImage(w, h, QImage::Format_RGB32);
+        img_bgbmp.fill(Qt::white);
+        ctl_board = img_bgbmp.copy();
+        m_bgKey.clear();
+        m_shown.clear();
+    }
+    m_chrMarks.reset(w, h);
+    m_marks.reset(w, h);
     if (ctl_view) {
         ctl_view->setGeometry(m_rect);
         ctl_view->raise();
     }
 }
 
+const QImage* TKQCCPaintCtrl::texture() const
+{
+    if (cc_resmix && cc_resmix->CC_NowBdImgIdx < quint32(cc_resmix->img_bg.size()))
+        return &cc_resmix->img_bg[int(cc_resmix->CC_NowBdImgIdx)].image();
+    return nullptr;
+}
+
+QList<qint64> TKQCCPaintCtrl::bg_Key() const
+{
+    // the empty board depends only on these; it is drawn again when one changes
+    const int bw = img_bgbmp.width(), bh = img_bgbmp.height();
+    const QImage* tex = texture();
+    return QList<qint64>{bw,
+                         bh,
+                         ST_UnitSz,
+                         board_preSize,
+                         Is_SmallBoard,
+                         red_IsDown,
+                         tex ? tex->cacheKey() : 0,
+                         cc_resmix ? cc_resmix->CC_Board3D : 0,
+                         cc_resmix ? cc_resmix->CC_ChuHe.cacheKey() : 0,
+                         cc_resmix ? cc_resmix->CC_HanJie.cacheKey() : 0};
+}
+
 void TKQCCPaintCtrl::Draw_BakImage()
 {
+    // Texture: stretched when wider than 400 pixels, else tiled from the corner.
+    const QList<qint64> key = bg_Key();
+    if (key != m_bgKey) {
+        draw_EmptyBoard(texture());
+        m_bgKey = key;
+    }
+    KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
+    m_shown.clear();
+    m_chrMarks.clear();
+    m_marks.clear();
+    update_View();
+}
+
+void TKQCCPaintCtrl::draw_EmptyBoard(const QImage* tex)
+{
+    img_bgbmp.fill(Qt::white);
     QPainter g(&img_bgbmp);
     const int bw = img_bgbmp.width(), bh = img_bgbmp.height();
-    // Texture: stretched when wider than 400 pixels, else tiled from the corner.
-    const QImage* tex = nullptr;
-    if (cc_resmix && cc_resmix->CC_NowBdImgIdx < quint32(cc_resmix->img_bg.size()))
-        tex = &cc_resmix->img_bg[int(cc_resmix->CC_NowBdImgIdx)].image();
     if (tex && !tex->isNull()) {
         if (tex->width() > 400) {
             g.drawImage(QRect(0, 0, bw, bh), *tex);
@@ -156,11 +190,6 @@ void TKQCCPaintCtrl::Draw_BakImage()
     }
     if (is_drawcod())
         draw_boardcod(g);
-    g.end();
-    ctl_board = img_bgbmp.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    ctl_chrmarks.fill(Qt::transparent);
-    ctl_marks.fill(Qt::transparent);
-    update_View();
 }
 
 void TKQCCPaintCtrl::draw_BoardLines(QPainter& g)
@@ -298,6 +327,39 @@ void TKQCCPaintCtrl::to_ResizeBdSize()
     Draw_BakImage();
 }
 
+void TKQCCPaintCtrl::redraw_All(const TKQCCBoard* thebd, bool isredDown)
+{
+    set_BoardCtrlSize();
+    // what the board will show: the empty board, the pieces' shadows and the pieces from
+    // their pictures, seen from one side
+    const QList<qint64> bg = bg_Key();
+    QByteArray wanted;
+    const auto add = [&wanted](qint64 k) { wanted.append(reinterpret_cast<const char*>(&k), sizeof k); };
+    for (const qint64 k : bg)
+        add(k);
+    add(shadowOffset());
+    add(isredDown);
+    if (cc_resmix && cc_resmix->CC_NowStImgIdx < quint32(cc_resmix->CC_StoneList.size()))
+        for (const QImage& img : cc_resmix->CC_StoneList[int(cc_resmix->CC_NowStImgIdx)])
+            add(img.cacheKey());
+    if (thebd)
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 10; ++y) {
+                const CSCCStone& st = thebd->at(QPoint(x, y));
+                wanted.append(char(st.c_type)).append(char(st.c_col));
+            }
+    if (bg == m_bgKey && wanted == m_shown) { // shown already
+        m_chrMarks.clear();
+        m_marks.clear();
+        update_View();
+        return;
+    }
+    Draw_BakImage();
+    to_RepaintAllShaDow(thebd, isredDown);
+    to_RepaintAllStone(thebd, isredDown);
+    m_shown = wanted;
+}
+
 void TKQCCPaintCtrl::todraw_boardcod()
 {
     if (Is_SmallBoard)
@@ -331,15 +393,24 @@ void TKQCCPaintCtrl::draw_StoneShaDow(int x, int y)
     const int side = u - 2 * p - SHADOW_BASE;
     if (side <= 0)
         return;
-    const QRect r(cellLeft(x) + p + s, cellTop(y) + p + s, side, side);
-    QLinearGradient grad(r.topLeft(), r.bottomRight());
-    grad.setColorAt(0, QColor(0, 0, 0, 255));
-    grad.setColorAt(1, QColor(0, 0, 0, ((9 + SHADOW_BASE - s) * 9 + 25) % 256));
+    // one shadow picture per size and offset, put down at whole pixels
+    if (m_shadowFor != QPoint(side, s)) {
+        m_shadow = QImage(side + 1, side + 1, QImage::Format_ARGB32_Premultiplied);
+        m_shadow.fill(Qt::transparent);
+        const QRect r(0, 0, side, side);
+        QLinearGradient grad(r.topLeft(), r.bottomRight());
+        grad.setColorAt(0, QColor(0, 0, 0, 255));
+        grad.setColorAt(1, QColor(0, 0, 0, ((9 + SHADOW_BASE - s) * 9 + 25) % 256));
+        QPainter sg(&m_shadow);
+        sg.setRenderHint(QPainter::Antialiasing);
+        sg.setPen(Qt::NoPen);
+        sg.setBrush(grad);
+        sg.drawEllipse(r);
+        m_shadowFor = QPoint(side, s);
+    }
+    m_shown.clear();
     QPainter g(&ctl_board);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::NoPen);
-    g.setBrush(grad);
-    g.drawEllipse(r);
+    g.drawImage(cellLeft(x) + p + s, cellTop(y) + p + s, m_shadow);
 }
 
 void TKQCCPaintCtrl::draw_StoneImage(int x, int y, const CSCCStone& cst)
@@ -352,14 +423,11 @@ void TKQCCPaintCtrl::draw_StoneImage(int x, int y, const CSCCStone& cst)
     const int idx = cst.c_col == 1 ? cst.c_type - 1 : cst.c_type + 6;
     if (idx >= set.size() || set[idx].isNull())
         return;
-    const QImage img = TKQGoResourceMIX::trsTPicToGdipGrpcs(set[idx]);
-    if (img.isNull())
-        return;
     const int u = ST_UnitSz, p = stone_pitch;
+    m_shown.clear();
     QPainter g(&ctl_board);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawImage(QRect(cellLeft(x) + p + 1, cellTop(y) + p + 1, u - 2 * p, u - 2 * p), img);
+    g.drawImage(cellLeft(x) + p + 1, cellTop(y) + p + 1,
+                m_drawn.get(set[idx], u - 2 * p, u - 2 * p, &TKQGoResourceMIX::trsTPicToGdipGrpcs));
 }
 
 void TKQCCPaintCtrl::Draw_Stone(int x, int y, const CSCCStone& cst)
@@ -374,9 +442,8 @@ void TKQCCPaintCtrl::Draw_Stone(int x, int y, const CSCCStone& cst)
 
 void TKQCCPaintCtrl::copyBack(const QRect& r)
 {
-    QPainter g(&ctl_board);
-    g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawImage(r.topLeft(), img_bgbmp, r);
+    m_shown.clear();
+    KQBoardPaint::copyRect(img_bgbmp, ctl_board, r);
 }
 
 void TKQCCPaintCtrl::Dw_ClnShaDow(int x, int y)
@@ -433,7 +500,7 @@ void TKQCCPaintCtrl::Dw_ClnMark(int x, int y)
     if (!onBoard(x, y))
         return;
     const int u = ST_UnitSz, p = stone_pitch;
-    QPainter g(&ctl_marks);
+    QPainter g(&m_marks.image());
     g.setCompositionMode(QPainter::CompositionMode_Clear);
     g.fillRect(QRect(cellLeft(x) + p / 2, cellTop(y) + p / 2, u - p + 1, u - p + 1), Qt::transparent);
     update_View();
@@ -446,7 +513,8 @@ void TKQCCPaintCtrl::Draw_Mark(int x, int y, bool islaststp)
     Dw_ClnMark(x, y);
     const int u = ST_UnitSz, p = stone_pitch;
     const int width = u < 56 ? 3 : (u < 76 ? 4 : 5);
-    QPainter g(&ctl_marks);
+    m_marks.markUsed(QRect(cellLeft(x), cellTop(y), u, u).adjusted(-width, -width, width, width));
+    QPainter g(&m_marks.image());
     g.setPen(QPen(islaststp ? QColor(0, 0, 255) : QColor(86, 0, 0), width, Qt::SolidLine, Qt::SquareCap));
     const int l = cellLeft(x) + p + 2, t = cellTop(y) + p + 2;
     const int r = cellLeft(x) + u - p, b = cellTop(y) + u - p;
@@ -466,7 +534,7 @@ void TKQCCPaintCtrl::Draw_Mark(int x, int y, bool islaststp)
 
 void TKQCCPaintCtrl::clrDraw_MarkLayer()
 {
-    ctl_marks.fill(Qt::transparent);
+    m_marks.clear();
     update_View();
 }
 
@@ -477,7 +545,8 @@ void TKQCCPaintCtrl::Draw_ChrMark(int x, int y, const QString& addchr)
     const int u = ST_UnitSz, p = stone_pitch;
     const int size = u < 50 ? 20 : (u < 75 ? 28 : 32);
     const int e = cellLeft(x) + p, a = cellTop(y) + p;
-    QPainter g(&ctl_chrmarks);
+    m_chrMarks.markUsed(QRect(e, a, u, u).adjusted(-u, -u, u, u)); // the letters' box reaches out
+    QPainter g(&m_chrMarks.image());
     g.setCompositionMode(QPainter::CompositionMode_Clear);
     g.fillRect(QRect(QPoint(e + 3, a + 3), QPoint(e + u - 6, a + u - 6)), Qt::transparent);
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -493,24 +562,25 @@ void TKQCCPaintCtrl::Draw_ChrMark(int x, int y, const QString& addchr)
 
 void TKQCCPaintCtrl::clrDraw_ChrNumMarks()
 {
-    ctl_chrmarks.fill(Qt::transparent);
+    m_chrMarks.clear();
     update_View();
 }
 
 QImage TKQCCPaintCtrl::compose_Image() const
 {
-    QImage out = ctl_board.copy();
+    QImage out = ctl_board.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&out);
-    p.drawImage(0, 0, ctl_chrmarks);
-    p.drawImage(0, 0, ctl_marks);
+    p.drawImage(0, 0, m_chrMarks.image());
+    p.drawImage(0, 0, m_marks.image());
     return out;
 }
 
 void TKQCCPaintCtrl::paint_Layers(QPainter& p, const QRect& clip) const
 {
+    // the mark layers are clear (and so add nothing) outside what was drawn on them
     p.drawImage(clip.topLeft(), ctl_board, clip);
-    p.drawImage(clip.topLeft(), ctl_chrmarks, clip);
-    p.drawImage(clip.topLeft(), ctl_marks, clip);
+    m_chrMarks.paint(p, clip);
+    m_marks.paint(p, clip);
 }
 
 void TKQCCPaintCtrl::update_View()

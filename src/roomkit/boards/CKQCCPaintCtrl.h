@@ -9,6 +9,8 @@
 // letter-mark layer and the mark layer on top, which receives the mouse. Geometry is
 // integer arithmetic with m = board_preSize (margin), p = stone_pitch (piece inset)
 // and u = ST_UnitSz (cell size): cell (col, row) starts at (m + col*u, m + row*u).
+#include "roomkit/boards/CKQBoardLayers.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QRect>
@@ -64,6 +66,9 @@ public:
     void Draw_BakImage();
     // set_BoardCtrlSize, then Draw_BakImage; callers draw pieces and marks again.
     void to_ResizeBdSize();
+    // to_ResizeBdSize with the shadows and pieces of a board drawn again (nothing is drawn
+    // when the board shows just that already); both mark layers are emptied.
+    void redraw_All(const TKQCCBoard* thebd, bool isredDown);
     // File numbers on or off (normal board only), then the background again.
     void todraw_boardcod();
     bool is_drawcod() const { return !Is_SmallBoard && board_preSize == 20; }
@@ -100,8 +105,8 @@ public:
 
     // The layers as drawn, for tests and the composite.
     const QImage& boardLayer() const { return ctl_board; }
-    const QImage& chrMarkLayer() const { return ctl_chrmarks; }
-    const QImage& markLayer() const { return ctl_marks; }
+    const QImage& chrMarkLayer() const { return m_chrMarks.image(); }
+    const QImage& markLayer() const { return m_marks.image(); }
     const QImage& emptyBoard() const { return img_bgbmp; }
     QImage compose_Image() const;
     void paint_Layers(QPainter& p, const QRect& clip) const;
@@ -109,6 +114,10 @@ public:
 
 private:
     static bool onBoard(int x, int y) { return x >= 0 && x < 9 && y >= 0 && y < 10; }
+    // The empty board drawn into img_bgbmp, the texture tex under it.
+    void draw_EmptyBoard(const QImage* tex);
+    const QImage* texture() const;
+    QList<qint64> bg_Key() const;
     void draw_BoardLines(QPainter& g);
     void draw_PosMark(QPainter& g, int cx, int cy, bool left, bool right);
     void draw_Board3D(QPainter& g);
@@ -122,7 +131,15 @@ private:
     QWidget* ctl_parent = nullptr;
     const TKQGoResourceMIX* cc_resmix = nullptr;
     bool red_IsDown = true;
-    QImage img_bgbmp, ctl_board, ctl_chrmarks, ctl_marks;
+    QImage img_bgbmp, ctl_board;
+    TKQMarkLayer m_chrMarks, m_marks;
+    TKQDrawnPictures m_drawn;
+    // What the empty board was drawn from; drawn again only when it changes.
+    QList<qint64> m_bgKey;
+    // What ctl_board shows after redraw_All; empty once anything else is drawn on it.
+    QByteArray m_shown;
+    QImage m_shadow; // one piece's shadow
+    QPoint m_shadowFor{-1, -1};
     QRect m_rect;
     QPointer<TKQCCPaintView> ctl_view;
 };

@@ -165,9 +165,7 @@ void TKQCCShowManagerInterface::ini_StonesAndData()
 
 void TKQCCShowManagerInterface::to_ResizeBdSize()
 {
-    paint_ctrl->to_ResizeBdSize();
-    paint_ctrl->to_RepaintAllShaDow(&the_board, is_RedDown);
-    paint_ctrl->to_RepaintAllStone(&the_board, is_RedDown);
+    paint_ctrl->redraw_All(&the_board, is_RedDown);
     repaint_Mark();
 }
 

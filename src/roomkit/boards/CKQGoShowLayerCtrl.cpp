@@ -2,6 +2,7 @@
 
 #include "go/CKQGoBoard.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/boards/CKQBoardLayers.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -117,6 +118,7 @@ void TKQGoShowLayerCtrl::take_ResImages(const TKQGoResourceMIX* resmix)
     img_showwtstone = resmix->get_WTStoneImg();
     img_showbg = resmix->get_BoardImg();
     m_scaledFor = -1;
+    m_stonesShown.clear();
 }
 
 void TKQGoShowLayerCtrl::reset_GoImg(const TKQGoResourceMIX* resmix)
@@ -184,6 +186,7 @@ void TKQGoShowLayerCtrl::layout_Layers()
     ctl_rctmarks = transparentImage(S);
     img_bgbmp = QImage(S, S, QImage::Format_RGB32);
     img_boardbmp = img_bgbmp;
+    m_stonesShown.clear();
     m_marksUsed = m_rectMarksUsed = QRegion();
     m_scaledFor = -1;
 }
@@ -192,6 +195,7 @@ void TKQGoShowLayerCtrl::clear_paintbox()
 {
     img_boardbmp = img_bgbmp.copy();
     ctl_stones = img_bgbmp.copy();
+    m_stonesShown.clear();
     ini_MarkLayer();
     ini_MarkRecLayer();
     invalidate(QRect(0, 0, ctl_stones.width(), ctl_stones.height()));
@@ -372,12 +376,7 @@ void TKQGoShowLayerCtrl::paint_StoneImage(QPainter& g, int posx, int posy, int s
 
 void TKQGoShowLayerCtrl::copyRect(const QImage& from, QImage& to, const QRect& r)
 {
-    const QRect clipped = r & QRect(0, 0, to.width(), to.height());
-    if (clipped.isEmpty())
-        return;
-    QPainter g(&to);
-    g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawImage(clipped.topLeft(), from, clipped);
+    KQBoardPaint::copyRect(from, to, r);
 }
 
 void TKQGoShowLayerCtrl::invalidate(const QRect& r)
@@ -411,6 +410,7 @@ void TKQGoShowLayerCtrl::Paint_Stone(int posx, int posy, int stcol, bool isrepai
     const QRect r(p + posx * c + 1, p + posy * c + 1, c, c);
     if (isrepaint)
         copyRect(img_boardbmp, ctl_stones, r);
+    m_stonesShown.clear();
     QPainter g(&ctl_stones);
     paint_StoneImage(g, posx, posy, stcol);
     g.end();
@@ -443,6 +443,7 @@ void TKQGoShowLayerCtrl::Draw_ShaDow(int posx, int posy)
     if (now_shadow <= 0 || Is_SmallBoard)
         return;
     const int c = cellSize(), p = BOARD_PRESIZE, s = now_shadow;
+    m_stonesShown.clear();
     {
         QPainter g(&img_boardbmp);
         paint_StoneShadow(g, posx, posy);
@@ -458,6 +459,7 @@ void TKQGoShowLayerCtrl::clear_StoneShadow(int posx, int posy)
         return;
     const int c = cellSize(), p = BOARD_PRESIZE, s = now_shadow;
     const QRect r(p + posx * c + s, p + posy * c + s, c - 5, c - 5);
+    m_stonesShown.clear();
     copyRect(img_bgbmp, img_boardbmp, r);
     copyRect(img_boardbmp, ctl_stones, r);
     invalidate(r);
@@ -468,22 +470,9 @@ void TKQGoShowLayerCtrl::markUsed(QRegion& used, const QRect& r)
     used += r.adjusted(-2, -2, 2, 2); // with the edges smoothing adds
 }
 
-void TKQGoShowLayerCtrl::copyWhole(const QImage& from, QImage& to)
-{
-    // into the picture's own pixels when it has them: a fresh picture of this size is
-    // new memory, which costs more to touch than the copy
-    if (to.size() == from.size() && to.format() == from.format() && to.isDetached() &&
-        to.bytesPerLine() == from.bytesPerLine()) {
-        std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
-        to.setDevicePixelRatio(from.devicePixelRatio());
-    } else {
-        to = from.copy();
-    }
-}
-
 void TKQGoShowLayerCtrl::paint_AllShadows(const TKQGoBoard& logic_board)
 {
-    copyWhole(img_bgbmp, img_boardbmp);
+    KQBoardPaint::copyWhole(img_bgbmp, img_boardbmp);
     if (now_shadow < 1 || Is_SmallBoard)
         return;
     QPainter g(&img_boardbmp);
@@ -500,6 +489,7 @@ void TKQGoShowLayerCtrl::Draw_ClearStone(int posx, int posy, bool /*clrshadow*/)
     clear_StoneShadow(posx, posy);
     const int c = cellSize(), p = BOARD_PRESIZE;
     const QRect r(p + posx * c + 1, p + posy * c + 1, c, c);
+    m_stonesShown.clear();
     copyRect(img_boardbmp, ctl_stones, r);
     invalidate(r);
     Draw_ClearMark(posx, posy);
@@ -767,13 +757,23 @@ void TKQGoShowLayerCtrl::set_StoneNumFontSize()
 void TKQGoShowLayerCtrl::draw_AllStones(const TKQGoBoard& logic_board, int marklast)
 {
     const THeldUpdates held(*this);
-    paint_AllShadows(logic_board);
-    copyWhole(img_boardbmp, ctl_stones);
-    {
+    // what the stone layer will show; drawn again only when it does not show that yet
+    QByteArray shown;
+    shown.reserve(go_road * go_road + 40);
+    for (const qint64 k : {qint64(now_shadow), qint64(Is_SmallBoard), qint64(go_road), qint64(cellSize()),
+                           img_showbkstone.cacheKey(), img_showwtstone.cacheKey()})
+        shown.append(reinterpret_cast<const char*>(&k), sizeof k);
+    for (int x = 0; x < go_road; ++x)
+        for (int y = 0; y < go_road; ++y)
+            shown.append(char(logic_board.get_StoneColor(x, y)));
+    if (shown != m_stonesShown) {
+        paint_AllShadows(logic_board);
+        KQBoardPaint::copyWhole(img_boardbmp, ctl_stones);
         QPainter g(&ctl_stones);
         for (int x = 0; x < go_road; ++x)
             for (int y = 0; y < go_road; ++y)
                 paint_StoneImage(g, x, y, logic_board.get_StoneColor(x, y));
+        m_stonesShown = shown;
     }
     invalidate(ctl_stones.rect());
     draw_AllNums(logic_board, marklast);

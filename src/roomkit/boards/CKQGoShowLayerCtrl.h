@@ -137,8 +137,6 @@ private:
     QRect cellRect(int posx, int posy) const;
     bool onBoard(int posx, int posy) const { return posx >= 0 && posy >= 0 && posx < go_road && posy < go_road; }
     void copyRect(const QImage& from, QImage& to, const QRect& r);
-    // The whole picture from into to.
-    static void copyWhole(const QImage& from, QImage& to);
     // r (and its edges) may hold marks on a mark layer whose drawn part is used.
     static void markUsed(QRegion& used, const QRect& r);
     void invalidate(const QRect& r);
@@ -187,6 +185,9 @@ private:
     QImage m_shadow; // the shadow of one stone
     QHash<quint64, TNumGlyph> m_numGlyphs;
     QPoint m_shadowFor{-1, -1};
+    // What the stone layer shows after a full redraw (the settings it was drawn with and
+    // the colour of every point), empty once anything else is drawn on it.
+    QByteArray m_stonesShown;
     int m_updatesHeld = 0;
     QRect m_heldDirty; // what held updates will show
 };

@@ -155,12 +155,22 @@ void TKQICPaintCtrl::set_BoardCtrlSize()
         break;
     }
     m_rect = QRect(left, top, w, h);
-    img_bgbmp = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-    ctl_board = img_bgbmp;
-    ctl_chrmarks = blankLayer(8 * ST_UnitSz, 8 * ST_UnitSz);
-    ctl_StMKLayer = blankLayer(8 * ST_UnitSz, 8 * ST_UnitSz);
-    ctl_stMoveImg = blankLayer(ST_UnitSz, m_style == Raised ? 2 * ST_UnitSz : ST_UnitSz);
-    clrDraw_BoardLayer();
+    // the pictures of the same size are drawn again in their own pixels
+    if (img_bgbmp.size() != QSize(w, h)) {
+        img_bgbmp = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        img_bgbmp.fill(Qt::transparent);
+        ctl_board = img_bgbmp.copy();
+        m_bgKey.clear();
+        forget_Shown();
+    }
+    m_chrMarks.reset(8 * ST_UnitSz, 8 * ST_UnitSz);
+    m_stsMarks.reset(8 * ST_UnitSz, 8 * ST_UnitSz);
+    const QSize moveSize(qMax(1, ST_UnitSz), qMax(1, m_style == Raised ? 2 * ST_UnitSz : ST_UnitSz));
+    if (ctl_stMoveImg.size() != moveSize)
+        ctl_stMoveImg = blankLayer(moveSize.width(), moveSize.height());
+    else
+        ctl_stMoveImg.fill(Qt::transparent);
+    update_View();
     if (ctl_view) {
         ctl_view->setGeometry(m_rect);
         ctl_view->raise();
@@ -173,23 +183,37 @@ void TKQICPaintCtrl::clrDraw_BoardLayer()
     // room behind it, not a strip of its own colour.
     img_bgbmp.fill(Qt::transparent);
     ctl_board.fill(Qt::transparent);
+    m_bgKey.clear();
+    forget_Shown();
+    m_opaque = false;
+    if (ctl_view)
+        ctl_view->setAttribute(Qt::WA_OpaquePaintEvent, false);
     update_View();
 }
 
 void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
 {
     white_IsDown = wtdown;
-    clrDraw_BoardLayer();
-    ctl_chrmarks.fill(Qt::transparent);
-    ctl_StMKLayer.fill(Qt::transparent);
+    m_chrMarks.clear();
+    m_stsMarks.clear();
     const int u = ST_UnitSz, bw = img_bgbmp.width(), bh = img_bgbmp.height();
     const int band = m_style == Raised ? u - 40 : 0;
-    QPainter g(&img_bgbmp);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
     const QList<QImage>* skin = nullptr;
     if (cc_resmix && cc_resmix->IC_NowBdImgIdx < quint32(cc_resmix->IC_BoardList.size()))
         skin = &cc_resmix->IC_BoardList[int(cc_resmix->IC_NowBdImgIdx)];
+    // the empty board depends only on its size, style and the skin's pictures
+    QList<qint64> key{bw, bh, u, int(m_style)};
+    if (skin)
+        for (const QImage& img : *skin)
+            key << img.cacheKey();
+    if (key == m_bgKey) {
+        show_EmptyBoard();
+        return;
+    }
+    img_bgbmp.fill(Qt::transparent);
+    QPainter g(&img_bgbmp);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage tile = skin && !skin->isEmpty() ? skin->at(0) : QImage();
     if (!tile.isNull() && tile.width() > 0 && tile.height() > 0) {
         if (tile.width() < 401) {
@@ -234,10 +258,51 @@ void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
         g.drawLine(0, band, 0, bh - 1);
     }
     g.end();
-    ctl_board = img_bgbmp.copy();
-    if (is_DrawBoardCod && m_style != Small)
-        Draw_BoardCod();
+    m_bgKey = key;
+    forget_Shown();
+    m_opaque = KQBoardPaint::isOpaque(img_bgbmp);
+    if (ctl_view)
+        ctl_view->setAttribute(Qt::WA_OpaquePaintEvent, m_opaque);
+    show_EmptyBoard();
+}
+
+int TKQICPaintCtrl::codes() const
+{
+    return is_DrawBoardCod && m_style != Small ? 1 + int(white_IsDown) : 0;
+}
+
+void TKQICPaintCtrl::show_EmptyBoard()
+{
+    const QByteArray bare(1, char(codes()));
+    if (m_shown.startsWith(bare) && m_shown.size() > bare.size())
+        m_pendingBare = true; // a full redraw that follows may find its pieces there already
+    else if (m_shown != bare || m_pendingBare)
+        make_Bare();
     update_View();
+}
+
+void TKQICPaintCtrl::make_Bare()
+{
+    KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
+    const int c = codes();
+    if (c) {
+        QPainter g(&ctl_board);
+        draw_Codes(g);
+    }
+    m_shown = QByteArray(1, char(c));
+    m_pendingBare = false;
+}
+
+void TKQICPaintCtrl::settle_Board() const
+{
+    if (m_pendingBare)
+        const_cast<TKQICPaintCtrl*>(this)->make_Bare();
+}
+
+void TKQICPaintCtrl::forget_Shown()
+{
+    m_shown.clear();
+    m_pendingBare = false;
 }
 
 void TKQICPaintCtrl::ini_DrawBoard(bool wtdown)
@@ -273,7 +338,7 @@ void TKQICPaintCtrl::Draw_BoardCod()
 {
     if (m_style == Small)
         return;
-    QPainter g(&ctl_board);
+    QPainter g(&drawnBoard());
     draw_Codes(g);
     g.end();
     update_View();
@@ -287,11 +352,21 @@ void TKQICPaintCtrl::clnDraw_BoardCod()
     update_View();
 }
 
+QImage& TKQICPaintCtrl::drawnBoard()
+{
+    settle_Board();
+    m_shown.clear();
+    return ctl_board;
+}
+
 void TKQICPaintCtrl::copyBack(const QRect& r)
 {
-    QPainter g(&ctl_board);
-    g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawImage(r.topLeft(), img_bgbmp, r);
+    if (r.contains(ctl_board.rect())) {
+        KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
+        forget_Shown();
+        return;
+    }
+    KQBoardPaint::copyRect(img_bgbmp, drawnBoard(), r);
 }
 
 const QImage* TKQICPaintCtrl::pieceImage(const KQIC_Stone& st) const
@@ -326,11 +401,11 @@ void TKQICPaintCtrl::draw_Piece(QPainter& g, int c, int r, const KQIC_Stone& st,
         if (cc_resmix && !cc_resmix->IC_3DSHADOW.isNull()) {
             const QImage& sh = cc_resmix->IC_3DSHADOW;
             const int ps = sh.height() * u / qMax(1, sh.width());
-            g.drawImage(QRect(sq.left(), bottom - ps, u, ps), sh);
+            g.drawImage(sq.left(), bottom - ps, m_drawn.get(sh, u, ps));
         }
-        g.drawImage(QRect(sq.left(), bottom - p, u, p), *img);
+        g.drawImage(sq.left(), bottom - p, m_drawn.get(*img, u, p));
     } else {
-        g.drawImage(sq, *img);
+        g.drawImage(sq.topLeft(), m_drawn.get(*img, sq.width(), sq.height()));
     }
     g.restore();
 }
@@ -349,7 +424,7 @@ void TKQICPaintCtrl::redraw_Square(int c, int r, bool wtdown, const TKQICBoard* 
     if (m_style != Raised) {
         copyBack(sq);
         if (withPiece) {
-            QPainter g(&ctl_board);
+            QPainter g(&drawnBoard());
             g.setRenderHint(QPainter::SmoothPixmapTransform);
             draw_Piece(g, c, r, at(board, c, r, wtdown));
         }
@@ -364,7 +439,7 @@ void TKQICPaintCtrl::redraw_Square(int c, int r, bool wtdown, const TKQICBoard* 
         copyBack(squareRect(c, r - 1));
     else
         copyBack(QRect(sq.left(), 0, sq.width(), sq.top()));
-    QPainter g(&ctl_board);
+    QPainter g(&drawnBoard());
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     if (r > 0)
         draw_Piece(g, c, r - 1, at(board, c, r - 1, wtdown), squareRect(c, r - 1));
@@ -384,11 +459,37 @@ void TKQICPaintCtrl::redraw_Square(int c, int r, bool wtdown, const TKQICBoard* 
 
 void TKQICPaintCtrl::Draw_RepaintAll(const TKQICBoard* board, bool wtdown)
 {
-    copyBack(ctl_board.rect());
-    if (is_DrawBoardCod && m_style != Small) {
-        QPainter g(&ctl_board);
-        draw_Codes(g);
+    // the empty board with its coordinates, then the pieces as seen from the bottom side
+    const QByteArray bare(1, char(codes()));
+    QByteArray wanted = bare;
+    if (board) {
+        // the pictures they are drawn from
+        const auto add = [&wanted](qint64 k) { wanted.append(reinterpret_cast<const char*>(&k), sizeof k); };
+        if (cc_resmix) {
+            const QList<QList<QImage>>& sets =
+                m_style == Raised ? cc_resmix->IC_3DStoneList : cc_resmix->IC_PtStoneList;
+            const int idx = m_style == Small    ? 0
+                            : m_style == Raised ? int(cc_resmix->IC_NowStImg3DIdx)
+                                                : int(cc_resmix->IC_NowStImg2DIdx);
+            add(idx);
+            for (const QImage& img : sets.value(idx))
+                add(img.cacheKey());
+            add(cc_resmix->IC_3DSHADOW.cacheKey());
+        }
+        wanted.append(char(wtdown));
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c) {
+                const KQIC_Stone st = at(board, c, r, wtdown);
+                wanted.append(char(st.c_type)).append(char(st.c_col));
+            }
     }
+    if (m_shown == wanted) { // shown already
+        m_pendingBare = false;
+        update_View();
+        return;
+    }
+    if (m_shown != bare || m_pendingBare)
+        make_Bare();
     if (board) {
         QPainter g(&ctl_board);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -396,6 +497,7 @@ void TKQICPaintCtrl::Draw_RepaintAll(const TKQICBoard* board, bool wtdown)
             for (int c = 0; c < 8; ++c)
                 draw_Piece(g, c, r, at(board, c, r, wtdown));
     }
+    m_shown = wanted;
     update_View();
 }
 
@@ -420,7 +522,7 @@ void TKQICPaintCtrl::Draw_MoveMarks(const QList<QPoint>* list, const TKQICBoard*
     if (m_style == Small || !list || list->isEmpty() || !cc_resmix || cc_resmix->IC_MOVMARK.isNull() ||
         cc_resmix->IC_MOVMARKSRC.isNull())
         return;
-    QPainter g(&ctl_board);
+    QPainter g(&drawnBoard());
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < list->size(); ++i) {
         const QPoint b = list->at(i);
@@ -447,7 +549,7 @@ void TKQICPaintCtrl::clrDraw_MoveMarks(const QList<QPoint>* list, const TKQICBoa
         const QPoint d = toDisp(b.x(), b.y(), wtdown);
         const QRect sq = squareRect(d.x(), d.y());
         copyBack(sq);
-        QPainter g(&ctl_board);
+        QPainter g(&drawnBoard());
         g.setRenderHint(QPainter::SmoothPixmapTransform);
         draw_Piece(g, d.x(), d.y(), at(board, d.x(), d.y(), wtdown), m_style == Raised ? sq : QRect());
         if (m_style == Raised && d.y() < 7)
@@ -461,35 +563,44 @@ void TKQICPaintCtrl::Draw_MouseMark(int col, int row, int kind)
     if (!onBoard(col, row))
         return;
     // Status marks are drawn frames: the last move's two squares and the square under the
-    // mouse, each inside its square.
-    const int u = ST_UnitSz;
-    QPainter g(&ctl_StMKLayer);
-    g.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(col * u + 1.5, row * u + 1.5, u - 3, u - 3);
-    if (kind == 3) {
-        g.setPen(QPen(QColor(30, 90, 200, 220), 3));
-        g.setBrush(QColor(30, 90, 200, 40));
-    } else if (kind == 1) {
-        g.setPen(QPen(QColor(40, 160, 40, 200), 2));
-        g.setBrush(Qt::NoBrush);
-    } else {
-        g.setPen(QPen(QColor(220, 40, 30, 230), 3));
-        g.setBrush(Qt::NoBrush);
+    // mouse, each inside its square; one picture of each per square size.
+    const int u = ST_UnitSz, pic = kind == 3 ? 0 : (kind == 1 ? 1 : 2);
+    if (m_markPicsFor != u) {
+        for (int k = 0; k < 3; ++k) {
+            QImage& img = m_markPics[k];
+            img = blankLayer(u, u);
+            QPainter g(&img);
+            g.setRenderHint(QPainter::Antialiasing);
+            if (k == 0) {
+                g.setPen(QPen(QColor(30, 90, 200, 220), 3));
+                g.setBrush(QColor(30, 90, 200, 40));
+            } else if (k == 1) {
+                g.setPen(QPen(QColor(40, 160, 40, 200), 2));
+                g.setBrush(Qt::NoBrush);
+            } else {
+                g.setPen(QPen(QColor(220, 40, 30, 230), 3));
+                g.setBrush(Qt::NoBrush);
+            }
+            g.drawRect(QRectF(1.5, 1.5, u - 3, u - 3));
+        }
+        m_markPicsFor = u;
     }
-    g.drawRect(r);
+    QPainter g(&m_stsMarks.image());
+    g.drawImage(col * u, row * u, m_markPics[pic]);
     g.end();
+    m_stsMarks.markUsed(QRect(col * u, row * u, u, u));
     update_View();
 }
 
 void TKQICPaintCtrl::clrDraw_StsMarkLayer()
 {
-    ctl_StMKLayer.fill(Qt::transparent);
+    m_stsMarks.clear();
     update_View();
 }
 
 void TKQICPaintCtrl::clrDraw_ChrNumMarks()
 {
-    ctl_chrmarks.fill(Qt::transparent);
+    m_chrMarks.clear();
     update_View();
 }
 
@@ -505,7 +616,8 @@ void TKQICPaintCtrl::Draw_ChrMark(int col, int row, const QString& text)
         return;
     const int u = ST_UnitSz;
     const int size = u <= 49 ? 18 : (u <= 74 ? 28 : 32);
-    QPainter g(&ctl_chrmarks);
+    QPainter g(&m_chrMarks.image());
+    m_chrMarks.markUsed(QRect(col * u - u / 2, row * u - u / 2, 2 * u, 2 * u)); // a wide letter too
     g.setRenderHint(QPainter::Antialiasing);
     g.setRenderHint(QPainter::TextAntialiasing);
     QFont f(QStringLiteral("Arial"));
@@ -535,7 +647,7 @@ void TKQICPaintCtrl::Draw_NMDeadInBoard(const KQIC_Stone& piece, int index, bool
     const int item = piece.c_col == KQIC_WHITE ? piece.c_type - 1 : piece.c_type + 5;
     if (item >= cc_resmix->IC_NMStoneList.size())
         return;
-    QPainter g(&ctl_board);
+    QPainter g(&drawnBoard());
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.drawImage(deadSlot(piece.c_col, index, wtdown), cc_resmix->IC_NMStoneList[item]);
     g.end();
@@ -683,10 +795,11 @@ void TKQICPaintCtrl::set_Visible(bool b)
 
 QImage TKQICPaintCtrl::compose_Image() const
 {
+    settle_Board();
     QImage out = ctl_board.copy();
     QPainter p(&out);
-    p.drawImage(squareOrigin(), ctl_chrmarks);
-    p.drawImage(squareOrigin(), ctl_StMKLayer);
+    p.drawImage(squareOrigin(), m_chrMarks.image());
+    p.drawImage(squareOrigin(), m_stsMarks.image());
     if (m_moveVisible)
         p.drawImage(m_movePos, ctl_stMoveImg);
     return out;
@@ -694,12 +807,15 @@ QImage TKQICPaintCtrl::compose_Image() const
 
 void TKQICPaintCtrl::paint_View(QPainter& p, const QRect& clip) const
 {
+    settle_Board();
+    // the layers above the board add only where they hold marks
     p.drawImage(clip.topLeft(), ctl_board, clip);
-    p.setClipRect(clip);
-    p.drawImage(squareOrigin(), ctl_chrmarks);
-    p.drawImage(squareOrigin(), ctl_StMKLayer);
-    if (m_moveVisible)
+    m_chrMarks.paint(p, clip, squareOrigin());
+    m_stsMarks.paint(p, clip, squareOrigin());
+    if (m_moveVisible) {
+        p.setClipRect(clip);
         p.drawImage(m_movePos, ctl_stMoveImg);
+    }
 }
 
 void TKQICPaintCtrl::update_View()

@@ -14,6 +14,7 @@
 // display squares. One view widget on the parent composites the picture, both layers and
 // the moving picture.
 #include "chess/CKQICBoard.h"
+#include "roomkit/boards/CKQBoardLayers.h"
 
 #include <QImage>
 #include <QPointer>
@@ -111,9 +112,13 @@ public:
     QPoint squareOrigin() const;
     // A captured piece's margin slot in the board picture.
     QRect deadSlot(int colour, int index, bool wtdown) const;
-    const QImage& boardLayer() const { return ctl_board; }
-    const QImage& statusLayer() const { return ctl_StMKLayer; }
-    const QImage& chrMarkLayer() const { return ctl_chrmarks; }
+    const QImage& boardLayer() const
+    {
+        settle_Board();
+        return ctl_board;
+    }
+    const QImage& statusLayer() const { return m_stsMarks.image(); }
+    const QImage& chrMarkLayer() const { return m_chrMarks.image(); }
     const QImage& background() const { return img_bgbmp; }
     bool moveImgVisible() const { return m_moveVisible; }
     QPoint moveImgPos() const { return m_movePos; }
@@ -132,6 +137,17 @@ private:
     void draw_Piece(QPainter& g, int c, int r, const KQIC_Stone& st, const QRect& clip = QRect());
     KQIC_Stone at(const TKQICBoard* board, int c, int r, bool wtdown) const;
     void copyBack(const QRect& r);
+    // The board layer for drawing on (it no longer shows the empty board only).
+    QImage& drawnBoard();
+    // The board layer as the empty board with its coordinates: copied when it shows more
+    // than that, later (settle_Board) when a full redraw may find its pieces there already.
+    void show_EmptyBoard();
+    void make_Bare();
+    void settle_Board() const;
+    // The board layer's record is forgotten (it was drawn on otherwise).
+    void forget_Shown();
+    // The coordinates drawn on the board: 0 none, else 1 + white at the bottom.
+    int codes() const;
     void redraw_Square(int c, int r, bool wtdown, const TKQICBoard* board, bool withPiece);
     void draw_Codes(QPainter& g);
     void play_Kind(int kind);
@@ -141,7 +157,21 @@ private:
     QWidget* ctl_parent = nullptr;
     TKQGoResourceMIX* cc_resmix = nullptr;
     Style m_style = Flat;
-    QImage img_bgbmp, ctl_board, ctl_chrmarks, ctl_StMKLayer, ctl_stMoveImg;
+    // The empty board (img_bgbmp), and the board with its pieces, captured pieces, move
+    // marks and coordinates (ctl_board).
+    QImage img_bgbmp, ctl_board, ctl_stMoveImg;
+    TKQMarkLayer m_chrMarks, m_stsMarks;
+    QImage m_markPics[3]; // the status marks: mouse, last move from, last move to
+    int m_markPicsFor = -1;
+    TKQDrawnPictures m_drawn;
+    // What the empty board was drawn from; drawn again only when it changes.
+    QList<qint64> m_bgKey;
+    bool m_opaque = false; // the board covers its view
+    // What ctl_board shows when it shows no more than the empty board (the coordinates) and
+    // the pieces of a full redraw (the side at the bottom and the 64 squares); empty when
+    // anything else is drawn on it. m_pendingBare: the empty board is owed.
+    QByteArray m_shown;
+    bool m_pendingBare = false;
     QRect m_rect;
     QTimer ctl_tm;
     AnimPlan m_anim;

@@ -1,0 +1,46 @@
+// The packs' load as the client's start does it: the resource holder made over the packs
+// of the build (every pack opened, checked and read). Counters: the time each group of
+// pictures takes (a picture that waits to be decoded until first drawn costs only its
+// check here).
+#include "resources/CKQGoResourceMIX.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+void BM_PacksLoad(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QDir bin(QStringLiteral(KQ_BIN_DIR));
+    for (const QString& f : bin.entryList({QStringLiteral("*.rcc"), QStringLiteral("*.so"), QStringLiteral("*.dat")}))
+        QFile::link(bin.filePath(f), dir.filePath(f));
+    for (auto _ : state) {
+        TKQGoResourceMIX mix(dir.path() + QLatin1Char('/'), [](const QString&) {});
+        benchmark::DoNotOptimize(mix.res_OK);
+        if (!mix.res_OK)
+            state.SkipWithError("the packs did not load");
+    }
+}
+BENCHMARK(BM_PacksLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,104 @@
+#include "roomkit/boards/CKQBoardLayers.h"
+
+#include <QPainter>
+#include <cstring>
+
+void TKQMarkLayer::reset(int w, int h)
+{
+    const QSize size(qMax(1, w), qMax(1, h));
+    if (m_image.size() != size || m_image.format() != QImage::Format_ARGB32_Premultiplied) {
+        m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+        m_used = QRegion();
+        return;
+    }
+    clear();
+}
+
+QRect TKQMarkLayer::clear()
+{
+    // transparent is all zero bits; the layer is clear outside what was drawn on it
+    const QRect bounds = m_image.rect();
+    const int bpp = m_image.depth() / 8;
+    for (const QRect& u : m_used) {
+        const QRect r = u & bounds;
+        if (r.isEmpty())
+            continue;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memset(m_image.scanLine(y) + r.left() * bpp, 0, size_t(r.width() * bpp));
+    }
+    const QRect was = m_used.boundingRect();
+    m_used = QRegion();
+    return was;
+}
+
+void TKQMarkLayer::paint(QPainter& p, const QRect& clip, const QPoint& origin) const
+{
+    for (const QRect& r : m_used.translated(origin) & clip)
+        p.drawImage(r.topLeft(), m_image, r.translated(-origin));
+}
+
+namespace KQBoardPaint {
+
+void copyWhole(const QImage& from, QImage& to)
+{
+    if (to.size() == from.size() && to.format() == from.format() && to.isDetached() &&
+        to.bytesPerLine() == from.bytesPerLine()) {
+        std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
+        to.setDevicePixelRatio(from.devicePixelRatio());
+    } else {
+        to = from.copy();
+    }
+}
+
+void copyRect(const QImage& from, QImage& to, const QRect& r)
+{
+    const QRect c = r & to.rect() & from.rect();
+    if (c.isEmpty())
+        return;
+    if (from.format() != to.format() || from.depth() % 8 != 0) {
+        QPainter g(&to);
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        g.drawImage(c.topLeft(), from, c);
+        return;
+    }
+    const int bpp = from.depth() / 8;
+    for (int y = c.top(); y <= c.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + c.left() * bpp, from.constScanLine(y) + c.left() * bpp, size_t(c.width() * bpp));
+}
+
+bool isOpaque(const QImage& img)
+{
+    if (!img.hasAlphaChannel())
+        return true;
+    const QImage a = img.format() == QImage::Format_ARGB32_Premultiplied || img.format() == QImage::Format_ARGB32
+                         ? img
+                         : img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+} // namespace KQBoardPaint
+
+const QImage& TKQDrawnPictures::get(const QImage& src, int w, int h, QImage (*prepare)(const QImage&))
+{
+    const std::pair<qint64, quint32> key(src.cacheKey(), (quint32(quint16(w)) << 16) | quint16(h));
+    if (auto it = m_cache.constFind(key); it != m_cache.constEnd())
+        return *it;
+    if (m_cache.size() > 96) // pictures of sizes and skins left behind
+        m_cache.clear();
+    QImage out(qMax(1, w), qMax(1, h), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (!src.isNull() && w > 0 && h > 0) {
+        QPainter g(&out);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.drawImage(QRect(0, 0, w, h), prepare ? prepare(src) : src);
+    }
+    return *m_cache.insert(key, out);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// What the board painters share to draw only what changed: a mark layer that knows the
+// part drawn on (clear elsewhere, so painting and clearing it costs only that part), a
+// whole picture copied into another one's pixels, and pictures drawn to a size once and
+// then put down as they are.
+#include <QHash>
+#include <QImage>
+#include <QRegion>
+#include <utility>
+
+class QPainter;
+
+// A transparent layer and the part of it drawn on since it was last cleared.
+class TKQMarkLayer
+{
+public:
+    // A clear layer of this size (nothing is drawn on it).
+    void reset(int w, int h);
+    QImage& image() { return m_image; }
+    const QImage& image() const { return m_image; }
+    // r (and the two pixels smoothing may add around it) may now hold marks.
+    void markUsed(const QRect& r) { m_used += r.adjusted(-2, -2, 2, 2); }
+    // The part drawn on, in layer coordinates.
+    const QRegion& used() const { return m_used; }
+    // Clears what was drawn and returns where that was.
+    QRect clear();
+    // The drawn part within clip (view coordinates) onto p, the layer placed at origin.
+    void paint(QPainter& p, const QRect& clip, const QPoint& origin = QPoint()) const;
+
+private:
+    QImage m_image;
+    QRegion m_used;
+};
+
+// Board painter helpers.
+namespace KQBoardPaint {
+// from into to; into to's own pixels when they fit (a fresh picture of this size is
+// new memory, which costs more to touch than the copy).
+void copyWhole(const QImage& from, QImage& to);
+// The part r of from into the same place of to, as it is (no blending); row by row when
+// both have one format (a painter hands every sizeable picture to worker threads).
+void copyRect(const QImage& from, QImage& to, const QRect& r);
+// Whether every pixel of img is opaque.
+bool isOpaque(const QImage& img);
+} // namespace KQBoardPaint
+
+// Pictures drawn smoothly into a box of a size, kept until the source picture or the
+// size changes: putting one down is a copy, where drawing it scaled on every paint is
+// a filter over every pixel.
+class TKQDrawnPictures
+{
+public:
+    // src (made ready by prepare first when one is given) drawn smoothly (anti-aliased,
+    // smooth transform) into a transparent w x h; the reference holds until the next get.
+    const QImage& get(const QImage& src, int w, int h, QImage (*prepare)(const QImage&) = nullptr);
+    void clear() { m_cache.clear(); }
+
+private:
+    QHash<std::pair<qint64, quint32>, QImage> m_cache; // by source picture and size
+};
