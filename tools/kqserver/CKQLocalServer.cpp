@@ -93,6 +93,8 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         m_handlers.insert(op, &TKQLocalServer::onLessonBoard);
     for (qint32 op : {500, 503, 505, 507})
         m_handlers.insert(op, &TKQLocalServer::onLessonControl);
+    makeMoney();
+    makeOwnerOps();
     makeContest();
     makeBroadcast();
     makeCChs();
@@ -113,6 +115,17 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     m_group = std::make_unique<TKQLocalGroup>([this](const QString& id, qint32 type, qint32 op,
                                                      const TKQGONETSERObject* body) { sendTo(id, type, op, body); },
                                               [this](const QString& id) { return sessionOf(id) != nullptr; });
+    m_group->setMoney(m_money.get());
+    m_group->setLeft([this](const QString& id) {
+        if (m_hall.users.contains(id)) {
+            m_hall.users[id].group = 0;
+            m_hall.users[id].typeFlags = m_league->typeFlags(id, m_group->typeFlags(id));
+            if (isManager(id))
+                m_hall.users[id].typeFlags[4] = QLatin1Char('1');
+            const TKQSERObjectPtr w = m_hall.users[id].wire();
+            sendToAll(T_BROADCAST, 105, w.get());
+        }
+    });
     for (qint32 op : TKQLocalGroup::requests())
         m_handlers.insert(op, &TKQLocalServer::onGroup);
     if (m_opt.groupContest)
@@ -487,6 +500,8 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     const bool newMember = !outsider && m_group->join(u.id, u.nick);
     u.group = m_group->isMember(u.id) ? TKQLocalGroup::Id : 0;
     u.typeFlags = m_league->typeFlags(u.id, m_group->typeFlags(u.id));
+    if (isManager(u.id))
+        u.typeFlags[4] = QLatin1Char('1');
     send(s, T_REPLY, 1, Q(I(0), I(0), I(0)));
     sendLoginInformation(s);
     const TKQSERObjectPtr w = u.wire();
@@ -494,7 +509,7 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     // The others know the user from the hall before the group's news of him.
     if (m_group->isMember(u.id))
         m_group->welcome(u.id, newMember);
-    m_group->holdings(u.id);
+    m_money->holdings(u.id);
     m_area->loggedIn(u.id);
     m_league->loggedIn(u.id);
     QStringList online;
@@ -666,6 +681,11 @@ void TKQLocalServer::onChat(TSession& s, const TKQGONETSERMessage& m)
     const auto room = b.get<qint32>(0);
     if (!room || b.count() < 3)
         return;
+    // A user whose chat a manager forbade, or the room's owner, says nothing there.
+    if (m_banned.contains(s.userId) || m_forbidden.contains({*room, s.userId})) {
+        log(QStringLiteral("ignored: chat of %1, who may not chat in room %2").arg(s.userId).arg(*room));
+        return;
+    }
     // The line goes out under the sender's own id, whatever id it names.
     const TKQSERObjectPtr body = withElement(m.MSG_Body.get(), 1, S(s.userId));
     const qint32 op = m.get_Head_Operation();
@@ -706,6 +726,10 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
         return;
     }
     TKQLocalRoom& r = m_hall.rooms[*rmid];
+    if (m_keptOut.contains({r.num, s.userId})) {
+        log(QStringLiteral("ignored: %1 was removed from room %2").arg(s.userId).arg(r.num));
+        return;
+    }
     if (!r.pwd.isEmpty() && b.get<QString>(1).value_or(QString()) != r.pwd && !r.isPlayer(s.userId)) {
         log(QStringLiteral("ignored: wrong password for room %1").arg(r.num));
         return;
@@ -753,6 +777,7 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
     }
     sendToRoom(r, T_REPLY, 907, entered.get(), {s.userId});
     sendRoomUpdate(r);
+    m_money->entered(r.num, s.userId);
 }
 
 void TKQLocalServer::onExitRoom(TSession& s, const TKQGONETSERMessage& m)
@@ -776,7 +801,11 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
     if (TKQLocalContest* game = contestOfRoom(roomId))
         game->left(userId);
     if (r.fromSession && r.users.isEmpty()) {
+        m_money->roomGone(roomId);
         m_hall.rooms.remove(roomId);
+        // A new room of the same number is another room.
+        erase_if(m_keptOut, [roomId](const QPair<qint32, QString>& k) { return k.first == roomId; });
+        erase_if(m_forbidden, [roomId](const QPair<qint32, QString>& k) { return k.first == roomId; });
         m_chessLessonOps.erase(roomId);
         const TKQSERObjectPtr body = I(roomId);
         sendToAll(T_REQUEST, 991, body.get());
@@ -942,6 +971,7 @@ void TKQLocalServer::onGameStart(TSession& s, const TKQGONETSERMessage& m)
     r.white = r.rival(*black);
     r.newGame();
     r.startClocks();
+    openBets(r);
     sendTo(r.rival(s.userId), T_REQUEST, 606, m.MSG_Body.get());
     sendToRoom(r, T_BROADCAST, 607, Q(S(r.black), S(r.white), r.arrangementOrDefault()).get(), {r.owner, r.challenger});
     sendRoomUpdate(r);
@@ -1062,6 +1092,7 @@ void TKQLocalServer::endGame(TKQLocalRoom& r, const QString& winner, const QStri
     r.status = KQRoomStatus::Over;
     r.winner = winner;
     r.score = score;
+    settleBets(r);
     m_records.addFinished(r, m_hall.users, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     // The owner may now open a review of the game.
     if (!r.owner.isEmpty())
@@ -1096,8 +1127,11 @@ void TKQLocalServer::onReGame(TSession& s, const TKQGONETSERMessage& m)
         return;
     }
     TKQLocalRoom& r = m_hall.rooms[*rmid];
-    if (m_reGames.handle(r, s.userId, m))
+    if (m_reGames.handle(r, s.userId, m)) {
+        if (r.status == KQRoomStatus::Playing && m_money->betState(r.num) != TKQLocalMoney::BetsOpen)
+            openBets(r);
         sendRoomUpdate(r);
+    }
 }
 
 // Records.
@@ -1271,6 +1305,7 @@ void TKQLocalServer::makeContest()
         for (const QString& id : users.mid(1))
             r.users << id;
         r.status = KQRoomStatus::Playing;
+        openBets(r);
         return r.num;
     };
     auto over = [this](qint32 rmid, const QString& winner, const QString& score) {
@@ -1364,10 +1399,21 @@ void TKQLocalServer::makeBroadcast()
     auto phase = [this, rmid](qint32 p) {
         if (!m_hall.rooms.contains(rmid))
             return;
-        m_hall.rooms[rmid].status = p == 2   ? KQRoomStatus::Playing
-                                    : p == 3 ? KQRoomStatus::Over
-                                             : KQRoomStatus::Waiting;
-        sendRoomUpdate(m_hall.rooms[rmid]);
+        TKQLocalRoom& room = m_hall.rooms[rmid];
+        const qint32 was = room.status;
+        room.status = p == 2 ? KQRoomStatus::Playing : p == 3 ? KQRoomStatus::Over : KQRoomStatus::Waiting;
+        // Bets on the live game from its start to its end, paid out by the record's result.
+        if (room.status == KQRoomStatus::Playing && was != KQRoomStatus::Playing) {
+            room.winner.clear();
+            openBets(room);
+        } else if (room.status == KQRoomStatus::Over && was == KQRoomStatus::Playing) {
+            const QString words = m_broadcast ? m_broadcast->resultWords() : QString();
+            room.winner = words.startsWith(QLatin1String("Black"))   ? room.black
+                          : words.startsWith(QLatin1String("White")) ? room.white
+                                                                     : QString();
+            settleBets(room);
+        }
+        sendRoomUpdate(room);
     };
     m_broadcast = std::make_unique<TKQLocalBroadcast>(m_opt.broadcast, std::move(game), rmid, related.num,
                                                       m_opt.broadcastInterval, send, users, who, phase,

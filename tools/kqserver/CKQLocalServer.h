@@ -14,6 +14,7 @@
 #include "CKQLocalCustom.h"
 #include "CKQLocalLeague.h"
 #include "CKQLocalMail.h"
+#include "CKQLocalMoney.h"
 #include "CKQLocalCChsRecords.h"
 #include "CKQLocalRecords.h"
 #include "CKQLocalReGame.h"
@@ -76,6 +77,9 @@ struct TKQLocalServerOptions
 
     // Accounts that log in as contest managers (they run the leagues).
     QStringList contestManagers;
+    // Accounts that log in as the service's managers (removals, chat bans, system messages,
+    // game decisions, calls into rooms).
+    QStringList managers;
     // A personal Go league open for registration among the sample data.
     bool sampleLeague = false;
     // The contest area's sample custom contests held in full (their information dialogs open).
@@ -121,6 +125,10 @@ public:
     QList<qint32> relayRooms() const { return m_relays.keys(); }
     // The users' mailboxes.
     TKQLocalMail& mail() { return *m_mail; }
+    // Every account's money and the rooms' bets.
+    const TKQLocalMoney& money() const { return *m_money; }
+    // Whether a user may not chat in a room (its owner forbade it).
+    bool chatForbidden(qint32 rmid, const QString& userId) const { return m_forbidden.contains({rmid, userId}); }
     // The sample user group every account joins.
     const TKQLocalGroup& group() const { return *m_group; }
     // The contest area's registrations.
@@ -269,6 +277,22 @@ private:
     // The chess rooms' server record lists and records (CKQLocalServerChessLists.cpp).
     void onChessServerRecords(TSession& s, const TKQGONETSERMessage& m);
     void onMail(TSession& s, const TKQGONETSERMessage& m);
+    // Money and bets (CKQLocalServerMoney.cpp): the requests, and the bets of a room's game
+    // opened at its start and paid out at its end.
+    void makeMoney();
+    void onMoney(TSession& s, const TKQGONETSERMessage& m);
+    void openBets(const TKQLocalRoom& r);
+    void settleBets(const TKQLocalRoom& r);
+    std::unique_ptr<TKQLocalMoney> m_money;
+    // Short messages, the room owner's and the managers' operations (CKQLocalServerOwner.cpp).
+    void makeOwnerOps();
+    void onShortMessage(TSession& s, const TKQGONETSERMessage& m);
+    void onOwnerOp(TSession& s, const TKQGONETSERMessage& m);
+    void onManagerOp(TSession& s, const TKQGONETSERMessage& m);
+    bool isManager(const QString& userId) const { return m_opt.managers.contains(userId); }
+    QSet<QPair<qint32, QString>> m_forbidden; // (room, user): the owner forbade his chat there
+    QSet<QString> m_banned;                   // users whose chat a manager forbade everywhere
+    QSet<QPair<qint32, QString>> m_keptOut;   // (room, user): removed, may not come back in
     void onGroup(TSession& s, const TKQGONETSERMessage& m);
     void onLeague(TSession& s, const TKQGONETSERMessage& m);
     // Chinese-chess and chess lessons (CKQLocalServerSclChess.cpp): the teacher's room, the

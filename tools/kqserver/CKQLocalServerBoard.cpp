@@ -142,6 +142,7 @@ void TKQLocalServer::onBoardStart(TSession& s, const TKQGONETSERMessage& m)
     r->newGame();
     // Both clocks start at the rule's main time.
     r->startClocks();
+    openBets(*r);
     sendTo(r->rival(s.userId), T_REQUEST, g.base + 57, m.MSG_Body.get());
     sendToRoom(*r, T_BROADCAST, g.base + 58, Q(S(r->white), S(r->black), r->arrangementOrDefault()).get(),
                {r->owner, r->challenger});
@@ -229,6 +230,7 @@ void TKQLocalServer::endBoardGame(const TBoardGame& g, TKQLocalRoom& r, const QS
     r.status = KQRoomStatus::Over;
     r.winner = winner;
     r.score = code;
+    settleBets(r);
     sendToRoom(r, T_REPLY, g.base + 116, Q(I(r.num), S(winner), S(code)).get());
     if (g.keepRecord)
         (this->*g.keepRecord)(r, gameTypeOf(r));
@@ -296,6 +298,7 @@ void TKQLocalServer::onBoardReGame(TSession& s, const TKQGONETSERMessage& m)
         r.ccReGame.clear();
         std::swap(r.white, r.black);
         r.newGame();
+        openBets(r);
         const qint32 gametype = gameTypeOf(r);
         sendTo(r.challenger, T_REQUEST, g.base + 226, I(r.num).get());
         sendToRoom(r, T_REQUEST, g.base + 227, Q(I(r.num), I(gametype), S(r.white), S(r.black)).get(),

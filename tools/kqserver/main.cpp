@@ -89,6 +89,11 @@ int main(int argc, char** argv)
                         "the contest button (e.g. --contest-managers boss, then log in as boss); every other "
                         "account's contest button opens the league window of participants."),
          QStringLiteral("ids")},
+        {QStringLiteral("managers"),
+         QStringLiteral("These comma-separated accounts log in as the service's managers: they remove users from "
+                        "rooms and from the service, forbid chat everywhere, send system messages, decide games "
+                        "and are called into rooms (e.g. --managers admin)."),
+         QStringLiteral("ids")},
         {QStringLiteral("sample-custom"),
          QStringLiteral("Holds the contest area's sample custom contests in full, so that their information "
                         "dialogs open and users register, put money in and contest managers run them.")},
@@ -178,6 +183,7 @@ int main(int argc, char** argv)
     opt.sampleLeague = p.isSet(QStringLiteral("sample-league"));
     opt.sampleCustom = p.isSet(QStringLiteral("sample-custom"));
     opt.sampleSeries = p.value(QStringLiteral("sample-series")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    opt.managers = p.value(QStringLiteral("managers")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (p.isSet(QStringLiteral("contest-managers")))
         opt.contestManagers = p.value(QStringLiteral("contest-managers")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (const QString g = p.value(QStringLiteral("contest-game")); g == QLatin1String("cchess")) {
