@@ -79,6 +79,8 @@ struct TKQLocalRoom
     QString winner, score;                                // of a finished game
     QString contestGame;                                  // the contest game played here, or empty
     bool fromSession = false;                             // created by a connected user (deleted when empty)
+    QString absent;                                       // the player whose connection dropped during the game
+    qint64 absentSince = 0;                               // when it dropped (ms since the epoch)
     // Each player's clock as his last move or pass reported it (black first): main
     // seconds left and byo-yomi periods; the rule's full time at a game start.
     std::array<qint32, 2> mainLeft{1800, 1800}, periodsLeft{3, 3};

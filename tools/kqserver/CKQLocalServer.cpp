@@ -6,6 +6,7 @@
 #include "protocol/CKQTrsBodyReader.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QtEndian>
 #include <QFileInfo>
 
@@ -95,6 +96,8 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         m_handlers.insert(op, &TKQLocalServer::onLessonControl);
     makeMoney();
     makeOwnerOps();
+    makeAbsence();
+    makePrize();
     makeContest();
     makeBroadcast();
     makeCChs();
@@ -420,7 +423,7 @@ void TKQLocalServer::onDisconnected(QTcpSocket* socket)
         return;
     const QList<qint32> rooms = m_hall.rooms.keys();
     for (qint32 r : rooms)
-        if (m_hall.rooms.contains(r) && m_hall.rooms[r].users.contains(id))
+        if (m_hall.rooms.contains(r) && m_hall.rooms[r].users.contains(id) && !keepForReturn(id, m_hall.rooms[r]))
             leaveRoom(id, r);
     for (QStringList& ready : m_ready)
         ready.removeAll(id);
@@ -510,6 +513,9 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     if (m_group->isMember(u.id))
         m_group->welcome(u.id, newMember);
     m_money->holdings(u.id);
+    returnToGames(s);
+    if (m_prize)
+        m_prize->loggedIn(u.id, QDateTime::currentMSecsSinceEpoch());
     m_area->loggedIn(u.id);
     m_league->loggedIn(u.id);
     QStringList online;
@@ -760,6 +766,11 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
     } else if (r.type == KQRoomType::Game && (r.chess == KQChessType::ChineseChess || r.chess == KQChessType::Chess) &&
                !r.isPlayer(s.userId)) {
         sendBoardEntry(s, r);
+    } else if (m_prize && m_prize->entered(r.num, s.userId)) {
+        // The prize room's state went to him.
+    } else if (m_webBroadcasts.contains(r.num)) {
+        const TWebBroadcast& w = m_webBroadcasts[r.num];
+        send(s, T_REPLY, 1181, Q(I(r.num), I(w.chess), S(w.url), S(r.msg)));
     } else if (r.type == KQRoomType::VirtualGame && m_relays.contains(r.num)) {
         sendRelayEntry(s, r);
     } else if (r.type == KQRoomType::Lesson && r.chess != KQChessType::Go && s.userId != r.owner) {
@@ -802,6 +813,7 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
         game->left(userId);
     if (r.fromSession && r.users.isEmpty()) {
         m_money->roomGone(roomId);
+        m_webBroadcasts.remove(roomId);
         m_hall.rooms.remove(roomId);
         // A new room of the same number is another room.
         erase_if(m_keptOut, [roomId](const QPair<qint32, QString>& k) { return k.first == roomId; });

@@ -15,6 +15,7 @@
 #include "CKQLocalLeague.h"
 #include "CKQLocalMail.h"
 #include "CKQLocalMoney.h"
+#include "CKQLocalPrize.h"
 #include "CKQLocalCChsRecords.h"
 #include "CKQLocalRecords.h"
 #include "CKQLocalReGame.h"
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 #include <functional>
 #include <memory>
@@ -75,6 +77,12 @@ struct TKQLocalServerOptions
     // Five members in the group's North branch (four samples added), for its contests.
     bool groupContest = false;
 
+    // A lottery room and a reward room in the hall; the lottery draws every prizeInterval
+    // milliseconds (0: only on command, TKQLocalServer::prize()->draw()).
+    bool prizeRooms = false;
+    qint32 prizeInterval = 60000;
+    // Seconds a game waits for a player whose connection dropped before his rival's claim ends it.
+    qint32 absenceWait = 300;
     // Accounts that log in as contest managers (they run the leagues).
     QStringList contestManagers;
     // Accounts that log in as the service's managers (removals, chat bans, system messages,
@@ -127,6 +135,8 @@ public:
     TKQLocalMail& mail() { return *m_mail; }
     // Every account's money and the rooms' bets.
     const TKQLocalMoney& money() const { return *m_money; }
+    // The prize rooms, or none.
+    TKQLocalPrize* prize() const { return m_prize.get(); }
     // Whether a user may not chat in a room (its owner forbade it).
     bool chatForbidden(qint32 rmid, const QString& userId) const { return m_forbidden.contains({rmid, userId}); }
     // The sample user group every account joins.
@@ -284,6 +294,18 @@ private:
     void openBets(const TKQLocalRoom& r);
     void settleBets(const TKQLocalRoom& r);
     std::unique_ptr<TKQLocalMoney> m_money;
+    // The prize rooms and the web broadcasts (CKQLocalServerPrize.cpp).
+    void makePrize();
+    void onPrize(TSession& s, const TKQGONETSERMessage& m);
+    void onWebBroadcast(TSession& s, const TKQGONETSERMessage& m);
+    std::unique_ptr<TKQLocalPrize> m_prize;
+    QTimer* m_drawTimer = nullptr;
+    struct TWebBroadcast
+    {
+        qint32 chess = 0;
+        QString url;
+    };
+    QMap<qint32, TWebBroadcast> m_webBroadcasts; // by room number
     // Short messages, the room owner's and the managers' operations (CKQLocalServerOwner.cpp).
     void makeOwnerOps();
     void onShortMessage(TSession& s, const TKQGONETSERMessage& m);
@@ -294,6 +316,14 @@ private:
     QSet<QString> m_banned;                   // users whose chat a manager forbade everywhere
     QSet<QPair<qint32, QString>> m_keptOut;   // (room, user): removed, may not come back in
     void onGroup(TSession& s, const TKQGONETSERMessage& m);
+    // A player's lost connection during a game of a play room (CKQLocalServerAbsent.cpp): the
+    // room is told and the game waits for him; the rival's claim when the wait is over ends it
+    // (the absent player loses), a login of the absent player takes him back into it.
+    void makeAbsence();
+    // True when the user's place in the room is kept for his return.
+    bool keepForReturn(const QString& userId, TKQLocalRoom& r);
+    void onAbsenceClaim(TSession& s, const TKQGONETSERMessage& m);
+    void returnToGames(TSession& s);
     void onLeague(TSession& s, const TKQGONETSERMessage& m);
     // Chinese-chess and chess lessons (CKQLocalServerSclChess.cpp): the teacher's room, the
     // teacher's board operations relayed to the pupils and kept since the last clearing,

@@ -106,6 +106,15 @@ int main(int argc, char** argv)
          QStringLiteral("owner,a,b")},
         {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go, cchess or ichess."),
          QStringLiteral("go|cchess|ichess"), QStringLiteral("go")},
+        {QStringLiteral("prize-rooms"),
+         QStringLiteral("Holds a lottery room and a reward room in the hall: stones bought with copper and drawn "
+                        "every --prize-interval milliseconds, boxes opened for a random amount.")},
+        {QStringLiteral("prize-interval"), QStringLiteral("Milliseconds between two draws of the lottery."),
+         QStringLiteral("ms"), QStringLiteral("60000")},
+        {QStringLiteral("absence-wait"),
+         QStringLiteral("Seconds a game in a play room waits for a player whose connection dropped; after them "
+                        "his rival's claim ends it, before them his return to the game."),
+         QStringLiteral("seconds"), QStringLiteral("300")},
         {QStringLiteral("regame"),
          QStringLiteral("What the players of a finished game are offered: another game with the colours "
                         "exchanged (default), the same colours, a handicap game (the winner gives odds), or off."),
@@ -211,6 +220,23 @@ int main(int argc, char** argv)
     } else if (!g.isEmpty()) {
         QTextStream(stderr) << "kqserver: --relay-game takes cchess or ichess\n";
         return 2;
+    }
+    opt.prizeRooms = p.isSet(QStringLiteral("prize-rooms"));
+    {
+        bool ok = false;
+        opt.prizeInterval = p.value(QStringLiteral("prize-interval")).toInt(&ok);
+        if (!ok || opt.prizeInterval < 0) {
+            QTextStream(stderr) << "kqserver: --prize-interval takes milliseconds\n";
+            return 2;
+        }
+    }
+    {
+        bool ok = false;
+        opt.absenceWait = p.value(QStringLiteral("absence-wait")).toInt(&ok);
+        if (!ok || opt.absenceWait < 0) {
+            QTextStream(stderr) << "kqserver: --absence-wait takes a number of seconds\n";
+            return 2;
+        }
     }
     if (!TKQLocalReGames::parseTerms(p.value(QStringLiteral("regame")), &opt.reGame)) {
         QTextStream(stderr) << "kqserver: --regame takes exchanged, same, handicap or off\n";
