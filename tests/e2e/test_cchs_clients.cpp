@@ -278,6 +278,47 @@ TEST_F(CChsReGame, AnotherGameWithTheColoursExchanged)
     ASSERT_FALSE(stateWith(*red, QStringLiteral("moves=7747 ")).isEmpty()) << red->all().toStdString();
 }
 
+// Another game whose first mover the offer names: the same one again, or for a handicap
+// the loser of the game; the players agree and the named player moves first as red.
+class CChsReGameNamed : public CChsClients
+{
+protected:
+    void SetUp() override {}
+    void play(TKQReGameTerms terms, bool redResigns, bool redMovesFirstAgain, const char* name)
+    {
+        TKQLocalServerOptions o;
+        o.reGame = terms;
+        startServer(o);
+        auto alice = client(QStringLiteral("alice"));
+        auto bob = client(QStringLiteral("bob"));
+        const QString a = startGame(*alice, *bob);
+        ASSERT_FALSE(a.isEmpty()) << name;
+        Client* red = field(a, QStringLiteral("colour")) == QLatin1String("1") ? alice.get() : bob.get();
+        Client* black = red == alice.get() ? bob.get() : alice.get();
+        red->send(QStringLiteral("move 1 7 4 7"));
+        ASSERT_FALSE(stateWith(*black, QStringLiteral("moves=1747 ")).isEmpty()) << black->all().toStdString();
+        (redResigns ? red : black)->send(QStringLiteral("ccresign"));
+        Client* first = redMovesFirstAgain ? red : black;
+        Client* second = first == red ? black : red;
+        ASSERT_FALSE(stateWith(*first, QStringLiteral("playing=1 colour=1 mode=2 moves= turn=1")).isEmpty())
+            << name << "\n"
+            << first->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(stateWith(*second, QStringLiteral("playing=1 colour=2 mode=2 moves= turn=0")).isEmpty())
+            << name << "\n"
+            << second->all().toStdString();
+        first->send(QStringLiteral("move 1 7 4 7"));
+        ASSERT_FALSE(stateWith(*second, QStringLiteral("moves=1747 ")).isEmpty()) << second->all().toStdString();
+        log.clear();
+    }
+};
+
+TEST_F(CChsReGameNamed, TheOfferNamesWhoMovesFirst)
+{
+    play(TKQReGameTerms::Same, false, true, "same");
+    play(TKQReGameTerms::Handicap, true, true, "handicap, red lost");
+    play(TKQReGameTerms::Handicap, false, false, "handicap, black lost");
+}
+
 // A take-back of two plies and an agreed draw offer cross the server (every question is
 // answered yes).
 TEST_F(CChsClients, TakeBackAndAgreedDraw)

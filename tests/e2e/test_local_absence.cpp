@@ -70,7 +70,7 @@ TEST_F(LocalAbsence, TheRivalsClaimEndsTheGameOnlyOnceTheWaitIsOver)
     EXPECT_TRUE(alice->waitFor("dotrs_DisConnectSomeOne(" + rm + ",bob,bob)")) << joined(alice->calls).toStdString();
     EXPECT_TRUE(carol->waitFor("dotrs_DisConnectSomeOne(" + rm + ",bob,bob)"));
     EXPECT_EQ(room(rm).status, KQRoomStatus::Playing);
-    EXPECT_EQ(room(rm).absent, QStringLiteral("bob"));
+    EXPECT_EQ(room(rm).absent.toStdString(), "bob");
 
     // Too early, and from a watcher: the game goes on.
     alice->request(KQTrs::TKQGONTAct_DisConUserOverTime, {rm});
@@ -85,7 +85,7 @@ TEST_F(LocalAbsence, TheRivalsClaimEndsTheGameOnlyOnceTheWaitIsOver)
     EXPECT_TRUE(alice->waitFor("dotrs_DisConnectUserGmLose(" + rm + ",bob,bob)")) << joined(alice->calls).toStdString();
     EXPECT_TRUE(carol->waitFor("dotrs_DisConnectUserGmLose(" + rm + ",bob,bob)"));
     EXPECT_EQ(room(rm).status, KQRoomStatus::Over);
-    EXPECT_EQ(room(rm).winner, QStringLiteral("alice"));
+    EXPECT_EQ(room(rm).winner.toStdString(), "alice");
     // Logging in after the end takes him back into nothing.
     auto back = login(QStringLiteral("bob"));
     EXPECT_FALSE(back->cameWithin("dotrs_GoUsCmBackToGmSelf", 300));

@@ -86,8 +86,8 @@ TEST_F(LocalPrize, StonesBoughtInTheLotteryAreDrawnAndPaidByKind)
     EXPECT_EQ(copper(QStringLiteral("carol")), kStart - 600 * TKQLocalPrize::StonePrice);
     EXPECT_EQ(copper(QStringLiteral("admin")), kStart);
     // Everyone in the room sees the counts: 400 of kind 1, 600 of kind 2.
-    EXPECT_TRUE(admin->waitFor("dRec_LotRmChged(" + rm + ",T,{<0/0>;<1/400>;<2/600>;<3/0>})"))
-        << joined(admin->calls).toStdString();
+    EXPECT_TRUE(bob->waitFor("dRec_LotRmChged(" + rm + ",T,{<0/0>;<1/400>;<2/600>;<3/0>})"))
+        << joined(bob->calls).toStdString();
 
     // Kind 1 drawn: its buyers share the 100,000 copper of the stage 3 to 1.
     server->prize()->draw(1);

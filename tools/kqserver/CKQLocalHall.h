@@ -76,6 +76,8 @@ struct TKQLocalRoom
     std::vector<std::array<qint32, 5>> icMoves;           // chess: x1, y1, x2, y2, promotion (white's first)
     QMap<QString, qint32> ccReGame;                       // Chinese chess and chess: the players' answers to
                                                           // another game
+    QString ccReGameFirst;                                // the first mover named by the offer, or empty
+                                                          // (the sides change hands)
     QString winner, score;                                // of a finished game
     QString contestGame;                                  // the contest game played here, or empty
     bool fromSession = false;                             // created by a connected user (deleted when empty)

@@ -98,6 +98,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     makeOwnerOps();
     makeAbsence();
     makePrize();
+    makeGoLists();
     makeContest();
     makeBroadcast();
     makeCChs();

@@ -336,6 +336,15 @@ private:
     // The recorded-lesson lists and recordings of both chess games.
     void onChessLessonVideos(TSession& s, const TKQGONETSERMessage& m);
     std::unique_ptr<TKQLocalLessonVideos> m_lessonVideos[2];
+    // A user's Go records, the courseware collections and the Go recorded lessons
+    // (CKQLocalServerGoLists.cpp); a paid item costs its price once.
+    void makeGoLists();
+    void onGoLists(TSession& s, const TKQGONETSERMessage& m);
+    // Takes the price of a paid item from the user once; false (and the refusal sent) when he
+    // has not enough copper.
+    bool payOnce(TSession& s, const QString& item, qint32 price);
+    std::unique_ptr<TKQLocalLessonVideos> m_goVideos;
+    QSet<QPair<QString, QString>> m_paid; // (user, item)
     std::map<qint32, std::vector<std::pair<qint32, TKQSERObjectPtr>>> m_chessLessonOps;
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.
