@@ -2,47 +2,19 @@
 // client's own protocol classes): the room is told, the rival's claim ends the game only once
 // the wait is over, a return in time puts the player back into the game, and a game whose
 // two players are gone is void.
-#include "KQE2EPeer.h"
-#include "kqserver/CKQLocalServer.h"
+#include "KQE2EPeerTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString joined(const QStringList& l)
-{
-    return l.join(QStringLiteral("\n"));
-}
-
-class LocalAbsence : public ::testing::Test
+class LocalAbsence : public TKQE2EPeerTest
 {
 protected:
-    std::unique_ptr<TKQLocalServer> server;
-    QStringList log;
-
     void start(qint32 wait)
     {
-        TKQLocalServerOptions o;
-        o.gamePort = 0;
-        o.udpPort = 0;
-        o.absenceWait = wait;
-        server = std::make_unique<TKQLocalServer>(o);
-        server->setLog([this](const QString& line) { log << line; });
-        QString error;
-        ASSERT_TRUE(server->start(&error)) << error.toStdString();
-    }
-    std::unique_ptr<TKQE2EPeer> login(const QString& account)
-    {
-        auto p = std::make_unique<TKQE2EPeer>(server->gamePort(), account);
-        EXPECT_TRUE(p->login()) << account.toStdString();
-        return p;
-    }
-    bool logHas(const QString& part) const
-    {
-        for (const QString& line : log)
-            if (line.contains(part))
-                return true;
-        return false;
+        options.absenceWait = wait;
+        TKQE2EPeerTest::start();
     }
     const TKQLocalRoom room(const QString& rm) const { return server->hall().rooms.value(rm.toInt()); }
     // The user's connection drops without a word.
@@ -67,7 +39,7 @@ TEST_F(LocalAbsence, TheRivalsClaimEndsTheGameOnlyOnceTheWaitIsOver)
     ASSERT_TRUE(alice->waitFor("dotrs_UserEnterRoom(" + rm + ",carol)"));
 
     drop(bob);
-    EXPECT_TRUE(alice->waitFor("dotrs_DisConnectSomeOne(" + rm + ",bob,bob)")) << joined(alice->calls).toStdString();
+    EXPECT_TRUE(alice->waitFor("dotrs_DisConnectSomeOne(" + rm + ",bob,bob)")) << joined(alice->calls);
     EXPECT_TRUE(carol->waitFor("dotrs_DisConnectSomeOne(" + rm + ",bob,bob)"));
     EXPECT_EQ(room(rm).status, KQRoomStatus::Playing);
     EXPECT_EQ(room(rm).absent.toStdString(), "bob");
@@ -82,7 +54,7 @@ TEST_F(LocalAbsence, TheRivalsClaimEndsTheGameOnlyOnceTheWaitIsOver)
 
     QTest::qWait(1100);
     alice->request(KQTrs::TKQGONTAct_DisConUserOverTime, {rm});
-    EXPECT_TRUE(alice->waitFor("dotrs_DisConnectUserGmLose(" + rm + ",bob,bob)")) << joined(alice->calls).toStdString();
+    EXPECT_TRUE(alice->waitFor("dotrs_DisConnectUserGmLose(" + rm + ",bob,bob)")) << joined(alice->calls);
     EXPECT_TRUE(carol->waitFor("dotrs_DisConnectUserGmLose(" + rm + ",bob,bob)"));
     EXPECT_EQ(room(rm).status, KQRoomStatus::Over);
     EXPECT_EQ(room(rm).winner.toStdString(), "alice");
@@ -99,18 +71,18 @@ TEST_F(LocalAbsence, APlayerWhoLogsInAgainInTimeIsBackInHisGame)
     const QString rm = startGame(*dave, *erin); // dave black, to move
     ASSERT_FALSE(rm.isEmpty());
     dave->request(KQTrs::TKQGONTAct_PlayGoStone, {rm, "1", "3", "3", "1750", "3"});
-    ASSERT_TRUE(erin->waitFor("dotrs_PlayGoStone(dave," + rm + ",3,3,1,1750,3)")) << joined(erin->calls).toStdString();
+    ASSERT_TRUE(erin->waitFor("dotrs_PlayGoStone(dave," + rm + ",3,3,1,1750,3)")) << joined(erin->calls);
 
     drop(erin);
     ASSERT_TRUE(dave->waitFor("dotrs_DisConnectSomeOne(" + rm + ",erin,erin)"));
     auto back = login(QStringLiteral("erin"));
     // The game as it stands for her (white, to move), her return for dave.
-    ASSERT_TRUE(back->waitFor("dotrs_GoUsCmBackToGmSelf(" + rm + ",1750,3,")) << joined(back->calls).toStdString();
+    ASSERT_TRUE(back->waitFor("dotrs_GoUsCmBackToGmSelf(" + rm + ",1750,3,")) << joined(back->calls);
     const QString self = back->callsStartingWith("dotrs_GoUsCmBackToGmSelf").value(0);
     EXPECT_TRUE(self.contains(QStringLiteral(",erin,F,dave,0,")) && self.contains(QStringLiteral(",{<1/3/3>},")) &&
                 self.endsWith(QStringLiteral(",{dave;erin})")))
         << self.toStdString();
-    ASSERT_TRUE(dave->waitFor("dotrs_GoUsCmBackToGmOther(" + rm + ",1750,3,")) << joined(dave->calls).toStdString();
+    ASSERT_TRUE(dave->waitFor("dotrs_GoUsCmBackToGmOther(" + rm + ",1750,3,")) << joined(dave->calls);
     EXPECT_TRUE(
         dave->callsStartingWith("dotrs_GoUsCmBackToGmOther").value(0).endsWith(QStringLiteral(",dave,erin,erin)")));
     EXPECT_TRUE(room(rm).absent.isEmpty());
@@ -137,7 +109,7 @@ TEST_F(LocalAbsence, AGameWhosePlayersAreBothGoneIsVoid)
     drop(gus);
     ASSERT_TRUE(hal->waitFor("dotrs_DisConnectSomeOne(" + rm + ",gus,gus)"));
     drop(fay);
-    EXPECT_TRUE(hal->waitFor("dotrs_GmFailByDisconnect(" + rm + ")")) << joined(hal->calls).toStdString();
+    EXPECT_TRUE(hal->waitFor("dotrs_GmFailByDisconnect(" + rm + ")")) << joined(hal->calls);
     EXPECT_EQ(room(rm).status, KQRoomStatus::Over);
     auto back = login(QStringLiteral("gus"));
     EXPECT_FALSE(back->cameWithin("dotrs_GoUsCmBackToGmSelf", 300));

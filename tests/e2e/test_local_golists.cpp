@@ -2,8 +2,7 @@
 // from the client's own protocol classes: a user's stored games and one record, the
 // courseware collections (a paid one costing its price once, a private one only with its
 // password) and the Go recorded lessons, whose sample is a recording the players read.
-#include "KQE2EPeer.h"
-#include "kqserver/CKQLocalServer.h"
+#include "KQE2EPeerTest.h"
 #include "kqserver/CKQLocalLessonVideos.h"
 
 #include <QTemporaryDir>
@@ -11,32 +10,15 @@
 
 namespace {
 
-QString joined(const QStringList& l)
-{
-    return l.join(QStringLiteral("\n"));
-}
-
-class LocalGoLists : public ::testing::Test
+class LocalGoLists : public TKQE2EPeerTest
 {
 protected:
-    std::unique_ptr<TKQLocalServer> server;
     QTemporaryDir folder;
 
     void SetUp() override
     {
-        TKQLocalServerOptions o;
-        o.gamePort = 0;
-        o.udpPort = 0;
-        o.lessonVideoDir = folder.path();
-        server = std::make_unique<TKQLocalServer>(o);
-        QString error;
-        ASSERT_TRUE(server->start(&error)) << error.toStdString();
-    }
-    std::unique_ptr<TKQE2EPeer> login(const QString& account)
-    {
-        auto p = std::make_unique<TKQE2EPeer>(server->gamePort(), account);
-        EXPECT_TRUE(p->login()) << account.toStdString();
-        return p;
+        options.lessonVideoDir = folder.path();
+        start();
     }
 };
 
@@ -46,12 +28,12 @@ TEST_F(LocalGoLists, AUsersRecordsComePageByPageWithTheirText)
 {
     auto alice = login(QStringLiteral("alice"));
     alice->request(KQTrs::TKQGONTAct_SGFLISTSINGLE, {"sample01", "0"});
-    ASSERT_TRUE(alice->waitFor("dotrs_GetRspUserSGFListSingle({<")) << joined(alice->calls).toStdString();
+    ASSERT_TRUE(alice->waitFor("dotrs_GetRspUserSGFListSingle({<")) << joined(alice->calls);
     const QString list = alice->callsStartingWith("dotrs_GetRspUserSGFListSingle(").first();
     EXPECT_TRUE(list.contains(QStringLiteral("/sample01/"))) << list.toStdString();
     const QString id = list.section(u'<', 1).section(u'/', 0, 0);
     alice->request(KQTrs::TKQGONTAct_SGFINFOSINGLE, {id});
-    EXPECT_TRUE(alice->waitFor("dotrs_GetRspUserSGFInfoSingle((;")) << joined(alice->calls).toStdString();
+    EXPECT_TRUE(alice->waitFor("dotrs_GetRspUserSGFInfoSingle((;")) << joined(alice->calls);
     // A user without games gets an empty list; a page past the end too.
     alice->request(KQTrs::TKQGONTAct_SGFLISTSINGLE, {"nobody", "0"});
     EXPECT_TRUE(alice->waitFor("dotrs_GetRspUserSGFListSingle({})"));
@@ -68,7 +50,7 @@ TEST_F(LocalGoLists, CoursewareIsListedAndSentFreePaidOnceOrWithItsPassword)
     auto alice = login(QStringLiteral("alice"));
     alice->request(KQTrs::TKQGONTAct_SrvSGFUNListInfo, {"1003", "", "0"});
     ASSERT_TRUE(alice->waitFor("dotrs_RspSRVSGFUNLIST(1003,{<CW1/teacher/Opening patterns/Openings//English/1/0//"))
-        << joined(alice->calls).toStdString();
+        << joined(alice->calls);
     EXPECT_EQ(alice->callsStartingWith("dotrs_RspSRVSGFUNLIST(1003,").first().count(u'<'), 3);
     alice->request(KQTrs::TKQGONTAct_SrvSGFUNListInfo, {"1000", "Problems", "0"});
     EXPECT_TRUE(alice->waitFor("dotrs_RspSRVSGFUNLIST(1000,{<CW2/"));
@@ -92,7 +74,7 @@ TEST_F(LocalGoLists, CoursewareIsListedAndSentFreePaidOnceOrWithItsPassword)
         alice->calls.clear();
         alice->request(KQTrs::TKQGONTAct_SrvSGFUNINFO, {tc.id, tc.pwd});
         if (tc.sent)
-            EXPECT_TRUE(alice->waitFor("dotrs_RspSRVSGFUNINFO((;")) << tc.id << joined(alice->calls).toStdString();
+            EXPECT_TRUE(alice->waitFor("dotrs_RspSRVSGFUNINFO((;")) << tc.id << joined(alice->calls);
         else
             EXPECT_FALSE(alice->cameWithin("dotrs_RspSRVSGFUNINFO", 300)) << tc.id;
         EXPECT_EQ(server->money().balance(QStringLiteral("alice"), TKQLocalMoney::Copper), tc.copperAfter) << tc.id;
@@ -115,7 +97,7 @@ TEST_F(LocalGoLists, AUserWithoutTheCopperDoesNotGetAPaidCollection)
     const qint64 left = server->money().balance(QStringLiteral("bob"), TKQLocalMoney::Copper);
     ASSERT_LT(left, 5000);
     bob->request(KQTrs::TKQGONTAct_SrvSGFUNINFO, {"CW2", ""});
-    EXPECT_TRUE(bob->waitFor("opt_Error(-1,15016)")) << joined(bob->calls).toStdString();
+    EXPECT_TRUE(bob->waitFor("opt_Error(-1,15016)")) << joined(bob->calls);
     EXPECT_TRUE(bob->callsStartingWith("dotrs_RspSRVSGFUNINFO").isEmpty());
     EXPECT_EQ(server->money().balance(QStringLiteral("bob"), TKQLocalMoney::Copper), left);
 }
@@ -130,10 +112,10 @@ TEST_F(LocalGoLists, GoRecordedLessonsOfferTheSampleAndTheFolder)
     auto alice = login(QStringLiteral("alice"));
     alice->request(KQTrs::TKQGONTAct_SrvVidListInfo, {"1003", "", "0"});
     ASSERT_TRUE(alice->waitFor("dotrs_RspSRVVIDLIST(1003,{<GV1/teacher/Sample lesson/Openings//3/"))
-        << joined(alice->calls).toStdString();
+        << joined(alice->calls);
     EXPECT_TRUE(alice->callsStartingWith("dotrs_RspSRVVIDLIST").first().contains(QStringLiteral("<GFevening/local/")));
     alice->request(KQTrs::TKQGONTAct_SrvVidINFO, {"GV1", ""});
-    ASSERT_TRUE(alice->waitFor("dotrs_RspSRVVIDINFO(")) << joined(alice->calls).toStdString();
+    ASSERT_TRUE(alice->waitFor("dotrs_RspSRVVIDINFO(")) << joined(alice->calls);
     const QByteArray got =
         QByteArray::fromHex(alice->callsStartingWith("dotrs_RspSRVVIDINFO(").first().mid(20).chopped(1).toLatin1());
     EXPECT_EQ(got, TKQLocalLessonVideos::sampleRecording(1));

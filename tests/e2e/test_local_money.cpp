@@ -2,39 +2,15 @@
 // the holdings at login, an exchange of kinds, money sent from user to user with its fee,
 // and bets on a Go game paid out by its result; each with its refusals, after which
 // nothing has changed.
-#include "KQE2EPeer.h"
-#include "kqserver/CKQLocalServer.h"
+#include "KQE2EPeerTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString joined(const QStringList& l)
-{
-    return l.join(QStringLiteral("\n"));
-}
-
-class LocalMoney : public ::testing::Test
+class LocalMoney : public TKQE2EPeerTest
 {
 protected:
-    TKQLocalServerOptions options;
-    std::unique_ptr<TKQLocalServer> server;
-
-    TKQLocalServer& start()
-    {
-        options.gamePort = 0;
-        options.udpPort = 0;
-        server = std::make_unique<TKQLocalServer>(options);
-        QString error;
-        EXPECT_TRUE(server->start(&error)) << error.toStdString();
-        return *server;
-    }
-    std::unique_ptr<TKQE2EPeer> login(const QString& account)
-    {
-        auto p = std::make_unique<TKQE2EPeer>(server->gamePort(), account);
-        EXPECT_TRUE(p->login()) << account.toStdString();
-        return p;
-    }
     qint64 held(const QString& id, qint32 kind) const { return server->money().balance(id, kind); }
     // "gold,silver,copper" of a user as the server holds them.
     QString holding(const QString& id) const
@@ -57,7 +33,7 @@ TEST_F(LocalMoney, EveryAccountHoldsTheSampleAmountAndExchangesKinds)
 {
     start();
     auto alice = login(QStringLiteral("alice"));
-    EXPECT_TRUE(alice->waitFor("dts_ZRMny_RspUserHold(alice," + kStart + ")")) << joined(alice->calls).toStdString();
+    EXPECT_TRUE(alice->waitFor("dts_ZRMny_RspUserHold(alice," + kStart + ")")) << joined(alice->calls);
 
     const struct
     {
@@ -83,7 +59,7 @@ TEST_F(LocalMoney, EveryAccountHoldsTheSampleAmountAndExchangesKinds)
         alice->request(KQTrs::TSAct_ZrMnyTrsMny, {"alice", tc.from, tc.to, tc.amount});
         EXPECT_TRUE(alice->waitFor(QString::fromLatin1(tc.answer)))
             << tc.from << ">" << tc.to << " " << tc.amount << "\n"
-            << joined(alice->calls).toStdString();
+            << joined(alice->calls);
         EXPECT_EQ(holding(QStringLiteral("alice")), QString::fromLatin1(tc.after)) << tc.amount;
     }
     // The money exchanged is the sender's own, whatever id the request names.
@@ -103,10 +79,8 @@ TEST_F(LocalMoney, MoneySentReachesTheReceiverLessNothingAndCostsTheSenderItsFee
 
     // By id and by nickname; the sender pays a tenth on top.
     alice->request(KQTrs::TSAct_ZrMnySndMny, {"alice", "bob", "1", "3", "1000"});
-    EXPECT_TRUE(alice->waitFor("dts_ZRMny_RspSendMny(bob,3,1000,1000,100000,99998900,100)"))
-        << joined(alice->calls).toStdString();
-    EXPECT_TRUE(bob->waitFor("dts_ZRMny_RspRecMny(alice,3,1000,1000,100000,100001000,100)"))
-        << joined(bob->calls).toStdString();
+    EXPECT_TRUE(alice->waitFor("dts_ZRMny_RspSendMny(bob,3,1000,1000,100000,99998900,100)")) << joined(alice->calls);
+    EXPECT_TRUE(bob->waitFor("dts_ZRMny_RspRecMny(alice,3,1000,1000,100000,100001000,100)")) << joined(bob->calls);
     bob->request(KQTrs::TSAct_ZrMnySndMny, {"bob", "alice", "0", "2", "500"});
     EXPECT_TRUE(alice->waitFor("dts_ZRMny_RspRecMny(bob,2,500,1000,100500,99998900,50)"));
     EXPECT_EQ(held(QStringLiteral("bob"), TKQLocalMoney::Silver), 100000 - 550);
@@ -138,7 +112,7 @@ TEST_F(LocalMoney, MoneySentReachesTheReceiverLessNothingAndCostsTheSenderItsFee
         p.calls.clear();
         p.request(KQTrs::TSAct_ZrMnySndMny, tc.params);
         EXPECT_TRUE(p.waitFor(QString::fromLatin1(tc.error))) << tc.params.join(' ').toStdString() << "\n"
-                                                              << joined(p.calls).toStdString();
+                                                              << joined(p.calls);
     }
     EXPECT_EQ(holding(QStringLiteral("alice")), aliceHolds);
     EXPECT_EQ(holding(QStringLiteral("bob")), bobHolds);
@@ -156,7 +130,7 @@ TEST_F(LocalMoney, BetsOnAGoGameArePaidOutByItsResult)
     auto admin = login(QStringLiteral("admin"));
     const QString rm = startGame(*alice, *bob); // alice black, the first side
     ASSERT_FALSE(rm.isEmpty());
-    EXPECT_TRUE(alice->waitFor("dts_ZRMny_RspRmBetInfo(" + rm + ",2,3,0,0)")) << joined(alice->calls).toStdString();
+    EXPECT_TRUE(alice->waitFor("dts_ZRMny_RspRmBetInfo(" + rm + ",2,3,0,0)")) << joined(alice->calls);
     for (TKQE2EPeer* p : {carol.get(), dave.get(), admin.get()}) {
         p->request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
         EXPECT_TRUE(p->waitFor("dts_ZRMny_RspRmBetInfo(" + rm + ",2,3,0,0)")) << p->ownUserId.toStdString();
@@ -186,12 +160,12 @@ TEST_F(LocalMoney, BetsOnAGoGameArePaidOutByItsResult)
         tc.who->request(KQTrs::TSAct_RmBetAppBet, {rm, tc.side, tc.kind, tc.amount});
         const QString answer = QStringLiteral("dts_ZRMny_RspRmidToBet(%1,%2,%3,%4,")
                                    .arg(rm, QLatin1String(tc.side), QLatin1String(tc.kind), QLatin1String(tc.amount));
-        ASSERT_TRUE(tc.who->waitFor(answer)) << tc.amount << "\n" << joined(tc.who->calls).toStdString();
+        ASSERT_TRUE(tc.who->waitFor(answer)) << tc.amount << "\n" << joined(tc.who->calls);
         EXPECT_TRUE(tc.who->callsStartingWith(answer).last().endsWith(QStringLiteral(",%1)").arg(tc.code)))
             << tc.who->callsStartingWith(answer).last().toStdString();
     }
     // Every bet taken reaches everyone in the room as the new totals.
-    EXPECT_TRUE(bob->waitFor("dts_ZRMny_RspRmBetInfo(" + rm + ",2,3,6000,3000)")) << joined(bob->calls).toStdString();
+    EXPECT_TRUE(bob->waitFor("dts_ZRMny_RspRmBetInfo(" + rm + ",2,3,6000,3000)")) << joined(bob->calls);
     carol->request(KQTrs::TSAct_RmBetClrInfo, {rm});
     EXPECT_TRUE(carol->waitFor("dts_ZRMny_RspRmidBtClrInfo(" + rm + ",2,3,6000,3000,1000,0)"));
     EXPECT_EQ(held(QStringLiteral("dave"), TKQLocalMoney::Copper), TKQLocalMoney::StartCopper - 3000);
@@ -201,10 +175,10 @@ TEST_F(LocalMoney, BetsOnAGoGameArePaidOutByItsResult)
     const qint64 start = TKQLocalMoney::StartCopper;
     EXPECT_TRUE(carol->waitFor(
         QStringLiteral("dts_ZRMny_RecBetPftLos(%1,1,3,1000,1000,0,1000,100000,%2)").arg(rm).arg(start + 1000)))
-        << joined(carol->calls).toStdString();
+        << joined(carol->calls);
     EXPECT_TRUE(alice->waitFor(
         QStringLiteral("dts_ZRMny_RecBetPftLos(%1,1,3,2000,2000,0,1000,100000,%2)").arg(rm).arg(start + 2000)))
-        << joined(alice->calls).toStdString();
+        << joined(alice->calls);
     EXPECT_TRUE(dave->waitFor(
         QStringLiteral("dts_ZRMny_RecBetPftLos(%1,0,3,3000,3000,0,1000,100000,%2)").arg(rm).arg(start - 3000)));
     EXPECT_TRUE(carol->waitFor("dts_ZRMny_RspRmBetInfo(" + rm + ",3,3,6000,3000)"));
@@ -213,7 +187,7 @@ TEST_F(LocalMoney, BetsOnAGoGameArePaidOutByItsResult)
     carol->request(KQTrs::TSAct_RmBetAppBet, {rm, "1", "3", "100"});
     EXPECT_TRUE(carol->waitFor(
         QStringLiteral("dts_ZRMny_RspRmidToBet(%1,1,3,100,1000,100000,%2,12001)").arg(rm).arg(start + 1000)))
-        << joined(carol->calls).toStdString();
+        << joined(carol->calls);
 }
 
 TEST_F(LocalMoney, ADrawOrAOneSidedBookGivesTheStakesBack)
@@ -245,7 +219,7 @@ TEST_F(LocalMoney, ADrawOrAOneSidedBookGivesTheStakesBack)
                                        .arg(rm)
                                        .arg(draw ? 2 : 3)
                                        .arg(start)))
-            << joined(carol->calls).toStdString();
+            << joined(carol->calls);
         carol->request(KQTrs::TKQGONTAct_RMEXITRM, {rm, "carol"});
         alice->request(KQTrs::TKQGONTAct_RMEXITRM, {rm, "alice"});
         bob->request(KQTrs::TKQGONTAct_RMEXITRM, {rm, "bob"});

@@ -3,38 +3,19 @@
 // and permits his chat there, the managers remove and silence users, decide a game and
 // are called into rooms, and a member leaves the group. Each is refused to a user without
 // the right, before anything changes.
-#include "KQE2EPeer.h"
-#include "kqserver/CKQLocalServer.h"
+#include "KQE2EPeerTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString joined(const QStringList& l)
-{
-    return l.join(QStringLiteral("\n"));
-}
-
-class LocalOwner : public ::testing::Test
+class LocalOwner : public TKQE2EPeerTest
 {
 protected:
-    TKQLocalServerOptions options;
-    std::unique_ptr<TKQLocalServer> server;
-
     void SetUp() override
     {
-        options.gamePort = 0;
-        options.udpPort = 0;
         options.managers = {QStringLiteral("admin")};
-        server = std::make_unique<TKQLocalServer>(options);
-        QString error;
-        ASSERT_TRUE(server->start(&error)) << error.toStdString();
-    }
-    std::unique_ptr<TKQE2EPeer> login(const QString& account)
-    {
-        auto p = std::make_unique<TKQE2EPeer>(server->gamePort(), account);
-        EXPECT_TRUE(p->login()) << account.toStdString();
-        return p;
+        start();
     }
     // A lesson room of the teacher's, with the others in it.
     QString lessonRoom(TKQE2EPeer& teacher, std::initializer_list<TKQE2EPeer*> pupils)
@@ -64,7 +45,7 @@ TEST_F(LocalOwner, AShortMessageReachesItsReceiverUnderTheSendersId)
     auto alice = login(QStringLiteral("alice"));
     auto bob = login(QStringLiteral("bob"));
     alice->request(KQTrs::TKQGONTAct_SDSHORTMSG, {"bob", "see you in room 3"});
-    EXPECT_TRUE(bob->waitFor("dotrs_UserRecSendShortMsg(alice,see you in room 3)")) << joined(bob->calls).toStdString();
+    EXPECT_TRUE(bob->waitFor("dotrs_UserRecSendShortMsg(alice,see you in room 3)")) << joined(bob->calls);
     // Nobody gets a message to a user who is not online, nor his own back.
     alice->request(KQTrs::TKQGONTAct_SDSHORTMSG, {"nobody", "hello"});
     alice->request(KQTrs::TKQGONTAct_SDSHORTMSG, {"alice", "hello"});
@@ -90,18 +71,18 @@ TEST_F(LocalOwner, TheOwnerRemovesForbidsAndPermitsOnlyInHisOwnRoom)
 
     // Forbidden, bob's lines reach nobody; permitted again, they do.
     alice->request(KQTrs::TKQGONTAct_RMOWNERFORBITMSG, {rm, "bob"});
-    ASSERT_TRUE(bob->waitFor("dotrs_UserRecForbidMsg(" + rm + ",T)")) << joined(bob->calls).toStdString();
+    ASSERT_TRUE(bob->waitFor("dotrs_UserRecForbidMsg(" + rm + ",T)")) << joined(bob->calls);
     bob->request(KQTrs::TKQGONTAct_STRCHATMSG, {rm, "bob", "muted line"});
     EXPECT_FALSE(carol->cameWithin("dotrs_ShowChatMsg(" + rm + ",bob,muted line)", 300));
     alice->request(KQTrs::TKQGONTAct_RMOWNERPERMITMSG, {rm, "bob"});
     ASSERT_TRUE(bob->waitFor("dotrs_UserRecPermitMsg(" + rm + ")"));
     bob->request(KQTrs::TKQGONTAct_STRCHATMSG, {rm, "bob", "free line"});
-    EXPECT_TRUE(carol->waitFor("dotrs_ShowChatMsg(" + rm + ",bob,free line)")) << joined(carol->calls).toStdString();
+    EXPECT_TRUE(carol->waitFor("dotrs_ShowChatMsg(" + rm + ",bob,free line)")) << joined(carol->calls);
 
     // Removed, carol leaves the room for everyone and may not come back.
     alice->request(KQTrs::TKQGONTAct_RMOWNERTICKOFF, {rm, "carol"});
-    ASSERT_TRUE(carol->waitFor("dotrs_UserRecTickOffRm(" + rm + ",T)")) << joined(carol->calls).toStdString();
-    EXPECT_TRUE(bob->waitFor("dotrs_UserExitRoom(" + rm + ",carol)")) << joined(bob->calls).toStdString();
+    ASSERT_TRUE(carol->waitFor("dotrs_UserRecTickOffRm(" + rm + ",T)")) << joined(carol->calls);
+    EXPECT_TRUE(bob->waitFor("dotrs_UserExitRoom(" + rm + ",carol)")) << joined(bob->calls);
     EXPECT_FALSE(inRoom(rm, QStringLiteral("carol")));
     carol->calls.clear();
     carol->request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
@@ -125,8 +106,8 @@ TEST_F(LocalOwner, ManagersRemoveSilenceAndDecideOthersCannot)
 
     // The manager forbids bob's chat everywhere: his hall lines go nowhere until lifted.
     admin->request(KQTrs::TKQGONTAct_NTMNGFBTMSGUSPTFM, {"bob", "600", "1"});
-    EXPECT_TRUE(bob->waitFor("dts_RecIsFbtMsgAll(600,T,T)")) << joined(bob->calls).toStdString();
-    EXPECT_TRUE(admin->waitFor("dRec_MngOpeRst(0,1,bob,bob,600)")) << joined(admin->calls).toStdString();
+    EXPECT_TRUE(bob->waitFor("dts_RecIsFbtMsgAll(600,T,T)")) << joined(bob->calls);
+    EXPECT_TRUE(admin->waitFor("dRec_MngOpeRst(0,1,bob,bob,600)")) << joined(admin->calls);
     bob->request(KQTrs::TKQGONTAct_STRCHATMSG, {"-1", "bob", "shouting"});
     EXPECT_FALSE(alice->cameWithin("dotrs_ShowChatMsg(-1,bob,shouting)", 300));
     bob->request(KQTrs::TKQGONTAct_SDSHORTMSG, {"alice", "psst"});
@@ -138,11 +119,11 @@ TEST_F(LocalOwner, ManagersRemoveSilenceAndDecideOthersCannot)
     EXPECT_TRUE(alice->waitFor("dotrs_ShowChatMsg(-1,bob,calm)"));
     // An unknown user is answered as such.
     admin->request(KQTrs::TKQGONTAct_NTMNGFBTMSGUSPTFM, {"nobody", "60", "1"});
-    EXPECT_TRUE(admin->waitFor("dRec_MngOpeRst(1,1,nobody,,60)")) << joined(admin->calls).toStdString();
+    EXPECT_TRUE(admin->waitFor("dRec_MngOpeRst(1,1,nobody,,60)")) << joined(admin->calls);
 
     // A system message reaches everyone.
     admin->request(KQTrs::TSAct_MngSysMsg, {"1", "0", "0", "maintenance at noon"});
-    EXPECT_TRUE(carol->waitFor("dRec_MngSysMsg(T,F,0,maintenance at noon)")) << joined(carol->calls).toStdString();
+    EXPECT_TRUE(carol->waitFor("dRec_MngSysMsg(T,F,0,maintenance at noon)")) << joined(carol->calls);
 
     // A game: carol calls the manager in; he decides it (black loses), which ends it for both.
     const QString rm = startGame(*alice, *bob); // alice black
@@ -150,25 +131,25 @@ TEST_F(LocalOwner, ManagersRemoveSilenceAndDecideOthersCannot)
     carol->request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
     ASSERT_TRUE(alice->waitFor("dotrs_UserEnterRoom(" + rm + ",carol)"));
     carol->request(KQTrs::TKQGONTAct_USCALLNTMNG, {rm, "carol", "2", ""});
-    EXPECT_TRUE(admin->waitFor("dotrs_NtMngBeCalled(" + rm + ",carol,2)")) << joined(admin->calls).toStdString();
+    EXPECT_TRUE(admin->waitFor("dotrs_NtMngBeCalled(" + rm + ",carol,2)")) << joined(admin->calls);
     EXPECT_TRUE(alice->callsStartingWith("dotrs_NtMngBeCalled").isEmpty());
     carol->request(KQTrs::TKQGONTAct_NTMNGJDGGMLOSS, {rm, "1"});
     EXPECT_FALSE(alice->cameWithin("net_GMRMNtMngResult", 300));
     EXPECT_EQ(server->hall().rooms.value(rm.toInt()).status, KQRoomStatus::Playing);
     admin->request(KQTrs::TKQGONTAct_NTMNGJDGGMLOSS, {rm, "2"});
-    EXPECT_TRUE(alice->waitFor("net_GMRMNtMngResult(" + rm + ",2)")) << joined(alice->calls).toStdString();
+    EXPECT_TRUE(alice->waitFor("net_GMRMNtMngResult(" + rm + ",2)")) << joined(alice->calls);
     EXPECT_TRUE(bob->waitFor("net_GMRMNtMngResult(" + rm + ",2)"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return server->hall().rooms.value(rm.toInt()).status == KQRoomStatus::Over; }));
     EXPECT_EQ(server->hall().rooms.value(rm.toInt()).winner, QStringLiteral("bob"));
 
     // The manager removes carol from the room, then bob from the service.
     admin->request(KQTrs::TKQGONTAct_NTMNGTKUSRM, {rm, "carol"});
-    EXPECT_TRUE(carol->waitFor("dotrs_UserRecTickOffRm(" + rm + ",F)")) << joined(carol->calls).toStdString();
+    EXPECT_TRUE(carol->waitFor("dotrs_UserRecTickOffRm(" + rm + ",F)")) << joined(carol->calls);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !inRoom(rm, QStringLiteral("carol")); }));
     admin->request(KQTrs::TKQGONTAct_NTMNGTKUSPTFM, {"bob", "3600", "1"});
-    EXPECT_TRUE(bob->waitFor("dts_RecIsTickOffPtFm(3600,T)")) << joined(bob->calls).toStdString();
+    EXPECT_TRUE(bob->waitFor("dts_RecIsTickOffPtFm(3600,T)")) << joined(bob->calls);
     EXPECT_TRUE(admin->waitFor("dRec_MngOpeRst(0,3,bob,bob,3600)"));
-    EXPECT_TRUE(alice->waitFor("dRec_Grl_UserLgOut(bob)")) << joined(alice->calls).toStdString();
+    EXPECT_TRUE(alice->waitFor("dRec_Grl_UserLgOut(bob)")) << joined(alice->calls);
 }
 
 TEST_F(LocalOwner, AMemberLeavesTheGroupTheFounderMayNot)
@@ -179,14 +160,14 @@ TEST_F(LocalOwner, AMemberLeavesTheGroupTheFounderMayNot)
 
     // The founder stays, and nobody leaves for another.
     alice->request(KQTrs::TSAct_ZRGrpUserLeave, {"alice"});
-    EXPECT_TRUE(alice->waitFor("dRec_GnGrp_ErrSelfLeave(13001)")) << joined(alice->calls).toStdString();
+    EXPECT_TRUE(alice->waitFor("dRec_GnGrp_ErrSelfLeave(13001)")) << joined(alice->calls);
     alice->request(KQTrs::TSAct_ZRGrpUserLeave, {"bob"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return alice->callsStartingWith("dRec_GnGrp_ErrSelfLeave").size() == 2; }));
     EXPECT_TRUE(server->group().isMember(QStringLiteral("alice")));
     EXPECT_TRUE(server->group().isMember(QStringLiteral("bob")));
 
     bob->request(KQTrs::TSAct_ZRGrpUserLeave, {"bob"});
-    EXPECT_TRUE(alice->waitFor("dRec_GnGrp_UserLeave(bob)")) << joined(alice->calls).toStdString();
+    EXPECT_TRUE(alice->waitFor("dRec_GnGrp_UserLeave(bob)")) << joined(alice->calls);
     EXPECT_TRUE(bob->waitFor("dRec_GnGrp_UserLeave(bob)"));
     EXPECT_FALSE(server->group().isMember(QStringLiteral("bob")));
     // Everyone's hall gets his record without the group; logging in again does not take him back.

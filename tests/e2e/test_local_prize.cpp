@@ -2,40 +2,21 @@
 // client's own protocol classes: stones bought in the lottery room and a stage's draw paying
 // its kind's buyers, reward boxes opened until the stage's last opens a new one, the reward
 // for time online, and a manager's web broadcast; each with its refusals.
-#include "KQE2EPeer.h"
-#include "kqserver/CKQLocalServer.h"
+#include "KQE2EPeerTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString joined(const QStringList& l)
-{
-    return l.join(QStringLiteral("\n"));
-}
-
-class LocalPrize : public ::testing::Test
+class LocalPrize : public TKQE2EPeerTest
 {
 protected:
-    std::unique_ptr<TKQLocalServer> server;
-
     void SetUp() override
     {
-        TKQLocalServerOptions o;
-        o.gamePort = 0;
-        o.udpPort = 0;
-        o.prizeRooms = true;
-        o.prizeInterval = 0;
-        o.managers = {QStringLiteral("admin")};
-        server = std::make_unique<TKQLocalServer>(o);
-        QString error;
-        ASSERT_TRUE(server->start(&error)) << error.toStdString();
-    }
-    std::unique_ptr<TKQE2EPeer> login(const QString& account)
-    {
-        auto p = std::make_unique<TKQE2EPeer>(server->gamePort(), account);
-        EXPECT_TRUE(p->login()) << account.toStdString();
-        return p;
+        options.prizeRooms = true;
+        options.prizeInterval = 0;
+        options.managers = {QStringLiteral("admin")};
+        start();
     }
     qint64 copper(const QString& id) const { return server->money().balance(id, TKQLocalMoney::Copper); }
     static QString num(qint64 v) { return QString::number(v); }
@@ -54,10 +35,10 @@ TEST_F(LocalPrize, StonesBoughtInTheLotteryAreDrawnAndPaidByKind)
     const QString rm = num(server->prize()->lotteryRoom());
     // Buying from outside the room is refused.
     alice->request(KQTrs::TSAct_BuyLottery, {rm, "1", "10"});
-    EXPECT_TRUE(alice->waitFor("dRec_BuyLottery_Error(" + rm + ",16001)")) << joined(alice->calls).toStdString();
+    EXPECT_TRUE(alice->waitFor("dRec_BuyLottery_Error(" + rm + ",16001)")) << joined(alice->calls);
     for (TKQE2EPeer* p : {alice.get(), bob.get(), carol.get(), admin.get()}) {
         p->request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
-        EXPECT_TRUE(p->waitFor("dRec_CmInLotteryRm(" + rm + ",1,T,-1,")) << joined(p->calls).toStdString();
+        EXPECT_TRUE(p->waitFor("dRec_CmInLotteryRm(" + rm + ",1,T,-1,")) << joined(p->calls);
     }
 
     const struct
@@ -80,14 +61,13 @@ TEST_F(LocalPrize, StonesBoughtInTheLotteryAreDrawnAndPaidByKind)
         tc.who->request(KQTrs::TSAct_BuyLottery, {rm, tc.kind, tc.count});
         const QString expected = tc.code == 0 ? QStringLiteral("dRec_BuyLottery(%1,%2,%3,").arg(rm, tc.kind, tc.count)
                                               : QStringLiteral("dRec_BuyLottery_Error(%1,%2)").arg(rm).arg(tc.code);
-        EXPECT_TRUE(tc.who->waitFor(expected)) << expected.toStdString() << "\n" << joined(tc.who->calls).toStdString();
+        EXPECT_TRUE(tc.who->waitFor(expected)) << expected.toStdString() << "\n" << joined(tc.who->calls);
     }
     EXPECT_EQ(copper(QStringLiteral("alice")), kStart - 300 * TKQLocalPrize::StonePrice);
     EXPECT_EQ(copper(QStringLiteral("carol")), kStart - 600 * TKQLocalPrize::StonePrice);
     EXPECT_EQ(copper(QStringLiteral("admin")), kStart);
     // Everyone in the room sees the counts: 400 of kind 1, 600 of kind 2.
-    EXPECT_TRUE(bob->waitFor("dRec_LotRmChged(" + rm + ",T,{<0/0>;<1/400>;<2/600>;<3/0>})"))
-        << joined(bob->calls).toStdString();
+    EXPECT_TRUE(bob->waitFor("dRec_LotRmChged(" + rm + ",T,{<0/0>;<1/400>;<2/600>;<3/0>})")) << joined(bob->calls);
 
     // Kind 1 drawn: its buyers share the 100,000 copper of the stage 3 to 1.
     server->prize()->draw(1);
@@ -96,10 +76,9 @@ TEST_F(LocalPrize, StonesBoughtInTheLotteryAreDrawnAndPaidByKind)
                                    .arg(rm)
                                    .arg(takings * 3 / 4)
                                    .arg(kStart - 30000 + takings * 3 / 4)))
-        << joined(alice->calls).toStdString();
+        << joined(alice->calls);
     EXPECT_TRUE(bob->waitFor(QStringLiteral("dRec_LotSelfRwd(%1,1,1,%2,").arg(rm).arg(takings / 4)));
-    EXPECT_TRUE(carol->waitFor("dRec_LotStgOver(" + rm + ",1,1,60,{<0/0>;<1/0>;<2/0>;<3/0>})"))
-        << joined(carol->calls).toStdString();
+    EXPECT_TRUE(carol->waitFor("dRec_LotStgOver(" + rm + ",1,1,60,{<0/0>;<1/0>;<2/0>;<3/0>})")) << joined(carol->calls);
     EXPECT_TRUE(carol->callsStartingWith("dRec_LotSelfRwd").isEmpty());
     EXPECT_EQ(copper(QStringLiteral("carol")), kStart - 60000);
     EXPECT_EQ(server->prize()->lotteryStage(), 2);
@@ -115,17 +94,17 @@ TEST_F(LocalPrize, RewardBoxesCostCopperAndHoldARandomAmount)
         p->request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
         EXPECT_TRUE(
             p->waitFor(QStringLiteral("dRec_CmInReWardRm(%1,1,%2,%2,").arg(rm).arg(TKQLocalPrize::BoxesPerStage)))
-            << joined(p->calls).toStdString();
+            << joined(p->calls);
     }
     dave->request(KQTrs::TSAct_OpenRwdBox, {rm});
-    EXPECT_TRUE(dave->waitFor("dRec_OpenBox_Error(" + rm + ",16004)")) << joined(dave->calls).toStdString();
+    EXPECT_TRUE(dave->waitFor("dRec_OpenBox_Error(" + rm + ",16004)")) << joined(dave->calls);
 
     // Each opens at most four boxes a stage; what each holds is paid at once.
     qint64 won = 0;
     for (int i = 0; i < TKQLocalPrize::BoxesPerUser; ++i) {
         alice->calls.clear();
         alice->request(KQTrs::TSAct_OpenRwdBox, {rm});
-        ASSERT_TRUE(alice->waitFor("dRec_OpenBox(" + rm + ",1,")) << joined(alice->calls).toStdString();
+        ASSERT_TRUE(alice->waitFor("dRec_OpenBox(" + rm + ",1,")) << joined(alice->calls);
         const qint32 amount = alice->callsStartingWith("dRec_OpenBox(").first().section(u',', 2, 2).toInt();
         EXPECT_GE(amount, TKQLocalPrize::BoxLeast);
         EXPECT_LE(amount, TKQLocalPrize::BoxMost);
@@ -134,7 +113,7 @@ TEST_F(LocalPrize, RewardBoxesCostCopperAndHoldARandomAmount)
                                      .arg(rm)
                                      .arg(TKQLocalPrize::BoxesPerStage - 1 - i)
                                      .arg(amount)))
-            << joined(bob->calls).toStdString();
+            << joined(bob->calls);
     }
     alice->request(KQTrs::TSAct_OpenRwdBox, {rm});
     EXPECT_TRUE(alice->waitFor("dRec_OpenBox_Error(" + rm + ",16006)"));
@@ -150,7 +129,7 @@ TEST_F(LocalPrize, RewardBoxesCostCopperAndHoldARandomAmount)
     dave->request(KQTrs::TSAct_OpenRwdBox, {rm});
     EXPECT_TRUE(
         alice->waitFor(QStringLiteral("dRec_RewardRmNewOpen(%1,2,%2)").arg(rm).arg(TKQLocalPrize::BoxesPerStage)))
-        << joined(alice->calls).toStdString();
+        << joined(alice->calls);
     EXPECT_EQ(server->prize()->rewardStage(), 2);
 }
 
@@ -159,7 +138,7 @@ TEST_F(LocalPrize, TheOnlineRewardPaysOnlyForTimeReallyOnline)
     auto alice = login(QStringLiteral("alice"));
     alice->request(KQTrs::TSAct_RWOVTMCT, {"1"});
     EXPECT_TRUE(alice->waitFor(QStringLiteral("dRec_RWOVTMCT(1,0,1000,100000,%1)").arg(kStart)))
-        << joined(alice->calls).toStdString();
+        << joined(alice->calls);
     EXPECT_EQ(copper(QStringLiteral("alice")), kStart);
 }
 
@@ -180,13 +159,13 @@ TEST_F(LocalPrize, AManagerOpensAWebBroadcastOthersMayNot)
     const QString rm = num(server->hall().rooms.lastKey());
     bob->request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
     EXPECT_TRUE(bob->waitFor("doRec_CrtNetBocRm(" + rm + ",1,https://example.org/live,Final, game 3)"))
-        << joined(bob->calls).toStdString();
+        << joined(bob->calls);
     bob->request(KQTrs::TSAct_DelNetBocRm, {rm});
     QTest::qWait(200);
     EXPECT_TRUE(server->hall().rooms.contains(rm.toInt()));
     admin->request(KQTrs::TSAct_EdtRmDsc, {rm, "Final, game 4"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return server->hall().rooms.value(rm.toInt()).msg == "Final, game 4"; }));
     admin->request(KQTrs::TSAct_DelNetBocRm, {rm});
-    EXPECT_TRUE(bob->waitFor("dRec_Grl_RoomDestroy(" + rm + ")")) << joined(bob->calls).toStdString();
+    EXPECT_TRUE(bob->waitFor("dRec_Grl_RoomDestroy(" + rm + ")")) << joined(bob->calls);
     EXPECT_FALSE(server->hall().rooms.contains(rm.toInt()));
 }

@@ -116,4 +116,14 @@ public:
     QMap<qint32, TKQLocalRoom> rooms;  // by number
     // A free room number.
     qint32 nextRoomNumber() const { return rooms.isEmpty() ? 1 : rooms.lastKey() + 1; }
+    // A new room of that type and notice under a free number, without users.
+    TKQLocalRoom& addRoom(qint32 type, const QString& msg)
+    {
+        const qint32 num = nextRoomNumber();
+        TKQLocalRoom& r = rooms[num];
+        r.num = num;
+        r.type = type;
+        r.msg = msg;
+        return r;
+    }
 };

@@ -737,6 +737,11 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
         log(QStringLiteral("ignored: %1 was removed from room %2").arg(s.userId).arg(r.num));
         return;
     }
+    // A relayed game's console is only for the managers who operate it.
+    if (r.type == KQRoomType::VirtualGame && m_relays.contains(r.num) && !mayOperateRelay(s.userId)) {
+        log(QStringLiteral("ignored: %1 may not operate relayed room %2").arg(s.userId).arg(r.num));
+        return;
+    }
     if (!r.pwd.isEmpty() && b.get<QString>(1).value_or(QString()) != r.pwd && !r.isPlayer(s.userId)) {
         log(QStringLiteral("ignored: wrong password for room %1").arg(r.num));
         return;
@@ -829,11 +834,7 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
 
 TKQLocalRoom& TKQLocalServer::openRoom(qint32 type, const QString& msg, const QString& owner)
 {
-    const qint32 num = m_hall.nextRoomNumber();
-    TKQLocalRoom& r = m_hall.rooms[num];
-    r.num = num;
-    r.type = type;
-    r.msg = msg;
+    TKQLocalRoom& r = m_hall.addRoom(type, msg);
     r.owner = owner;
     r.users << owner;
     r.fromSession = true;

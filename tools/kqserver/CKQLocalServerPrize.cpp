@@ -27,16 +27,9 @@ void TKQLocalServer::makePrize()
         m_handlers.insert(op, &TKQLocalServer::onWebBroadcast);
     if (!m_opt.prizeRooms)
         return;
-    const auto room = [this](qint32 type, const QString& msg) {
-        const qint32 num = m_hall.nextRoomNumber();
-        TKQLocalRoom& r = m_hall.rooms[num];
-        r.num = num;
-        r.type = type;
-        r.msg = msg;
-        return num;
-    };
-    const qint32 lottery = room(kHallLottery, QStringLiteral("Lottery: a stone of each game, one drawn every stage"));
-    const qint32 reward = room(kHallReward, QStringLiteral("Reward boxes: open one for a surprise"));
+    const qint32 lottery =
+        m_hall.addRoom(kHallLottery, QStringLiteral("Lottery: a stone of each game, one drawn every stage")).num;
+    const qint32 reward = m_hall.addRoom(kHallReward, QStringLiteral("Reward boxes: open one for a surprise")).num;
     m_prize = std::make_unique<TKQLocalPrize>(
         lottery, reward, *m_money,
         [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); },
@@ -85,14 +78,10 @@ void TKQLocalServer::onWebBroadcast(TSession& s, const TKQGONETSERMessage& m)
             log(QStringLiteral("ignored: a web broadcast of %1 without a web address").arg(s.userId));
             return;
         }
-        const qint32 num = m_hall.nextRoomNumber();
-        TKQLocalRoom& r = m_hall.rooms[num];
-        r.num = num;
-        r.type = kHallWebBroadcast;
+        TKQLocalRoom& r = m_hall.addRoom(kHallWebBroadcast, msg);
         r.chess = chess;
-        r.msg = msg;
         r.owner = s.userId;
-        m_webBroadcasts.insert(num, {chess, url.toString()});
+        m_webBroadcasts.insert(r.num, {chess, url.toString()});
         sendRoomUpdate(r);
         return;
     }
