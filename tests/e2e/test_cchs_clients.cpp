@@ -352,6 +352,41 @@ TEST_F(CChsClients, TakeBackAndAgreedDraw)
         << bob->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
 }
 
+// A player whose connection drops in the middle of the game logs in again: the server puts
+// him back into the game as it stands (a new room with the moves so far), the other player's
+// room takes him back, and the game goes on.
+TEST_F(CChsClients, APlayerWhoseConnectionDropsComesBackToTheGame)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    const QString a = startGame(*alice, *bob);
+    ASSERT_FALSE(a.isEmpty());
+    const bool aliceRed = field(a, QStringLiteral("colour")) == QLatin1String("1");
+    Client* red = aliceRed ? alice.get() : bob.get();
+    Client* black = aliceRed ? bob.get() : alice.get();
+    ASSERT_TRUE(moveSeen(*red, *black, "1 7 4 7", "1747"));
+    // Bob's program ends without a word.
+    const QString rm = field(a, QStringLiteral("room"));
+    Client& stays = *alice;
+    bob->proc.kill();
+    bob->proc.waitForFinished(3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->hall().rooms.value(rm.toInt()).absent == QLatin1String("bob"); }))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(stateWith(stays, QStringLiteral("users=1 ")).isEmpty()) << stays.all().toStdString();
+    bob.reset();
+    auto back = client(QStringLiteral("bob"));
+    const QString colour = aliceRed ? QStringLiteral("colour=2") : QStringLiteral("colour=1");
+    EXPECT_FALSE(
+        stateWith(*back, QStringLiteral("playing=1 ") + colour + QStringLiteral(" mode=2 moves=1747 ")).isEmpty())
+        << back->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(stateWith(stays, QStringLiteral("users=2 ")).isEmpty()) << stays.all().toStdString();
+    // The game goes on from where it was.
+    if (aliceRed)
+        EXPECT_TRUE(moveSeen(*back, stays, "1 0 2 2", "1747,1022"));
+    else
+        EXPECT_TRUE(moveSeen(stays, *back, "1 0 2 2", "1747,1022"));
+}
+
 // Room chat reaches the other player; then the connection to the server breaks in the
 // middle of the game: each player keeps the game so far as a record marked cut off.
 TEST_F(CChsClients, ChatThenALostConnectionKeepsTheGame)
