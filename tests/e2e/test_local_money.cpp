@@ -227,3 +227,40 @@ TEST_F(LocalMoney, ADrawOrAOneSidedBookGivesTheStakesBack)
     }
     EXPECT_EQ(held(QStringLiteral("bob"), TKQLocalMoney::Copper), start);
 }
+
+// Bets on the live game of a broadcast: open from its start, paid out by the result of the
+// game it relays once it is over.
+TEST_F(LocalMoney, BetsOnABroadcastGameArePaidOutByItsResult)
+{
+    options.broadcast = QStringLiteral("alice");
+    options.broadcastInterval = 0;
+    start();
+    auto alice = login(QStringLiteral("alice"));
+    auto carol = login(QStringLiteral("carol"));
+    auto dave = login(QStringLiteral("dave"));
+    const QString rm = QString::number(server->broadcast()->room());
+    for (TKQE2EPeer* p : {alice.get(), carol.get(), dave.get()}) {
+        p->request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return server->hall().rooms.value(rm.toInt()).users.contains(p->ownUserId); }));
+    }
+    // Before the game starts nothing is taken.
+    carol->request(KQTrs::TSAct_RmBetAppBet, {rm, "1", "3", "1000"});
+    EXPECT_TRUE(carol->waitFor("dts_ZRMny_RspRmidToBet(" + rm + ",1,3,1000,")) << joined(carol->calls);
+    EXPECT_TRUE(carol->callsStartingWith("dts_ZRMny_RspRmidToBet(").last().endsWith(QStringLiteral(",12001)")));
+    server->broadcast()->step();
+    EXPECT_TRUE(dave->waitFor("dts_ZRMny_RspRmBetInfo(" + rm + ",2,3,0,0)")) << joined(dave->calls);
+    carol->request(KQTrs::TSAct_RmBetAppBet, {rm, "1", "3", "1000"});
+    dave->request(KQTrs::TSAct_RmBetAppBet, {rm, "2", "3", "2000"});
+    ASSERT_TRUE(alice->waitFor("dts_ZRMny_RspRmBetInfo(" + rm + ",2,3,3000,1000)")) << joined(alice->calls);
+    while (server->broadcast()->step()) {
+    }
+    const bool blackWon = server->broadcast()->resultWords().startsWith(QLatin1String("Black"));
+    TKQE2EPeer& winner = blackWon ? *carol : *dave;
+    TKQE2EPeer& loser = blackWon ? *dave : *carol;
+    const qint64 won = blackWon ? 2000 : 1000;
+    EXPECT_TRUE(winner.waitFor(QStringLiteral("dts_ZRMny_RecBetPftLos(%1,1,3,").arg(rm))) << joined(winner.calls);
+    EXPECT_TRUE(loser.waitFor(QStringLiteral("dts_ZRMny_RecBetPftLos(%1,0,3,").arg(rm))) << joined(loser.calls);
+    EXPECT_EQ(held(winner.ownUserId, TKQLocalMoney::Copper), TKQLocalMoney::StartCopper + won);
+    EXPECT_EQ(held(loser.ownUserId, TKQLocalMoney::Copper), TKQLocalMoney::StartCopper - (blackWon ? 2000 : 1000));
+}
