@@ -78,7 +78,8 @@ TEST_F(LocalPrize, StonesBoughtInTheLotteryAreDrawnAndPaidByKind)
                                    .arg(kStart - 30000 + takings * 3 / 4)))
         << joined(alice->calls);
     EXPECT_TRUE(bob->waitFor(QStringLiteral("dRec_LotSelfRwd(%1,1,1,%2,").arg(rm).arg(takings / 4)));
-    EXPECT_TRUE(carol->waitFor("dRec_LotStgOver(" + rm + ",1,1,60,{<0/0>;<1/0>;<2/0>;<3/0>})")) << joined(carol->calls);
+    // Draws on command: no countdown.
+    EXPECT_TRUE(carol->waitFor("dRec_LotStgOver(" + rm + ",1,1,0,{<0/0>;<1/0>;<2/0>;<3/0>})")) << joined(carol->calls);
     EXPECT_TRUE(carol->callsStartingWith("dRec_LotSelfRwd").isEmpty());
     EXPECT_EQ(copper(QStringLiteral("carol")), kStart - 60000);
     EXPECT_EQ(server->prize()->lotteryStage(), 2);

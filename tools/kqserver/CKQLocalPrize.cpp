@@ -72,8 +72,8 @@ void TKQLocalPrize::refuse(const QString& userId, qint32 op, qint32 rmid, qint32
 bool TKQLocalPrize::entered(qint32 rmid, const QString& userId)
 {
     if (rmid == m_lottery) {
-        auto state =
-            Q(I(rmid), I(m_lotStage), B(true), I(m_lastKind), I(0), textList(m_users(rmid)), countsWire(allCounts()));
+        auto state = Q(I(rmid), I(m_lotStage), B(true), I(m_lastKind), I(countdown()), textList(m_users(rmid)),
+                       countsWire(allCounts()));
         state->append(countsWire(m_bought.value(userId)));
         m_send(userId, kEnterLottery, state.get());
         return true;
@@ -161,7 +161,7 @@ void TKQLocalPrize::draw(qint32 kind)
     }
     m_bought.clear();
     m_lastKind = kind;
-    const auto over = Q(I(m_lottery), I(m_lotStage), I(kind), I(60), countsWire(allCounts()));
+    const auto over = Q(I(m_lottery), I(m_lotStage), I(kind), I(countdown()), countsWire(allCounts()));
     for (const QString& id : m_users(m_lottery))
         m_send(id, kStageOver, over.get());
     ++m_lotStage;

@@ -49,6 +49,8 @@ public:
 
     // The stage's draw: kind 1 to 3, or any of them (0) at random; the next stage opens.
     void draw(qint32 kind = 0);
+    // The seconds to the next draw the rooms count down (0: the draws come on command).
+    void setCountdown(std::function<qint32()> seconds) { m_countdown = std::move(seconds); }
     // Boxes are drawn from the given generator (tests seed it).
     void setRandom(QRandomGenerator random) { m_random = random; }
 
@@ -78,6 +80,8 @@ private:
     TIsManager m_manager;
     TWho m_who;
     QRandomGenerator m_random{20261229};
+    std::function<qint32()> m_countdown;
+    qint32 countdown() const { return m_countdown ? m_countdown() : 0; }
     qint32 m_lotStage = 1, m_lastKind = -1;
     QMap<QString, TCounts> m_bought; // this stage, by user
     qint32 m_rwdStage = 1, m_boxesLeft = BoxesPerStage;

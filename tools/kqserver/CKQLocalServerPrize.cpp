@@ -50,6 +50,7 @@ void TKQLocalServer::makePrize()
         m_handlers.insert(op, &TKQLocalServer::onPrize);
     if (m_opt.prizeInterval > 0) {
         m_drawTimer = new QTimer(this);
+        m_prize->setCountdown([this] { return qMax(0, m_drawTimer->remainingTime() / 1000); });
         connect(m_drawTimer, &QTimer::timeout, this, [this] { m_prize->draw(); });
         m_drawTimer->start(m_opt.prizeInterval);
     }
