@@ -1,6 +1,7 @@
 // A client of the local server built from the client's own protocol classes: a
 // loopback connection, the frame cutter, the dispatcher and receivers that record
-// every call. Requests go through the dispatcher as the client sends them.
+// every call (the Go, hall and room families, money, the group and the prize rooms). Requests go
+// through the dispatcher as the client sends them.
 #pragma once
 
 #include "support/KQGoRecorder.h"
@@ -12,9 +13,18 @@
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 
-class TKQE2EPeer : public KQGoRecorder
+class TKQE2EPeer : public KQGoRecorder,
+                   public TKQGnrlGroupReceiver,
+                   public TKQGnrlGroupMoneyReceiver,
+                   public TKQGnrlLotteryReceiver,
+                   public TKQMainMoneyReceiver
 {
 public:
+    KQ_GNRL_GROUP_LIST(KQ_REC_OP)
+    KQ_GNRL_LOTTERY_LIST(KQ_REC_OP)
+    KQ_GNRL_GROUPMONEY_LIST(KQ_REC_OP)
+    KQ_MAIN_MONEY_LIST(KQ_REC_OP)
+
     explicit TKQE2EPeer(quint16 port, const QString& account = QString())
     {
         ownUserId = account;
@@ -81,7 +91,7 @@ private:
         }
     }
 
-    TKQTrsReceivers receiversOfPeer = receivers();
+    TKQTrsReceivers receiversOfPeer = TKQTrsReceivers().set(this);
     TKQGONETTransActionRoot root{receiversOfPeer};
     TKQGONETFrameCutter cutter;
 };

@@ -278,6 +278,47 @@ TEST_F(CChsReGame, AnotherGameWithTheColoursExchanged)
     ASSERT_FALSE(stateWith(*red, QStringLiteral("moves=7747 ")).isEmpty()) << red->all().toStdString();
 }
 
+// Another game whose first mover the offer names: the same one again, or for a handicap
+// the loser of the game; the players agree and the named player moves first as red.
+class CChsReGameNamed : public CChsClients
+{
+protected:
+    void SetUp() override {}
+    void play(TKQReGameTerms terms, bool redResigns, bool redMovesFirstAgain, const char* name)
+    {
+        TKQLocalServerOptions o;
+        o.reGame = terms;
+        startServer(o);
+        auto alice = client(QStringLiteral("alice"));
+        auto bob = client(QStringLiteral("bob"));
+        const QString a = startGame(*alice, *bob);
+        ASSERT_FALSE(a.isEmpty()) << name;
+        Client* red = field(a, QStringLiteral("colour")) == QLatin1String("1") ? alice.get() : bob.get();
+        Client* black = red == alice.get() ? bob.get() : alice.get();
+        red->send(QStringLiteral("move 1 7 4 7"));
+        ASSERT_FALSE(stateWith(*black, QStringLiteral("moves=1747 ")).isEmpty()) << black->all().toStdString();
+        (redResigns ? red : black)->send(QStringLiteral("ccresign"));
+        Client* first = redMovesFirstAgain ? red : black;
+        Client* second = first == red ? black : red;
+        ASSERT_FALSE(stateWith(*first, QStringLiteral("playing=1 colour=1 mode=2 moves= turn=1")).isEmpty())
+            << name << "\n"
+            << first->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(stateWith(*second, QStringLiteral("playing=1 colour=2 mode=2 moves= turn=0")).isEmpty())
+            << name << "\n"
+            << second->all().toStdString();
+        first->send(QStringLiteral("move 1 7 4 7"));
+        ASSERT_FALSE(stateWith(*second, QStringLiteral("moves=1747 ")).isEmpty()) << second->all().toStdString();
+        log.clear();
+    }
+};
+
+TEST_F(CChsReGameNamed, TheOfferNamesWhoMovesFirst)
+{
+    play(TKQReGameTerms::Same, false, true, "same");
+    play(TKQReGameTerms::Handicap, true, true, "handicap, red lost");
+    play(TKQReGameTerms::Handicap, false, false, "handicap, black lost");
+}
+
 // A take-back of two plies and an agreed draw offer cross the server (every question is
 // answered yes).
 TEST_F(CChsClients, TakeBackAndAgreedDraw)
@@ -309,6 +350,41 @@ TEST_F(CChsClients, TakeBackAndAgreedDraw)
     ASSERT_FALSE(alice->waitFor(QStringLiteral("ccdiagram sent")).isEmpty()) << alice->all().toStdString();
     EXPECT_TRUE(chatShows(*bob, QStringLiteral("see the cannon")))
         << bob->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+}
+
+// A player whose connection drops in the middle of the game logs in again: the server puts
+// him back into the game as it stands (a new room with the moves so far), the other player's
+// room takes him back, and the game goes on.
+TEST_F(CChsClients, APlayerWhoseConnectionDropsComesBackToTheGame)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    const QString a = startGame(*alice, *bob);
+    ASSERT_FALSE(a.isEmpty());
+    const bool aliceRed = field(a, QStringLiteral("colour")) == QLatin1String("1");
+    Client* red = aliceRed ? alice.get() : bob.get();
+    Client* black = aliceRed ? bob.get() : alice.get();
+    ASSERT_TRUE(moveSeen(*red, *black, "1 7 4 7", "1747"));
+    // Bob's program ends without a word.
+    const QString rm = field(a, QStringLiteral("room"));
+    Client& stays = *alice;
+    bob->proc.kill();
+    bob->proc.waitForFinished(3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->hall().rooms.value(rm.toInt()).absent == QLatin1String("bob"); }))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(stateWith(stays, QStringLiteral("users=1 ")).isEmpty()) << stays.all().toStdString();
+    bob.reset();
+    auto back = client(QStringLiteral("bob"));
+    const QString colour = aliceRed ? QStringLiteral("colour=2") : QStringLiteral("colour=1");
+    EXPECT_FALSE(
+        stateWith(*back, QStringLiteral("playing=1 ") + colour + QStringLiteral(" mode=2 moves=1747 ")).isEmpty())
+        << back->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(stateWith(stays, QStringLiteral("users=2 ")).isEmpty()) << stays.all().toStdString();
+    // The game goes on from where it was.
+    if (aliceRed)
+        EXPECT_TRUE(moveSeen(*back, stays, "1 0 2 2", "1747,1022"));
+    else
+        EXPECT_TRUE(moveSeen(stays, *back, "1 0 2 2", "1747,1022"));
 }
 
 // Room chat reaches the other player; then the connection to the server breaks in the

@@ -90,6 +90,8 @@ public:
     qint32 index() const { return m_index; }
     int trials() const { return int(m_trials.size()); }
     Kind kind() const { return m_game.kind; }
+    // The live game's result in words ("Black wins ...", "White wins ...", "Draw").
+    const QString& resultWords() const { return m_game.result; }
     int marks() const { return int(m_marks.size()); }
     int diagrams() const { return int(m_diagrams.size()); }
 

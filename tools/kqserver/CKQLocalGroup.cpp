@@ -11,7 +11,10 @@ constexpr qint32 T_REPLY = 1;
 constexpr qint32 T_BROADCAST = 2;
 } // namespace
 
-TKQLocalGroup::TKQLocalGroup(TSend send, TOnline online) : m_send(std::move(send)), m_online(std::move(online))
+TKQLocalGroup::TKQLocalGroup(TSend send, TOnline online)
+    : m_send(std::move(send))
+    , m_online(std::move(online))
+    , m_ownMoney([this](const QString& id, qint32 op, const TKQGONETSERObject* body) { m_send(id, T_REPLY, op, body); })
 {
     m_branches = {{0, QString()}, {1, QStringLiteral("North")}, {2, QStringLiteral("South")}};
     // Two sample members who are never online.
@@ -23,7 +26,7 @@ const QList<qint32>& TKQLocalGroup::requests()
 {
     static const QList<qint32> ops = {2215, 116,  2235, 2201, 2204, 2218, 2221, 2224, 2227, 2230,
                                       1528, 2207, 2214, 2240, 2243, 2245, 2247, 2249, 2251, 2253,
-                                      2255, 2260, 3571, 3573, 3543, 3547, 3537, 3539};
+                                      2255, 2260, 3571, 3573, 3543, 3547, 3537, 3539, 2233};
     return ops;
 }
 
@@ -77,7 +80,7 @@ void TKQLocalGroup::toMembers(qint32 type, qint32 op, const TKQGONETSERObject* b
 
 bool TKQLocalGroup::join(const QString& userId, const QString& nick)
 {
-    if (m_members.contains(userId))
+    if (m_members.contains(userId) || m_gone.contains(userId))
         return false;
     TMember m{userId, nick, 0};
     if (m_founder.isEmpty()) {
@@ -150,6 +153,9 @@ void TKQLocalGroup::handle(const QString& userId, const TKQGONETSERMessage& msg)
         break;
     case 2230:
         tickOff(userId, body);
+        break;
+    case 2233:
+        leave(userId, body);
         break;
     case 2201:
         createBranch(userId, body);
@@ -261,8 +267,32 @@ void TKQLocalGroup::tickOff(const QString& userId, const TKQTrsBodyReader& body)
         list->append(S(id));
     // Told before they go, so the removed members learn it too.
     toMembers(T_REPLY, 2232, list.get());
-    for (const QString& id : std::as_const(ids))
+    gone(ids);
+}
+
+void TKQLocalGroup::leave(const QString& userId, const TKQTrsBodyReader& body)
+{
+    // [usid]: the sender's own leaving only; the founder stays with his group.
+    const QString named = body.value<QString>().value_or(body.get<QString>(0).value_or(QString()));
+    if (!isMember(userId) || named != userId || isFounder(userId)) {
+        refuse(userId, 2237, NotAllowed);
+        return;
+    }
+    const auto who = S(userId);
+    toMembers(T_REPLY, 2234, who.get());
+    gone({userId});
+}
+
+void TKQLocalGroup::gone(const QStringList& ids)
+{
+    for (const QString& id : ids) {
         m_members.remove(id);
+        m_gone.insert(id);
+        if (m_operator == id)
+            m_operator.clear();
+        if (m_left)
+            m_left(id);
+    }
 }
 
 void TKQLocalGroup::createBranch(const QString& userId, const TKQTrsBodyReader& body)

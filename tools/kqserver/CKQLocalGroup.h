@@ -6,12 +6,15 @@
 // the founder and the deputies create and delete branches.
 #pragma once
 
+#include "CKQLocalMoney.h"
+
 #include "protocol/CKQGONETSERMessage.h"
 
 #include "protocol/CKQTrsBodyReader.h"
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -45,18 +48,22 @@ public:
     void setMailDelivery(TDeliver deliver) { m_deliver = std::move(deliver); }
     // A user was taken into the group (his hall record follows).
     void setJoined(std::function<void(const QString& userId)> joined) { m_joined = std::move(joined); }
+    // A member left the group or was removed from it (his hall record follows).
+    void setLeft(std::function<void(const QString& userId)> left) { m_left = std::move(left); }
+    // The accounts' money the fund takes from and gives to; without one the group keeps its own.
+    void setMoney(TKQLocalMoney* money) { m_money = money ? money : &m_ownMoney; }
 
     // The fund: every account holds copper (StartCopper at first); members donate to the
     // fund, the money operator (the founder until he names another manager) gives from it
     // to members or to a user outside the group, and five histories list what happened.
-    static constexpr qint64 StartCopper = 100000000;
+    static constexpr qint64 StartCopper = TKQLocalMoney::StartCopper;
     static constexpr qint32 NotEnough = 13011, FundShort = 13013, NoSuchUser = 13020, BadAmount = 13021;
     static constexpr int PageSize = 28;
     // Finds an account by user id (byId) or nickname: its user id, empty when none.
     void setFindUser(std::function<QString(bool byId, const QString& text)> find) { m_findUser = std::move(find); }
     // The user's holdings (gold, silver, copper) to him.
     void holdings(const QString& userId);
-    qint64 copper(const QString& userId) const { return m_copper.value(userId, StartCopper); }
+    qint64 copper(const QString& userId) const { return m_money->balance(userId, TKQLocalMoney::Copper); }
     qint64 fund() const { return m_fund; }
     QString moneyOperator() const { return m_operator.isEmpty() ? m_founder : m_operator; }
     static constexpr qint32 MailFree = 3, MailFee = 1000; // as the shipped rules say
@@ -74,8 +81,11 @@ public:
     QStringList scoreLineup(qint32 branch) const { return m_scoreEntries.value(branch); }
 
     static const QList<qint32>& requests();
-    // A user logs in: a member from now on (true when new).
+    // A user logs in: a member from now on (true when new); one who left or was removed
+    // stays out.
     bool join(const QString& userId, const QString& nick);
+    // Whether a user left the group or was removed from it.
+    bool hasLeft(const QString& userId) const { return m_gone.contains(userId); }
     // The own group goes to him, the news of a new member to the others.
     void welcome(const QString& userId, bool isNew);
     void handle(const QString& userId, const TKQGONETSERMessage& m);
@@ -103,6 +113,9 @@ private:
     void moveMembers(const QString& userId, const TKQTrsBodyReader& body);
     void setDeputies(const QString& userId, const TKQTrsBodyReader& body, bool on);
     void tickOff(const QString& userId, const TKQTrsBodyReader& body);
+    // A member leaves of his own will (the founder may not while he founds it).
+    void leave(const QString& userId, const TKQTrsBodyReader& body);
+    void gone(const QStringList& ids);
     void createBranch(const QString& userId, const TKQTrsBodyReader& body);
     void deleteBranch(const QString& userId, const TKQTrsBodyReader& body);
     void setBranchManager(const QString& userId, const TKQTrsBodyReader& body);
@@ -144,7 +157,10 @@ private:
     QMap<QString, TApplication> m_apps;
     std::function<void(const QString&)> m_joined;
     std::function<QString(bool, const QString&)> m_findUser;
-    QMap<QString, qint64> m_copper;
+    TKQLocalMoney m_ownMoney;
+    TKQLocalMoney* m_money = &m_ownMoney;
+    std::function<void(const QString&)> m_left;
+    QSet<QString> m_gone; // left or removed: not taken in again at login
     QString m_operator;
     struct TDonation
     {

@@ -30,8 +30,7 @@ qint64 amountOf(const QString& text)
 
 void TKQLocalGroup::holdings(const QString& userId)
 {
-    const auto hold = Q(S(userId), S(QStringLiteral("0")), S(QStringLiteral("0")), S(QString::number(copper(userId))));
-    m_send(userId, T_REPLY, 3001, hold.get());
+    m_money->holdings(userId);
 }
 
 void TKQLocalGroup::fundChanged()
@@ -60,7 +59,7 @@ void TKQLocalGroup::donate(const QString& userId, const TKQTrsBodyReader& body)
         refuse(userId, 2242, NotEnough);
         return;
     }
-    m_copper[userId] = copper(userId) - amount - fee;
+    m_money->change(userId, TKQLocalMoney::Copper, -(amount + fee));
     m_fund += amount;
     m_received.prepend({userId, who->nick, QString::number(amount), now(), note});
     const auto news = Q(S(userId), S(who->nick), I(3), S(QString::number(amount)), S(note), S(QString::number(m_fund)),
@@ -117,7 +116,7 @@ void TKQLocalGroup::distribute(const QString& userId, const TKQTrsBodyReader& bo
     }
     m_fund -= total;
     for (const QString& id : std::as_const(to))
-        m_copper[id] = copper(id) + each;
+        m_money->change(id, TKQLocalMoney::Copper, each);
     const TDistribution d{QString::number(total), now(), member(userId)->nick, QStringLiteral("0"), note, to};
     m_distributions.prepend(d);
     auto ids2 = Q();
@@ -158,7 +157,7 @@ void TKQLocalGroup::toOutsider(const QString& userId, const TKQTrsBodyReader& bo
         return;
     }
     m_fund -= amount + fee;
-    m_copper[to] = copper(to) + amount;
+    m_money->change(to, TKQLocalMoney::Copper, amount);
     const TDistribution d{QString::number(amount), now(), member(userId)->nick, QString::number(fee), note, {to}};
     m_distributions.prepend(d);
     const auto rec = Q(I(Id), Q(I(3), S(d.amount), S(d.date), S(d.by), S(d.fee), S(d.note), Q(S(to))));

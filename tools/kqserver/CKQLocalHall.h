@@ -76,9 +76,13 @@ struct TKQLocalRoom
     std::vector<std::array<qint32, 5>> icMoves;           // chess: x1, y1, x2, y2, promotion (white's first)
     QMap<QString, qint32> ccReGame;                       // Chinese chess and chess: the players' answers to
                                                           // another game
+    QString ccReGameFirst;                                // the first mover named by the offer, or empty
+                                                          // (the sides change hands)
     QString winner, score;                                // of a finished game
     QString contestGame;                                  // the contest game played here, or empty
     bool fromSession = false;                             // created by a connected user (deleted when empty)
+    QString absent;                                       // the player whose connection dropped during the game
+    qint64 absentSince = 0;                               // when it dropped (ms since the epoch)
     // Each player's clock as his last move or pass reported it (black first): main
     // seconds left and byo-yomi periods; the rule's full time at a game start.
     std::array<qint32, 2> mainLeft{1800, 1800}, periodsLeft{3, 3};
@@ -120,4 +124,14 @@ public:
     TKQSERObjectPtr listWire(const QString& account, qint32 kind) const;
     // A free room number.
     qint32 nextRoomNumber() const { return rooms.isEmpty() ? 1 : rooms.lastKey() + 1; }
+    // A new room of that type and notice under a free number, without users.
+    TKQLocalRoom& addRoom(qint32 type, const QString& msg)
+    {
+        const qint32 num = nextRoomNumber();
+        TKQLocalRoom& r = rooms[num];
+        r.num = num;
+        r.type = type;
+        r.msg = msg;
+        return r;
+    }
 };

@@ -44,7 +44,7 @@ QByteArray inflateAll(const QByteArray& in)
 
 TKQLocalLessonVideos::TKQLocalLessonVideos(qint32 game, QString folder) : m_game(game), m_folder(std::move(folder))
 {
-    m_sample.id = game == 3 ? QStringLiteral("IV1") : QStringLiteral("CV1");
+    m_sample.id = game == 3 ? QStringLiteral("IV1") : game == 2 ? QStringLiteral("CV1") : QStringLiteral("GV1");
     m_sample.owner = QStringLiteral("teacher");
     m_sample.name = QStringLiteral("Sample lesson");
     // The list shows a category and the speaker of each recording.
@@ -57,11 +57,20 @@ TKQLocalLessonVideos::TKQLocalLessonVideos(qint32 game, QString folder) : m_game
 
 QByteArray TKQLocalLessonVideos::sampleRecording(qint32 game)
 {
-    const qint32 base = game == 3 ? 2000 : 1000;
-    // The initial state of an empty board: mode -1, no record, no lists.
-    QByteArray msgs = frame(-1, base, Q(I(-1), S(QString()), I(-1), Q(), Q(), Q(), Q(), Q()));
-    msgs += frame(5, base + 6, I(0)); // the opening position
-    msgs += frame(10, base + 18, S(QStringLiteral("Welcome to the lesson.")));
+    QByteArray msgs;
+    if (game == 1) {
+        // An empty board of 19 lines at time 0, then two stones and a mark.
+        msgs = frame(0, 100, Q(I(19), Q(), Q()));
+        msgs += frame(5, 103, Q(I(3), I(3), I(1)));
+        msgs += frame(10, 103, Q(I(15), I(15), I(2)));
+        msgs += frame(20, 104, Q(I(9), I(9), S(QStringLiteral("A"))));
+    } else {
+        const qint32 base = game == 3 ? 2000 : 1000;
+        // The initial state of an empty board: mode -1, no record, no lists.
+        msgs = frame(-1, base, Q(I(-1), S(QString()), I(-1), Q(), Q(), Q(), Q(), Q()));
+        msgs += frame(5, base + 6, I(0)); // the opening position
+        msgs += frame(10, base + 18, S(QStringLiteral("Welcome to the lesson.")));
+    }
     const qint32 seconds = 3;
     QByteArray data;
     data.append(char(game));
@@ -87,7 +96,9 @@ QList<TKQLocalLessonVideo> TKQLocalLessonVideos::all() const
 {
     QList<TKQLocalLessonVideo> out{m_sample};
     if (!m_folder.isEmpty()) {
-        const QString ext = m_game == 3 ? QStringLiteral("*.igd") : QStringLiteral("*.cgd");
+        const QString ext = m_game == 3   ? QStringLiteral("*.igd")
+                            : m_game == 2 ? QStringLiteral("*.cgd")
+                                          : QStringLiteral("*.sgd");
         const QFileInfoList files = QDir(m_folder).entryInfoList({ext}, QDir::Files, QDir::Name);
         for (const QFileInfo& fi : files) {
             QFile f(fi.absoluteFilePath());
@@ -98,7 +109,10 @@ QList<TKQLocalLessonVideo> TKQLocalLessonVideos::all() const
             v.seconds = secondsOf(v.data);
             if (v.seconds < 0)
                 continue;
-            v.id = (m_game == 3 ? QStringLiteral("IF") : QStringLiteral("CF")) + fi.completeBaseName();
+            v.id = (m_game == 3   ? QStringLiteral("IF")
+                    : m_game == 2 ? QStringLiteral("CF")
+                                  : QStringLiteral("GF")) +
+                   fi.completeBaseName();
             v.owner = QStringLiteral("local");
             v.name = fi.completeBaseName();
             v.type = QStringLiteral("Lessons");

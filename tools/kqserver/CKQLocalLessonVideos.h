@@ -1,5 +1,5 @@
-// The local server's recorded lessons of the two chess games: a sample recording of each
-// game and the recording files (*.cgd, *.igd) of a folder, read again at every request so
+// The local server's recorded lessons of the three games: a sample recording of each game
+// and the recording files (*.sgd, *.cgd, *.igd) of a folder, read again at every request so
 // that a lesson saved there while the server runs is offered at once; the pages that the
 // recorded-lesson lists ask for and the data of one recording.
 #pragma once
@@ -24,7 +24,7 @@ public:
     // Entries of one page; a shorter page is the last one.
     static constexpr qint32 PageEntries = 28;
 
-    // game: 2 Chinese chess, 3 chess (the recording's game byte); folder may be empty.
+    // game: 1 Go, 2 Chinese chess, 3 chess (the recording's game byte); folder may be empty.
     TKQLocalLessonVideos(qint32 game, QString folder);
 
     // Page pgidx (from 0) for a search key: 1000 by type (the type key), 1002 by id,

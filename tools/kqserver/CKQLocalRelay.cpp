@@ -1,4 +1,4 @@
-// The local server's relayed chess games: the consoles of their operators. A room the
+// The local server's relayed games of the three games: the consoles of their operators. A room the
 // hall's room-creation dialog asks for starts empty; with --relay-game the hall holds a
 // sample game already running, which its operator (a manager: an account of
 // --contest-managers) enters from the hall. Only the room's operator (its owner: the
@@ -25,6 +25,7 @@ enum : qint32 {
     OpInfo = 1102,
     OpStart = 1104,
     OpMove = 1106,
+    OpPass = 1107, // Go only
     OpRegret = 1108,
     OpMidInfo = 1109,
     OpOver = 1110,
@@ -70,10 +71,11 @@ std::vector<std::array<qint32, 5>> TKQLocalRelayGame::sampleIChsMoves()
 
 void TKQLocalServer::makeRelay()
 {
-    for (qint32 base : {20000, 30000})
+    for (qint32 base : {0, 20000, 30000})
         for (qint32 op :
              {OpCreate, OpInfo, OpStart, OpMove, OpRegret, OpMidInfo, OpOver, OpSave, OpExitKeep, OpExitDelete, OpAuth})
             m_handlers.insert(base + op, &TKQLocalServer::onRelay);
+    m_handlers.insert(OpPass, &TKQLocalServer::onRelay);
     if (m_opt.relayGame != 1 && m_opt.relayGame != 2)
         return;
     const bool chess = m_opt.relayGame == 2;
@@ -106,6 +108,15 @@ void TKQLocalServer::sendRelayEntry(TSession& s, TKQLocalRoom& r)
     }
     r.owner = s.userId;
     const TKQLocalRelayGame& g = m_relays[r.num];
+    if (r.chess == KQChessType::Go) {
+        auto go =
+            Q(I(r.num), S(g.fstname), S(g.fstfcid), S(g.fstlevel), S(g.bkname), S(g.bkfcid), S(g.bklevel), S(g.gmname),
+              I(g.lmtm), I(g.lmsec), I(g.secct), S(g.yet), S(g.otherinfo), I(g.mode), B(g.saved), S(g.result),
+              S(g.commentator), Q(I(g.fstClock[0]), I(g.fstClock[1])), Q(I(g.bkClock[0]), I(g.bkClock[1])));
+        go->append(rowList(r.stones));
+        send(s, T_REPLY, OpEntry, std::move(go));
+        return;
+    }
     auto body =
         Q(I(r.num), S(g.fstname), S(g.fstfcid), S(g.fstlevel), S(g.bkname), S(g.bkfcid), S(g.bklevel), S(g.gmname),
           I(g.lmtm), I(g.lmstptm), I(g.lmsec), I(g.secct), S(g.otherinfo), I(g.mode), B(g.saved), S(g.result),
@@ -116,9 +127,10 @@ void TKQLocalServer::sendRelayEntry(TSession& s, TKQLocalRoom& r)
 
 void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
 {
-    const qint32 base = m.get_Head_Operation() >= 30000 ? 30000 : 20000;
+    const qint32 base = m.get_Head_Operation() >= 30000 ? 30000 : m.get_Head_Operation() >= 20000 ? 20000 : 0;
     const qint32 op = m.get_Head_Operation() - base;
     const bool chess = base == 30000;
+    const bool go = base == 0;
     const TKQTrsBodyReader b(m.MSG_Body.get());
     if (op == OpCreate) {
         if (!mayOperateRelay(s.userId)) {
@@ -126,7 +138,7 @@ void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
             return;
         }
         TKQLocalRoom& r = openRoom(KQRoomType::VirtualGame, b.get<QString>(0).value_or(QString()), s.userId);
-        r.chess = chess ? KQChessType::Chess : KQChessType::ChineseChess;
+        r.chess = go ? KQChessType::Go : chess ? KQChessType::Chess : KQChessType::ChineseChess;
         m_relays[r.num] = TKQLocalRelayGame();
         send(s, T_REPLY, base + OpCreate + 1, I(r.num));
         sendRoomUpdate(r);
@@ -151,8 +163,14 @@ void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
         }
         g.fstname = text(1), g.fstfcid = text(2), g.fstlevel = text(3);
         g.bkname = text(4), g.bkfcid = text(5), g.bklevel = text(6), g.gmname = text(7);
-        g.lmtm = number(8), g.lmstptm = number(9), g.lmsec = number(10), g.secct = number(11);
-        g.otherinfo = text(12);
+        if (go) {
+            // Go has no time per move; a note on black comes before the other information.
+            g.lmtm = number(8), g.lmsec = number(9), g.secct = number(10);
+            g.yet = text(11), g.otherinfo = text(12);
+        } else {
+            g.lmtm = number(8), g.lmstptm = number(9), g.lmsec = number(10), g.secct = number(11);
+            g.otherinfo = text(12);
+        }
         answer(OpInfo + 1, true);
         return;
     case OpStart: {
@@ -160,6 +178,7 @@ void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
         if (ok) {
             g.mode = 2;
             g.fstClock = g.bkClock = {g.lmtm, g.secct};
+            r.stones.clear();
             r.ccMoves.clear();
             r.icMoves.clear();
             r.status = KQRoomStatus::Playing;
@@ -173,16 +192,29 @@ void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
             return;
         const TKQTrsBodyReader pts = b.sub(1), fst = b.sub(2), bk = b.sub(3);
         const auto at = [](const TKQTrsBodyReader& v, int i) { return v.get<qint32>(i).value_or(-1); };
-        if (chess)
+        if (go)
+            r.stones.push_back({at(pts, 0), at(pts, 1), at(pts, 2)});
+        else if (chess)
             r.icMoves.push_back({at(pts, 0), at(pts, 1), at(pts, 2), at(pts, 3), qMax(0, at(pts, 4))});
         else
             r.ccMoves.push_back({at(pts, 0), at(pts, 1), at(pts, 2), at(pts, 3)});
         g.fstClock = {at(fst, 0), at(fst, 1)};
         g.bkClock = {at(bk, 0), at(bk, 1)};
-        log(QStringLiteral("relayed room %1: move %2").arg(rmid).arg(chess ? r.icMoves.size() : r.ccMoves.size()));
+        log(QStringLiteral("relayed room %1: move %2")
+                .arg(rmid)
+                .arg(go      ? r.stones.size()
+                     : chess ? r.icMoves.size()
+                             : r.ccMoves.size()));
         return;
     }
+    case OpPass:
+        // A pass of the side to move, as the board keeps it (x -1).
+        if (go && g.mode == 2)
+            r.stones.push_back({r.stones.empty() || r.stones.back()[0] == 2 ? 1 : 2, -1, -1});
+        return;
     case OpRegret:
+        if (go && !r.stones.empty())
+            r.stones.pop_back();
         if (chess && !r.icMoves.empty())
             r.icMoves.pop_back();
         if (!chess && !r.ccMoves.empty())

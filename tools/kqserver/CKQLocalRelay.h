@@ -1,7 +1,8 @@
 #pragma once
-// What the local server keeps of a relayed (virtual) chess game: the operator's game
-// information, its state, its result and commentator, both clocks; the moves stay in the
-// hall room (ccMoves, icMoves) and the operator is the room's owner.
+// What the local server keeps of a relayed (virtual) game of any of the three games: the
+// operator's game information, its state, its result and commentator, both clocks; the moves
+// stay in the hall room (stones, ccMoves, icMoves) and the operator is the room's owner. The
+// first side is the one that moves first (Go black), the other is `bk`.
 #include <QString>
 
 #include <array>
@@ -12,6 +13,7 @@ struct TKQLocalRelayGame
     QString fstname, fstfcid, fstlevel, bkname, bkfcid, bklevel, gmname;
     qint32 lmtm = 0, lmstptm = 0, lmsec = 0, secct = 0;
     QString otherinfo;
+    QString yet;     // Go: the game information's note on black
     qint32 mode = 1; // 1 before the start, 2 running, 3 over
     bool saved = false;
     QString result, commentator;

@@ -6,6 +6,7 @@
 #include "protocol/CKQTrsBodyReader.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QtEndian>
 #include <QFileInfo>
 
@@ -93,6 +94,11 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         m_handlers.insert(op, &TKQLocalServer::onLessonBoard);
     for (qint32 op : {500, 503, 505, 507})
         m_handlers.insert(op, &TKQLocalServer::onLessonControl);
+    makeMoney();
+    makeOwnerOps();
+    makeAbsence();
+    makePrize();
+    makeGoLists();
     makeContest();
     makeBroadcast();
     makeCChs();
@@ -113,6 +119,17 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     m_group = std::make_unique<TKQLocalGroup>([this](const QString& id, qint32 type, qint32 op,
                                                      const TKQGONETSERObject* body) { sendTo(id, type, op, body); },
                                               [this](const QString& id) { return sessionOf(id) != nullptr; });
+    m_group->setMoney(m_money.get());
+    m_group->setLeft([this](const QString& id) {
+        if (m_hall.users.contains(id)) {
+            m_hall.users[id].group = 0;
+            m_hall.users[id].typeFlags = m_league->typeFlags(id, m_group->typeFlags(id));
+            if (isManager(id))
+                m_hall.users[id].typeFlags[4] = QLatin1Char('1');
+            const TKQSERObjectPtr w = m_hall.users[id].wire();
+            sendToAll(T_BROADCAST, 105, w.get());
+        }
+    });
     for (qint32 op : TKQLocalGroup::requests())
         m_handlers.insert(op, &TKQLocalServer::onGroup);
     if (m_opt.groupContest)
@@ -416,7 +433,7 @@ void TKQLocalServer::onDisconnected(QTcpSocket* socket)
         return;
     const QList<qint32> rooms = m_hall.rooms.keys();
     for (qint32 r : rooms)
-        if (m_hall.rooms.contains(r) && m_hall.rooms[r].users.contains(id))
+        if (m_hall.rooms.contains(r) && m_hall.rooms[r].users.contains(id) && !keepForReturn(id, m_hall.rooms[r]))
             leaveRoom(id, r);
     for (QStringList& ready : m_ready)
         ready.removeAll(id);
@@ -496,6 +513,8 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     const bool newMember = !outsider && m_group->join(u.id, u.nick);
     u.group = m_group->isMember(u.id) ? TKQLocalGroup::Id : 0;
     u.typeFlags = m_league->typeFlags(u.id, m_group->typeFlags(u.id));
+    if (isManager(u.id))
+        u.typeFlags[4] = QLatin1Char('1');
     send(s, T_REPLY, 1, Q(I(0), I(0), I(0)));
     sendLoginInformation(s);
     const TKQSERObjectPtr w = u.wire();
@@ -503,7 +522,10 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     // The others know the user from the hall before the group's news of him.
     if (m_group->isMember(u.id))
         m_group->welcome(u.id, newMember);
-    m_group->holdings(u.id);
+    m_money->holdings(u.id);
+    returnToGames(s);
+    if (m_prize)
+        m_prize->loggedIn(u.id, QDateTime::currentMSecsSinceEpoch());
     m_area->loggedIn(u.id);
     m_league->loggedIn(u.id);
     QStringList online;
@@ -680,6 +702,11 @@ void TKQLocalServer::onChat(TSession& s, const TKQGONETSERMessage& m)
     const auto room = b.get<qint32>(0);
     if (!room || b.count() < 3)
         return;
+    // A user whose chat a manager forbade, or the room's owner, says nothing there.
+    if (m_banned.contains(s.userId) || m_forbidden.contains({*room, s.userId})) {
+        log(QStringLiteral("ignored: chat of %1, who may not chat in room %2").arg(s.userId).arg(*room));
+        return;
+    }
     // The line goes out under the sender's own id, whatever id it names.
     const TKQSERObjectPtr body = withElement(m.MSG_Body.get(), 1, S(s.userId));
     const qint32 op = m.get_Head_Operation();
@@ -720,6 +747,15 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
         return;
     }
     TKQLocalRoom& r = m_hall.rooms[*rmid];
+    if (m_keptOut.contains({r.num, s.userId})) {
+        log(QStringLiteral("ignored: %1 was removed from room %2").arg(s.userId).arg(r.num));
+        return;
+    }
+    // A relayed game's console is only for the managers who operate it.
+    if (r.type == KQRoomType::VirtualGame && m_relays.contains(r.num) && !mayOperateRelay(s.userId)) {
+        log(QStringLiteral("ignored: %1 may not operate relayed room %2").arg(s.userId).arg(r.num));
+        return;
+    }
     if (!r.pwd.isEmpty() && b.get<QString>(1).value_or(QString()) != r.pwd && !r.isPlayer(s.userId)) {
         log(QStringLiteral("ignored: wrong password for room %1").arg(r.num));
         return;
@@ -750,6 +786,11 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
     } else if (r.type == KQRoomType::Game && (r.chess == KQChessType::ChineseChess || r.chess == KQChessType::Chess) &&
                !r.isPlayer(s.userId)) {
         sendBoardEntry(s, r);
+    } else if (m_prize && m_prize->entered(r.num, s.userId)) {
+        // The prize room's state went to him.
+    } else if (m_webBroadcasts.contains(r.num)) {
+        const TWebBroadcast& w = m_webBroadcasts[r.num];
+        send(s, T_REPLY, 1181, Q(I(r.num), I(w.chess), S(w.url), S(r.msg)));
     } else if (r.type == KQRoomType::VirtualGame && m_relays.contains(r.num)) {
         sendRelayEntry(s, r);
     } else if (r.type == KQRoomType::Lesson && r.chess != KQChessType::Go && s.userId != r.owner) {
@@ -767,6 +808,7 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
     }
     sendToRoom(r, T_REPLY, 907, entered.get(), {s.userId});
     sendRoomUpdate(r);
+    m_money->entered(r.num, s.userId);
 }
 
 void TKQLocalServer::onExitRoom(TSession& s, const TKQGONETSERMessage& m)
@@ -790,7 +832,12 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
     if (TKQLocalContest* game = contestOfRoom(roomId))
         game->left(userId);
     if (r.fromSession && r.users.isEmpty()) {
+        m_money->roomGone(roomId);
+        m_webBroadcasts.remove(roomId);
         m_hall.rooms.remove(roomId);
+        // A new room of the same number is another room.
+        erase_if(m_keptOut, [roomId](const QPair<qint32, QString>& k) { return k.first == roomId; });
+        erase_if(m_forbidden, [roomId](const QPair<qint32, QString>& k) { return k.first == roomId; });
         m_chessLessonOps.erase(roomId);
         const TKQSERObjectPtr body = I(roomId);
         sendToAll(T_REQUEST, 991, body.get());
@@ -801,11 +848,7 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
 
 TKQLocalRoom& TKQLocalServer::openRoom(qint32 type, const QString& msg, const QString& owner)
 {
-    const qint32 num = m_hall.nextRoomNumber();
-    TKQLocalRoom& r = m_hall.rooms[num];
-    r.num = num;
-    r.type = type;
-    r.msg = msg;
+    TKQLocalRoom& r = m_hall.addRoom(type, msg);
     r.owner = owner;
     r.users << owner;
     r.fromSession = true;
@@ -956,6 +999,7 @@ void TKQLocalServer::onGameStart(TSession& s, const TKQGONETSERMessage& m)
     r.white = r.rival(*black);
     r.newGame();
     r.startClocks();
+    openBets(r);
     sendTo(r.rival(s.userId), T_REQUEST, 606, m.MSG_Body.get());
     sendToRoom(r, T_BROADCAST, 607, Q(S(r.black), S(r.white), r.arrangementOrDefault()).get(), {r.owner, r.challenger});
     sendRoomUpdate(r);
@@ -1076,6 +1120,7 @@ void TKQLocalServer::endGame(TKQLocalRoom& r, const QString& winner, const QStri
     r.status = KQRoomStatus::Over;
     r.winner = winner;
     r.score = score;
+    settleBets(r);
     m_records.addFinished(r, m_hall.users, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     // The owner may now open a review of the game.
     if (!r.owner.isEmpty())
@@ -1110,8 +1155,11 @@ void TKQLocalServer::onReGame(TSession& s, const TKQGONETSERMessage& m)
         return;
     }
     TKQLocalRoom& r = m_hall.rooms[*rmid];
-    if (m_reGames.handle(r, s.userId, m))
+    if (m_reGames.handle(r, s.userId, m)) {
+        if (r.status == KQRoomStatus::Playing && m_money->betState(r.num) != TKQLocalMoney::BetsOpen)
+            openBets(r);
         sendRoomUpdate(r);
+    }
 }
 
 // Records.
@@ -1285,6 +1333,7 @@ void TKQLocalServer::makeContest()
         for (const QString& id : users.mid(1))
             r.users << id;
         r.status = KQRoomStatus::Playing;
+        openBets(r);
         return r.num;
     };
     auto over = [this](qint32 rmid, const QString& winner, const QString& score) {
@@ -1378,10 +1427,21 @@ void TKQLocalServer::makeBroadcast()
     auto phase = [this, rmid](qint32 p) {
         if (!m_hall.rooms.contains(rmid))
             return;
-        m_hall.rooms[rmid].status = p == 2   ? KQRoomStatus::Playing
-                                    : p == 3 ? KQRoomStatus::Over
-                                             : KQRoomStatus::Waiting;
-        sendRoomUpdate(m_hall.rooms[rmid]);
+        TKQLocalRoom& room = m_hall.rooms[rmid];
+        const qint32 was = room.status;
+        room.status = p == 2 ? KQRoomStatus::Playing : p == 3 ? KQRoomStatus::Over : KQRoomStatus::Waiting;
+        // Bets on the live game from its start to its end, paid out by the record's result.
+        if (room.status == KQRoomStatus::Playing && was != KQRoomStatus::Playing) {
+            room.winner.clear();
+            openBets(room);
+        } else if (room.status == KQRoomStatus::Over && was == KQRoomStatus::Playing) {
+            const QString words = m_broadcast ? m_broadcast->resultWords() : QString();
+            room.winner = words.startsWith(QLatin1String("Black"))   ? room.black
+                          : words.startsWith(QLatin1String("White")) ? room.white
+                                                                     : QString();
+            settleBets(room);
+        }
+        sendRoomUpdate(room);
     };
     m_broadcast = std::make_unique<TKQLocalBroadcast>(m_opt.broadcast, std::move(game), rmid, related.num,
                                                       m_opt.broadcastInterval, send, users, who, phase,

@@ -14,6 +14,8 @@
 #include "CKQLocalCustom.h"
 #include "CKQLocalLeague.h"
 #include "CKQLocalMail.h"
+#include "CKQLocalMoney.h"
+#include "CKQLocalPrize.h"
 #include "CKQLocalCChsRecords.h"
 #include "CKQLocalRecords.h"
 #include "CKQLocalReGame.h"
@@ -30,6 +32,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 #include <functional>
 #include <memory>
@@ -74,8 +77,17 @@ struct TKQLocalServerOptions
     // Five members in the group's North branch (four samples added), for its contests.
     bool groupContest = false;
 
+    // A lottery room and a reward room in the hall; the lottery draws every prizeInterval
+    // milliseconds (0: only on command, TKQLocalServer::prize()->draw()).
+    bool prizeRooms = false;
+    qint32 prizeInterval = 60000;
+    // Seconds a game waits for a player whose connection dropped before his rival's claim ends it.
+    qint32 absenceWait = 300;
     // Accounts that log in as contest managers (they run the leagues).
     QStringList contestManagers;
+    // Accounts that log in as the service's managers (removals, chat bans, system messages,
+    // game decisions, calls into rooms).
+    QStringList managers;
     // A personal Go league open for registration among the sample data.
     bool sampleLeague = false;
     // The contest area's sample custom contests held in full (their information dialogs open).
@@ -122,6 +134,12 @@ public:
     QList<qint32> relayRooms() const { return m_relays.keys(); }
     // The users' mailboxes.
     TKQLocalMail& mail() { return *m_mail; }
+    // Every account's money and the rooms' bets.
+    const TKQLocalMoney& money() const { return *m_money; }
+    // The prize rooms, or none.
+    TKQLocalPrize* prize() const { return m_prize.get(); }
+    // Whether a user may not chat in a room (its owner forbade it).
+    bool chatForbidden(qint32 rmid, const QString& userId) const { return m_forbidden.contains({rmid, userId}); }
     // The sample user group every account joins.
     const TKQLocalGroup& group() const { return *m_group; }
     // The contest area's registrations.
@@ -270,7 +288,43 @@ private:
     // The chess rooms' server record lists and records (CKQLocalServerChessLists.cpp).
     void onChessServerRecords(TSession& s, const TKQGONETSERMessage& m);
     void onMail(TSession& s, const TKQGONETSERMessage& m);
+    // Money and bets (CKQLocalServerMoney.cpp): the requests, and the bets of a room's game
+    // opened at its start and paid out at its end.
+    void makeMoney();
+    void onMoney(TSession& s, const TKQGONETSERMessage& m);
+    void openBets(const TKQLocalRoom& r);
+    void settleBets(const TKQLocalRoom& r);
+    std::unique_ptr<TKQLocalMoney> m_money;
+    // The prize rooms and the web broadcasts (CKQLocalServerPrize.cpp).
+    void makePrize();
+    void onPrize(TSession& s, const TKQGONETSERMessage& m);
+    void onWebBroadcast(TSession& s, const TKQGONETSERMessage& m);
+    std::unique_ptr<TKQLocalPrize> m_prize;
+    QTimer* m_drawTimer = nullptr;
+    struct TWebBroadcast
+    {
+        qint32 chess = 0;
+        QString url;
+    };
+    QMap<qint32, TWebBroadcast> m_webBroadcasts; // by room number
+    // Short messages, the room owner's and the managers' operations (CKQLocalServerOwner.cpp).
+    void makeOwnerOps();
+    void onShortMessage(TSession& s, const TKQGONETSERMessage& m);
+    void onOwnerOp(TSession& s, const TKQGONETSERMessage& m);
+    void onManagerOp(TSession& s, const TKQGONETSERMessage& m);
+    bool isManager(const QString& userId) const { return m_opt.managers.contains(userId); }
+    QSet<QPair<qint32, QString>> m_forbidden; // (room, user): the owner forbade his chat there
+    QSet<QString> m_banned;                   // users whose chat a manager forbade everywhere
+    QSet<QPair<qint32, QString>> m_keptOut;   // (room, user): removed, may not come back in
     void onGroup(TSession& s, const TKQGONETSERMessage& m);
+    // A player's lost connection during a game of a play room (CKQLocalServerAbsent.cpp): the
+    // room is told and the game waits for him; the rival's claim when the wait is over ends it
+    // (the absent player loses), a login of the absent player takes him back into it.
+    void makeAbsence();
+    // True when the user's place in the room is kept for his return.
+    bool keepForReturn(const QString& userId, TKQLocalRoom& r);
+    void onAbsenceClaim(TSession& s, const TKQGONETSERMessage& m);
+    void returnToGames(TSession& s);
     void onLeague(TSession& s, const TKQGONETSERMessage& m);
     // Chinese-chess and chess lessons (CKQLocalServerSclChess.cpp): the teacher's room, the
     // teacher's board operations relayed to the pupils and kept since the last clearing,
@@ -283,6 +337,15 @@ private:
     // The recorded-lesson lists and recordings of both chess games.
     void onChessLessonVideos(TSession& s, const TKQGONETSERMessage& m);
     std::unique_ptr<TKQLocalLessonVideos> m_lessonVideos[2];
+    // A user's Go records, the courseware collections and the Go recorded lessons
+    // (CKQLocalServerGoLists.cpp); a paid item costs its price once.
+    void makeGoLists();
+    void onGoLists(TSession& s, const TKQGONETSERMessage& m);
+    // Takes the price of a paid item from the user once; false (and the refusal sent) when he
+    // has not enough copper.
+    bool payOnce(TSession& s, const QString& item, qint32 price);
+    std::unique_ptr<TKQLocalLessonVideos> m_goVideos;
+    QSet<QPair<QString, QString>> m_paid; // (user, item)
     std::map<qint32, std::vector<std::pair<qint32, TKQSERObjectPtr>>> m_chessLessonOps;
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.

@@ -48,7 +48,7 @@ void TKQLocalServer::makeBoardGame(const TBoardGame& g)
         add(c.step, &TKQLocalServer::onBoardPlay);
     for (qint32 step = 241; step <= 269; step += 2)
         add(step, &TKQLocalServer::onBoardReview);
-    for (qint32 step : {221, 223, 225})
+    for (qint32 step : {221, 223, 225, 231, 233, 235})
         add(step, &TKQLocalServer::onBoardReGame);
 }
 
@@ -142,6 +142,7 @@ void TKQLocalServer::onBoardStart(TSession& s, const TKQGONETSERMessage& m)
     r->newGame();
     // Both clocks start at the rule's main time.
     r->startClocks();
+    openBets(*r);
     sendTo(r->rival(s.userId), T_REQUEST, g.base + 57, m.MSG_Body.get());
     sendToRoom(*r, T_BROADCAST, g.base + 58, Q(S(r->white), S(r->black), r->arrangementOrDefault()).get(),
                {r->owner, r->challenger});
@@ -229,6 +230,7 @@ void TKQLocalServer::endBoardGame(const TBoardGame& g, TKQLocalRoom& r, const QS
     r.status = KQRoomStatus::Over;
     r.winner = winner;
     r.score = code;
+    settleBets(r);
     sendToRoom(r, T_REPLY, g.base + 116, Q(I(r.num), S(winner), S(code)).get());
     if (g.keepRecord)
         (this->*g.keepRecord)(r, gameTypeOf(r));
@@ -236,12 +238,22 @@ void TKQLocalServer::endBoardGame(const TBoardGame& g, TKQLocalRoom& r, const QS
     if (!r.owner.isEmpty())
         sendTo(r.owner, T_REQUEST, g.base + 240, I(r.num).get());
     log(QStringLiteral("%1 game over in room %2: %3").arg(g.name).arg(r.num).arg(code));
-    // Another game with the colours exchanged, when the server offers one.
+    // Another game, when the server offers one: with the colours exchanged, or with the first
+    // mover named (the same one again, or for a handicap the loser, after a draw the other).
     if (m_opt.reGame != TKQReGameTerms::None && !r.challenger.isEmpty()) {
         r.ccReGame.clear();
-        const qint32 gametype = gameTypeOf(r);
-        sendTo(r.owner, T_REQUEST, g.base + 220, Q(I(r.num), I(gametype)).get());
-        sendTo(r.challenger, T_REQUEST, g.base + 222, Q(I(r.num), I(gametype)).get());
+        r.ccReGameFirst.clear();
+        if (m_opt.reGame == TKQReGameTerms::Exchanged) {
+            const qint32 gametype = gameTypeOf(r);
+            sendTo(r.owner, T_REQUEST, g.base + 220, Q(I(r.num), I(gametype)).get());
+            sendTo(r.challenger, T_REQUEST, g.base + 222, Q(I(r.num), I(gametype)).get());
+        } else {
+            r.ccReGameFirst = m_opt.reGame == TKQReGameTerms::Same ? r.white
+                              : winner.isEmpty()                   ? r.black
+                                                                   : r.rival(winner);
+            sendTo(r.owner, T_REQUEST, g.base + 230, Q(I(r.num), S(r.ccReGameFirst)).get());
+            sendTo(r.challenger, T_REQUEST, g.base + 232, Q(I(r.num), S(r.ccReGameFirst)).get());
+        }
     }
     sendRoomUpdate(r);
 }
@@ -289,29 +301,48 @@ void TKQLocalServer::onBoardReGame(TSession& s, const TKQGONETSERMessage& m)
         return;
     }
     TKQLocalRoom& r = *rp;
-    if (step == 225) {
-        // The owner starts the agreed game: the colours change hands.
+    // The steps of the offer that names the first mover are 10 above the others'; an answer
+    // in the form that was not offered is not taken.
+    const bool named = step >= 230;
+    const qint32 form = named ? 10 : 0;
+    if (named == r.ccReGameFirst.isEmpty()) {
+        log(QStringLiteral("ignored: a %1 re-game answer in the form not offered").arg(g.name));
+        return;
+    }
+    if (step - form == 225) {
+        // The owner starts the agreed game.
         if (s.userId != r.owner || r.ccReGame.value(r.owner) != 1 || r.ccReGame.value(r.challenger) != 1)
             return;
         r.ccReGame.clear();
-        std::swap(r.white, r.black);
+        if (named) {
+            r.white = r.ccReGameFirst;
+            r.black = r.rival(r.white);
+        } else {
+            std::swap(r.white, r.black);
+        }
+        r.ccReGameFirst.clear();
         r.newGame();
+        openBets(r);
         const qint32 gametype = gameTypeOf(r);
-        sendTo(r.challenger, T_REQUEST, g.base + 226, I(r.num).get());
-        sendToRoom(r, T_REQUEST, g.base + 227, Q(I(r.num), I(gametype), S(r.white), S(r.black)).get(),
+        sendTo(r.challenger, T_REQUEST, g.base + 226 + form, I(r.num).get());
+        sendToRoom(r, T_REQUEST, g.base + 227 + form,
+                   named ? Q(I(r.num), S(r.white), S(r.black)).get()
+                         : Q(I(r.num), I(gametype), S(r.white), S(r.black)).get(),
                    {r.owner, r.challenger});
         log(QStringLiteral("%1 re-game in room %2, %3 %4").arg(g.name).arg(r.num).arg(g.firstName).arg(r.white));
         sendRoomUpdate(r);
         return;
     }
     // 221 the owner's answer, 223 the challenger's.
-    if ((step == 221) != (s.userId == r.owner))
+    if ((step - form == 221) != (s.userId == r.owner))
         return;
     r.ccReGame.insert(s.userId, b.get<bool>(1).value_or(false) ? 1 : 0);
     if (r.ccReGame.size() < 2)
         return;
     const bool both = r.ccReGame.value(r.owner) == 1 && r.ccReGame.value(r.challenger) == 1;
-    sendTo(r.owner, T_REPLY, g.base + 224, Q(I(r.num), B(both)).get());
-    if (!both)
+    sendTo(r.owner, T_REPLY, g.base + 224 + form, Q(I(r.num), B(both)).get());
+    if (!both) {
         r.ccReGame.clear();
+        r.ccReGameFirst.clear();
+    }
 }

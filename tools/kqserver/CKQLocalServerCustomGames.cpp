@@ -26,6 +26,7 @@ TKQLocalContest* TKQLocalServer::openContestGame(qint32 chstype, const QString& 
         for (const QString& id : users.mid(1))
             r.users << id;
         r.status = KQRoomStatus::Playing;
+        openBets(r);
         if (opened)
             opened(r.num);
         return r.num;

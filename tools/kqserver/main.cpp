@@ -89,6 +89,11 @@ int main(int argc, char** argv)
                         "the contest button (e.g. --contest-managers boss, then log in as boss); every other "
                         "account's contest button opens the league window of participants."),
          QStringLiteral("ids")},
+        {QStringLiteral("managers"),
+         QStringLiteral("These comma-separated accounts log in as the service's managers: they remove users from "
+                        "rooms and from the service, forbid chat everywhere, send system messages, decide games "
+                        "and are called into rooms (e.g. --managers admin)."),
+         QStringLiteral("ids")},
         {QStringLiteral("sample-custom"),
          QStringLiteral("Holds the contest area's sample custom contests in full, so that their information "
                         "dialogs open and users register, put money in and contest managers run them.")},
@@ -101,6 +106,15 @@ int main(int argc, char** argv)
          QStringLiteral("owner,a,b")},
         {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go, cchess or ichess."),
          QStringLiteral("go|cchess|ichess"), QStringLiteral("go")},
+        {QStringLiteral("prize-rooms"),
+         QStringLiteral("Holds a lottery room and a reward room in the hall: stones bought with copper and drawn "
+                        "every --prize-interval milliseconds, boxes opened for a random amount.")},
+        {QStringLiteral("prize-interval"), QStringLiteral("Milliseconds between two draws of the lottery."),
+         QStringLiteral("ms"), QStringLiteral("60000")},
+        {QStringLiteral("absence-wait"),
+         QStringLiteral("Seconds a game in a play room waits for a player whose connection dropped; after them "
+                        "his rival's claim ends it, before them his return to the game."),
+         QStringLiteral("seconds"), QStringLiteral("300")},
         {QStringLiteral("regame"),
          QStringLiteral("What the players of a finished game are offered: another game with the colours "
                         "exchanged (default), the same colours, a handicap game (the winner gives odds), or off."),
@@ -178,6 +192,7 @@ int main(int argc, char** argv)
     opt.sampleLeague = p.isSet(QStringLiteral("sample-league"));
     opt.sampleCustom = p.isSet(QStringLiteral("sample-custom"));
     opt.sampleSeries = p.value(QStringLiteral("sample-series")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    opt.managers = p.value(QStringLiteral("managers")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (p.isSet(QStringLiteral("contest-managers")))
         opt.contestManagers = p.value(QStringLiteral("contest-managers")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (const QString g = p.value(QStringLiteral("contest-game")); g == QLatin1String("cchess")) {
@@ -205,6 +220,23 @@ int main(int argc, char** argv)
     } else if (!g.isEmpty()) {
         QTextStream(stderr) << "kqserver: --relay-game takes cchess or ichess\n";
         return 2;
+    }
+    opt.prizeRooms = p.isSet(QStringLiteral("prize-rooms"));
+    {
+        bool ok = false;
+        opt.prizeInterval = p.value(QStringLiteral("prize-interval")).toInt(&ok);
+        if (!ok || opt.prizeInterval < 0) {
+            QTextStream(stderr) << "kqserver: --prize-interval takes milliseconds\n";
+            return 2;
+        }
+    }
+    {
+        bool ok = false;
+        opt.absenceWait = p.value(QStringLiteral("absence-wait")).toInt(&ok);
+        if (!ok || opt.absenceWait < 0) {
+            QTextStream(stderr) << "kqserver: --absence-wait takes a number of seconds\n";
+            return 2;
+        }
     }
     if (!TKQLocalReGames::parseTerms(p.value(QStringLiteral("regame")), &opt.reGame)) {
         QTextStream(stderr) << "kqserver: --regame takes exchanged, same, handicap or off\n";
