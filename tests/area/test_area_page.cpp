@@ -474,6 +474,48 @@ TEST(AreaPage, DoubleScoreContests)
     EXPECT_TRUE(db.doCan_AppDbScrGm(1));
 }
 
+// A double-score game's end by its result: a void game (5) of a known room tells the
+// room that nobody won before the question and closes its tab after it; any other
+// result, or a game without a room, leaves the rooms alone.
+TEST(AreaPage, AVoidDoubleScoreGameEndsAndClosesItsRoom)
+{
+    struct Case
+    {
+        const char* what;
+        qint32 result, rmid, chess;
+        bool gameKnown;
+        QStringList rooms;
+    } cases[] = {
+        {"void, Chinese chess", 5, 41, 1, true, {"void 1 41", "ask", "close 41"}},
+        {"void, Go", 5, 17, 0, true, {"void 0 17", "ask", "close 17"}},
+        {"void, chess", 5, 9, 2, true, {"void 2 9", "ask", "close 9"}},
+        {"void without a room", 5, 0, 1, true, {"ask"}},
+        {"void of an unknown game", 5, 41, 1, false, {"ask"}},
+        {"won", 1, 41, 1, true, {"ask"}},
+        {"the other void form", 4, 41, 1, true, {"ask"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TKQStandInMainWindow win(realLang());
+        TAreaServices svc;
+        TAreaHost host;
+        TFmZRArea page(host);
+        IKQZRAreaDbScr& db = page;
+        TKQZRContestInfo c;
+        c.set_ContestSeqID(QStringLiteral("2~1~3~9~d~t"));
+        c.zrcnt_chstype = k.chess;
+        TKQZRGameInfo g = game("2~1~3~9~d~t", "3~1~3~9~d~x~1~1", k.rmid, "Me", "Bob");
+        g.zrgm_fstusid = QStringLiteral("test_mainid");
+        g.zrgm_chstype = k.chess;
+        if (k.gameKnown)
+            host.model.rec_NewScrCnt(c, g);
+        else
+            host.model.ZRCnt_Mng.add_NewContestGame(c, {});
+        db.dRec_SelfDBScrCntOver("2~1~3~9~d~t", "3~1~3~9~d~x~1~1", k.result, 3, "0", "1", "2", "1040");
+        EXPECT_EQ(host.rooms, k.rooms) << host.rooms.join('|').toStdString();
+    }
+}
+
 // The score replies' money and notices, the local fee check, and the stage result.
 TEST(AreaPage, ScoreContestRepliesMoneyAndStages)
 {

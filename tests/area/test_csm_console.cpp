@@ -45,11 +45,11 @@ public:
     {
         sent << QStringLiteral("stage %1 %2").arg(id).arg(mark);
     }
-    void csm_AddFunds(const QString&, qint64 amount, qint32) override
+    void csm_AddFunds(const QString&, qint64 amount, const QString& side) override
     {
-        sent << QStringLiteral("funds %1").arg(amount);
+        sent << QStringLiteral("funds %1 %2").arg(amount).arg(side);
     }
-    void csm_SetConditions(const QString&, qint32 side, qint64 minimum) override
+    void csm_SetConditions(const QString&, const QString& side, qint64 minimum) override
     {
         sent << QStringLiteral("conditions %1 %2").arg(side).arg(minimum);
     }
@@ -255,7 +255,8 @@ TEST_F(CsmConsole, MoneyButtonsComeBack)
     EXPECT_TRUE(dlg->SBtn_BsMng_IjtDoUpd->isEnabled()) << "a refusal gives the button back";
     EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
 
-    // A wrong amount and a short purse leave the add button usable.
+    // A wrong amount can be typed again; a short purse offers money and leaves the
+    // add button off until the contest is shown again.
     dlg->Edt_BsMng_Addivt->setText("15,000");
     QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
     EXPECT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled());
@@ -263,10 +264,61 @@ TEST_F(CsmConsole, MoneyButtonsComeBack)
     dlg->Edt_BsMng_Addivt->setText("20,000");
     QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
     EXPECT_EQ(host->offered.size(), 1);
-    EXPECT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_BsMng_Addivt->isEnabled());
+    EXPECT_NE(host->sent.last().left(5), "funds");
     host->copper = 1000000;
+    dlg->doRefresh_SelCnt();
+    dlg->sel_LftToolBtn(2);
+    ASSERT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled());
+    dlg->Edt_BsMng_Addivt->setText("20,000");
     QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
-    EXPECT_EQ(host->sent.last(), "funds 20000");
+    EXPECT_EQ(host->sent.last(), "funds 20000 0");
+}
+
+// The side the money backs goes as the contest keeps it: a team number, or for a
+// multi-round contest the champion's nickname (never turned into a number).
+TEST_F(CsmConsole, FundsAndConditionsSendTheBackedSideAsText)
+{
+    struct Case
+    {
+        const char* what;
+        qint32 type;
+        const char* backed; // the owner's backed side in the record
+        bool own;           // multi-round: the own-side box checked
+        const char* nick;   // multi-round: the nickname typed
+        int combo;          // other types: the combo entry chosen
+        const char *funds, *conditions;
+    } cases[] = {
+        {"team two", 12, "2", false, "", 1, "funds 20000 2", "conditions 2 20000"},
+        {"no team", 12, "0", false, "", 2, "funds 20000 0", "conditions 0 20000"},
+        {"a champion", 15, "Aiko", true, "Aiko", 0, "funds 20000 Aiko", "conditions Aiko 20000"},
+        {"no champion", 15, "0", false, "", 0, "funds 20000 0", "conditions 0 20000"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        addContest(c.type, 2, true);
+        const QString id = QStringLiteral("2~0~%1~owner~2026-12-27~20:00~1").arg(c.type == 12 ? 61 : 51);
+        TKQZRCsmCntClrInfo* r = host->model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(id);
+        ASSERT_NE(r, nullptr) << c.what;
+        r->zrcsmct_owasgwin = QString::fromLatin1(c.backed);
+        open();
+        dlg->sel_LftToolBtn(2);
+        dlg->Edt_BsMng_Addivt->setText("20,000");
+        QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
+        EXPECT_EQ(host->sent.last(), c.funds) << c.what;
+        dlg->refused(17009);
+        dlg->CkBx_BsMng_PmtIjtMny->click();
+        dlg->Edt_BsMng_IJtMnyMin->setText("20,000");
+        if (c.type == 15) {
+            dlg->Chk_OwnSigWin->setChecked(c.own);
+            dlg->Edt_BsMng_AsgWin->setText(QString::fromLatin1(c.nick));
+        } else {
+            dlg->Cbx_BsMng_AsgWin->setCurrentIndex(c.combo);
+        }
+        QTest::mouseClick(dlg->SBtn_BsMng_IjtDoUpd, Qt::LeftButton);
+        EXPECT_EQ(host->sent.last(), c.conditions) << c.what;
+        dlg.reset();
+    }
 }
 
 // The registrant page: rows move only while registration is stopped, a double-click

@@ -32,7 +32,9 @@ public:
                             BadTime = 17011, NotOwner = 17012, Started = 17013, NotStarted = 17014, BadPairing = 17015,
                             NotNow = 17024, NameTaken = 17021, NotRegistered = 17018, Limited = 17006, NoFee = 17007,
                             NoRight = 17012;
-    static constexpr qint32 CopperShort = 17008, BadRewards = 17010;
+    static constexpr qint32 CopperShort = 17008, BadRewards = 17010, TooMany = 17020;
+    // Contests not over that one user may run at once (the contest rules' default).
+    static constexpr qint32 MaxRunning = 3;
 
     struct TUser
     {

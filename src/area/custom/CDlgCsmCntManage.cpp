@@ -972,8 +972,8 @@ void TDlgCsmCntManage::doAddFunds()
     const TKQZRCsmConsoleRules::TMoney m =
         TKQZRCsmConsoleRules::addFunds(selBase(), selFull(), Edt_BsMng_Addivt->text(), *rule, m_host.csm_Copper());
     if (m.kind == TKQZRCsmConsoleRules::TMoney::Short) {
+        // The button stays off: the contest is shown again once the purse has changed.
         m_host.csm_OfferMoney(m.text);
-        SBtn_BsMng_Addivt->setEnabled(true);
         return;
     }
     if (m.kind == TKQZRCsmConsoleRules::TMoney::Refused) {
@@ -984,7 +984,7 @@ void TDlgCsmCntManage::doAddFunds()
         return;
     }
     waitFor(SBtn_BsMng_Addivt);
-    m_host.csm_AddFunds(m_selId, m.value, selFull()->zrcsmct_owasgwin.toInt());
+    m_host.csm_AddFunds(m_selId, m.value, selFull()->zrcsmct_owasgwin);
 }
 
 void TDlgCsmCntManage::dRec_CmC_AddIvt(const QString& cntid)
@@ -1025,7 +1025,7 @@ void TDlgCsmCntManage::doSetConditions()
         return;
     }
     waitFor(SBtn_BsMng_IjtDoUpd);
-    m_host.csm_SetConditions(m_selId, side.toInt(), m.value);
+    m_host.csm_SetConditions(m_selId, side, m.value);
 }
 
 void TDlgCsmCntManage::dRec_CmC_UpdIvt(const QString& cntid)

@@ -1136,8 +1136,10 @@ void TKQContestLink::dRec_JSGRPCnt_VtIfOpeError(qint32 errcode)
 void TKQContestLink::dRec_JSGRPCnt_VtIfChg(const QString& rootid, const QString& cntseqid, const QString& vtbseqid,
                                            qint32 winner, const QString& winscr)
 {
+    m_model.zrcnt_Rec_GrpJsCnt_VtbIfChg(cntseqid, vtbseqid, winner, winscr);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_VtIfChg(rootid, cntseqid, vtbseqid, winner, winscr); });
+    m_league->pairChanged(cntseqid, vtbseqid);
 }
 
 void TKQContestLink::dRec_GrpCnt_JSCtInfo(const QList<TKQGrpBchCntClrInfo>& grpnwlst)

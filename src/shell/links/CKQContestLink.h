@@ -60,6 +60,11 @@ public:
     virtual void centre(QWidget* dlg) = 0;
     // A picture of the window's list of small icons.
     virtual QImage listIcon(qint32 idx) const = 0;
+    // The contest game room rmid of a chess type (0 Go, 1 Chinese chess, 2 chess) takes
+    // the end of its game without a winner (winner 4).
+    virtual void contestRoomGameVoid(qint32 chstype, qint32 rmid) = 0;
+    // Closes the tab (or full-screen window) of room rmid and tells the server.
+    virtual void closeRoomTab(qint32 rmid) = 0;
 };
 
 class TKQContestLink : public TKQGnrlCustomContestReceiver,
@@ -115,6 +120,8 @@ public:
     void area_HallRoomStatus(qint32 rmid, qint32 roomStatus) override;
     void area_GroupNotice(const QString& html) override;
     void area_SendCsmNextGame(const QString& cntid) override;
+    void area_RoomGameVoid(qint32 chstype, qint32 rmid) override { m_host.contestRoomGameVoid(chstype, rmid); }
+    void area_CloseRoom(qint32 rmid) override { m_host.closeRoomTab(rmid); }
 
     // The user's own contest game of a chess type ended in its room: the area's follow-up.
     void contest_OwnGameOver(qint32 chstp, const QString& cntid, const QString& gmid, bool iswin, bool isdraw);

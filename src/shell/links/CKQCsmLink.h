@@ -70,8 +70,8 @@ public:
     bool csm_IsOnline(const QString& usid) const override { return m_host.isOnline(usid); }
     void csm_ReqFull(const QString& cntid) override;
     void csm_StageOpe(const QString& cntid, qint32 mark) override;
-    void csm_AddFunds(const QString& cntid, qint64 amount, qint32 side) override;
-    void csm_SetConditions(const QString& cntid, qint32 side, qint64 minimum) override;
+    void csm_AddFunds(const QString& cntid, qint64 amount, const QString& side) override;
+    void csm_SetConditions(const QString& cntid, const QString& side, qint64 minimum) override;
     void csm_StageNote(const QString& cntid, const QString& note) override;
     void csm_GameTime(const QString& cntid, qint32 all, qint32 stp, qint32 snd, qint32 sct) override;
     void csm_EndContest(const QString& cntid) override;
