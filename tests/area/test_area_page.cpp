@@ -501,17 +501,18 @@ TEST(AreaPage, AVoidDoubleScoreGameEndsAndClosesItsRoom)
         TAreaHost host;
         TFmZRArea page(host);
         IKQZRAreaDbScr& db = page;
+        // The chess type is the ids' second field.
+        const QString cid = QStringLiteral("2~%1~3~9~d~t").arg(k.chess);
+        const QString gid = QStringLiteral("3~%1~3~9~d~x~1~1").arg(k.chess);
         TKQZRContestInfo c;
-        c.set_ContestSeqID(QStringLiteral("2~1~3~9~d~t"));
-        c.zrcnt_chstype = k.chess;
-        TKQZRGameInfo g = game("2~1~3~9~d~t", "3~1~3~9~d~x~1~1", k.rmid, "Me", "Bob");
+        c.set_ContestSeqID(cid);
+        TKQZRGameInfo g = game(qPrintable(cid), qPrintable(gid), k.rmid, "Me", "Bob");
         g.zrgm_fstusid = QStringLiteral("test_mainid");
-        g.zrgm_chstype = k.chess;
         if (k.gameKnown)
             host.model.rec_NewScrCnt(c, g);
         else
             host.model.ZRCnt_Mng.add_NewContestGame(c, {});
-        db.dRec_SelfDBScrCntOver("2~1~3~9~d~t", "3~1~3~9~d~x~1~1", k.result, 3, "0", "1", "2", "1040");
+        db.dRec_SelfDBScrCntOver(cid, gid, k.result, 3, "0", "1", "2", "1040");
         EXPECT_EQ(host.rooms, k.rooms) << host.rooms.join('|').toStdString();
     }
 }

@@ -170,7 +170,7 @@ TEST(ContestStore, OwnContestsAreDecidedByUserId)
 // limit he may create none, and the text names the limit.
 TEST(ContestStore, TheCreateLimitCountsRunningContestsOfEveryType)
 {
-    TKQContestTestServices svc;
+    TKQContestTestServices svc({{"ZRCSMCT_MSG_MAXCSMCUT", "at most %1%"}});
     struct Case
     {
         const char* what;
@@ -207,8 +207,7 @@ TEST(ContestStore, TheCreateLimitCountsRunningContestsOfEveryType)
         if (c.may) {
             EXPECT_TRUE(why.isEmpty());
         } else {
-            EXPECT_TRUE(why.contains(QString::number(c.maxct))) << why.toStdString();
-            EXPECT_FALSE(why.contains(QLatin1String("%1%")));
+            EXPECT_EQ(why, QStringLiteral("at most %1").arg(c.maxct));
         }
     }
 }

@@ -203,38 +203,36 @@ TEST_F(CsmPairingWindowTest, TheOrganiserMovesARegistrantToAnotherTeam)
     EXPECT_EQ(two.size(), 2);
 }
 
-// The multi-round organiser backs a champion by nickname: the conditions and then his
-// own money go to the server with the nickname, and the console's record keeps it
-// after both answers.
+// The multi-round organiser's money backs the champion he chose, by nickname: the
+// console sends it with his funds, the server keeps it and so does the console's
+// record after the answer. The permission controls are not shown in registration.
 TEST_F(CsmPairingWindowTest, TheChampionBackedByTheOrganiserKeepsHisNickname)
 {
     logInLocal(*local, QStringLiteral("ann"));
     ASSERT_FALSE(HasFatalFailure());
     const QString id = contest(15, {}, {{"sample02", 0}, {"sample03", 0}}, {});
     ASSERT_FALSE(id.isEmpty());
+    TKQLocalCustom::TContest* c = local->custom().contest(id);
+    ASSERT_NE(c, nullptr);
+    const QString champion = c->users[0].nick;
+    ASSERT_FALSE(champion.isEmpty());
+    c->backed = champion; // as the wizard chose him
     TDlgCsmCntManage* dlg = openConsole(2);
     ASSERT_NE(dlg, nullptr);
-    const QString champion = local->custom().contests()[0].users[0].nick;
-    ASSERT_FALSE(champion.isEmpty());
+    ASSERT_EQ(dlg->get_NowSelCntCsmObj()->zrcsmct_owasgwin, champion);
     dlg->sel_LftToolBtn(2);
-    dlg->CkBx_BsMng_PmtIjtMny->click();
-    dlg->Edt_BsMng_IJtMnyMin->setText(QStringLiteral("20,000"));
-    dlg->Chk_OwnSigWin->setChecked(true);
-    dlg->Edt_BsMng_AsgWin->setText(champion);
-    g_csmBoxes.clear();
-    QTest::mouseClick(dlg->SBtn_BsMng_IjtDoUpd, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return local->custom().contests()[0].pmt; }, 5000));
-    EXPECT_EQ(local->custom().contests()[0].backed, champion);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isWaiting(); }, 5000));
-    EXPECT_EQ(dlg->get_NowSelCntCsmObj()->zrcsmct_owasgwin, champion);
-    EXPECT_EQ(dlg->Edt_BsMng_AsgWin->text(), champion) << "the conditions shown read-only";
+    EXPECT_FALSE(dlg->CkBx_BsMng_PmtIjtMny->isVisible());
+    EXPECT_FALSE(dlg->Lbl_BsMng_PmtIjtMny->isVisible());
+    ASSERT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled());
 
-    const qint64 fund = local->custom().contests()[0].fund;
+    const qint64 fund = c->fund;
+    g_csmBoxes.clear();
     dlg->Edt_BsMng_Addivt->setText(QStringLiteral("20,000"));
     QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return local->custom().contests()[0].fund == fund + 20000; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return local->custom().contest(id)->fund == fund + 20000; }, 5000))
+        << qPrintable(g_csmBoxes.join('|'));
+    EXPECT_EQ(local->custom().contest(id)->backed, champion);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isWaiting(); }, 5000));
-    EXPECT_EQ(local->custom().contests()[0].backed, champion);
     EXPECT_EQ(dlg->get_NowSelCntCsmObj()->zrcsmct_owasgwin, champion);
     EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_console_champion.png")));
 }

@@ -23,12 +23,14 @@ qint32 codeOf(qint32 type)
 }
 
 // A side money may back: "0" for none; a team number of the contest; in a multi-round
-// contest a registrant's nickname.
+// contest a registrant's nickname or the champion the organiser chose when he created it.
 bool validSide(const TKQLocalCustom::TContest& c, const QString& side)
 {
     if (side == QLatin1String("0"))
         return true;
     if (c.type == 15) {
+        if (side == c.backed)
+            return true;
         for (const TKQLocalCustom::TUser& u : c.users)
             if (u.nick == side)
                 return true;
@@ -404,6 +406,10 @@ void TKQLocalCustom::create(const QString& userId, const TKQGONETSERObject* body
     c.name = b.get<QString>(0).value_or(QString()).trimmed();
     c.type = b.get<qint32>(1).value_or(0);
     c.chess = b.get<qint32>(2).value_or(-1);
+    // The organiser's choices: the draw handling and the games of a series, the rounds of
+    // a multi-round contest, the stages of a staged one.
+    c.drawRule = b.get<qint32>(3).value_or(0);
+    c.rounds = qMax(1, b.get<qint32>(4).value_or(1));
     c.fee = b.get<qint32>(5).value_or(0);
     const qint32 offer = b.get<qint32>(6).value_or(0);
     c.backed = b.get<QString>(7).value_or(QStringLiteral("0"));

@@ -189,6 +189,12 @@ private:
     // the refusal code; the order reply of a pairing.
     qint32 pairTable(TContest& c, const TKQTrsBodyReader& columns);
     static TKQSERObjectPtr orderOf(const TContest& c);
+    // The standings after a game: places by score, every registrant's line to everyone
+    // online (CKQLocalCustomGames.cpp).
+    void sendStandings(TContest& c);
+    // Every game of the round is over: a series match or multi-round contest goes on to
+    // its next round, or ends after its last (or a series once a side cannot be caught).
+    void roundDone(TContest& c);
 
     TSend m_send;
     TSendAll m_sendAll;

@@ -24,6 +24,8 @@ public:
     virtual qint64 csm_Copper() const = 0;
     virtual bool csm_IsContestManager() const = 0;
     virtual bool csm_IsOnline(const QString& usid) const = 0;
+    // A user's activity in the hall (user_act: 3 at a game), -1 when he is not online.
+    virtual qint32 csm_UserAct(const QString& usid) const = 0;
 
     // ---- requests ----
     virtual void csm_ReqFull(const QString& cntid) = 0;

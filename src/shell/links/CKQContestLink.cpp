@@ -708,6 +708,8 @@ void TKQContestLink::dRec_CntNm_CngGmStsChange(const QString& cntid, const QStri
     const TKQZRCntAreaModel::TGmStsOutcome o = m_model.dRec_CngGmStsChange(cntid, gmseqid, gmsts, winner, winscr);
     if (TFmZRArea* p = page())
         p->dRec_CngGmStsChange(o, gmsts);
+    if (customGameChanged && m_model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(cntid))
+        customGameChanged(cntid);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_CntNm_CngGmStsChange(cntid, gmseqid, gmsts, winner, winscr); });
 }

@@ -94,6 +94,8 @@ public:
     void addCustomSink(TKQGnrlCustomContestReceiver* sink) { m_moreSinks.append(sink); }
     // Opens the information dialog of a custom contest whose full record is stored.
     std::function<void(const QString& cntid)> showCsmInfo;
+    // A game of a custom contest changed its status (the model has it already).
+    std::function<void(const QString& cntid)> customGameChanged;
 
     // ---- IKQZRAreaHost: what the contest area asks of the main window ----
     TKQZRCntAreaModel& area_Model() override { return m_model; }

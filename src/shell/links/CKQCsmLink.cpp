@@ -398,4 +398,13 @@ void TKQCsmLink::dRec_Cmc_MngURgs(const QString& cntid, qint32, const QStringLis
 
 void TKQCsmLink::dRec_Cmc_PlgRdyOrNotGm(const QString&, bool, qint32) {}
 void TKQCsmLink::dRec_Cmc_PlgActvGm(const QString&, bool, qint32) {}
-void TKQCsmLink::dRec_Cmc_PlgUsStChg(const TKQCmcPlayerState&) {}
+void TKQCsmLink::dRec_Cmc_PlgUsStChg(const TKQCmcPlayerState& st)
+{
+    contestChanged(st.cntid);
+}
+
+void TKQCsmLink::contestChanged(const QString& cntid)
+{
+    if (TDlgCsmCntManage* c = ownConsole(cntid))
+        c->ntRec_CntChanged(cntid);
+}

@@ -814,10 +814,11 @@ public:
     const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
     const TKQZRContestDftRuleObj* contestRules() const override { return m_form.CNTRULE_DIC(); }
     const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
-    bool isOnline(const QString& usid) const override
+    qint32 userAct(const QString& usid) const override
     {
         TFrameHall* hall = m_form.hall();
-        return hall && hall->get_UserInfo_InAll(usid);
+        const TKQGoUserInfo* u = hall ? hall->get_UserInfo_InAll(usid) : nullptr;
+        return u ? u->user_act : -1;
     }
     QWidget* registeredDialog(qint32 id) const override { return m_form.ZRMDlg_Mnger.get_Dlg(id); }
     QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) override
