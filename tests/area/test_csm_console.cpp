@@ -324,6 +324,42 @@ TEST_F(CsmConsole, FundsAndConditionsSendTheBackedSideAsText)
     }
 }
 
+// A registering contest's first page says what its start still needs, in the words of
+// the refusal the start would give; enough registrants: nothing.
+TEST_F(CsmConsole, TheFirstPageSaysWhatTheStartNeeds)
+{
+    struct Case
+    {
+        const char* what;
+        qint32 perSide; // the rules' least registrants a side (the fixture has 3)
+        bool said;
+    } cases[] = {
+        {"four a side needed", 4, true},
+        {"three a side are enough", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        host->rules.csmus_pdb_min = c.perSide;
+        addContest(12, 2, false);
+        open();
+        dlg->sel_LftToolBtn(1);
+        QString needs;
+        const bool enough = dlg->get_NowSelCntCsmObj()->chk_RgsUsList(host->rules, needs);
+        EXPECT_EQ(enough, !c.said);
+        EXPECT_EQ(dlg->Lbl_SfNoOwnCsmCt->text(), c.said ? needs : QString());
+        if (c.said) {
+            EXPECT_FALSE(needs.isEmpty());
+            shot("start_needs");
+            // The start gives the same words.
+            g_said.clear();
+            QTest::mouseClick(dlg->SBtn_BsMng_CtStart, Qt::LeftButton);
+            EXPECT_EQ(g_said.value(0), needs.trimmed());
+        }
+        dlg.reset();
+    }
+}
+
 // The reward page shows the sheet of the contest's type: the places' amounts, the rounds
 // of a two-side cup as rounds, the group or game captions of a group cup, the team
 // places a relay has, the stages with both amounts; the forfeit notice by the table's

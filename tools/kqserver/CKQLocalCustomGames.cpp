@@ -116,10 +116,9 @@ void TKQLocalCustom::roundDone(TContest& c)
     const qint32 left = (c.rounds - c.round) * qint32(c.now.size());
     const bool seriesDecided = c.type == 11 && (winsA > winsB + left || winsB > winsA + left);
     if (c.round >= c.rounds || seriesDecided) {
+        // The last round stays the current one, as the contest ended with it.
         c.stage = 99;
         c.regOpen = false;
-        c.history += c.now;
-        c.now.clear();
         QString winner, score;
         if (c.type == 11) {
             winner = winsA == winsB ? QString() : c.teams.value(winsA > winsB ? 0 : 1);

@@ -786,7 +786,12 @@ void TDlgCsmCntManage::showPage(int i)
     if (i < 0 || i >= PgCtrl_Pages->count())
         return;
     Lbl_SfNoOwnCsmCt->clear();
-    if (i == 2)
+    // While the contest registers, the first page says what its start still needs.
+    QString needs;
+    if (i == 0 && selBase() && selFull() && selBase()->zrcnt_nowstage == 2 && m_host.csm_Rules() &&
+        !selFull()->chk_RgsUsList(*m_host.csm_Rules(), needs))
+        Lbl_SfNoOwnCsmCt->setText(needs);
+    else if (i == 2)
         Lbl_SfNoOwnCsmCt->setText(m_lang.ZRCSMCT_MSG_OPERGSNT);
     else if (i == 3 && selFull())
         Lbl_SfNoOwnCsmCt->setText(selFull()->get_CanOpVtbCtNote(selBase()));
