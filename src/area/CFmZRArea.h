@@ -111,6 +111,9 @@ public:
     void ini_SelfShow(bool isManager);
     // Appends a news fragment to the pane.
     void add_WebShowMsg(const QString& html);
+    // The hall's notices of staged contests: an invitation to each that registers
+    // without the user, then a reminder of each active one he plays in.
+    QStringList get_AllSelfPlgNtInfo() const;
     void reset_WebFont();
 
     QTreeWidget* list(int sheet) const;

@@ -387,7 +387,20 @@ void TFmZRArea::dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>&, 
         customs += TKQWebMsgUtil::get_CsmCntHtmlStr(c);
     if (!customs.isEmpty())
         add_WebShowMsg(customs);
+    for (const QString& notice : get_AllSelfPlgNtInfo())
+        m_host.area_HallInfo(notice);
     modelChanged();
+}
+
+QStringList TFmZRArea::get_AllSelfPlgNtInfo() const
+{
+    const TKQZRCntListMng& store = m_host.area_Model().ZRCnt_Mng.cntlistmng;
+    QStringList notices;
+    for (const TKQZRContestInfo* c : store.get_AllSelfActvCnt_Plg_Rgs())
+        notices << TKQWebMsgUtil::get_CsmCntPlgInfo_Rgs(c->zrcnt_seqid, c->zrcnt_name);
+    for (const TKQZRContestInfo* c : store.get_AllSelfActvCnt_Plg())
+        notices << TKQWebMsgUtil::get_CsmCntPlgInfo(c->zrcnt_seqid, c->zrcnt_name);
+    return notices;
 }
 
 void TFmZRArea::dRec_PsScrCnt_SelfCtScrChg(qint32 chstype, qint32 nowscr)

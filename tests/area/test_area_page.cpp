@@ -2,6 +2,7 @@
 // the double-click of a game and of a custom contest, and pictures of it.
 #include "area/CDlgGrpCtRgsNt.h"
 #include "area/CFmZRArea.h"
+#include "lobby/CKQWebMsgUtil.h"
 #include "KQAreaDialogKit.h"
 #include "KQAreaPageKit.h"
 #include "area/CKQZRGrpRgsNotice.h"
@@ -515,6 +516,40 @@ TEST(AreaPage, AVoidDoubleScoreGameEndsAndClosesItsRoom)
         db.dRec_SelfDBScrCntOver(cid, gid, k.result, 3, "0", "1", "2", "1040");
         EXPECT_EQ(host.rooms, k.rooms) << host.rooms.join('|').toStdString();
     }
+}
+
+// The hall's notices of staged contests at login: an invitation to each registering
+// without the user, a reminder of each active one he plays in; none for the others.
+TEST(AreaPage, StagedContestsGiveTheHallTheirNotices)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    TAreaHost host;
+    struct Contest
+    {
+        const char *id, *name;
+        qint32 stage;
+        bool active, selfIn;
+    } contests[] = {
+        {"2~0~121~u7~d~t~1", "Open ladder", 2, true, false},    // invitation
+        {"2~0~121~u7~d~t~2", "Own ladder", 3, true, true},      // reminder
+        {"2~0~121~u7~d~t~3", "Closed ladder", 2, false, false}, // registration stopped
+        {"2~0~121~u7~d~t~4", "Other ladder", 3, true, false},   // played by others
+        {"2~0~61~u7~d~t~5", "Two-side cup", 2, true, false},    // not staged
+    };
+    for (const Contest& c : contests) {
+        TKQZRContestInfo k = custom(c.id, "Gil", "u7", c.name, c.stage);
+        k.zrcnt_stg_Isactive = c.active;
+        k.zrcnt_selfinct = c.selfIn;
+        host.model.ZRCnt_Mng.add_NewCsmCtBaseInfo(k);
+    }
+    TFmZRArea page(host);
+    const QStringList notices = page.get_AllSelfPlgNtInfo();
+    ASSERT_EQ(notices.size(), 2) << notices.join('|').toStdString();
+    EXPECT_EQ(notices[0], TKQWebMsgUtil::get_CsmCntPlgInfo_Rgs("2~0~121~u7~d~t~1", "Open ladder"));
+    EXPECT_EQ(notices[1], TKQWebMsgUtil::get_CsmCntPlgInfo("2~0~121~u7~d~t~2", "Own ladder"));
+    page.dRec_ZRCnt_AllNowIfUsLogin({}, {}, {}, {}, {}, {}, {}, {}, {});
+    EXPECT_EQ(host.hallInfo, notices);
 }
 
 // The score replies' money and notices, the local fee check, and the stage result.

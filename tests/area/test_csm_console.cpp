@@ -108,11 +108,17 @@ protected:
         dlg.reset();
         TKQDlgRpSkinIntface::setBoxRunner(nullptr);
     }
+    // The id of the owner's contest of a type (its code in the id gives the type).
+    static QString idOf(qint32 type)
+    {
+        static const QMap<qint32, int> codes = {{11, 51}, {12, 61}, {13, 71}, {14, 81}, {15, 91}, {16, 121}};
+        return QStringLiteral("2~0~%1~owner~2026-12-27~20:00~1").arg(codes.value(type, 51));
+    }
     // A contest of the owner in stage (registration open when open).
     void addContest(qint32 type, qint32 stage, bool open)
     {
         TKQZRContestInfo b;
-        b.set_ContestSeqID(QStringLiteral("2~0~%1~owner~2026-12-27~20:00~1").arg(type == 12 ? 61 : 51));
+        b.set_ContestSeqID(idOf(type));
         b.zrcnt_name = QStringLiteral("Winter match");
         b.zrcnt_nowstage = stage;
         b.zrcnt_stg_Isactive = open;
@@ -301,8 +307,7 @@ TEST_F(CsmConsole, FundsAndConditionsSendTheBackedSideAsText)
         SCOPED_TRACE(c.what);
         SetUp();
         addContest(c.type, 2, true);
-        const QString id = QStringLiteral("2~0~%1~owner~2026-12-27~20:00~1").arg(c.type == 12 ? 61 : 51);
-        TKQZRCsmCntClrInfo* r = host->model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(id);
+        TKQZRCsmCntClrInfo* r = host->model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(idOf(c.type));
         ASSERT_NE(r, nullptr);
         r->zrcsmct_owasgwin = QString::fromLatin1(c.backed);
         open();
@@ -405,11 +410,7 @@ TEST_F(CsmConsole, TheRewardSheetOfEachType)
         SCOPED_TRACE(c.what);
         SetUp();
         addContest(c.type, 2, true);
-        TKQZRCsmCntClrInfo* r = nullptr;
-        for (TKQZRCsmCntClrInfo* k :
-             {host->model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(QStringLiteral("2~0~51~owner~2026-12-27~20:00~1")),
-              host->model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(QStringLiteral("2~0~61~owner~2026-12-27~20:00~1"))})
-            r = r ? r : k;
+        TKQZRCsmCntClrInfo* r = host->model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(idOf(c.type));
         ASSERT_NE(r, nullptr);
         r->zrcsmct_setcount = c.teams;
         r->zrcsmct_rwdmng.Is_RwdToGrpAll = c.toGroups;
@@ -435,8 +436,9 @@ TEST_F(CsmConsole, TheRewardSheetOfEachType)
                     shown << e->text();
         }
         EXPECT_EQ(shown, c.shown) << shown.join(", ").toStdString();
-        if (c.type == 13)
+        if (c.type == 13) {
             EXPECT_EQ(dlg->Lab_Gdb_RwdIsGp->text(), c.toGroups ? l.ZRCSMCT_CAP_RWGRP : l.ZRCSMCT_CAP_RWSGM);
+        }
         if (c.type <= 15) {
             QLabel* notice = nullptr;
             for (QLabel* k : sheet->findChildren<QLabel*>())

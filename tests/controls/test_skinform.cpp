@@ -380,8 +380,9 @@ TEST_F(SkinFormTest, SaveNameDialogKeepsTheWindowWhereItWas)
         EXPECT_EQ(seenDir, QDir(dir.filePath("export")).absolutePath());
         EXPECT_EQ(bool(d.windowFlags() & Qt::WindowStaysOnTopHint), onTop);
         EXPECT_TRUE(d.isVisible());
-        if (!onTop)
+        if (!onTop) {
             EXPECT_EQ(d.winId(), before) << "the window was not made anew";
+        }
 
         QTimer::singleShot(0, &d, [&] {
             auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

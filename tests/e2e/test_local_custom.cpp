@@ -369,7 +369,9 @@ TEST_F(LocalCustom, WizardBodiesOfTheGroupRelayMultiRoundAndStagedTypes)
     int n = 0;
     for (const Case& c : cases) {
         sent.clear();
-        send(QStringLiteral("ann"), 3800, c.body.make(QStringLiteral("Contest %1").arg(++n)));
+        // Each its own organiser: one user runs only a few contests at once.
+        ++n;
+        send(QStringLiteral("org%1").arg(n), 3800, c.body.make(QStringLiteral("Contest %1").arg(n)));
         ASSERT_EQ(sent.size(), 1) << c.what;
         EXPECT_EQ(sent[0].op, c.code ? 3802 : 3801) << c.what;
         if (c.code) {
@@ -453,6 +455,9 @@ TEST_F(LocalCustom, TheOrganisersOwnTable)
     };
     const auto contest = [&](qint32 type, const QStringList& onOne, const QStringList& onTwo) {
         const QString name = QStringLiteral("C%1").arg(custom->contests().size());
+        // The earlier cases' contests are over: ann may run another.
+        for (const TKQLocalCustom::TContest& earlier : custom->contests())
+            custom->contest(earlier.id)->stage = 99;
         TWizardBody wizard;
         wizard.type = type;
         wizard.draw = type == 15 ? 3 : 2;

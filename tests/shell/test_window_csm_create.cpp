@@ -160,7 +160,7 @@ TEST_F(CsmCreateWindowTest, AUserCreatesASeriesMatchFromTheHallMenu)
         form->ContestLink()->bean().dSnd_CmC_AppCrt(more);
     }
     const QString tooMany = form->LANG_DIC().get_TextByKey(QStringLiteral("ERR_CSCT_17020")).trimmed();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return said.contains(tooMany); }, 5000)) << qPrintable(said.join('|'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !said.filter(tooMany).isEmpty(); }, 5000)) << qPrintable(said.join('|'));
     EXPECT_EQ(int(local->custom().contests().size()), allowed + 1) << "the last one refused";
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -168,11 +168,12 @@ TEST_F(CsmCreateWindowTest, AUserCreatesASeriesMatchFromTheHallMenu)
                 QStringLiteral("Extra %1").arg(allowed));
         },
         5000));
-    // Every type's wizard is held back, the staged and multi-round ones too.
+    // Every type's wizard the user may open is held back, the relay and multi-round ones
+    // too (the staged one is a contest manager's).
     const QString limit = QString(form->LANG_DIC().ZRCSMCT_MSG_MAXCSMCUT)
                               .replace(QLatin1String("%1%"), QString::number(allowed))
                               .trimmed();
-    for (const char* name : {"Mn_CrtCt_GDB", "Mn_CrtCt_GPG", "Mn_CrtCt_PRT", "Mn_CrtCt_PLG"}) {
+    for (const char* name : {"Mn_CrtCt_GDB", "Mn_CrtCt_GPG", "Mn_CrtCt_PRT"}) {
         SCOPED_TRACE(name);
         said.clear();
         item = kqMenuItem(form->hall()->csmContestMenu(), name);

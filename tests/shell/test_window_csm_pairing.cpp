@@ -20,6 +20,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -235,4 +238,46 @@ TEST_F(CsmPairingWindowTest, TheChampionBackedByTheOrganiserKeepsHisNickname)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isWaiting(); }, 5000));
     EXPECT_EQ(dlg->get_NowSelCntCsmObj()->zrcsmct_owasgwin, champion);
     EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_console_champion.png")));
+}
+
+// A multi-round game ends on the server: the console's scores move at once, and the
+// contest goes on to its next round, which the game list shows without a refresh.
+TEST_F(CsmPairingWindowTest, AnEndedGameMovesTheScoresAndTheNextRoundComes)
+{
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString id = contest(15, {}, {{"sample02", 0}, {"sample03", 0}}, {2, 3});
+    ASSERT_FALSE(id.isEmpty());
+    TDlgCsmCntManage* dlg = openConsole(2);
+    ASSERT_NE(dlg, nullptr);
+    const auto ask = [&](qint32 op, TKQSERObjectPtr body) {
+        local->custom().handle(
+            QStringLiteral("ann"),
+            TKQGONETSERMessage(TKQGONETSERMessage::make(0, op, std::move(body))->create_NETMessage()));
+    };
+    ask(3830, Q(S(id), I(2), Q()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LstVw_GmMng_VtbLst->topLevelItemCount() == 1; }, 5000));
+    const QString gmid = local->custom().contest(id)->now[0].gmid;
+    const QString winner = local->custom().contest(id)->now[0].a.id;
+    const QString winnerNick = local->custom().contest(id)->now[0].a.nick;
+    ASSERT_TRUE(local->custom().gameOver(id, gmid, winner, QStringLiteral("B+R")));
+
+    const auto scoreOf = [&](const QString& nick) {
+        for (int i = 0; i < dlg->LstVw_UsScr->topLevelItemCount(); ++i)
+            if (dlg->LstVw_UsScr->topLevelItem(i)->text(0) == nick)
+                return dlg->LstVw_UsScr->topLevelItem(i)->text(1);
+        return QString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scoreOf(winnerNick) == QLatin1String("2"); }, 5000))
+        << scoreOf(winnerNick).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return dlg->LstVw_GmMng_VtbLst->topLevelItemCount() == 1 &&
+                   dlg->LstVw_GmMng_VtbLst->topLevelItem(0)->text(1) == QLatin1String("2");
+        },
+        5000))
+        << "the game list shows round 2";
+    EXPECT_EQ(dlg->get_NowSelCntCsmObj()->zrcsmct_nowround, 2);
+    dlg->sel_LftToolBtn(6);
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_console_scores_after_game.png")));
 }
