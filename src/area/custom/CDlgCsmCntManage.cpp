@@ -197,10 +197,13 @@ void TDlgCsmCntManage::buildPages()
     SBtn_BsMng_RvcCnt = button(p1, "SBtn_BsMng_RvcCnt", l.ZRCSMCT_RVKCSMCT);
     SBtn_GdbNmOver = button(p1, "SBtn_GdbNmOver", l.ZRCSMCT_NMOVCNT);
     SBtn_GmTmUpd = button(p1, "SBtn_GmTmUpd", l.ZRCSMCT_MNG_GMTMEDT);
+    // The stage operations in one row, each as wide as its caption; the time rule below.
     auto* stages = new QHBoxLayout;
     for (QToolButton* b :
-         {SBtn_BsMng_RgsStop, SBtn_BsMng_RgsCntn, SBtn_BsMng_CtStart, SBtn_BsMng_RvcCnt, SBtn_GdbNmOver, SBtn_GmTmUpd})
+         {SBtn_BsMng_RgsStop, SBtn_BsMng_RgsCntn, SBtn_BsMng_CtStart, SBtn_BsMng_RvcCnt, SBtn_GdbNmOver}) {
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         stages->addWidget(b);
+    }
     stages->addStretch(1);
     g1->addLayout(stages, 0, 0);
     auto* noteCap = label(p1, l.ZRCNT_STGIF_CAPNOTE);
@@ -209,7 +212,13 @@ void TDlgCsmCntManage::buildPages()
     Memo_GmMng_VtbLst = named(new QPlainTextEdit(p1), "Memo_GmMng_VtbLst");
     g1->addWidget(Memo_GmMng_VtbLst, 2, 0);
     SBtn_GmMng_UpStgIf = button(p1, "SBtn_GmMng_UpStgIf", l.ZRCSMCT_UPSTGIF);
-    g1->addWidget(SBtn_GmMng_UpStgIf, 3, 0, Qt::AlignRight);
+    auto* below = new QHBoxLayout;
+    SBtn_GmTmUpd->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    SBtn_GmMng_UpStgIf->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    below->addWidget(SBtn_GmTmUpd);
+    below->addStretch(1);
+    below->addWidget(SBtn_GmMng_UpStgIf);
+    g1->addLayout(below, 3, 0);
     connect(SBtn_BsMng_RgsCntn, &QToolButton::clicked, this, [this] { doStageOpe(1, SBtn_BsMng_RgsCntn); });
     connect(SBtn_BsMng_RgsStop, &QToolButton::clicked, this, [this] { doStageOpe(2, SBtn_BsMng_RgsStop); });
     connect(SBtn_BsMng_CtStart, &QToolButton::clicked, this, [this] { doStageOpe(3, SBtn_BsMng_CtStart); });
