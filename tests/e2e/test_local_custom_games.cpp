@@ -247,11 +247,11 @@ TEST_F(LocalCustomGames, AMultiRoundContestPairsByStandingsToItsLastRound)
     EXPECT_EQ(contest(id).stage, 99);
     ASSERT_EQ(later.back().first, 3845);
     EXPECT_EQ(TKQTrsBodyReader(later.back().second.get()).get<QString>(1).value_or(QString()), "DEE");
+    // A win is one point, a draw half of one (in tenths).
+    QStringList standings;
     for (const TKQLocalCustom::TUser& u : contest(id).users)
-        if (u.id == "dee") {
-            EXPECT_EQ(u.place, 1);
-            EXPECT_EQ(u.wins, 2);
-        }
+        standings << QStringLiteral("%1:%2:%3").arg(u.id).arg(u.score).arg(u.place);
+    EXPECT_EQ(standings, QStringList({"amy:10:2", "ben:5:3", "cy:5:4", "dee:20:1"}));
 }
 
 TEST_F(LocalCustomGames, ALoginGetsTheContestsAndTheGamesWithRooms)

@@ -13,8 +13,9 @@ using namespace KQWire;
 namespace {
 
 constexpr qint32 kNewGames = 3842, kGameStatus = 3557, kNextRound = 3856, kEnded = 3845, kStanding = 3867;
-// Points of a won and of a drawn game in the standings.
-constexpr qint32 kWinPoints = 2, kDrawPoints = 1;
+// Points of a won and of a drawn game in the standings; a multi-round contest counts a
+// win as one point and a draw as half of one, in tenths.
+constexpr qint32 kWinPoints = 2, kDrawPoints = 1, kRoundWin = 10, kRoundDraw = 5;
 
 // The game of a pairing with its room, status and result.
 TKQLocalGameRow rowOf(const TKQLocalCustom::TPair& p)
@@ -60,15 +61,16 @@ bool TKQLocalCustom::gameOver(const QString& contestId, const QString& gmid, con
     p->status = 5;
     p->winner = winnerId == p->a.id ? 1 : winnerId == p->b.id ? 2 : 3;
     p->score = score;
+    const qint32 win = c->type == 15 ? kRoundWin : kWinPoints, draw = c->type == 15 ? kRoundDraw : kDrawPoints;
     for (TUser& u : c->users) {
         if (u.id != p->a.id && u.id != p->b.id)
             continue;
         if (p->winner == 3) {
             ++u.draws;
-            u.score += kDrawPoints;
+            u.score += draw;
         } else if (u.id == winnerId) {
             ++u.wins;
-            u.score += kWinPoints;
+            u.score += win;
         } else {
             ++u.losses;
         }
