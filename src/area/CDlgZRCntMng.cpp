@@ -626,6 +626,25 @@ QTreeWidgetItem* firstSelected(const QTreeWidget* l)
 }
 } // namespace
 
+void TDlgZRCntMng::ntRec_GrpVtChanged(const QString& levelId, const QString& entryId)
+{
+    // Only the entry's row is rewritten: the operations being put together stay.
+    const TKQZRContestInfo* v = selLevel();
+    if (!v || v->zrcnt_seqid != levelId)
+        return;
+    const TKQZRCntGrpVsTableInfo* e = const_cast<TKQZRContestInfo*>(v)->get_OneGRPVtInfo(entryId);
+    if (!e)
+        return;
+    const QStringList row = TKQZRCntMngRules::grpPairRow(*e, [this](qint32 id) { return m_host.mng_GroupName(id); });
+    for (int i = 0; i < GrpPairs.list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = GrpPairs.list->topLevelItem(i);
+        if (item->data(0, kEntryRole).toString() != entryId)
+            continue;
+        for (int c = 0; c < row.size(); ++c)
+            item->setText(c, row[c]);
+    }
+}
+
 void TDlgZRCntMng::showPairPage(TPairPage& pg)
 {
     const QSignalBlocker b1(pg.list), b2(pg.ope);

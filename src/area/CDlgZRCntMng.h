@@ -83,6 +83,9 @@ public:
     void ntRec_VtIfLstError(bool group, qint32 errcode);
     void ntRec_VtIfOpe(bool group);
     void ntRec_VtIfOpeError(bool group, qint32 errcode);
+    // An entry of the group pairing table of a level changed (a game ended): its row,
+    // when that level is shown, is written again.
+    void ntRec_GrpVtChanged(const QString& levelId, const QString& entryId);
     // A roster or results answer (the model has cached it); one about another level
     // than the selected one is not shown.
     void ntRec_UsLstIf_PsJS(const QString& levelId, const QList<TKQZRCsmCntUserInfo>& uslst);

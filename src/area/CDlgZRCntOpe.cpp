@@ -488,6 +488,24 @@ void TDlgZRCntOpe::showPsPairs(TKQZRContestInfo* level)
     Memo_PsVtb_TbInfo->setPlainText(TKQZRCntOpeRules::pairPageNote(entries));
 }
 
+void TDlgZRCntOpe::ntRec_GrpVtChanged(const QString& levelId, const QString& entryId)
+{
+    TKQZRContestInfo* level = recordOf(LstVw_GrpVtb_Cnt->currentItem());
+    if (!level || level->zrcnt_seqid != levelId)
+        return;
+    const TKQZRCntGrpVsTableInfo* e = level->get_OneGRPVtInfo(entryId);
+    if (!e)
+        return;
+    const QStringList row = TKQZRCntOpeRules::grpPairRow(*e);
+    for (int i = 0; i < LstVw_GrpVtb_TbLst->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = LstVw_GrpVtb_TbLst->topLevelItem(i);
+        if (item->data(0, kEntryRole).toString() != entryId)
+            continue;
+        for (int c = 0; c < row.size(); ++c)
+            item->setText(c, row[c]);
+    }
+}
+
 void TDlgZRCntOpe::showGrpPairs(TKQZRContestInfo* level)
 {
     if (!level)

@@ -72,6 +72,9 @@ public:
     void ntRec_JsCtGrpVt_ClrUsVtInfoDone(qint32 errcode);
     void ntRec_UsLstIf_PsJS(const QString& levelId, const QList<TKQZRCsmCntUserInfo>& uslst);
     void ntRec_CntRstIf_PsJS(const QString& levelId, const QList<TKQZRCsmCntUserInfo>& uslst);
+    // An entry of a group level's pairing table changed (a game ended): its row, when
+    // that level is shown, is written again.
+    void ntRec_GrpVtChanged(const QString& levelId, const QString& entryId);
 
     // ---- controls ----
     // page 1

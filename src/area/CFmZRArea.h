@@ -81,6 +81,11 @@ public:
     virtual void area_GroupNotice(const QString& html) = 0;
     // The user plays the next game of a staged custom contest.
     virtual void area_SendCsmNextGame(const QString& cntid) = 0;
+    // A contest game room of a chess type (0 Go, 1 Chinese chess, 2 chess) is told that
+    // its game is over without a winner (a void game, winner 4).
+    virtual void area_RoomGameVoid(qint32 chstype, qint32 rmid) = 0;
+    // The tab of a room closes and the server is told that the user left it.
+    virtual void area_CloseRoom(qint32 rmid) = 0;
 };
 
 class TFmZRArea : public QWidget, public IKQZRAreaDbScr, public IKQZRAreaMoney
@@ -106,6 +111,9 @@ public:
     void ini_SelfShow(bool isManager);
     // Appends a news fragment to the pane.
     void add_WebShowMsg(const QString& html);
+    // The hall's notices of staged contests: an invitation to each that registers
+    // without the user, then a reminder of each active one he plays in.
+    QStringList get_AllSelfPlgNtInfo() const;
     void reset_WebFont();
 
     QTreeWidget* list(int sheet) const;

@@ -12,7 +12,6 @@
 #include "core/CKQGoUtils.h"
 #include "lobby/CKQWebMsgUtil.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/host/CKQNotAvailable.h"
 
 #include <QTimer>
 #include <QTreeWidget>
@@ -325,17 +324,24 @@ void TFmZRArea::dRec_SelfDBScrCntOver(const QString& cntseqid, const QString& gm
                                       const QString& cntmny, const QString& gdmny, const QString& svmny,
                                       const QString& cpmny)
 {
+    // The game's room, read before the contest and its game leave the model.
+    const TKQZRGameInfo* g = m_host.area_Model().ZRCnt_Mng.cntlistmng.get_GameInfo(gmid);
+    const qint32 rmid = g ? g->zrgm_rmid : -1;
     const qint32 chs = dbGameOver(cntseqid, gmid);
     if (chs < 0)
         return;
     zrmny_RefreshSelf(gdmny, svmny, cpmny);
-    if (selfiswin == 5)
-        TKQNotAvailable::log("closing the room of a void double-score game");
+    // A void game: its room learns that nobody won, and its tab closes after the question.
+    const bool voided = selfiswin == 5 && rmid > 0;
+    if (voided)
+        m_host.area_RoomGameVoid(chs, rmid);
     // The result, and the offer to register again.
     const TKQGOLangDic& l = KQCoreSvc().LANG_DIC();
     if (m_host.area_Ask(TKQZRScoreButtons::dbResultText(selfiswin, usowmnytp, cntmny), l.CAP_STPUS_YES,
                         l.ZRGMOV_CNPZRS_NO, 0))
         do_RgsOrCnlDBScrCnt(chs);
+    if (voided)
+        m_host.area_CloseRoom(rmid);
 }
 
 void TFmZRArea::dRec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid)
@@ -381,7 +387,20 @@ void TFmZRArea::dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>&, 
         customs += TKQWebMsgUtil::get_CsmCntHtmlStr(c);
     if (!customs.isEmpty())
         add_WebShowMsg(customs);
+    for (const QString& notice : get_AllSelfPlgNtInfo())
+        m_host.area_HallInfo(notice);
     modelChanged();
+}
+
+QStringList TFmZRArea::get_AllSelfPlgNtInfo() const
+{
+    const TKQZRCntListMng& store = m_host.area_Model().ZRCnt_Mng.cntlistmng;
+    QStringList notices;
+    for (const TKQZRContestInfo* c : store.get_AllSelfActvCnt_Plg_Rgs())
+        notices << TKQWebMsgUtil::get_CsmCntPlgInfo_Rgs(c->zrcnt_seqid, c->zrcnt_name);
+    for (const TKQZRContestInfo* c : store.get_AllSelfActvCnt_Plg())
+        notices << TKQWebMsgUtil::get_CsmCntPlgInfo(c->zrcnt_seqid, c->zrcnt_name);
+    return notices;
 }
 
 void TFmZRArea::dRec_PsScrCnt_SelfCtScrChg(qint32 chstype, qint32 nowscr)

@@ -274,9 +274,9 @@ void TKQGnrlContestBean::dSnd_CmC_AddIvt(const QString& cntid, qint32 clintmk, q
     m_port.do_SendTrs(KQTrs::TSAct_CmC_AddIvt, {cntid, num(clintmk), num(ivtcount), assigwin});
 }
 
-void TKQGnrlContestBean::dSnd_CmC_UpdIvt(const QString& cntid, qint32 assigwin, qint64 minvtct)
+void TKQGnrlContestBean::dSnd_CmC_UpdIvt(const QString& cntid, const QString& assigwin, qint64 minvtct)
 {
-    m_port.do_SendTrs(KQTrs::TSAct_CmC_OwnUpdIvt, {cntid, num(assigwin), num(minvtct)});
+    m_port.do_SendTrs(KQTrs::TSAct_CmC_OwnUpdIvt, {cntid, assigwin, num(minvtct)});
 }
 
 void TKQGnrlContestBean::dSnd_CmC_StgIfUpd(const QString& cntid, const QString& newstgif)

@@ -78,7 +78,8 @@ public:
     void dSnd_CmC_AddIvt(const QString& cntid, qint32 clintmk, qint64 ivtcount, qint32 assigwin);
     // Money of a multi-round contest backs a champion named by his nickname.
     void dSnd_CmC_AddIvt(const QString& cntid, qint32 clintmk, qint64 ivtcount, const QString& assigwin);
-    void dSnd_CmC_UpdIvt(const QString& cntid, qint32 assigwin, qint64 minvtct);
+    // The backed side as text: a team number, a champion's nickname or "0".
+    void dSnd_CmC_UpdIvt(const QString& cntid, const QString& assigwin, qint64 minvtct);
     void dSnd_CmC_StgIfUpd(const QString& cntid, const QString& newstgif);
     void dSnd_CmC_GmTmUpd(const QString& cntid, qint32 alltm, qint32 stptm, qint32 sndtm, qint32 sdct);
     void dSnd_CmC_GdbNmOver(const QString& cntid);

@@ -202,6 +202,12 @@ void TKQZRCntAreaModel::zrcnt_Rec_GRPVtIfOpe(const QString& subseqid, qint32 opm
         c->upd_GRPVtInfo(opmk, vtnote, vtidlst);
 }
 
+void TKQZRCntAreaModel::zrcnt_Rec_GrpJsCnt_VtbIfChg(const QString& cntseqid, const QString& vtbseqid, qint32 winner,
+                                                    const QString& winscr)
+{
+    zrcnt_Rec_GRPVtRstIf(cntseqid, vtbseqid, 5, winner, winscr);
+}
+
 void TKQZRCntAreaModel::zrcnt_Rec_GRPVtRstIf(const QString& cntid, const QString& gpvtseqid, qint32 vtstus,
                                              qint32 vtwinner, const QString& winscr)
 {

@@ -75,6 +75,11 @@ public:
     void zrcnt_Rec_USVtIfOpe(const QString& subseqid, qint32 opmk, const QString& vtnote, const QStringList& vtidlst);
     void zrcnt_Rec_GRPVtIfLst(const QString& subseqid, const QList<TKQZRCntGrpVsTableInfo>& grpvtlst);
     void zrcnt_Rec_GRPVtIfOpe(const QString& subseqid, qint32 opmk, const QString& vtnote, const QStringList& vtidlst);
+    // A game of the group pairing vtbseqid of a group league ended: the entry is over
+    // (status 5) with the winner and the score; nothing when the contest or the entry
+    // is unknown.
+    void zrcnt_Rec_GrpJsCnt_VtbIfChg(const QString& cntseqid, const QString& vtbseqid, qint32 winner,
+                                     const QString& winscr);
     void zrcnt_Rec_GRPVtRstIf(const QString& cntid, const QString& gpvtseqid, qint32 vtstus, qint32 vtwinner,
                               const QString& winscr);
     void zrcnt_Rec_JSGame_PS(const QList<TKQZRGameInfo>& gmlst);

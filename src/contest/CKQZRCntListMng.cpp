@@ -284,6 +284,15 @@ qint32 TKQZRCntListMng::get_AllSelfOwnCsmCnt_Cnt(const TSelf& self, bool isnotov
     return n;
 }
 
+bool TKQZRCntListMng::is_SelfCanCrtMoreCt(const TSelf& self, qint32 maxct, QString& errmsg) const
+{
+    errmsg.clear();
+    if (get_AllSelfOwnCsmCnt_Cnt(self, true) < maxct)
+        return true;
+    errmsg = kqCntText("ZRCSMCT_MSG_MAXCSMCUT").replace(QLatin1String("%1%"), QString::number(maxct));
+    return false;
+}
+
 bool TKQZRCntListMng::get_SelfInCtGaming(const QString& cntid, const QString& selfid) const
 {
     if (!Cont_ListMap.count(cntid))

@@ -76,6 +76,9 @@ public:
 
     // ---- counts and tests ----
     qint32 get_AllSelfOwnCsmCnt_Cnt(const TSelf& self, bool isnotov) const;
+    // Whether the user may create one more custom contest of any type: fewer than
+    // maxct of his own are not over. Otherwise false, with the text that says so.
+    bool is_SelfCanCrtMoreCt(const TSelf& self, qint32 maxct, QString& errmsg) const;
     bool get_SelfInCtGaming(const QString& cntid, const QString& selfid) const;
     bool Is_CntExistInGmingRm(const QString& cntid) const;
     bool Is_CntExistInRdyOrGmingRm(const QString& cntid) const;

@@ -476,6 +476,14 @@ struct TKQZRCsmCntRwdMng
     QString add_OneRwdInfo_PlgAll(const TKQZRCsmCntRwdInfo& rwdobj, const TKQZRContestDftRuleObj& rule, bool& isok);
     // The money text of a place's copper; "0" without a row.
     QString get_OneRwdInfo_ShowStr(qint32 seqno) const;
+    // The reward list of a record as it is shown for a type, after its empty first
+    // column: the captions (12: round, reward; 16: stage, copper, contest points;
+    // else place, reward) and the rows. 12: the champion, the runner-up, then the
+    // rounds from the last down to 1 (places -R .. -1); 16: the stages in order with
+    // both amounts; else the places in order and the others' reward (place 0) last.
+    // Missing places are left out.
+    QStringList showColumns(qint32 cnttype) const;
+    QList<QStringList> showRows(qint32 cnttype) const;
     // Whether the whole table is valid for its type.
     bool check_IsVad(const TKQZRContestDftRuleObj& rule, QString& showmsg) const;
     void ini_PlgAllRwdInfo(qint32 maxpgrnd);

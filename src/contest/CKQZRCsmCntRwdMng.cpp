@@ -388,6 +388,49 @@ QString TKQZRCsmCntRwdMng::add_OneRwdInfo_PlgAll(const TKQZRCsmCntRwdInfo& rwdob
     return msg;
 }
 
+QStringList TKQZRCsmCntRwdMng::showColumns(qint32 cnttype) const
+{
+    if (cnttype == 12)
+        return {kqCntText("ZRCNT_LVCLM_RNDCAP"), kqCntText("ZRCSMCT_CAP_BONUS")};
+    if (cnttype == 16)
+        return {kqCntText("ZRCSMCT_CAP_PGSTG"), kqCntText("MNY_COPPER"), kqCntText("USIF_CLRIF_ZRPTCAP")};
+    return {kqCntText("ZRCSMCT_CAP_RANK"), kqCntText("ZRCSMCT_CAP_BONUS")};
+}
+
+QList<QStringList> TKQZRCsmCntRwdMng::showRows(qint32 cnttype) const
+{
+    const auto money = [](qint64 v) { return TKQGoUtils::to_splitMoneyStr(v); };
+    QList<QStringList> rows;
+    if (cnttype == 12) {
+        if (const TKQZRCsmCntRwdInfo* r = get_OneRwdInfo(1))
+            rows << QStringList{kqCntText("ZRGM_WINNAME_1"), money(r->rwd_cop)};
+        if (const TKQZRCsmCntRwdInfo* r = get_OneRwdInfo(2))
+            rows << QStringList{kqCntText("ZRGM_WINNAME_2"), money(r->rwd_cop)};
+        for (qint32 n = qint32(rwd_list.size()) - 2; n >= 1; --n)
+            if (const TKQZRCsmCntRwdInfo* r = get_OneRwdInfo(-n))
+                rows << QStringList{QString::number(n), money(r->rwd_cop)};
+        return rows;
+    }
+    if (cnttype == 16) {
+        for (qint32 n = 1; n <= qint32(rwd_list.size()); ++n)
+            if (const TKQZRCsmCntRwdInfo* r = get_OneRwdInfo(n))
+                rows << QStringList{QString::number(n), money(r->rwd_cop), money(r->rwd_dmd)};
+        return rows;
+    }
+    QList<const TKQZRCsmCntRwdInfo*> sorted;
+    for (const TKQZRCsmCntRwdInfo& r : rwd_list)
+        sorted << &r;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TKQZRCsmCntRwdInfo* a, const TKQZRCsmCntRwdInfo* b) {
+        if (a->rwd_seq == 0 || b->rwd_seq == 0)
+            return b->rwd_seq == 0 && a->rwd_seq != 0;
+        return a->rwd_seq < b->rwd_seq;
+    });
+    for (const TKQZRCsmCntRwdInfo* r : sorted)
+        rows << QStringList{r->rwd_seq == 0 ? kqCntText("ZRCSMCT_CAP_OTH") : QString::number(r->rwd_seq),
+                            money(r->rwd_cop)};
+    return rows;
+}
+
 QString TKQZRCsmCntRwdMng::get_OneRwdInfo_ShowStr(qint32 seqno) const
 {
     const TKQZRCsmCntRwdInfo* r = get_OneRwdInfo(seqno);

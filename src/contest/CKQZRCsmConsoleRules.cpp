@@ -237,6 +237,28 @@ QString TKQZRCsmConsoleRules::gameOpRefusal(const TKQZRContestInfo* base, int ch
     return QString();
 }
 
+TKQZRCsmConsoleRules::TCellLook TKQZRCsmConsoleRules::gameCell(qint32 status, int column, qint32 actA, qint32 actB)
+{
+    TCellLook look;
+    if (status == 5 || status == 8)
+        look.tint = TTint::SkyBlue;
+    if (column == ColSideA || column == ColSideB) {
+        const qint32 act = column == ColSideA ? actA : actB;
+        if (act < 0)
+            look.tint = column == ColSideA ? TTint::SkyBlue : TTint::Grey;
+        else if (status != 4 && act == 3)
+            look = {TTint::Red, true};
+    } else if (column == ColState) {
+        if (status == 0)
+            look.tint = TTint::Blue;
+        else if (status == 3)
+            look.tint = TTint::Green;
+        else if (status == 4)
+            look.tint = TTint::Red;
+    }
+    return look;
+}
+
 QStringList TKQZRCsmConsoleRules::gameIds(TGameOp op, const QList<const TKQZRCntUsVsTableInfo*>& checked)
 {
     QStringList ids;

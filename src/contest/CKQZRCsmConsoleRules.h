@@ -98,6 +98,21 @@ public:
     // ---- games of the current round ----
     // Status 4, 5 and 8 cannot be checked.
     static bool checkable(qint32 status) { return status != 4 && status != 5 && status != 8; }
+    // How a cell of the game list is drawn: the columns are the check, the round, side
+    // A, side B and the state; act is a player's activity in the hall (3 playing), -1
+    // when he is not online. A finished or single game's row is sky blue; an absent
+    // player of side A sky blue, of side B grey; a player at another game red and bold
+    // (not while this game is played); the state blue when waiting, green with a room
+    // and red in play.
+    enum class TTint { Default, SkyBlue, Grey, Red, Blue, Green };
+    struct TCellLook
+    {
+        TTint tint = TTint::Default;
+        bool bold = false;
+        bool operator==(const TCellLook&) const = default;
+    };
+    enum TGameColumn { ColCheck = 0, ColRound, ColSideA, ColSideB, ColState };
+    static TCellLook gameCell(qint32 status, int column, qint32 actA, qint32 actB);
     // The common checks of the game operations; empty when they pass.
     static QString gameOpRefusal(const TKQZRContestInfo* base, int checkedCount);
     // Game ids of the checked entries: open early (0, 1, 2), revoke (3: every such

@@ -45,7 +45,6 @@ TKQZRCsmWizard::TKQZRCsmWizard(qint32 cttype, const TKQZRContestDftRuleObj& rule
     , m_rule(rule)
 {
     TSet::set_DftTmSel_GO(form.tmAll, form.tmStep, form.tmSnd);
-    form.noteLines = {QStringLiteral("      ") + kqCntText("ZRCNT_OPE_CRTNOTE")};
     form.ownMoney = rule.csmcrt_min_str;
     form.fee = cttype == 15 ? QStringLiteral("0") : rule.csmrgs_min_fee_str;
     form.injection = rule.csmijt_min_str;
@@ -138,6 +137,11 @@ std::optional<qint64> TKQZRCsmWizard::money64(const QString& text)
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));
     return t.isEmpty() ? std::optional<qint64>(0) : TKQZRCsmCrtRules::money(t);
+}
+
+QString TKQZRCsmWizard::notePlaceholder()
+{
+    return kqCntText("ZRCNT_OPE_CRTNOTE");
 }
 
 QString TKQZRCsmWizard::noteOf(const QStringList& lines)

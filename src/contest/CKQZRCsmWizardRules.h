@@ -120,6 +120,8 @@ public:
     static std::optional<qint64> money64(const QString& text);
     // The note's lines joined with CR LF; empty when every line is blank.
     static QString noteOf(const QStringList& lines);
+    // What the description memo shows while it is empty (no text of the contest).
+    static QString notePlaceholder();
 
 private:
     bool money(const QString& text, qint32& out, QString& errmsg) const;

@@ -120,6 +120,9 @@ QString TKQDlgRpSkinIntface::saveFileName(const QString& filter, const QString& 
 {
     const QString folder = KQCoreSvc().programDir() + KQLang().DTT_DIRN + QLatin1Char('/');
     QDir().mkpath(folder); // a folder that cannot be made does not stop the dialog
+    // A window on top steps back for the file dialog and comes back on top; any other
+    // stays as it is (a change of the flag would make its window anew).
+    const bool wasOnTop = windowFlags() & Qt::WindowStaysOnTopHint;
     setStayOnTop(false);
     QString chosen;
     {
@@ -133,7 +136,7 @@ QString TKQDlgRpSkinIntface::saveFileName(const QString& filter, const QString& 
         if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
             chosen = dlg.selectedFiles().constFirst();
     }
-    setStayOnTop(true);
+    setStayOnTop(wasOnTop);
     return chosen;
 }
 

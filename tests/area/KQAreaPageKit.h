@@ -120,11 +120,18 @@ public:
     bool area_Ask(const QString& text, const QString&, const QString&, qint32 seconds) override
     {
         asks << QStringLiteral("%1 (%2)").arg(text).arg(seconds);
+        rooms << QStringLiteral("ask");
         return answer;
     }
     void area_HallRoomStatus(qint32 rmid, qint32 st) override { roomStatus << qMakePair(rmid, st); }
     void area_GroupNotice(const QString& html) override { groupNotices << html; }
     void area_SendCsmNextGame(const QString& cntid) override { csmNext << cntid; }
+    QStringList rooms; // what the area did to rooms, in order
+    void area_RoomGameVoid(qint32 chstype, qint32 rmid) override
+    {
+        rooms << QStringLiteral("void %1 %2").arg(chstype).arg(rmid);
+    }
+    void area_CloseRoom(qint32 rmid) override { rooms << QStringLiteral("close %1").arg(rmid); }
 };
 
 [[maybe_unused]] TKQZRGameInfo game(const char* contest, const char* id, qint32 rmid, const char* a, const char* b)

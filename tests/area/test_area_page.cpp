@@ -2,6 +2,7 @@
 // the double-click of a game and of a custom contest, and pictures of it.
 #include "area/CDlgGrpCtRgsNt.h"
 #include "area/CFmZRArea.h"
+#include "lobby/CKQWebMsgUtil.h"
 #include "KQAreaDialogKit.h"
 #include "KQAreaPageKit.h"
 #include "area/CKQZRGrpRgsNotice.h"
@@ -489,6 +490,83 @@ TEST(AreaPage, DoubleScoreContests)
     EXPECT_EQ(own.dbcnt_sts_cc, 0);
     EXPECT_EQ(svc.user.omny_copp, 1040);
     EXPECT_TRUE(db.doCan_AppDbScrGm(1));
+}
+
+// A double-score game's end by its result: a void game (5) of a known room tells the
+// room that nobody won before the question and closes its tab after it; any other
+// result, or a game without a room, leaves the rooms alone.
+TEST(AreaPage, AVoidDoubleScoreGameEndsAndClosesItsRoom)
+{
+    struct Case
+    {
+        const char* what;
+        qint32 result, rmid, chess;
+        bool gameKnown;
+        QStringList rooms;
+    } cases[] = {
+        {"void, Chinese chess", 5, 41, 1, true, {"void 1 41", "ask", "close 41"}},
+        {"void, Go", 5, 17, 0, true, {"void 0 17", "ask", "close 17"}},
+        {"void, chess", 5, 9, 2, true, {"void 2 9", "ask", "close 9"}},
+        {"void without a room", 5, 0, 1, true, {"ask"}},
+        {"void of an unknown game", 5, 41, 1, false, {"ask"}},
+        {"won", 1, 41, 1, true, {"ask"}},
+        {"the other void form", 4, 41, 1, true, {"ask"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TKQStandInMainWindow win(realLang());
+        TAreaServices svc;
+        TAreaHost host;
+        TFmZRArea page(host);
+        IKQZRAreaDbScr& db = page;
+        // The chess type is the ids' second field.
+        const QString cid = QStringLiteral("2~%1~3~9~d~t").arg(k.chess);
+        const QString gid = QStringLiteral("3~%1~3~9~d~x~1~1").arg(k.chess);
+        TKQZRContestInfo c;
+        c.set_ContestSeqID(cid);
+        TKQZRGameInfo g = game(qPrintable(cid), qPrintable(gid), k.rmid, "Me", "Bob");
+        g.zrgm_fstusid = QStringLiteral("test_mainid");
+        if (k.gameKnown)
+            host.model.rec_NewScrCnt(c, g);
+        else
+            host.model.ZRCnt_Mng.add_NewContestGame(c, {});
+        db.dRec_SelfDBScrCntOver(cid, gid, k.result, 3, "0", "1", "2", "1040");
+        EXPECT_EQ(host.rooms, k.rooms) << host.rooms.join('|').toStdString();
+    }
+}
+
+// The hall's notices of staged contests at login: an invitation to each registering
+// without the user, a reminder of each active one he plays in; none for the others.
+TEST(AreaPage, StagedContestsGiveTheHallTheirNotices)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    TAreaHost host;
+    struct Contest
+    {
+        const char *id, *name;
+        qint32 stage;
+        bool active, selfIn;
+    } contests[] = {
+        {"2~0~121~u7~d~t~1", "Open ladder", 2, true, false},    // invitation
+        {"2~0~121~u7~d~t~2", "Own ladder", 3, true, true},      // reminder
+        {"2~0~121~u7~d~t~3", "Closed ladder", 2, false, false}, // registration stopped
+        {"2~0~121~u7~d~t~4", "Other ladder", 3, true, false},   // played by others
+        {"2~0~61~u7~d~t~5", "Two-side cup", 2, true, false},    // not staged
+    };
+    for (const Contest& c : contests) {
+        TKQZRContestInfo k = custom(c.id, "Gil", "u7", c.name, c.stage);
+        k.zrcnt_stg_Isactive = c.active;
+        k.zrcnt_selfinct = c.selfIn;
+        host.model.ZRCnt_Mng.add_NewCsmCtBaseInfo(k);
+    }
+    TFmZRArea page(host);
+    const QStringList notices = page.get_AllSelfPlgNtInfo();
+    ASSERT_EQ(notices.size(), 2) << notices.join('|').toStdString();
+    EXPECT_EQ(notices[0], TKQWebMsgUtil::get_CsmCntPlgInfo_Rgs("2~0~121~u7~d~t~1", "Open ladder"));
+    EXPECT_EQ(notices[1], TKQWebMsgUtil::get_CsmCntPlgInfo("2~0~121~u7~d~t~2", "Own ladder"));
+    page.dRec_ZRCnt_AllNowIfUsLogin({}, {}, {}, {}, {}, {}, {}, {}, {});
+    EXPECT_EQ(host.hallInfo, notices);
 }
 
 // The score replies' money and notices, the local fee check, and the stage result.

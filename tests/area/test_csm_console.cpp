@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QComboBox>
 #include <QLabel>
+#include <QStyleOptionViewItem>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -39,17 +41,19 @@ public:
     QString csm_OwnId() const override { return QStringLiteral("owner"); }
     qint64 csm_Copper() const override { return copper; }
     bool csm_IsContestManager() const override { return false; }
-    bool csm_IsOnline(const QString&) const override { return true; }
+    bool csm_IsOnline(const QString& usid) const override { return csm_UserAct(usid) >= 0; }
+    qint32 csm_UserAct(const QString& usid) const override { return acts.value(usid, 1); }
+    QMap<QString, qint32> acts; // users not listed wait in the hall
     void csm_ReqFull(const QString& id) override { sent << "full " + id; }
     void csm_StageOpe(const QString& id, qint32 mark) override
     {
         sent << QStringLiteral("stage %1 %2").arg(id).arg(mark);
     }
-    void csm_AddFunds(const QString&, qint64 amount, qint32) override
+    void csm_AddFunds(const QString&, qint64 amount, const QString& side) override
     {
-        sent << QStringLiteral("funds %1").arg(amount);
+        sent << QStringLiteral("funds %1 %2").arg(amount).arg(side);
     }
-    void csm_SetConditions(const QString&, qint32 side, qint64 minimum) override
+    void csm_SetConditions(const QString&, const QString& side, qint64 minimum) override
     {
         sent << QStringLiteral("conditions %1 %2").arg(side).arg(minimum);
     }
@@ -104,11 +108,17 @@ protected:
         dlg.reset();
         TKQDlgRpSkinIntface::setBoxRunner(nullptr);
     }
+    // The id of the owner's contest of a type (its code in the id gives the type).
+    static QString idOf(qint32 type)
+    {
+        static const QMap<qint32, int> codes = {{11, 51}, {12, 61}, {13, 71}, {14, 81}, {15, 91}, {16, 121}};
+        return QStringLiteral("2~0~%1~owner~2026-12-27~20:00~1").arg(codes.value(type, 51));
+    }
     // A contest of the owner in stage (registration open when open).
     void addContest(qint32 type, qint32 stage, bool open)
     {
         TKQZRContestInfo b;
-        b.set_ContestSeqID(QStringLiteral("2~0~%1~owner~2026-12-27~20:00~1").arg(type == 12 ? 61 : 51));
+        b.set_ContestSeqID(idOf(type));
         b.zrcnt_name = QStringLiteral("Winter match");
         b.zrcnt_nowstage = stage;
         b.zrcnt_stg_Isactive = open;
@@ -255,7 +265,8 @@ TEST_F(CsmConsole, MoneyButtonsComeBack)
     EXPECT_TRUE(dlg->SBtn_BsMng_IjtDoUpd->isEnabled()) << "a refusal gives the button back";
     EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
 
-    // A wrong amount and a short purse leave the add button usable.
+    // A wrong amount can be typed again; a short purse offers money and leaves the
+    // add button off until the contest is shown again.
     dlg->Edt_BsMng_Addivt->setText("15,000");
     QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
     EXPECT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled());
@@ -263,10 +274,183 @@ TEST_F(CsmConsole, MoneyButtonsComeBack)
     dlg->Edt_BsMng_Addivt->setText("20,000");
     QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
     EXPECT_EQ(host->offered.size(), 1);
-    EXPECT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_BsMng_Addivt->isEnabled());
+    EXPECT_NE(host->sent.last().left(5), "funds");
     host->copper = 1000000;
+    dlg->doRefresh_SelCnt();
+    dlg->sel_LftToolBtn(2);
+    ASSERT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled());
+    dlg->Edt_BsMng_Addivt->setText("20,000");
     QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
-    EXPECT_EQ(host->sent.last(), "funds 20000");
+    EXPECT_EQ(host->sent.last(), "funds 20000 0");
+}
+
+// The side the money backs goes as the contest keeps it: a team number, or for a
+// multi-round contest the champion's nickname (never turned into a number). A
+// multi-round contest offers no permission for other users' money while it registers.
+TEST_F(CsmConsole, FundsAndConditionsSendTheBackedSideAsText)
+{
+    struct Case
+    {
+        const char* what;
+        qint32 type;
+        const char* backed;             // the owner's backed side in the record
+        int combo;                      // the conditions' combo entry chosen
+        const char *funds, *conditions; // conditions: none when the permission is not offered
+    } cases[] = {
+        {"team two", 12, "2", 1, "funds 20000 2", "conditions 2 20000"},
+        {"no team", 12, "0", 2, "funds 20000 0", "conditions 0 20000"},
+        {"a champion", 15, "Aiko", 0, "funds 20000 Aiko", nullptr},
+        {"no champion", 15, "0", 0, "funds 20000 0", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        addContest(c.type, 2, true);
+        TKQZRCsmCntClrInfo* r = host->model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(idOf(c.type));
+        ASSERT_NE(r, nullptr);
+        r->zrcsmct_owasgwin = QString::fromLatin1(c.backed);
+        open();
+        dlg->sel_LftToolBtn(2);
+        dlg->Edt_BsMng_Addivt->setText("20,000");
+        QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
+        EXPECT_EQ(host->sent.last(), c.funds);
+        dlg->refused(17009);
+        EXPECT_EQ(dlg->CkBx_BsMng_PmtIjtMny->isVisible(), c.conditions != nullptr);
+        EXPECT_EQ(dlg->Lbl_BsMng_PmtIjtMny->isVisible(), c.conditions != nullptr);
+        if (c.conditions) {
+            dlg->CkBx_BsMng_PmtIjtMny->click();
+            dlg->Edt_BsMng_IJtMnyMin->setText("20,000");
+            dlg->Cbx_BsMng_AsgWin->setCurrentIndex(c.combo);
+            QTest::mouseClick(dlg->SBtn_BsMng_IjtDoUpd, Qt::LeftButton);
+            EXPECT_EQ(host->sent.last(), c.conditions);
+        }
+        dlg.reset();
+    }
+}
+
+// A registering contest's first page says what its start still needs, in the words of
+// the refusal the start would give; enough registrants: nothing.
+TEST_F(CsmConsole, TheFirstPageSaysWhatTheStartNeeds)
+{
+    struct Case
+    {
+        const char* what;
+        qint32 perSide; // the rules' least registrants a side (the fixture has 3)
+        bool said;
+    } cases[] = {
+        {"four a side needed", 4, true},
+        {"three a side are enough", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        host->rules.csmus_pdb_min = c.perSide;
+        addContest(12, 2, false);
+        open();
+        dlg->sel_LftToolBtn(1);
+        QString needs;
+        const bool enough = dlg->get_NowSelCntCsmObj()->chk_RgsUsList(host->rules, needs);
+        EXPECT_EQ(enough, !c.said);
+        EXPECT_EQ(dlg->Lbl_SfNoOwnCsmCt->text(), c.said ? needs : QString());
+        if (c.said) {
+            EXPECT_FALSE(needs.isEmpty());
+            shot("start_needs");
+            // The start gives the same words.
+            g_said.clear();
+            QTest::mouseClick(dlg->SBtn_BsMng_CtStart, Qt::LeftButton);
+            EXPECT_EQ(g_said.value(0), needs.trimmed());
+        }
+        dlg.reset();
+    }
+}
+
+// The reward page shows the sheet of the contest's type: the places' amounts, the rounds
+// of a two-side cup as rounds, the group or game captions of a group cup, the team
+// places a relay has, the stages with both amounts; the forfeit notice by the table's
+// flag, in the words of the game.
+TEST_F(CsmConsole, TheRewardSheetOfEachType)
+{
+    const TKQGOLangDic& l = svc.LANG_DIC();
+    struct Case
+    {
+        const char* what;
+        qint32 type, teams;
+        bool toGroups, forfeit;
+        QList<QList<qint32>> rows; // place, copper, second amount
+        QStringList shown;         // the sheet's amounts or list rows ("a|b|c")
+    } cases[] = {
+        {"series", 11, 2, false, true, {{1, 20000, 0}, {2, 10000, 0}}, {"20,000", "10,000"}},
+        {"two-side cup",
+         12,
+         2,
+         false,
+         false,
+         {{1, 30000, 0}, {2, 20000, 0}, {-2, 8000, 0}, {-1, 5000, 0}},
+         {l.ZRGM_WINNAME_1 + "|30,000", l.ZRGM_WINNAME_2 + "|20,000", "2|8,000", "1|5,000"}},
+        {"group cup, to the groups", 13, 2, true, false, {{1, 40000, 0}, {2, 10000, 0}}, {"40,000", "10,000"}},
+        {"group cup, by games", 13, 2, false, true, {{1, 4000, 0}}, {"4,000", "0"}},
+        {"relay of three teams",
+         14,
+         3,
+         false,
+         false,
+         {{1, 30000, 0}, {2, 20000, 0}, {3, 10000, 0}},
+         {"30,000", "20,000", "10,000"}},
+        {"multi-round",
+         15,
+         0,
+         false,
+         true,
+         {{0, 1000, 0}, {2, 5000, 0}, {1, 9000, 0}},
+         {"1|9,000", "2|5,000", l.ZRCSMCT_CAP_OTH + "|1,000"}},
+        {"staged", 16, 0, false, false, {{2, 3000, 20}, {1, 5000, 40}}, {"1|5,000|40", "2|3,000|20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        addContest(c.type, 2, true);
+        TKQZRCsmCntClrInfo* r = host->model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(idOf(c.type));
+        ASSERT_NE(r, nullptr);
+        r->zrcsmct_setcount = c.teams;
+        r->zrcsmct_rwdmng.Is_RwdToGrpAll = c.toGroups;
+        r->zrcsmct_rwdmng.Is_RwdRulVad = c.forfeit;
+        for (const QList<qint32>& w : c.rows)
+            r->zrcsmct_rwdmng.rwd_list << TKQZRCsmCntRwdInfo{w[0], w[1], w[2]};
+        open();
+        dlg->sel_LftToolBtn(2);
+        ASSERT_EQ(dlg->PgCtrl_RwdIf->currentIndex(), c.type - 11);
+        QWidget* sheet = dlg->PgCtrl_RwdIf->currentWidget();
+        EXPECT_EQ(sheet->objectName(), QStringLiteral("TbSht_RwdIf_%1").arg(c.type - 10));
+        QStringList shown;
+        if (QTreeWidget* v = sheet->findChild<QTreeWidget*>()) {
+            for (int i = 0; i < v->topLevelItemCount(); ++i) {
+                QStringList cells;
+                for (int k = 1; k < v->columnCount(); ++k)
+                    cells << v->topLevelItem(i)->text(k);
+                shown << cells.join('|');
+            }
+        } else {
+            for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
+                if (e->isVisibleTo(sheet))
+                    shown << e->text();
+        }
+        EXPECT_EQ(shown, c.shown) << shown.join(", ").toStdString();
+        if (c.type == 13) {
+            EXPECT_EQ(dlg->Lab_Gdb_RwdIsGp->text(), c.toGroups ? l.ZRCSMCT_CAP_RWGRP : l.ZRCSMCT_CAP_RWSGM);
+        }
+        if (c.type <= 15) {
+            QLabel* notice = nullptr;
+            for (QLabel* k : sheet->findChildren<QLabel*>())
+                if (k->objectName().endsWith(QLatin1String("_RwdFbd")))
+                    notice = k;
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->isVisibleTo(sheet), c.forfeit);
+            EXPECT_EQ(notice->text(), c.type == 11 ? l.ZRCSMCT_RWDFBD_PIT : l.ZRCSMCT_RWDFBD_GO);
+        }
+        shot(qPrintable(QStringLiteral("rewards_%1").arg(c.type)));
+        dlg.reset();
+    }
 }
 
 // The registrant page: rows move only while registration is stopped, a double-click
@@ -376,6 +560,61 @@ TEST_F(CsmConsole, RevokingSendsEveryCheckedRoom)
     const QString id = dlg->get_NowSelCntObj()->zrcnt_seqid;
     EXPECT_EQ(host->sent.last(), QStringLiteral("games 5 %1~g~2,%1~g~3").arg(id))
         << "the waiting game checked before them hides no room";
+}
+
+// The game list: a click on a row toggles its check mark, a click on the box toggles it
+// once, a game in play stays unchecked; the players are drawn by presence and play and
+// the state by the game's status.
+TEST_F(CsmConsole, GameRowsToggleAndShowWhoIsWhere)
+{
+    host->acts.insert(QStringLiteral("a1"), -1); // side A of the room's game is away
+    host->acts.insert(QStringLiteral("b2"), 3);  // side B of the other room's game plays elsewhere
+    addContest(12, 3, false);
+    open();
+    QTreeWidget* games = dlg->LstVw_GmMng_VtbLst;
+    ASSERT_EQ(games->topLevelItemCount(), 4);
+    const auto rowOf = [&](const char* sideA) -> QTreeWidgetItem* {
+        for (int i = 0; i < games->topLevelItemCount(); ++i)
+            if (games->topLevelItem(i)->text(2) == QLatin1String(sideA))
+                return games->topLevelItem(i);
+        return nullptr;
+    };
+    const auto click = [&](QTreeWidgetItem* it, int column) {
+        const QRect row = games->visualItemRect(it);
+        const int x = games->header()->sectionPosition(column) + games->header()->sectionSize(column) / 2;
+        QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, QPoint(x, row.center().y()));
+    };
+    QTreeWidgetItem* ready = rowOf("Player A0");
+    QTreeWidgetItem* playing = rowOf("Player A3");
+    ASSERT_TRUE(ready && playing);
+    click(ready, 2);
+    EXPECT_EQ(ready->checkState(0), Qt::Checked);
+    click(ready, 4);
+    EXPECT_EQ(ready->checkState(0), Qt::Unchecked);
+    click(playing, 2);
+    EXPECT_EQ(playing->checkState(0), Qt::Unchecked) << "a game in play is never checked";
+    // The box itself: one click, one change.
+    QStyleOptionViewItem opt;
+    opt.initFrom(games->viewport());
+    opt.rect = games->visualItemRect(ready);
+    opt.rect.setWidth(games->header()->sectionSize(0));
+    opt.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = games->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, games);
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(ready->checkState(0), Qt::Checked);
+    shot("game_colours");
+
+    const QColor sky(0x87, 0xce, 0xeb), red(Qt::red), green(0x00, 0x80, 0x00), blueish(Qt::blue);
+    QTreeWidgetItem* away = rowOf("Player A1");
+    QTreeWidgetItem* elsewhere = rowOf("Player A2");
+    ASSERT_TRUE(away && elsewhere);
+    EXPECT_EQ(away->foreground(2).color(), sky);
+    EXPECT_EQ(away->foreground(4).color(), green) << "a room";
+    EXPECT_EQ(elsewhere->foreground(3).color(), red);
+    EXPECT_TRUE(elsewhere->font(3).bold());
+    EXPECT_FALSE(elsewhere->font(2).bold());
+    EXPECT_EQ(playing->foreground(4).color(), red) << "in play";
+    EXPECT_NE(ready->foreground(4).color(), blueish) << "ready (1) has no colour of its own";
 }
 
 TEST_F(CsmConsole, AFailedExportSaysWhy)

@@ -206,7 +206,11 @@ TEST_F(CsmInfoDialogs, RegistrationAndInjectionRequests)
     EXPECT_EQ(host->registered, rec->zrcsmct_seqid);
     EXPECT_FALSE(d->RBtn_Rgs_1->isEnabled());
     EXPECT_EQ(d->Lbl_SysIf->text(), svc.LANG_DIC().CAP_WAITMSG_DATAUPD);
+    // The acceptance: the model has the registrant, and the registrants' page lists him.
+    const int before = d->LstVw_UsIf_RgsLstA->topLevelItemCount();
+    rec->add_OneRgsUsInfo(kqRegistrant(QStringLiteral("test_mainid"), "1"), false);
     d->doRec_AppRgsCtOk();
+    EXPECT_EQ(d->LstVw_UsIf_RgsLstA->topLevelItemCount(), before + 1);
     EXPECT_EQ(d->Lbl_SysIf->text(), svc.LANG_DIC().USGP_MNY_OPEOK);
     EXPECT_EQ(g_said.last(), svc.LANG_DIC().ZRCNT_PSJSAPPOK_MSG.trimmed());
     d->doRec_AppRgsCtErr(17003);

@@ -144,6 +144,10 @@ TEST_F(CsmStagedDialogs, StagedWizardGoesThroughItsPages)
               QStringLiteral(" ( between %1 and %2 )").arg(rule.cmt_plgstg_min).arg(rule.cmt_plgstg_max));
     // A taken name: the message and the suggestion, and the wizard stays.
     dlg.Edt_FQ_CtNm->setText(QStringLiteral("Spring Cup"));
+    // The description starts empty, its placeholder only shown.
+    EXPECT_TRUE(dlg.REdit_CtNote->toPlainText().isEmpty());
+    EXPECT_FALSE(dlg.REdit_CtNote->placeholderText().isEmpty());
+    dlg.REdit_CtNote->setPlainText(QStringLiteral("Games on Sundays."));
     dlg.Btn_Next->click();
     EXPECT_EQ(g_said.size(), 1);
     EXPECT_FALSE(dlg.Lbl_CtNameSgs->text().isEmpty());
@@ -187,6 +191,10 @@ TEST_F(CsmStagedDialogs, MultiRoundWizardAsksOnlyForOwnMoney)
     dlg.show();
     EXPECT_FALSE(dlg.Cbx_FQ_SOffOpe->isVisible());
     dlg.Edt_FQ_CtNm->setText(QStringLiteral("Round Robin"));
+    // The description starts empty, its placeholder only shown.
+    EXPECT_TRUE(dlg.REdit_CtNote->toPlainText().isEmpty());
+    EXPECT_FALSE(dlg.REdit_CtNote->placeholderText().isEmpty());
+    dlg.REdit_CtNote->setPlainText(QStringLiteral("Games on Sundays."));
     dlg.Edt_PrT_CtRdCut->setText(QStringLiteral("25"));
     dlg.Btn_Next->click();
     EXPECT_EQ(dlg.NtBk_All->currentIndex(), 0);
@@ -227,6 +235,10 @@ TEST_F(CsmStagedDialogs, RelayWizardSendsWhatItsControlsShow)
     EXPECT_TRUE(dlg.Edt_FQ_Set[3]->isEnabled());
     EXPECT_TRUE(dlg.Rbtn_GpOdRmd->isVisible());
     dlg.Edt_FQ_CtNm->setText(QStringLiteral("Club Relay"));
+    // The description starts empty, its placeholder only shown.
+    EXPECT_TRUE(dlg.REdit_CtNote->toPlainText().isEmpty());
+    EXPECT_FALSE(dlg.REdit_CtNote->placeholderText().isEmpty());
+    dlg.REdit_CtNote->setPlainText(QStringLiteral("Games on Sundays."));
     const char* names[] = {"North", "South", "East", "West"};
     for (int i = 0; i < 4; ++i)
         dlg.Edt_FQ_Set[i]->setText(QLatin1String(names[i]));
@@ -326,6 +338,12 @@ TEST_F(CsmStagedDialogs, InformationDialogByUserAndStage)
     EXPECT_FALSE(dlg.SBtn_GmStart->isEnabled());
     EXPECT_FALSE(dlg.SBtn_CntDestroy->isEnabled());
     EXPECT_FALSE(dlg.SBtn_BsIf_RdyGm->isEnabled()) << "a manager of contest rooms never declares ready";
+    EXPECT_EQ(dlg.Edt_Cnt_SeqId->text(), QStringLiteral("Winter Ladder")) << "the contest's name, not its id";
+    EXPECT_EQ(dlg.Edt_Cnt_SeqId->toolTip(), r.zrcsmct_seqid);
+    // The stages' rewards in stage order, both amounts as money.
+    ASSERT_EQ(dlg.LstVw_RwdIf->topLevelItemCount(), 5);
+    EXPECT_EQ(dlg.LstVw_RwdIf->topLevelItem(4)->text(0), QStringLiteral("5"));
+    EXPECT_EQ(dlg.LstVw_RwdIf->topLevelItem(4)->text(1), QStringLiteral("20,000"));
     shot(&dlg, QStringLiteral("plg_info_5"));
     dlg.PgCtrl_Mng->setCurrentIndex(1);
     dlg.Memo_MUsNkLst->setPlainText(QStringLiteral("eve\n  \nfay"));

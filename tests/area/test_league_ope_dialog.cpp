@@ -284,6 +284,46 @@ TEST_F(LeagueOpeDialog, TheGroupPairingsGamesAreAskedFor)
     EXPECT_TRUE(dlg->LstVw_GrpVtb_Cnt->isEnabled());
 }
 
+// A game of a group pairing ended: the model's entry is over with its winner and
+// score, and the shown level's row says so; another level's or an unknown entry's
+// change leaves the rows as they were.
+TEST_F(LeagueOpeDialog, AnEndedGroupPairingShowsItsResult)
+{
+    struct Case
+    {
+        const char* what;
+        const char* level;
+        const char* entry;
+        bool changes; // the first row's state text changes
+    } cases[] = {
+        {"another level", kLv21, "p1", false},
+        {"an unknown entry", kLv41, "p9", false},
+        {"the shown entry", kLv41, "p1", true},
+    };
+    QTreeWidget* pairs = dlg->LstVw_GrpVtb_TbLst;
+    ASSERT_EQ(pairs->topLevelItemCount(), 2);
+    const int state = pairs->columnCount() - 1;
+    const QString before = pairs->topLevelItem(0)->text(state);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.model.zrcnt_Rec_GrpJsCnt_VtbIfChg(QString::fromLatin1(c.level), QString::fromLatin1(c.entry), 2,
+                                               QStringLiteral("3:1"));
+        dlg->ntRec_GrpVtChanged(QString::fromLatin1(c.level), QString::fromLatin1(c.entry));
+        EXPECT_EQ(pairs->topLevelItem(0)->text(state) != before, c.changes)
+            << pairs->topLevelItem(0)->text(state).toStdString();
+    }
+    const TKQZRCntGrpVsTableInfo* e =
+        host.model.ZRCnt_Mng.cntlistmng.get_ContestInfo(QString::fromLatin1(kLv41))->get_OneGRPVtInfo("p1");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->gpvt_gmstus, 5);
+    EXPECT_EQ(e->gpvt_winner, 2);
+    EXPECT_EQ(e->gpvt_resscr, "3:1");
+    TKQZRCntGrpVsTableInfo over = grpPair("p1", 5);
+    over.gpvt_winner = 2;
+    over.gpvt_resscr = QStringLiteral("3:1");
+    EXPECT_EQ(pairs->topLevelItem(0)->text(state), over.get_gmStusShowString());
+}
+
 TEST_F(LeagueOpeDialog, SearchChecksAndAnswers)
 {
     host.sent.clear();

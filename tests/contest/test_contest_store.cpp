@@ -166,6 +166,52 @@ TEST(ContestStore, OwnContestsAreDecidedByUserId)
     EXPECT_EQ(store.get_AllSelfOwnCsmCnt_Cnt({"mallory", "Alice"}, false), 0);
 }
 
+// The create limit counts the user's contests that are not over, of every type: at the
+// limit he may create none, and the text names the limit.
+TEST(ContestStore, TheCreateLimitCountsRunningContestsOfEveryType)
+{
+    TKQContestTestServices svc({{"ZRCSMCT_MSG_MAXCSMCUT", "at most %1%"}});
+    struct Case
+    {
+        const char* what;
+        QList<QPair<const char*, qint32>> own; // id and stage
+        qint32 maxct;
+        bool may;
+    } cases[] = {
+        {"none yet", {}, 3, true},
+        {"two running", {{"2~0~51~alice~d~t~1", 2}, {"2~0~121~alice~d~t~2", 3}}, 3, true},
+        {"three running, staged and multi-round among them",
+         {{"2~0~51~alice~d~t~1", 2}, {"2~0~121~alice~d~t~2", 3}, {"2~0~91~alice~d~t~3", 2}},
+         3,
+         false},
+        {"three, one over",
+         {{"2~0~51~alice~d~t~1", 2}, {"2~0~81~alice~d~t~2", 99}, {"2~0~91~alice~d~t~3", 2}},
+         3,
+         true},
+        {"someone else's do not count",
+         {{"2~0~51~bob~d~t~1", 2}, {"2~0~61~bob~d~t~2", 2}, {"2~0~71~bob~d~t~3", 2}},
+         3,
+         true},
+        {"a limit of one", {{"2~0~51~alice~d~t~1", 3}}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TKQZRCntListMng store;
+        for (const auto& [id, stage] : c.own) {
+            TKQZRContestInfo k = contest(id);
+            k.zrcnt_nowstage = stage;
+            store.add_CsmContestInfo(k);
+        }
+        QString why = QStringLiteral("stale");
+        EXPECT_EQ(store.is_SelfCanCrtMoreCt({"alice", "Alice"}, c.maxct, why), c.may);
+        if (c.may) {
+            EXPECT_TRUE(why.isEmpty());
+        } else {
+            EXPECT_EQ(why, QStringLiteral("at most %1").arg(c.maxct));
+        }
+    }
+}
+
 TEST(ContestStore, LeaguesAndTheirSubContests)
 {
     TKQContestTestServices svc;

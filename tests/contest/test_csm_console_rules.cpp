@@ -255,6 +255,36 @@ TEST(CsmConsoleRules, GameOperations)
     EXPECT_EQ(R::gameOpRefusal(nullptr, 2), "USGP_CNT_SCRDATALOSE");
 }
 
+// The game list's cells: the row of a finished or single game, the players by
+// presence and play, the state by the game's status.
+TEST(CsmConsoleRules, GameListCells)
+{
+    using T = R::TTint;
+    const R::TCellLook plain{}, sky{T::SkyBlue, false}, grey{T::Grey, false}, redBold{T::Red, true};
+    struct Case
+    {
+        const char* what;
+        qint32 status, actA, actB;
+        R::TCellLook round, a, b, state;
+    } cases[] = {
+        {"waiting, both in the hall", 0, 1, 1, plain, plain, plain, {T::Blue, false}},
+        {"a room, side A away, side B away", 3, -1, -1, plain, sky, grey, {T::Green, false}},
+        {"ready, both at other games", 1, 3, 3, plain, redBold, redBold, plain},
+        {"in play: playing is no news", 4, 3, 3, plain, plain, plain, {T::Red, false}},
+        {"over: the row sky blue, the state too", 5, 1, 1, sky, sky, sky, sky},
+        {"over, side B away", 5, 1, -1, sky, sky, grey, sky},
+        {"single, side A at a game", 8, 3, -1, sky, redBold, grey, sky},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(R::gameCell(c.status, R::ColCheck, c.actA, c.actB), c.round);
+        EXPECT_EQ(R::gameCell(c.status, R::ColRound, c.actA, c.actB), c.round);
+        EXPECT_EQ(R::gameCell(c.status, R::ColSideA, c.actA, c.actB), c.a);
+        EXPECT_EQ(R::gameCell(c.status, R::ColSideB, c.actA, c.actB), c.b);
+        EXPECT_EQ(R::gameCell(c.status, R::ColState, c.actA, c.actB), c.state);
+    }
+}
+
 TEST(CsmConsoleRules, ExportNamesAreSafeFileNames)
 {
     TKQContestTestServices svc({{"ZRCSMCT_RGSSOME", "%1%registrants"}});

@@ -67,12 +67,14 @@ protected:
     TKQZRCsmWizard staged()
     {
         TKQZRCsmWizard w(16, rule);
+        w.form.noteLines = {QStringLiteral("Saturday evenings")};
         w.form.name = "Winter Ladder";
         return w;
     }
     TKQZRCsmWizard relay(int teams)
     {
         TKQZRCsmWizard w(14, rule);
+        w.form.noteLines = {QStringLiteral("Saturday evenings")};
         w.form.name = "Club Relay";
         w.teamsChanged(teams);
         const char* names[] = {"North", "South", "East", "West"};
@@ -120,6 +122,19 @@ TEST_F(CsmWizardRules, StagedFirstPageInItsOrder)
     }
 }
 
+// A new wizard's description is empty: the memo's placeholder is no text of the
+// contest.
+TEST_F(CsmWizardRules, TheDescriptionPlaceholderIsNoText)
+{
+    for (qint32 type : {14, 15, 16}) {
+        SCOPED_TRACE(type);
+        TKQZRCsmWizard w(type, rule);
+        EXPECT_TRUE(w.form.noteLines.isEmpty());
+        EXPECT_EQ(TKQZRCsmWizard::notePlaceholder(), "ZRCNT_OPE_CRTNOTE");
+        EXPECT_TRUE(TKQZRCsmWizard::noteOf(w.form.noteLines).isEmpty());
+    }
+}
+
 TEST_F(CsmWizardRules, MultiRoundFirstPage)
 {
     struct Case
@@ -136,6 +151,7 @@ TEST_F(CsmWizardRules, MultiRoundFirstPage)
     };
     for (const Case& c : cases) {
         TKQZRCsmWizard w(15, rule);
+        w.form.noteLines = {QStringLiteral("Saturday evenings")};
         w.form.name = "Round Robin";
         w.form.count = c.count;
         const auto r = w.checkPage1(takenOf);
@@ -271,7 +287,7 @@ TEST_F(CsmWizardRules, StageRewards)
 
 TEST_F(CsmWizardRules, RequestsAgainstFixtures)
 {
-    const QString note = "      ZRCNT_OPE_CRTNOTE";
+    const QString note = "Saturday evenings";
     struct Case
     {
         const char* what;
@@ -307,6 +323,7 @@ TEST_F(CsmWizardRules, RequestsAgainstFixtures)
         {"multi-round chess: draw 3, no fee, all amounts 0",
          [&] {
              TKQZRCsmWizard w(15, rule);
+             w.form.noteLines = {QStringLiteral("Saturday evenings")};
              w.form.name = " Round Robin ";
              w.form.count = " 7 ";
              w.chessChanged(1);

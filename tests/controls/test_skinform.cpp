@@ -355,33 +355,43 @@ TEST_F(SkinFormTest, ReplacingSpreadsheetsAsksOnceAndDeletesBoth)
     TKQDlgRpSkinIntface::setBoxRunner(nullptr);
 }
 
-TEST_F(SkinFormTest, SaveNameDialogLeavesTheDialogOnTop)
+// The file dialog of an export: it opens in the program's export folder; the window
+// asking keeps its place in the stack (a window on top is on top again, any other is
+// neither raised above the others nor made anew).
+TEST_F(SkinFormTest, SaveNameDialogKeepsTheWindowWhereItWas)
 {
     QTemporaryDir dir;
     svc.progDir = dir.path() + "/";
     svc.setTexts({{"DTT_DIRN", "export"}, {"DTT_TXTF_FT", "Text files"}});
-    Dlg d;
-    d.show();
-    ASSERT_FALSE(d.windowFlags() & Qt::WindowStaysOnTopHint);
-    QString seenDir;
-    QTimer::singleShot(0, &d, [&] {
-        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(fd, nullptr);
-        seenDir = fd->directory().absolutePath();
-        fd->reject();
-    });
-    EXPECT_EQ(d.get_SaveTXTFileName("games.txt"), "");
-    EXPECT_EQ(seenDir, QDir(dir.filePath("export")).absolutePath());
-    EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(d.isVisible());
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop ? "on top" : "not on top");
+        Dlg d;
+        d.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        d.show();
+        const WId before = d.winId();
+        QString seenDir;
+        QTimer::singleShot(0, &d, [&] {
+            auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(fd, nullptr);
+            seenDir = fd->directory().absolutePath();
+            fd->reject();
+        });
+        EXPECT_EQ(d.get_SaveTXTFileName("games.txt"), "");
+        EXPECT_EQ(seenDir, QDir(dir.filePath("export")).absolutePath());
+        EXPECT_EQ(bool(d.windowFlags() & Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_TRUE(d.isVisible());
+        if (!onTop) {
+            EXPECT_EQ(d.winId(), before) << "the window was not made anew";
+        }
 
-    QTimer::singleShot(0, &d, [&] {
-        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(fd, nullptr);
-        fd->selectFile(dir.filePath("export/games"));
-        QMetaObject::invokeMethod(fd, "accept");
-    });
-    EXPECT_EQ(d.get_SaveTXTFileName("games.txt"), dir.filePath("export/games.txt"));
+        QTimer::singleShot(0, &d, [&] {
+            auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(fd, nullptr);
+            fd->selectFile(dir.filePath("export/games"));
+            QMetaObject::invokeMethod(fd, "accept");
+        });
+        EXPECT_EQ(d.get_SaveTXTFileName("games.txt"), dir.filePath("export/games.txt"));
+    }
 }
 
 } // namespace

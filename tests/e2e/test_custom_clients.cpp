@@ -72,10 +72,13 @@ TEST_F(CustomClients, TheOrganiserOpensAndStartsTheGameAndItsResultReachesTheCon
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(pairing().status, 4);
 
-    // Cat resigns: side A won. The entry of the organiser's full record shows it at once,
-    // the standings once the record is asked for again.
+    // Cat resigns: side A won, and the series of one game is over. The organiser's
+    // console shows the standings at once, without asking for the record again, and
+    // turns to the page of a contest that is over; asking again changes nothing.
     cat->send(QStringLiteral("resign"));
-    EXPECT_TRUE(consoleHas(*ann, QStringLiteral("entries=5/1 "))) << ann->all().toStdString();
+    EXPECT_TRUE(consoleHas(*ann, QStringLiteral("standings=bob:1-0-0-2,cat:0-1-0-0"))) << ann->all().toStdString();
+    EXPECT_TRUE(consoleHas(*ann, QStringLiteral("csm page=6 "))) << ann->all().toStdString();
+    EXPECT_EQ(series().stage, 99);
     ann->send(QStringLiteral("csm fetch"));
     EXPECT_TRUE(consoleHas(*ann, QStringLiteral("standings=bob:1-0-0-2,cat:0-1-0-0"))) << ann->all().toStdString();
     EXPECT_EQ(pairing().status, 5);
@@ -92,7 +95,7 @@ TEST_F(CustomClients, TheOrganiserOpensAndStartsTheGameAndItsResultReachesTheCon
         [&] {
             boss->send(QStringLiteral("csminfo open Sample series"));
             boss->send(QStringLiteral("csminfo state"));
-            return boss->waitFor(QStringLiteral("csminfo "), 500).contains(QStringLiteral("games=1 entries=5/1"));
+            return boss->waitFor(QStringLiteral("csminfo "), 500).contains(QStringLiteral("games=1 "));
         },
         8000))
         << boss->all().toStdString();

@@ -106,6 +106,27 @@ TEST_F(LocalCustom, CreationAndItsRefusals)
     EXPECT_TRUE(custom->contests()[0].id.startsWith("2~0~51~ann~"));
 }
 
+// A user runs at most three contests at once: the fourth is refused, and a contest
+// that is over (revoked) no longer counts; another user is not limited by his.
+TEST_F(LocalCustom, AUserRunsAtMostThreeContestsAtOnce)
+{
+    const auto create = [&](const QString& who, const QString& name) {
+        sent.clear();
+        send(who, 3800, creation(name, 12, 0, 900, 0, 30));
+        return sent.isEmpty() ? Sent{} : sent.last();
+    };
+    for (int i = 1; i <= TKQLocalCustom::MaxRunning; ++i)
+        EXPECT_EQ(create("ann", QStringLiteral("Cup %1").arg(i)).op, 3801) << i;
+    const Sent refused = create("ann", QStringLiteral("Cup 4"));
+    EXPECT_EQ(refused.op, 3802);
+    EXPECT_EQ(refused.lastCode, TKQLocalCustom::TooMany);
+    EXPECT_EQ(refused.to, "ann");
+    EXPECT_EQ(create("bob", QStringLiteral("Bob's cup")).op, 3801);
+    send(QStringLiteral("ann"), 3810, Q(S(custom->contests()[0].id), I(4)));
+    ASSERT_EQ(custom->contests()[0].stage, 99);
+    EXPECT_EQ(create("ann", QStringLiteral("Cup 4")).op, 3801);
+}
+
 TEST_F(LocalCustom, OnlyTheOrganiserRunsHisContest)
 {
     send(QStringLiteral("ann"), 3800, creation(QStringLiteral("Winter"), 11, 0, 900, 0, 30));
@@ -136,6 +157,51 @@ TEST_F(LocalCustom, OnlyTheOrganiserRunsHisContest)
     }
     EXPECT_TRUE(custom->contests()[0].regOpen);
     EXPECT_EQ(custom->contests()[0].fund, 50000);
+}
+
+// The organiser's money and conditions back a side as the contest keeps it: a team
+// number of a two-side contest, a registrant's nickname of a multi-round one, "0" for
+// none; any other side is refused, and so is money he does not hold.
+TEST_F(LocalCustom, TheOrganisersMoneyBacksASideOfHisContest)
+{
+    copperIs([](const QString& id) { return id == QLatin1String("ann") ? qint64(1000000) : qint64(0); });
+    struct Case
+    {
+        const char* what;
+        qint32 type;
+        const char* side;
+        const char* amount;
+        qint32 fundsOp, conditionsOp;
+        const char* backed; // the side the server keeps afterwards
+    } cases[] = {
+        {"team two", 12, "2", "20000", 3820, 3823, "2"},
+        {"no team", 12, "0", "20000", 3820, 3823, "0"},
+        {"no third team", 12, "3", "20000", 3821, 3824, "0"},
+        {"a champion by nickname", 15, "BOB", "20000", 3820, 3823, "BOB"},
+        {"nobody of that name", 15, "ZED", "20000", 3821, 3824, "0"},
+        {"no champion", 15, "0", "20000", 3820, 3823, "0"},
+        {"more than he holds", 12, "1", "2000000", 3821, 3823, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TKQLocalCustom::TContest k;
+        k.type = c.type;
+        k.owner = QStringLiteral("ann");
+        k.ownerNick = QStringLiteral("ANN");
+        k.sides = c.type == 15 ? 0 : 2;
+        k.users.append({QStringLiteral("bob"), QStringLiteral("BOB"), c.type == 15 ? 0 : 1});
+        const QString id = custom->addContest(k);
+        sent.clear();
+        send(QStringLiteral("ann"), 3819,
+             Q(S(id), I(1), S(QString::fromLatin1(c.amount)), S(QString::fromLatin1(c.side))));
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].op, c.fundsOp);
+        sent.clear();
+        send(QStringLiteral("ann"), 3822, Q(S(id), S(QString::fromLatin1(c.side)), I(20000)));
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].op, c.conditionsOp);
+        EXPECT_EQ(custom->contests().last().backed, QString::fromLatin1(c.backed));
+    }
 }
 
 TEST_F(LocalCustom, StagesRegistrationPairingAndGames)
@@ -303,7 +369,9 @@ TEST_F(LocalCustom, WizardBodiesOfTheGroupRelayMultiRoundAndStagedTypes)
     int n = 0;
     for (const Case& c : cases) {
         sent.clear();
-        send(QStringLiteral("ann"), 3800, c.body.make(QStringLiteral("Contest %1").arg(++n)));
+        // Each its own organiser: one user runs only a few contests at once.
+        ++n;
+        send(QStringLiteral("org%1").arg(n), 3800, c.body.make(QStringLiteral("Contest %1").arg(n)));
         ASSERT_EQ(sent.size(), 1) << c.what;
         EXPECT_EQ(sent[0].op, c.code ? 3802 : 3801) << c.what;
         if (c.code) {
@@ -387,6 +455,9 @@ TEST_F(LocalCustom, TheOrganisersOwnTable)
     };
     const auto contest = [&](qint32 type, const QStringList& onOne, const QStringList& onTwo) {
         const QString name = QStringLiteral("C%1").arg(custom->contests().size());
+        // The earlier cases' contests are over: ann may run another.
+        for (const TKQLocalCustom::TContest& earlier : custom->contests())
+            custom->contest(earlier.id)->stage = 99;
         TWizardBody wizard;
         wizard.type = type;
         wizard.draw = type == 15 ? 3 : 2;

@@ -1,7 +1,9 @@
 // The logged-in main window as the X server shows it: the hall, a play room and a lesson
-// room are drawn on the screen (not only by the widgets' own rendering) once the web
+// room and the custom-contest console are drawn on the screen (not only by the widgets' own rendering) once the web
 // engine has started, and the window goes on repainting what the player types.
 #include "CKQScreenCheck.h"
+#include "area/custom/CDlgCsmCntManage.h"
+#include "beans/CKQGnrlContestBean.h"
 #include "controls/CDialogFaceImgs.h"
 #include "goroom/lesson/CKQFrameSchoolRoom.h"
 #include "beans/CKQCChsTrsBean.h"
@@ -11,8 +13,13 @@
 #include "icroom/play/CKQFrameICHSPlayRoom.h"
 #include "lobby/CFrameHall.h"
 #include "shell/CKQShellFixture.h"
+#include "shell/links/CKQContestLink.h"
+#include "shell/links/CKQCsmLink.h"
+#include "support/KQMenuItems.h"
 #include "support/KQShot.h"
+#include "kqserver/CKQLocalCustom.h"
 
+#include <QAction>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -144,3 +151,31 @@ TEST_F(ScreenTest, LessonRoomIsDrawn)
 }
 
 } // namespace
+
+TEST_F(ScreenTest, CustomContestConsoleIsDrawn)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    TKQGnrlContestBean::TCreation c;
+    c.cmcname = QStringLiteral("Winter series");
+    c.cmctp = 11;
+    c.maxct = 3;
+    c.cmcnote = QStringLiteral("Saturday evenings");
+    c.cmctmruobj.tm_all = 900;
+    c.cmctmruobj.tm_scnd = 30;
+    c.cmctmruobj.tm_scount = 3;
+    c.dbstnms = {QStringLiteral("East"), QStringLiteral("West")};
+    form->ContestLink()->bean().dSnd_CmC_AppCrt(c);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return local->custom().contests().size() == 1; }, 5000));
+    QAction* manage = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CsmCt_Mng");
+    ASSERT_TRUE(manage);
+    manage->trigger();
+    TDlgCsmCntManage* dlg = form->CsmLink()->console();
+    ASSERT_TRUE(dlg);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->isVisible() && dlg->get_NowSelCntCsmObj(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+    expectDrawn(dlg, QStringLiteral("screen_csm_console.png"), {QStringLiteral("LstVw_SfCmc")}, 5);
+    dlg->sel_LftToolBtn(2);
+    expectDrawn(dlg, QStringLiteral("screen_csm_console_funds.png"), {QStringLiteral("Edt_FQ_RwdMny_1")}, 5);
+}

@@ -72,6 +72,25 @@ TEST_F(ContestModelWindowTest, ContestMessagesReachTheModel)
     EXPECT_EQ(store().get_ContestInfo("2~0~21~d")->zrcnt_prntseqid, "1~0~1~2026~1~d");
     EXPECT_EQ(store().get_ContestInfo("1~0~1~2026~1~d")->zrcnt_type, KQ_CNTKIND_PSJS_ROOT);
 
+    // A group league's level with a pairing of two branches; a game of that pairing ends.
+    {
+        TKQZRContestInfo level;
+        level.zrcnt_seqid = QStringLiteral("2~1~41~d");
+        level.zrcnt_prntseqid = QStringLiteral("1~1~2~2026~1~d");
+        TKQZRCntGrpVsTableInfo e;
+        e.gpvt_seqid = QStringLiteral("p1");
+        e.gpvt_gmstus = 1;
+        level.zrcnt_grpvtlist = {e};
+        model().zrcnt_Rec_JSCntInfo(TKQZRContestInfo::fromId(QStringLiteral("1~1~2~2026~1~d")), {level});
+    }
+    toServer(3584, seq("1~1~2~2026~1~d", "2~1~41~d", "p1", 2, "3:1"));
+    ASSERT_TRUE(server.waitFor([&] {
+        TKQZRContestInfo* v = store().get_ContestInfo("2~1~41~d");
+        return v && v->get_OneGRPVtInfo("p1") && v->get_OneGRPVtInfo("p1")->gpvt_gmstus == 5;
+    }));
+    EXPECT_EQ(store().get_ContestInfo("2~1~41~d")->get_OneGRPVtInfo("p1")->gpvt_winner, 2);
+    EXPECT_EQ(store().get_ContestInfo("2~1~41~d")->get_OneGRPVtInfo("p1")->gpvt_resscr, "3:1");
+
     // A custom contest created, then a registrant.
     toServer(3801, summary("2~0~61~owner~d~t"));
     ASSERT_TRUE(server.waitFor([&] { return store().get_CsmContestInfo("2~0~61~owner~d~t") != nullptr; }));

@@ -13,6 +13,7 @@
 #include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQWrdLabel.h"
 #include "kqserver/CKQLocalCustom.h"
+#include "kqserver/CKQLocalWire.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/links/CKQContestLink.h"
@@ -20,6 +21,7 @@
 #include "support/KQMenuItems.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -138,10 +140,18 @@ TEST_F(CsmCreateWindowTest, AUserCreatesASeriesMatchFromTheHallMenu)
     w->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->CsmLink()->creation().wizard(11); }, 5000));
 
-    // With as many running contests as the rules allow, the menu only says so (the
-    // client forgot "Winter Series" above: it counts what it knows).
+    // With as many running contests as the rules allow, the server refuses one more
+    // and the menu only says so (the client forgot "Winter Series" above: it counts
+    // what it knows; the server revokes it here, so that it counts no more there).
     const qint32 allowed = form->CNTRULE_DIC() ? form->CNTRULE_DIC()->pmt_csmct_maxct : 3;
-    for (int i = 1; i <= allowed; ++i) {
+    ASSERT_EQ(allowed, TKQLocalCustom::MaxRunning);
+    local->custom().handle(
+        QStringLiteral("ann"),
+        TKQGONETSERMessage(
+            TKQGONETSERMessage::make(0, 3810, KQWire::Q(KQWire::S(local->custom().contests()[0].id), KQWire::I(4)))
+                ->create_NETMessage()));
+    ASSERT_EQ(local->custom().contests()[0].stage, 99);
+    for (int i = 1; i <= allowed + 1; ++i) {
         TKQGnrlContestBean::TCreation more;
         more.cmcname = QStringLiteral("Extra %1").arg(i);
         more.cmctp = 12;
@@ -149,24 +159,33 @@ TEST_F(CsmCreateWindowTest, AUserCreatesASeriesMatchFromTheHallMenu)
         more.dbstnms = {QStringLiteral("A"), QStringLiteral("B")};
         form->ContestLink()->bean().dSnd_CmC_AppCrt(more);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return int(local->custom().contests().size()) == allowed + 1; }, 5000));
+    const QString tooMany = form->LANG_DIC().get_TextByKey(QStringLiteral("ERR_CSCT_17020")).trimmed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !said.filter(tooMany).isEmpty(); }, 5000)) << qPrintable(said.join('|'));
+    EXPECT_EQ(int(local->custom().contests().size()), allowed + 1) << "the last one refused";
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return form->ContestLink()->model().ZRCnt_Mng.cntlistmng.get_CsmCtBsInfo_ByName(
                 QStringLiteral("Extra %1").arg(allowed));
         },
         5000));
-    said.clear();
-    item = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CrtCt_GDB");
-    ASSERT_NE(item, nullptr);
-    item->trigger();
+    // Every type's wizard the user may open is held back, the relay and multi-round ones
+    // too (the staged one is a contest manager's).
+    const QString limit = QString(form->LANG_DIC().ZRCSMCT_MSG_MAXCSMCUT)
+                              .replace(QLatin1String("%1%"), QString::number(allowed))
+                              .trimmed();
+    for (const char* name : {"Mn_CrtCt_GDB", "Mn_CrtCt_GPG", "Mn_CrtCt_PRT"}) {
+        SCOPED_TRACE(name);
+        said.clear();
+        item = kqMenuItem(form->hall()->csmContestMenu(), name);
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return said.contains(limit); }, 5000)) << qPrintable(said.join('|'));
+        QApplication::processEvents();
+        int visibleWizards = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            visibleWizards +=
+                w->isVisible() && (w->inherits("TKQCsmCrtWizard") || w->inherits("TDlgCsmCtCrtBase")) ? 1 : 0;
+        EXPECT_EQ(visibleWizards, 0);
+    }
     EXPECT_FALSE(form->CsmLink()->creation().wizard(13));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return said.contains(QString(form->LANG_DIC().ZRCSMCT_MSG_MAXCSMCUT)
-                                     .replace(QLatin1String("%1%"), QString::number(allowed))
-                                     .trimmed());
-        },
-        5000))
-        << qPrintable(said.join('|'));
 }

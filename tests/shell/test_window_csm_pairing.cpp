@@ -16,9 +16,13 @@
 #include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQCsmLink.h"
 #include "support/KQMenuItems.h"
+#include "support/KQShot.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -200,4 +204,81 @@ TEST_F(CsmPairingWindowTest, TheOrganiserMovesARegistrantToAnotherTeam)
     dlg->get_NowSelCntCsmObj()->get_RgsUsLst(one, two, three, four);
     EXPECT_EQ(one.size(), 1);
     EXPECT_EQ(two.size(), 2);
+}
+
+// The multi-round organiser's money backs the champion he chose, by nickname: the
+// console sends it with his funds, the server keeps it and so does the console's
+// record after the answer. The permission controls are not shown in registration.
+TEST_F(CsmPairingWindowTest, TheChampionBackedByTheOrganiserKeepsHisNickname)
+{
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString id = contest(15, {}, {{"sample02", 0}, {"sample03", 0}}, {});
+    ASSERT_FALSE(id.isEmpty());
+    TKQLocalCustom::TContest* c = local->custom().contest(id);
+    ASSERT_NE(c, nullptr);
+    const QString champion = c->users[0].nick;
+    ASSERT_FALSE(champion.isEmpty());
+    c->backed = champion; // as the wizard chose him
+    TDlgCsmCntManage* dlg = openConsole(2);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_EQ(dlg->get_NowSelCntCsmObj()->zrcsmct_owasgwin, champion);
+    dlg->sel_LftToolBtn(2);
+    EXPECT_FALSE(dlg->CkBx_BsMng_PmtIjtMny->isVisible());
+    EXPECT_FALSE(dlg->Lbl_BsMng_PmtIjtMny->isVisible());
+    ASSERT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled());
+
+    const qint64 fund = c->fund;
+    g_csmBoxes.clear();
+    dlg->Edt_BsMng_Addivt->setText(QStringLiteral("20,000"));
+    QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return local->custom().contest(id)->fund == fund + 20000; }, 5000))
+        << qPrintable(g_csmBoxes.join('|'));
+    EXPECT_EQ(local->custom().contest(id)->backed, champion);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isWaiting(); }, 5000));
+    EXPECT_EQ(dlg->get_NowSelCntCsmObj()->zrcsmct_owasgwin, champion);
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_console_champion.png")));
+}
+
+// A multi-round game ends on the server: the console's scores move at once, and the
+// contest goes on to its next round, which the game list shows without a refresh.
+TEST_F(CsmPairingWindowTest, AnEndedGameMovesTheScoresAndTheNextRoundComes)
+{
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString id = contest(15, {}, {{"sample02", 0}, {"sample03", 0}}, {2, 3});
+    ASSERT_FALSE(id.isEmpty());
+    TDlgCsmCntManage* dlg = openConsole(2);
+    ASSERT_NE(dlg, nullptr);
+    const auto ask = [&](qint32 op, TKQSERObjectPtr body) {
+        local->custom().handle(
+            QStringLiteral("ann"),
+            TKQGONETSERMessage(TKQGONETSERMessage::make(0, op, std::move(body))->create_NETMessage()));
+    };
+    ask(3830, Q(S(id), I(2), Q()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LstVw_GmMng_VtbLst->topLevelItemCount() == 1; }, 5000));
+    const QString gmid = local->custom().contest(id)->now[0].gmid;
+    const QString winner = local->custom().contest(id)->now[0].a.id;
+    const QString winnerNick = local->custom().contest(id)->now[0].a.nick;
+    ASSERT_TRUE(local->custom().gameOver(id, gmid, winner, QStringLiteral("B+R")));
+
+    const auto scoreOf = [&](const QString& nick) {
+        for (int i = 0; i < dlg->LstVw_UsScr->topLevelItemCount(); ++i)
+            if (dlg->LstVw_UsScr->topLevelItem(i)->text(0) == nick)
+                return dlg->LstVw_UsScr->topLevelItem(i)->text(1);
+        return QString();
+    };
+    // A multi-round win is one point, kept in tenths.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scoreOf(winnerNick) == QLatin1String("10"); }, 5000))
+        << scoreOf(winnerNick).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return dlg->LstVw_GmMng_VtbLst->topLevelItemCount() == 1 &&
+                   dlg->LstVw_GmMng_VtbLst->topLevelItem(0)->text(1) == QLatin1String("2");
+        },
+        5000))
+        << "the game list shows round 2";
+    EXPECT_EQ(dlg->get_NowSelCntCsmObj()->zrcsmct_nowround, 2);
+    dlg->sel_LftToolBtn(6);
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_console_scores_after_game.png")));
 }

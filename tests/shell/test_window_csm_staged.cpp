@@ -98,6 +98,7 @@ TEST_F(CsmStagedWindowTest, AUserCreatesFromTheMenuAndRegistersFromTheArea)
     ASSERT_NE(wiz, nullptr);
     ASSERT_TRUE(wiz->isVisible());
     wiz->Edt_FQ_CtNm->setText(QStringLiteral("Sunday Rounds"));
+    wiz->REdit_CtNote->setPlainText(QStringLiteral("Games on Sunday evenings."));
     wiz->Edt_PrT_CtRdCut->setText(QStringLiteral("6"));
     QTest::mouseClick(wiz->Btn_Next, Qt::LeftButton);
     ASSERT_EQ(wiz->opestep_idx, 2) << g_boxes.join("; ").toStdString();
@@ -166,6 +167,7 @@ TEST_F(CsmStagedWindowTest, AManagerCreatesAStagedContestAndRegistersAUser)
     auto* wiz = qobject_cast<TKQCsmCrtWizard*>(form->ZRMDlg_Mnger.get_Dlg(TDlgCsmCtCrtPlg::DlgId));
     ASSERT_NE(wiz, nullptr);
     wiz->Edt_FQ_CtNm->setText(QStringLiteral("Spring Ladder"));
+    wiz->REdit_CtNote->setPlainText(QStringLiteral("Games on Sunday evenings."));
     wiz->Edt_PrT_CtRdCut->setText(QStringLiteral("4"));
     // A grade limit from the wizard's limit editor (grades 3 to 7).
     wiz->Cbx_FQ_UsLmt[0]->setCurrentIndex(1);

@@ -64,6 +64,15 @@ void TKQLocalContest::loggedIn(const QStringList& online)
         QTimer::singleShot(300, this, [this] { ready(); });
 }
 
+std::array<qint32, 4> TKQLocalContest::times() const
+{
+    if (m_ownTimes)
+        return m_times;
+    if (m_game != 0)
+        return {CCMainTime, CCStepTime, CCByoTime, 1};
+    return {MainTime, StepTime, PeriodTime, Periods};
+}
+
 TKQSERObjectPtr TKQLocalContest::opening() const
 {
     return Q(I(m_room), S(m_contestId), S(gameId()), S(m_users[0]), S(m_users[0]), I(10), I(1500), S(m_users[1]),
@@ -99,9 +108,7 @@ TKQSERObjectPtr TKQLocalContest::roomState() const
     st->append(I(m_winner));
     st->append(S(m_score));
     st->append(B(false));
-    const qint32 times[4] = {go ? MainTime : CCMainTime, go ? StepTime : CCStepTime, go ? PeriodTime : CCByoTime,
-                             go ? Periods : 1};
-    for (qint32 t : times)
+    for (qint32 t : times())
         st->append(I(t));
     st->append(std::move(moves));
     st->append(textList(m_users));
@@ -160,15 +167,14 @@ void TKQLocalContest::start(bool guessedRight)
     m_played.clear();
     m_winner = -1;
     m_score.clear();
+    const std::array<qint32, 4> tm = times();
     for (int i = 0; i < 2; ++i) {
-        m_left[i] = m_game != 0 ? CCMainTime : MainTime;
-        m_periods[i] = m_game != 0 ? 1 : Periods;
+        m_left[i] = tm[0];
+        m_periods[i] = m_game != 0 ? 1 : tm[3];
     }
     m_log(QStringLiteral("contest game in room %1: %2 moves first").arg(m_room).arg(m_black));
     const auto body =
-        m_game != 0
-            ? Q(I(m_room), S(gameId()), S(m_black), B(false), I(CCMainTime), I(CCStepTime), I(CCByoTime), I(1))
-            : Q(I(m_room), S(gameId()), S(m_black), B(false), I(MainTime), I(StepTime), I(PeriodTime), I(Periods));
+        Q(I(m_room), S(gameId()), S(m_black), B(false), I(tm[0]), I(tm[1]), I(tm[2]), I(m_game != 0 ? 1 : tm[3]));
     toAll(5004, body.get());
 }
 

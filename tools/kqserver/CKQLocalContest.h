@@ -45,6 +45,13 @@ public:
     // A held game opens its room and waits there for release() before the countdown
     // (a room opened ahead of the game's start).
     void set_Held(bool held) { m_held = held; }
+    // The time rule of the game (main time, time per move, byo-yomi seconds, periods),
+    // as its contest has it; without it the server's own rule of the game.
+    void set_Times(qint32 all, qint32 step, qint32 byo, qint32 periods)
+    {
+        m_times = {all, step, byo, periods};
+        m_ownTimes = all > 0;
+    }
     bool held() const { return m_held; }
     void release();
     // A user logged in: the game begins once every named user is there.
@@ -102,6 +109,10 @@ private:
     QString m_score;
     qint32 m_game = 0;
     bool m_held = false;
+    // The time rule in use: the contest's or the game's default.
+    std::array<qint32, 4> times() const;
+    std::array<qint32, 4> m_times = {};
+    bool m_ownTimes = false;
     QString m_contestId = QStringLiteral("LC1");
     QString m_gameId;
 };

@@ -22,6 +22,25 @@ qint32 codeOf(qint32 type)
     return type >= 11 && type <= 16 ? codes[type - 11] : 0;
 }
 
+// A side money may back: "0" for none; a team number of the contest; in a multi-round
+// contest a registrant's nickname or the champion the organiser chose when he created it.
+bool validSide(const TKQLocalCustom::TContest& c, const QString& side)
+{
+    if (side == QLatin1String("0"))
+        return true;
+    if (c.type == 15) {
+        if (side == c.backed)
+            return true;
+        for (const TKQLocalCustom::TUser& u : c.users)
+            if (u.nick == side)
+                return true;
+        return false;
+    }
+    bool ok = false;
+    const qint32 n = side.toInt(&ok);
+    return ok && n >= 1 && n <= c.sides;
+}
+
 TKQSERObjectPtr userRow(const TKQLocalCustom::TUser& u)
 {
     return Q(S(u.id), S(u.nick), S(QString::number(u.side)), I(0), I(0), I(u.wins), I(u.losses), I(u.draws), I(0),
@@ -262,7 +281,20 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
             refuse(c->stage == 99 ? Over : Started);
             return;
         }
+        // The side the organiser's money backs, as his contest keeps it: a team
+        // number (0 for none) or, in a multi-round contest, a champion's nickname.
+        const QString side = b.get<QString>(3).value_or(QStringLiteral("0")).trimmed();
+        if (!validSide(*c, side)) {
+            refuse(NotNow);
+            return;
+        }
+        if (factsOf(userId).copper - m_spent.value(userId) < amount) {
+            refuse(CopperShort);
+            return;
+        }
+        m_spent[userId] += amount;
         c->fund += amount;
+        c->backed = side;
         m_sendAll(3820, Q(S(id), I(b.get<qint32>(1).value_or(0)), S(userId), S(c->ownerNick),
                           S(QString::number(amount)), S(c->backed))
                             .get());
@@ -270,12 +302,13 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
     }
     case kConditions: {
         const qint32 minimum = b.get<qint32>(2).value_or(0);
-        if (c->stage != 2 || c->pmt || minimum <= 0) {
+        const QString side = b.get<QString>(1).value_or(QStringLiteral("0")).trimmed();
+        if (c->stage != 2 || c->pmt || minimum <= 0 || !validSide(*c, side)) {
             refuse(minimum <= 0 ? BadAmount : NotNow);
             return;
         }
         c->pmt = true;
-        c->backed = b.get<QString>(1).value_or(QStringLiteral("0"));
+        c->backed = side;
         c->minimum = minimum;
         m_sendAll(3823, Q(S(id), S(c->backed), I(minimum)).get());
         return;
@@ -373,6 +406,10 @@ void TKQLocalCustom::create(const QString& userId, const TKQGONETSERObject* body
     c.name = b.get<QString>(0).value_or(QString()).trimmed();
     c.type = b.get<qint32>(1).value_or(0);
     c.chess = b.get<qint32>(2).value_or(-1);
+    // The organiser's choices: the draw handling and the games of a series, the rounds of
+    // a multi-round contest, the stages of a staged one.
+    c.drawRule = b.get<qint32>(3).value_or(0);
+    c.rounds = qMax(1, b.get<qint32>(4).value_or(1));
     c.fee = b.get<qint32>(5).value_or(0);
     const qint32 offer = b.get<qint32>(6).value_or(0);
     c.backed = b.get<QString>(7).value_or(QStringLiteral("0"));

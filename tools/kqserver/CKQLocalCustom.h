@@ -32,7 +32,9 @@ public:
                             BadTime = 17011, NotOwner = 17012, Started = 17013, NotStarted = 17014, BadPairing = 17015,
                             NotNow = 17024, NameTaken = 17021, NotRegistered = 17018, Limited = 17006, NoFee = 17007,
                             NoRight = 17012;
-    static constexpr qint32 CopperShort = 17008, BadRewards = 17010;
+    static constexpr qint32 CopperShort = 17008, BadRewards = 17010, TooMany = 17020;
+    // Contests not over that one user may run at once (the contest rules' default).
+    static constexpr qint32 MaxRunning = 3;
 
     struct TUser
     {
@@ -187,6 +189,12 @@ private:
     // the refusal code; the order reply of a pairing.
     qint32 pairTable(TContest& c, const TKQTrsBodyReader& columns);
     static TKQSERObjectPtr orderOf(const TContest& c);
+    // The standings after a game: places by score, every registrant's line to everyone
+    // online (CKQLocalCustomGames.cpp).
+    void sendStandings(TContest& c);
+    // Every game of the round is over: a series match or multi-round contest goes on to
+    // its next round, or ends after its last (or a series once a side cannot be caught).
+    void roundDone(TContest& c);
 
     TSend m_send;
     TSendAll m_sendAll;

@@ -61,6 +61,12 @@ qint32 TKQLocalCustom::creationRefusal(const QString& userId, const TKQGONETSERO
                  inject = b.get<qint32>(9).value_or(-1);
     if (fee < 0 || offer < 0 || inject < 0)
         return BadAmount;
+    // A user runs a limited number of contests at once: those not over count.
+    qint32 running = 0;
+    for (const TContest& c : m_contests)
+        running += c.owner == userId && c.stage != 99 ? 1 : 0;
+    if (running >= MaxRunning)
+        return TooMany;
     // The organiser pays his offer from the copper he holds.
     if (offer > factsOf(userId).copper - m_spent.value(userId))
         return CopperShort;

@@ -6,13 +6,16 @@
 #include "CKQLocalWire.h"
 #include "protocol/CKQTrsBodyReader.h"
 
+#include <algorithm>
+
 using namespace KQWire;
 
 namespace {
 
-constexpr qint32 kNewGames = 3842, kGameStatus = 3557;
-// Points of a won and of a drawn game in the standings.
-constexpr qint32 kWinPoints = 2, kDrawPoints = 1;
+constexpr qint32 kNewGames = 3842, kGameStatus = 3557, kNextRound = 3856, kEnded = 3845, kStanding = 3867;
+// Points of a won and of a drawn game in the standings; a multi-round contest counts a
+// win as one point and a draw as half of one, in tenths.
+constexpr qint32 kWinPoints = 2, kDrawPoints = 1, kRoundWin = 10, kRoundDraw = 5;
 
 // The game of a pairing with its room, status and result.
 TKQLocalGameRow rowOf(const TKQLocalCustom::TPair& p)
@@ -58,21 +61,104 @@ bool TKQLocalCustom::gameOver(const QString& contestId, const QString& gmid, con
     p->status = 5;
     p->winner = winnerId == p->a.id ? 1 : winnerId == p->b.id ? 2 : 3;
     p->score = score;
+    const qint32 win = c->type == 15 ? kRoundWin : kWinPoints, draw = c->type == 15 ? kRoundDraw : kDrawPoints;
     for (TUser& u : c->users) {
         if (u.id != p->a.id && u.id != p->b.id)
             continue;
         if (p->winner == 3) {
             ++u.draws;
-            u.score += kDrawPoints;
+            u.score += draw;
         } else if (u.id == winnerId) {
             ++u.wins;
-            u.score += kWinPoints;
+            u.score += win;
         } else {
             ++u.losses;
         }
     }
     m_sendAll(kGameStatus, Q(S(c->id), S(gmid), I(5), I(p->winner), S(score)).get());
+    sendStandings(*c);
+    roundDone(*c);
     return true;
+}
+
+void TKQLocalCustom::sendStandings(TContest& c)
+{
+    // Places by score, the earlier registration first among equals.
+    QList<TUser*> order;
+    for (TUser& u : c.users)
+        order << &u;
+    std::stable_sort(order.begin(), order.end(), [](const TUser* a, const TUser* b) { return a->score > b->score; });
+    for (int i = 0; i < order.size(); ++i)
+        order[i]->place = i + 1;
+    for (const TUser& u : std::as_const(c.users))
+        m_sendAll(kStanding, Q(S(c.id), S(u.id), I(u.wins), I(u.losses), I(u.draws), I(0), I(u.score), I(u.place),
+                               I(qMax(1, c.round)), I(qMax(1, c.round)), I(1))
+                                 .get());
+}
+
+void TKQLocalCustom::roundDone(TContest& c)
+{
+    // Series matches and multi-round contests go on by themselves; the other types'
+    // rounds are their organisers' (or their stages') to make.
+    if (c.stage != 3 || (c.type != 11 && c.type != 15) || c.now.isEmpty())
+        return;
+    for (const TPair& p : std::as_const(c.now))
+        if (p.status != 5 && p.status != 8)
+            return;
+    // A series ends when its games are played or one side can no longer be caught.
+    qint32 winsA = 0, winsB = 0;
+    for (const QList<TPair>* pairs : {&c.history, &c.now})
+        for (const TPair& p : *pairs) {
+            const bool aIsOne = p.a.side == 1;
+            if (p.winner == 1)
+                ++(aIsOne ? winsA : winsB);
+            else if (p.winner == 2)
+                ++(aIsOne ? winsB : winsA);
+        }
+    const qint32 left = (c.rounds - c.round) * qint32(c.now.size());
+    const bool seriesDecided = c.type == 11 && (winsA > winsB + left || winsB > winsA + left);
+    if (c.round >= c.rounds || seriesDecided) {
+        // The last round stays the current one, as the contest ended with it.
+        c.stage = 99;
+        c.regOpen = false;
+        QString winner, score;
+        if (c.type == 11) {
+            winner = winsA == winsB ? QString() : c.teams.value(winsA > winsB ? 0 : 1);
+            score = QStringLiteral("%1:%2").arg(winsA).arg(winsB);
+        } else {
+            for (const TUser& u : std::as_const(c.users))
+                if (u.place == 1)
+                    winner = u.nick;
+        }
+        m_sendAll(kEnded, Q(S(c.id), S(winner), S(score), I(1)).get());
+        return;
+    }
+    // The next round: a series keeps its pairs with the colours changed; a multi-round
+    // contest pairs neighbours in the standings (an odd one out waits the round).
+    QList<QPair<TUser, TUser>> next;
+    if (c.type == 11) {
+        for (const TPair& p : std::as_const(c.now))
+            next << qMakePair(p.b, p.a);
+    } else {
+        QList<TUser> order = c.users;
+        std::stable_sort(order.begin(), order.end(), [](const TUser& a, const TUser& b) { return a.place < b.place; });
+        for (int i = 0; i + 1 < order.size(); i += 2)
+            next << qMakePair(order[i], order[i + 1]);
+    }
+    c.history += c.now;
+    c.now.clear();
+    ++c.round;
+    auto rows = Q();
+    for (int i = 0; i < next.size(); ++i) {
+        TPair p;
+        p.gmid = QStringLiteral("%1~r%2~%3").arg(c.id).arg(c.round).arg(i + 1);
+        p.round = c.round;
+        p.a = next[i].first;
+        p.b = next[i].second;
+        c.now.append(p);
+        rows->append(pair(p));
+    }
+    m_sendAll(kNextRound, Q(S(c.id), std::move(rows)).get());
 }
 
 void TKQLocalCustom::deleteRooms(const QString& userId, TContest& c, const TKQTrsBodyReader& rooms)

@@ -124,12 +124,15 @@ void TKQLocalServer::customGames(TKQLocalCustom::TContest& c, qint32 mark, const
             continue;
         }
         const QString contestId = c.id;
-        openContestGame(
+        TKQLocalContest* game = openContestGame(
             c.chess, contestId, gmid, {p->a.id, p->b.id}, mark == 4,
             [this, contestId, gmid](qint32 rmid) { m_custom->roomChanged(contestId, gmid, rmid); },
             [this, contestId, gmid](const QString& winner, const QString& score) {
                 m_custom->gameOver(contestId, gmid, winner, score);
             });
+        // The game runs on the contest's time rule, as its organiser set it.
+        if (game)
+            game->set_Times(c.tm[0], c.tm[1], c.tm[2], c.tm[3]);
     }
     if (!revoked.isEmpty()) {
         const TKQSERObjectPtr body = Q(N(), S(c.id), B(false), textList(revoked));

@@ -14,6 +14,7 @@
 #include "contest/CKQZRCsmExport.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -72,6 +73,26 @@ void addPairing(QTreeWidget* l, const TKQZRCntUsVsTableInfo& e, bool checkable)
         if (!TKQZRCsmConsoleRules::checkable(e.usvt_gmstus))
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
     }
+}
+
+QColor tintColour(TKQZRCsmConsoleRules::TTint t)
+{
+    using T = TKQZRCsmConsoleRules::TTint;
+    switch (t) {
+    case T::SkyBlue:
+        return QColor(0x87, 0xce, 0xeb);
+    case T::Grey:
+        return QColor(0x80, 0x80, 0x80);
+    case T::Red:
+        return QColor(0xff, 0x00, 0x00);
+    case T::Blue:
+        return QColor(0x00, 0x00, 0xff);
+    case T::Green:
+        return QColor(0x00, 0x80, 0x00);
+    case T::Default:
+        break;
+    }
+    return {};
 }
 
 void addUser(QTreeWidget* l, const TKQZRCsmCntUserInfo* u)
@@ -176,10 +197,13 @@ void TDlgCsmCntManage::buildPages()
     SBtn_BsMng_RvcCnt = button(p1, "SBtn_BsMng_RvcCnt", l.ZRCSMCT_RVKCSMCT);
     SBtn_GdbNmOver = button(p1, "SBtn_GdbNmOver", l.ZRCSMCT_NMOVCNT);
     SBtn_GmTmUpd = button(p1, "SBtn_GmTmUpd", l.ZRCSMCT_MNG_GMTMEDT);
+    // The stage operations in one row, each as wide as its caption; the time rule below.
     auto* stages = new QHBoxLayout;
     for (QToolButton* b :
-         {SBtn_BsMng_RgsStop, SBtn_BsMng_RgsCntn, SBtn_BsMng_CtStart, SBtn_BsMng_RvcCnt, SBtn_GdbNmOver, SBtn_GmTmUpd})
+         {SBtn_BsMng_RgsStop, SBtn_BsMng_RgsCntn, SBtn_BsMng_CtStart, SBtn_BsMng_RvcCnt, SBtn_GdbNmOver}) {
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         stages->addWidget(b);
+    }
     stages->addStretch(1);
     g1->addLayout(stages, 0, 0);
     auto* noteCap = label(p1, l.ZRCNT_STGIF_CAPNOTE);
@@ -188,7 +212,13 @@ void TDlgCsmCntManage::buildPages()
     Memo_GmMng_VtbLst = named(new QPlainTextEdit(p1), "Memo_GmMng_VtbLst");
     g1->addWidget(Memo_GmMng_VtbLst, 2, 0);
     SBtn_GmMng_UpStgIf = button(p1, "SBtn_GmMng_UpStgIf", l.ZRCSMCT_UPSTGIF);
-    g1->addWidget(SBtn_GmMng_UpStgIf, 3, 0, Qt::AlignRight);
+    auto* below = new QHBoxLayout;
+    SBtn_GmTmUpd->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    SBtn_GmMng_UpStgIf->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    below->addWidget(SBtn_GmTmUpd);
+    below->addStretch(1);
+    below->addWidget(SBtn_GmMng_UpStgIf);
+    g1->addLayout(below, 3, 0);
     connect(SBtn_BsMng_RgsCntn, &QToolButton::clicked, this, [this] { doStageOpe(1, SBtn_BsMng_RgsCntn); });
     connect(SBtn_BsMng_RgsStop, &QToolButton::clicked, this, [this] { doStageOpe(2, SBtn_BsMng_RgsStop); });
     connect(SBtn_BsMng_CtStart, &QToolButton::clicked, this, [this] { doStageOpe(3, SBtn_BsMng_CtStart); });
@@ -248,9 +278,8 @@ void TDlgCsmCntManage::buildPages()
     auto* rwdCap = label(p2, l.ZRCSMCT_CAP_FDRG);
     rwdCap->setFont(bold);
     g2->addWidget(rwdCap, 4, 0, 1, 4);
-    LstVw_RwdIf = list(p2, "LstVw_RwdIf", {l.ZRCNT_LVCLM_JSSEQC, l.ZRCSMCT_CAP_CTFD});
-    LstVw_RwdIf->setColumnWidth(0, 120);
-    g2->addWidget(LstVw_RwdIf, 5, 0, 1, 4);
+    buildRewardSheets(p2);
+    g2->addWidget(PgCtrl_RwdIf, 5, 0, 1, 4);
     for (QLineEdit* e : {Edt_BsMng_Addivt, Edt_BsMng_IJtMnyMin})
         connect(e, &QLineEdit::textEdited, this, [e](const QString& t) {
             const qint64 v = TKQZRCsmConsoleRules::moneyOf(t);
@@ -371,6 +400,22 @@ void TDlgCsmCntManage::buildPages()
     connect(LstVw_GmMng_VtbLst, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem* it) {
         if (!(it->flags() & Qt::ItemIsUserCheckable) && it->checkState(0) != Qt::Unchecked)
             it->setCheckState(0, Qt::Unchecked);
+    });
+    // A click on a row toggles its check mark; a click on the box itself has toggled
+    // it already (the state at the press tells the two apart).
+    connect(LstVw_GmMng_VtbLst, &QTreeWidget::itemPressed, this,
+            [this](QTreeWidgetItem* it) { m_pressedCheck = it ? int(it->checkState(0)) : -1; });
+    connect(LstVw_GmMng_VtbLst, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
+        const int before = m_pressedCheck;
+        m_pressedCheck = -1;
+        if (!it)
+            return;
+        if (!(it->flags() & Qt::ItemIsUserCheckable)) {
+            it->setCheckState(0, Qt::Unchecked);
+            return;
+        }
+        if (before == int(it->checkState(0)))
+            it->setCheckState(0, it->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
     connect(SBtn_GmMng_CrtGmRm, &QToolButton::clicked, this,
             [this] { doGameOpe(TKQZRCsmConsoleRules::TGameOp::OpenEarly); });
@@ -594,6 +639,16 @@ void TDlgCsmCntManage::setPgCtrlAllEnb_SelCt()
     doRefresh_SelCnt();
 }
 
+void TDlgCsmCntManage::ntRec_CntChanged(const QString& cntid)
+{
+    if (cntid != m_selId || !selBase() || !selFull())
+        return;
+    addLstVw_CntInfo(*selBase());
+    if (selBase()->zrcnt_nowstage == 3)
+        fillPairings();
+    fillScores();
+}
+
 void TDlgCsmCntManage::doRefresh_SelCnt()
 {
     QTreeWidgetItem* row = LstVw_SfCmc->currentItem();
@@ -664,9 +719,7 @@ void TDlgCsmCntManage::fillSelected()
     Cbx_UsScr_UsLst->setCurrentIndex(0);
     usscr_sel = 0;
     fillScores();
-    LstVw_RwdIf->clear();
-    for (const TKQZRCsmCntRwdInfo& w : r.zrcsmct_rwdmng.rwd_list)
-        new QTreeWidgetItem(LstVw_RwdIf, {QString::number(w.rwd_seq), TKQGoUtils::to_splitMoneyStr(qint64(w.rwd_cop))});
+    fillRewards(b, r);
     LstVw_VtbIf_His->clear();
     if (type == 16)
         for (const TKQZRCntUsVsTableInfo& e : r.zrcsmct_nowvtlist)
@@ -695,6 +748,11 @@ void TDlgCsmCntManage::fillSelected()
         if (type != 13)
             evalMoneyButtons();
     }
+    // A multi-round contest takes other users' money through its champions: the
+    // permission is not offered while it registers.
+    const bool noPermission = type == 15 && b.zrcnt_nowstage == 2;
+    CkBx_BsMng_PmtIjtMny->setVisible(!noPermission);
+    Lbl_BsMng_PmtIjtMny->setVisible(!noPermission);
     if (v.fillPairings)
         fillPairings();
     else {
@@ -737,7 +795,12 @@ void TDlgCsmCntManage::showPage(int i)
     if (i < 0 || i >= PgCtrl_Pages->count())
         return;
     Lbl_SfNoOwnCsmCt->clear();
-    if (i == 2)
+    // While the contest registers, the first page says what its start still needs.
+    QString needs;
+    if (i == 0 && selBase() && selFull() && selBase()->zrcnt_nowstage == 2 && m_host.csm_Rules() &&
+        !selFull()->chk_RgsUsList(*m_host.csm_Rules(), needs))
+        Lbl_SfNoOwnCsmCt->setText(needs);
+    else if (i == 2)
         Lbl_SfNoOwnCsmCt->setText(m_lang.ZRCSMCT_MSG_OPERGSNT);
     else if (i == 3 && selFull())
         Lbl_SfNoOwnCsmCt->setText(selFull()->get_CanOpVtbCtNote(selBase()));
@@ -809,6 +872,160 @@ void TDlgCsmCntManage::evalMoneyButtons()
     SBtn_BsMng_IjtDoUpd->setEnabled(!set && CkBx_BsMng_PmtIjtMny->isChecked());
 }
 
+void TDlgCsmCntManage::buildRewardSheets(QWidget* parent)
+{
+    const TKQGOLangDic& l = m_lang;
+    PgCtrl_RwdIf = named(new QStackedWidget(parent), "PgCtrl_RwdIf");
+    QFont bold = font();
+    bold.setBold(true);
+    const auto sheet = [this](int n) {
+        auto* w = new QWidget(PgCtrl_RwdIf);
+        w->setObjectName(QStringLiteral("TbSht_RwdIf_%1").arg(n));
+        PgCtrl_RwdIf->addWidget(w);
+        return w;
+    };
+    const auto amount = [&bold](QWidget* p, const QString& name) {
+        auto* e = new QLineEdit(p);
+        e->setObjectName(name);
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignCenter);
+        e->setFont(bold);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Text, QColor(0x80, 0x00, 0x00));
+        e->setPalette(pal);
+        return e;
+    };
+    const auto notice = [&bold](QWidget* p, const char* name) {
+        auto* n = named(label(p, QString()), name);
+        n->setFont(bold);
+        n->setWordWrap(true);
+        QPalette pal = n->palette();
+        pal.setColor(QPalette::WindowText, Qt::red);
+        n->setPalette(pal);
+        return n;
+    };
+    const auto preview = [&](QWidget* p, const char* name) {
+        auto* v = list(p, name, {QString(), QString(), QString()});
+        v->header()->setMinimumSectionSize(1);
+        v->setColumnWidth(0, 1);
+        v->setColumnWidth(1, 110);
+        v->header()->setStretchLastSection(true);
+        return v;
+    };
+
+    // 11: the first and second places.
+    QWidget* s1 = sheet(1);
+    auto* g1 = new QGridLayout(s1);
+    g1->addWidget(label(s1, l.ZRCSMCT_CAP_RW_1), 0, 0);
+    g1->addWidget(Edt_FQ_RwdMny_1 = amount(s1, QStringLiteral("Edt_FQ_RwdMny_1")), 0, 1);
+    g1->addWidget(label(s1, l.ZRCSMCT_CAP_RW_2), 1, 0);
+    g1->addWidget(Edt_FQ_RwdMny_2 = amount(s1, QStringLiteral("Edt_FQ_RwdMny_2")), 1, 1);
+    g1->addWidget(Lab_FQ_RwdFbd = notice(s1, "Lab_FQ_RwdFbd"), 2, 0, 1, 2);
+    g1->setRowStretch(3, 1);
+
+    // 12: the preview of places and rounds.
+    QWidget* s2 = sheet(2);
+    auto* v2 = new QVBoxLayout(s2);
+    v2->addWidget(named(label(s2, l.ZRCSMCT_FD_PVPDB), "Lab_RwdPrew"));
+    v2->addWidget(LstVw_Pdb_RwdPrew = preview(s2, "LstVw_Pdb_RwdPrew"), 1);
+    v2->addWidget(Lab_Pdb_RwdFbd = notice(s2, "Lab_Pdb_RwdFbd"));
+
+    // 13: the winning and losing group (or each game won and lost).
+    QWidget* s3 = sheet(3);
+    auto* g3 = new QGridLayout(s3);
+    g3->addWidget(Lab_Gdb_RwdIsGp = named(label(s3, QString()), "Lab_Gdb_RwdIsGp"), 0, 0, 1, 2);
+    Lab_Gdb_RwdIsGp->setFont(bold);
+    g3->addWidget(Lab_Gdb_RwdMny_1 = label(s3, QString()), 1, 0);
+    g3->addWidget(Edt_Gdb_RwdMny_1 = amount(s3, QStringLiteral("Edt_Gdb_RwdMny_1")), 1, 1);
+    g3->addWidget(Lab_Gdb_RwdMny_2 = label(s3, QString()), 2, 0);
+    g3->addWidget(Edt_Gdb_RwdMny_2 = amount(s3, QStringLiteral("Edt_Gdb_RwdMny_2")), 2, 1);
+    g3->addWidget(Lab_Gdb_RwdFbd = notice(s3, "Lab_Gdb_RwdFbd"), 3, 0, 1, 2);
+    g3->setRowStretch(4, 1);
+
+    // 14: up to four team places.
+    QWidget* s4 = sheet(4);
+    auto* g4 = new QGridLayout(s4);
+    for (int i = 0; i < 4; ++i) {
+        Lab_Gpg_RwdMny[i] =
+            label(s4, QString(l.ZRCSMCT_CAP_RKGP).replace(QLatin1String("%1%"), QStringLiteral(" %1 ").arg(i + 1)));
+        Edt_Gpg_RwdMny[i] = amount(s4, QStringLiteral("Edt_Gpg_RwdMny_%1").arg(i + 1));
+        g4->addWidget(Lab_Gpg_RwdMny[i], i, 0);
+        g4->addWidget(Edt_Gpg_RwdMny[i], i, 1);
+    }
+    g4->addWidget(Lab_Gpg_RwdFbd = notice(s4, "Lab_Gpg_RwdFbd"), 4, 0, 1, 2);
+    g4->setRowStretch(5, 1);
+
+    // 15 and 16: their lists.
+    QWidget* s5 = sheet(5);
+    auto* v5 = new QVBoxLayout(s5);
+    v5->addWidget(LstVw_Prt_RwdPrew = preview(s5, "LstVw_Prt_RwdPrew"), 1);
+    v5->addWidget(Lab_Prt_RwdFbd = notice(s5, "Lab_Prt_RwdFbd"));
+    QWidget* s6 = sheet(6);
+    auto* v6 = new QVBoxLayout(s6);
+    v6->addWidget(LstVw_Plg_RwdPrew = preview(s6, "LstVw_Plg_RwdPrew"), 1);
+}
+
+void TDlgCsmCntManage::fillRewards(const TKQZRContestInfo& b, const TKQZRCsmCntClrInfo& r)
+{
+    const TKQZRCsmCntRwdMng& m = r.zrcsmct_rwdmng;
+    const qint32 type = r.zrcsmct_cttype;
+    if (type < 11 || type > 16)
+        return;
+    PgCtrl_RwdIf->setCurrentIndex(type - 11);
+    // The forfeit notice: a fixed text for a series match, else the game's.
+    const QString forfeit = b.zrcnt_chstype == 0   ? m_lang.ZRCSMCT_RWDFBD_GO
+                            : b.zrcnt_chstype == 1 ? m_lang.ZRCSMCT_RWDFBD_CC
+                                                   : m_lang.ZRCSMCT_RWDFBD_IC;
+    Lab_FQ_RwdFbd->setText(m_lang.ZRCSMCT_RWDFBD_PIT);
+    for (QLabel* n : {Lab_Pdb_RwdFbd, Lab_Gdb_RwdFbd, Lab_Gpg_RwdFbd, Lab_Prt_RwdFbd})
+        n->setText(forfeit);
+    for (QLabel* n : {Lab_FQ_RwdFbd, Lab_Pdb_RwdFbd, Lab_Gdb_RwdFbd, Lab_Gpg_RwdFbd, Lab_Prt_RwdFbd})
+        n->setVisible(m.Is_RwdRulVad);
+    const auto fillList = [&](QTreeWidget* v) {
+        QStringList heads = QStringList{QString()} + m.showColumns(type);
+        v->setColumnCount(int(heads.size()));
+        v->setHeaderLabels(heads);
+        v->clear();
+        for (const QStringList& row : m.showRows(type)) {
+            auto* it = new QTreeWidgetItem(v, QStringList{QString()} + row);
+            for (int c = 0; c < v->columnCount(); ++c)
+                it->setTextAlignment(c, Qt::AlignCenter);
+        }
+    };
+    switch (type) {
+    case 11:
+        Edt_FQ_RwdMny_1->setText(m.get_OneRwdInfo_ShowStr(1));
+        Edt_FQ_RwdMny_2->setText(m.get_OneRwdInfo_ShowStr(2));
+        break;
+    case 12:
+        fillList(LstVw_Pdb_RwdPrew);
+        break;
+    case 13: {
+        const bool group = m.Is_RwdToGrpAll;
+        Lab_Gdb_RwdIsGp->setText(group ? m_lang.ZRCSMCT_CAP_RWGRP : m_lang.ZRCSMCT_CAP_RWSGM);
+        Lab_Gdb_RwdMny_1->setText(group ? m_lang.ZRCSMCT_CAP_RWGP1 : m_lang.ZRCSMCT_CAP_RWSGM1);
+        Lab_Gdb_RwdMny_2->setText(group ? m_lang.ZRCSMCT_CAP_RWGP2 : m_lang.ZRCSMCT_CAP_RWSGM2);
+        Edt_Gdb_RwdMny_1->setText(m.get_OneRwdInfo_ShowStr(1));
+        Edt_Gdb_RwdMny_2->setText(m.get_OneRwdInfo_ShowStr(2));
+        break;
+    }
+    case 14:
+        for (int i = 0; i < 4; ++i) {
+            const bool shown = i < 2 || (i == 2 && r.zrcsmct_setcount > 2) || (i == 3 && r.zrcsmct_setcount == 4);
+            Lab_Gpg_RwdMny[i]->setVisible(shown);
+            Edt_Gpg_RwdMny[i]->setVisible(shown);
+            Edt_Gpg_RwdMny[i]->setText(shown ? m.get_OneRwdInfo_ShowStr(i + 1) : QString());
+        }
+        break;
+    case 15:
+        fillList(LstVw_Prt_RwdPrew);
+        break;
+    default:
+        fillList(LstVw_Plg_RwdPrew);
+        break;
+    }
+}
+
 void TDlgCsmCntManage::fillPairings()
 {
     LstVw_VtbIf_OpeRst->clear();
@@ -824,8 +1041,21 @@ void TDlgCsmCntManage::fillPairings()
     std::stable_sort(byStatus.begin(), byStatus.end(),
                      [](auto* a, auto* b) { return a->usvt_gmstus < b->usvt_gmstus; });
     const QSignalBlocker block(LstVw_GmMng_VtbLst);
-    for (const TKQZRCntUsVsTableInfo* e : byStatus)
+    for (const TKQZRCntUsVsTableInfo* e : byStatus) {
         addPairing(LstVw_GmMng_VtbLst, *e, true);
+        QTreeWidgetItem* row = LstVw_GmMng_VtbLst->topLevelItem(LstVw_GmMng_VtbLst->topLevelItemCount() - 1);
+        const qint32 actA = m_host.csm_UserAct(e->usvt_usid_1), actB = m_host.csm_UserAct(e->usvt_usid_2);
+        for (int c = 0; c < LstVw_GmMng_VtbLst->columnCount(); ++c) {
+            const TKQZRCsmConsoleRules::TCellLook look = TKQZRCsmConsoleRules::gameCell(e->usvt_gmstus, c, actA, actB);
+            if (look.tint != TKQZRCsmConsoleRules::TTint::Default)
+                row->setForeground(c, tintColour(look.tint));
+            if (look.bold) {
+                QFont f = row->font(c);
+                f.setBold(true);
+                row->setFont(c, f);
+            }
+        }
+    }
 }
 
 void TDlgCsmCntManage::fillScores()
@@ -972,8 +1202,8 @@ void TDlgCsmCntManage::doAddFunds()
     const TKQZRCsmConsoleRules::TMoney m =
         TKQZRCsmConsoleRules::addFunds(selBase(), selFull(), Edt_BsMng_Addivt->text(), *rule, m_host.csm_Copper());
     if (m.kind == TKQZRCsmConsoleRules::TMoney::Short) {
+        // The button stays off: the contest is shown again once the purse has changed.
         m_host.csm_OfferMoney(m.text);
-        SBtn_BsMng_Addivt->setEnabled(true);
         return;
     }
     if (m.kind == TKQZRCsmConsoleRules::TMoney::Refused) {
@@ -984,7 +1214,8 @@ void TDlgCsmCntManage::doAddFunds()
         return;
     }
     waitFor(SBtn_BsMng_Addivt);
-    m_host.csm_AddFunds(m_selId, m.value, selFull()->zrcsmct_owasgwin.toInt());
+    const QString& side = selFull()->zrcsmct_owasgwin;
+    m_host.csm_AddFunds(m_selId, m.value, side.isEmpty() ? QStringLiteral("0") : side);
 }
 
 void TDlgCsmCntManage::dRec_CmC_AddIvt(const QString& cntid)
@@ -1025,7 +1256,7 @@ void TDlgCsmCntManage::doSetConditions()
         return;
     }
     waitFor(SBtn_BsMng_IjtDoUpd);
-    m_host.csm_SetConditions(m_selId, side.toInt(), m.value);
+    m_host.csm_SetConditions(m_selId, side, m.value);
 }
 
 void TDlgCsmCntManage::dRec_CmC_UpdIvt(const QString& cntid)

@@ -19,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QRadioButton;
+class QStackedWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -39,6 +40,10 @@ public:
     void rec_OneCsmCntClrInfo(const QString& cntid);
     void dRec_OneCntDel(const QString& cntid);
     void doRefresh_SelCnt();
+    // A game or a registrant's standing of a contest changed in the model: when it is
+    // the selected contest, its row, game lists and scores are shown again (the page
+    // stays).
+    void ntRec_CntChanged(const QString& cntid);
 
     // ---- replies ----
     void dNtRec_CmC_Ope(const QString& cntid);
@@ -86,7 +91,17 @@ public:
     QLabel *Lbl_BsMng_PmtIjtMny = nullptr, *Lbl_BsMng_SfDtWin = nullptr;
     QComboBox* Cbx_BsMng_AsgWin = nullptr;
     QWidget* Pnl_BsMng_OthSdMny = nullptr;
-    QTreeWidget* LstVw_RwdIf = nullptr;
+    // The reward sheets, one a type (11 to 16), shown one at a time.
+    QStackedWidget* PgCtrl_RwdIf = nullptr;
+    QLineEdit *Edt_FQ_RwdMny_1 = nullptr, *Edt_FQ_RwdMny_2 = nullptr, *Edt_Gdb_RwdMny_1 = nullptr,
+              *Edt_Gdb_RwdMny_2 = nullptr;
+    QLineEdit* Edt_Gpg_RwdMny[4] = {};
+    QLabel *Lab_Gdb_RwdIsGp = nullptr, *Lab_Gdb_RwdMny_1 = nullptr, *Lab_Gdb_RwdMny_2 = nullptr;
+    QLabel* Lab_Gpg_RwdMny[4] = {};
+    QTreeWidget *LstVw_Pdb_RwdPrew = nullptr, *LstVw_Prt_RwdPrew = nullptr, *LstVw_Plg_RwdPrew = nullptr;
+    // The forfeit notices of the sheets of types 11 to 15.
+    QLabel *Lab_FQ_RwdFbd = nullptr, *Lab_Pdb_RwdFbd = nullptr, *Lab_Gdb_RwdFbd = nullptr, *Lab_Gpg_RwdFbd = nullptr,
+           *Lab_Prt_RwdFbd = nullptr;
     // page 3
     QComboBox* Cbx_RgsMng_RmUsLst = nullptr;
     QTreeWidget *LstVw_RgsMng_OriUsLst = nullptr, *LstVw_RgsMng_RmvUsLst = nullptr;
@@ -118,6 +133,8 @@ private:
     void showConditions();
     void evalMoneyButtons();
     void fillPairings();
+    void buildRewardSheets(QWidget* parent);
+    void fillRewards(const TKQZRContestInfo& b, const TKQZRCsmCntClrInfo& r);
     void fillScores();
     void showSide();
     // The panel on or off, with the status line.
@@ -157,5 +174,6 @@ private:
     bool is_doNmCtOver = false;
     QTimer m_wait;
     QWidget* m_waitButton = nullptr;
+    int m_pressedCheck = -1; // the game row's check state when the mouse went down
     bool m_loading = false;
 };

@@ -244,7 +244,9 @@ void TDlgCsmCtCrtBase::build()
     full->addWidget(Lbl_FullScrCap, 1);
     g->addLayout(full, ++row, 1, 1, 3);
 
-    Mo_FQ_Note = new QPlainTextEdit(QStringLiteral("      ") + l.ZRCNT_OPE_CRTNOTE, p1);
+    // The placeholder says what goes here; it is never the contest's text.
+    Mo_FQ_Note = new QPlainTextEdit(p1);
+    Mo_FQ_Note->setPlaceholderText(l.ZRCNT_OPE_CRTNOTE);
     Mo_FQ_Note->setObjectName(QStringLiteral("Mo_FQ_Note"));
     auto* noteLabel = new QLabel(TKQZRCsmCrtRules::noteLabel() + sep, p1);
     noteLabel->setObjectName(QStringLiteral("Lbl_FQ_Note"));

@@ -266,6 +266,7 @@ QWidget* TKQCsmCrtWizard::buildPage1()
     g->addWidget(Lbl_FQ_Note, row++, 0, 1, 4);
     REdit_CtNote = named(new QPlainTextEdit(page), QLatin1String(type == 16 ? "REdit_CtNote" : "Mo_FQ_Note"));
     REdit_CtNote->setPlainText(f.noteLines.join(QLatin1Char('\n')));
+    REdit_CtNote->setPlaceholderText(TKQZRCsmWizard::notePlaceholder());
     connect(REdit_CtNote, &QPlainTextEdit::textChanged, this, [this] {
         if (REdit_CtNote->toPlainText().size() > 400) {
             QString t = REdit_CtNote->toPlainText();

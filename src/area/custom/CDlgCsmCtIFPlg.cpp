@@ -474,7 +474,9 @@ void TDlgCsmCtIFPlg::to_ShowCntClrInfo(const TKQZRCsmCntClrInfo* rec)
     }
     m_hasRecord = true;
     cnt_seqid = rec->zrcsmct_seqid;
-    Edt_Cnt_SeqId->setText(cnt_seqid);
+    // The manager reads the contest by its name; the id stays at hand in the tip.
+    Edt_Cnt_SeqId->setText(rec->zrcsmct_name.isEmpty() ? cnt_seqid : rec->zrcsmct_name);
+    Edt_Cnt_SeqId->setToolTip(cnt_seqid);
     const TKQZRContestInfo* base = m_host.plg_Base(cnt_seqid);
     const QString nameCap = m_lang.get_TextByKey(QStringLiteral("ZRCNT_LVCLM_CNTNAME"));
     if (base) {
@@ -510,10 +512,8 @@ void TDlgCsmCtIFPlg::to_ShowCntClrInfo(const TKQZRCsmCntClrInfo* rec)
     Edt_FdIf_OwMny->setText(TKQGoUtils::to_splitMoneyStr(rec->zrcsmct_owusfund));
     Edt_BsIf_RgsMny->setText(TKQGoUtils::to_splitMoneyStr(rec->zrcsmct_rstfee));
     LstVw_RwdIf->clear();
-    for (const TKQZRCsmCntRwdInfo& r : rec->zrcsmct_rwdmng.rwd_list) {
-        auto* it =
-            new QTreeWidgetItem(LstVw_RwdIf, {QString::number(r.rwd_seq), TKQGoUtils::to_splitMoneyStr(r.rwd_cop),
-                                              QString::number(r.rwd_dmd)});
+    for (const QStringList& row : rec->zrcsmct_rwdmng.showRows(16)) {
+        auto* it = new QTreeWidgetItem(LstVw_RwdIf, row);
         for (int c = 0; c < 3; ++c)
             it->setTextAlignment(c, Qt::AlignCenter);
     }

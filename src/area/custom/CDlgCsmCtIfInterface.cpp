@@ -404,6 +404,10 @@ void TDlgCsmCtIfInterface::doRefresh_SelCnt()
 
 void TDlgCsmCtIfInterface::doRec_AppRgsCtOk()
 {
+    // The model holds the new registrant: the pages show him at once, on the page the
+    // user is on.
+    if (csmcnt_obj())
+        doRefresh_SelCnt();
     set_RgsSelEnabled(false);
     if (SBtn_BsIf_Rgs)
         SBtn_BsIf_Rgs->setEnabled(false);

@@ -24,12 +24,16 @@ public:
     virtual qint64 csm_Copper() const = 0;
     virtual bool csm_IsContestManager() const = 0;
     virtual bool csm_IsOnline(const QString& usid) const = 0;
+    // A user's activity in the hall (user_act: 3 at a game), -1 when he is not online.
+    virtual qint32 csm_UserAct(const QString& usid) const = 0;
 
     // ---- requests ----
     virtual void csm_ReqFull(const QString& cntid) = 0;
     virtual void csm_StageOpe(const QString& cntid, qint32 mark) = 0;
-    virtual void csm_AddFunds(const QString& cntid, qint64 amount, qint32 side) = 0;
-    virtual void csm_SetConditions(const QString& cntid, qint32 side, qint64 minimum) = 0;
+    // The backed side goes as the contest keeps it: a team number, a nickname (the
+    // multi-round champion) or "0" for none.
+    virtual void csm_AddFunds(const QString& cntid, qint64 amount, const QString& side) = 0;
+    virtual void csm_SetConditions(const QString& cntid, const QString& side, qint64 minimum) = 0;
     virtual void csm_StageNote(const QString& cntid, const QString& note) = 0;
     virtual void csm_GameTime(const QString& cntid, qint32 all, qint32 stp, qint32 snd, qint32 sct) = 0;
     virtual void csm_EndContest(const QString& cntid) = 0;

@@ -716,6 +716,8 @@ void TKQContestLink::dRec_CntNm_CngGmStsChange(const QString& cntid, const QStri
     const TKQZRCntAreaModel::TGmStsOutcome o = m_model.dRec_CngGmStsChange(cntid, gmseqid, gmsts, winner, winscr);
     if (TFmZRArea* p = page())
         p->dRec_CngGmStsChange(o, gmsts);
+    if (customGameChanged && m_model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(cntid))
+        customGameChanged(cntid);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_CntNm_CngGmStsChange(cntid, gmseqid, gmsts, winner, winscr); });
 }
@@ -1147,8 +1149,10 @@ void TKQContestLink::dRec_JSGRPCnt_VtIfOpeError(qint32 errcode)
 void TKQContestLink::dRec_JSGRPCnt_VtIfChg(const QString& rootid, const QString& cntseqid, const QString& vtbseqid,
                                            qint32 winner, const QString& winscr)
 {
+    m_model.zrcnt_Rec_GrpJsCnt_VtbIfChg(cntseqid, vtbseqid, winner, winscr);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_VtIfChg(rootid, cntseqid, vtbseqid, winner, winscr); });
+    m_league->pairChanged(cntseqid, vtbseqid);
 }
 
 void TKQContestLink::dRec_GrpCnt_JSCtInfo(const QList<TKQGrpBchCntClrInfo>& grpnwlst)

@@ -65,6 +65,11 @@ public:
     virtual void centre(QWidget* dlg) = 0;
     // A picture of the window's list of small icons.
     virtual QImage listIcon(qint32 idx) const = 0;
+    // The contest game room rmid of a chess type (0 Go, 1 Chinese chess, 2 chess) takes
+    // the end of its game without a winner (winner 4).
+    virtual void contestRoomGameVoid(qint32 chstype, qint32 rmid) = 0;
+    // Closes the tab (or full-screen window) of room rmid and tells the server.
+    virtual void closeRoomTab(qint32 rmid) = 0;
 };
 
 class TKQContestLink : public TKQGnrlCustomContestReceiver,
@@ -97,6 +102,8 @@ public:
     void addCustomSink(TKQGnrlCustomContestReceiver* sink) { m_moreSinks.append(sink); }
     // Opens the information dialog of a custom contest whose full record is stored.
     std::function<void(const QString& cntid)> showCsmInfo;
+    // A game of a custom contest changed its status (the model has it already).
+    std::function<void(const QString& cntid)> customGameChanged;
 
     // ---- IKQZRAreaHost: what the contest area asks of the main window ----
     TKQZRCntAreaModel& area_Model() override { return m_model; }
@@ -123,6 +130,8 @@ public:
     void area_HallRoomStatus(qint32 rmid, qint32 roomStatus) override;
     void area_GroupNotice(const QString& html) override;
     void area_SendCsmNextGame(const QString& cntid) override;
+    void area_RoomGameVoid(qint32 chstype, qint32 rmid) override { m_host.contestRoomGameVoid(chstype, rmid); }
+    void area_CloseRoom(qint32 rmid) override { m_host.closeRoomTab(rmid); }
 
     // The user's own contest game of a chess type ended in its room: the area's follow-up.
     void contest_OwnGameOver(qint32 chstp, const QString& cntid, const QString& gmid, bool iswin, bool isdraw);

@@ -29,17 +29,8 @@ bool TKQCsmCrtLink::open(qint32 type)
     const qint32 id = dlgIdOf(type);
     if (!id)
         return false;
-    TKQContestLink* contests = m_host.contestLink();
-    const TKQGoUserInfo* me = m_host.ownUser();
-    if (!contests || !me)
+    if (!m_host.contestLink() || !m_host.ownUser())
         return true; // not signed in: no hall, no menu
-    const qint32 running =
-        contests->model().ZRCnt_Mng.cntlistmng.get_AllSelfOwnCsmCnt_Cnt({me->user_id, me->user_nickname}, true);
-    if (running >= crt_Rules().pmt_csmct_maxct) {
-        m_host.showMessage(QString(crt_Lang().ZRCSMCT_MSG_MAXCSMCUT)
-                               .replace(QLatin1String("%1%"), QString::number(crt_Rules().pmt_csmct_maxct)));
-        return true;
-    }
     m_host.showRegisteredDialog(id, [this, type]() -> QWidget* {
         if (type == 11)
             return new TDlgCsmCtCrtFQ(*this);

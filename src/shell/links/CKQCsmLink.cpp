@@ -76,13 +76,13 @@ void TKQCsmLink::csm_StageOpe(const QString& cntid, qint32 mark)
         b->dSnd_CmC_Ope(cntid, mark);
 }
 
-void TKQCsmLink::csm_AddFunds(const QString& cntid, qint64 amount, qint32 side)
+void TKQCsmLink::csm_AddFunds(const QString& cntid, qint64 amount, const QString& side)
 {
     if (TKQGnrlContestBean* b = bean())
         b->dSnd_CmC_AddIvt(cntid, 1, amount, side);
 }
 
-void TKQCsmLink::csm_SetConditions(const QString& cntid, qint32 side, qint64 minimum)
+void TKQCsmLink::csm_SetConditions(const QString& cntid, const QString& side, qint64 minimum)
 {
     if (TKQGnrlContestBean* b = bean())
         b->dSnd_CmC_UpdIvt(cntid, side, minimum);
@@ -398,4 +398,13 @@ void TKQCsmLink::dRec_Cmc_MngURgs(const QString& cntid, qint32, const QStringLis
 
 void TKQCsmLink::dRec_Cmc_PlgRdyOrNotGm(const QString&, bool, qint32) {}
 void TKQCsmLink::dRec_Cmc_PlgActvGm(const QString&, bool, qint32) {}
-void TKQCsmLink::dRec_Cmc_PlgUsStChg(const TKQCmcPlayerState&) {}
+void TKQCsmLink::dRec_Cmc_PlgUsStChg(const TKQCmcPlayerState& st)
+{
+    contestChanged(st.cntid);
+}
+
+void TKQCsmLink::contestChanged(const QString& cntid)
+{
+    if (TDlgCsmCntManage* c = ownConsole(cntid))
+        c->ntRec_CntChanged(cntid);
+}

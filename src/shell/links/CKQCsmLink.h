@@ -26,8 +26,8 @@ public:
     virtual const TKQGOLangDic& lang() const = 0;
     virtual const TKQZRContestDftRuleObj* contestRules() const = 0;
     virtual const TKQGoUserInfo* ownUser() const = 0;
-    // Whether a user is in the hall now.
-    virtual bool isOnline(const QString& usid) const = 0;
+    // A user's activity state in the hall now (user_act), -1 when he is not online.
+    virtual qint32 userAct(const QString& usid) const = 0;
     virtual QWidget* registeredDialog(qint32 id) const = 0;
     virtual QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) = 0;
     // The contest link of the session (its model and senders); none before a login.
@@ -59,6 +59,9 @@ public:
     TDlgCsmCntManage* openConsole();
     // The console, when it exists.
     TDlgCsmCntManage* console() const;
+    // A game or a registrant's standing of a contest changed: the console, when it shows
+    // that contest of the user's, shows its games and scores again.
+    void contestChanged(const QString& cntid);
 
     // ---- IKQCsmConsoleHost ----
     TKQZRCntAreaModel& csm_Model() override;
@@ -67,11 +70,12 @@ public:
     QString csm_OwnId() const override;
     qint64 csm_Copper() const override;
     bool csm_IsContestManager() const override;
-    bool csm_IsOnline(const QString& usid) const override { return m_host.isOnline(usid); }
+    bool csm_IsOnline(const QString& usid) const override { return m_host.userAct(usid) >= 0; }
+    qint32 csm_UserAct(const QString& usid) const override { return m_host.userAct(usid); }
     void csm_ReqFull(const QString& cntid) override;
     void csm_StageOpe(const QString& cntid, qint32 mark) override;
-    void csm_AddFunds(const QString& cntid, qint64 amount, qint32 side) override;
-    void csm_SetConditions(const QString& cntid, qint32 side, qint64 minimum) override;
+    void csm_AddFunds(const QString& cntid, qint64 amount, const QString& side) override;
+    void csm_SetConditions(const QString& cntid, const QString& side, qint64 minimum) override;
     void csm_StageNote(const QString& cntid, const QString& note) override;
     void csm_GameTime(const QString& cntid, qint32 all, qint32 stp, qint32 snd, qint32 sct) override;
     void csm_EndContest(const QString& cntid) override;

@@ -112,6 +112,13 @@ void TKQLeagueMngLink::pairOpe(bool group, qint32 errcode)
         errcode ? d->ntRec_VtIfOpeError(group, errcode) : d->ntRec_VtIfOpe(group);
 }
 
+void TKQLeagueMngLink::pairChanged(const QString& levelId, const QString& entryId)
+{
+    if (TDlgZRCntMng* d = dialog())
+        d->ntRec_GrpVtChanged(levelId, entryId);
+    m_ope.groupPairChanged(levelId, entryId);
+}
+
 void TKQLeagueMngLink::roster(const QString& levelId, const QList<TKQZRCsmCntUserInfo>& uslst, bool results)
 {
     if (TDlgZRCntMng* d = dialog())

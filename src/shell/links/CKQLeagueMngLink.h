@@ -63,6 +63,9 @@ public:
     // The pairing table of a level (group: of a group league), or its refusal (errcode not 0).
     void pairList(bool group, qint32 errcode = 0);
     void pairOpe(bool group, qint32 errcode = 0);
+    // An entry of the group pairing table of a level changed by itself (a game ended):
+    // the open windows show the table again.
+    void pairChanged(const QString& levelId, const QString& entryId);
     // A roster (results: the results) of a personal level, to whichever window is open.
     void roster(const QString& levelId, const QList<TKQZRCsmCntUserInfo>& uslst, bool results = false);
 

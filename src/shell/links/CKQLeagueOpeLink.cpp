@@ -40,6 +40,12 @@ void TKQLeagueOpeLink::reload()
         d->ini_Data();
 }
 
+void TKQLeagueOpeLink::groupPairChanged(const QString& levelId, const QString& entryId)
+{
+    if (TDlgZRCntOpe* d = dialog())
+        d->ntRec_GrpVtChanged(levelId, entryId);
+}
+
 void TKQLeagueOpeLink::ownChanged()
 {
     if (TDlgZRCntOpe* d = dialog(); d && !ope_IsManager())

@@ -28,6 +28,8 @@ public:
     void searchError(qint32 errcode);
     // The players' pairings of a group pairing were shown (errcode 0) or refused.
     void groupPairGamesDone(qint32 errcode);
+    // The group pairing table of a level changed: the open window shows it again.
+    void groupPairChanged(const QString& levelId, const QString& entryId);
     void roster(const QString& levelId, const QList<TKQZRCsmCntUserInfo>& uslst, bool results);
 
     // ---- IKQZRCntOpeHost ----

@@ -817,6 +817,7 @@ void TZRMForm::doIni_BaseRes()
     if (!m_csmInfo)
         m_csmInfo = std::make_unique<TKQCsmInfoLink>(*m_csmInfoHost);
     m_contest->addCustomSink(m_csmInfo.get());
+    m_contest->customGameChanged = [this](const QString& cntid) { m_csm->contestChanged(cntid); };
     // The staged contests' dialog is the wizards' link's own; the other types have theirs.
     m_contest->showCsmInfo = [this](const QString& cntid) {
         if (!m_csmStaged->showInfo(cntid))

@@ -7,6 +7,9 @@
 #include "area/CKQZRAreaLayout.h"
 #include "shell/links/CKQCsmLink.h"
 #include "shell/links/CKQCsmStagedLink.h"
+#include "shell/links/CKQContestLink.h"
+#include "contest/CKQZRContestDftRuleObj.h"
+#include "core/CKQGoUserInfo.h"
 
 #include "shell/links/CKQChatRoute.h"
 #include "shell/links/CKQGuarded.h"
@@ -138,6 +141,18 @@ public:
     bool hallCanOpenNewRoom() override { return m_form.can_OpenNewRoom(); }
     void hallCreateCsmContest(qint32 type) override
     {
+        // No wizard of any type opens while the user runs as many contests as allowed.
+        const TKQGoUserInfo* me = m_form.USER_INFO();
+        if (TKQContestLink* contests = m_form.ContestLink(); contests && me) {
+            const qint32 maxct = m_form.CNTRULE_DIC() ? m_form.CNTRULE_DIC()->pmt_csmct_maxct
+                                                      : TKQZRContestDftRuleObj(QString()).pmt_csmct_maxct;
+            QString why;
+            if (!contests->model().ZRCnt_Mng.cntlistmng.is_SelfCanCrtMoreCt({me->user_id, me->user_nickname}, maxct,
+                                                                            why)) {
+                m_form.Show_KQFMsgDlg(why);
+                return;
+            }
+        }
         TKQCsmLink* csm = m_form.CsmLink();
         TKQCsmStagedLink* staged = m_form.CsmStagedLink();
         if (type >= 14 && type <= 16 && staged)

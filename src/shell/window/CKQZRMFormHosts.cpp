@@ -37,6 +37,8 @@
 #include "shell/links/CKQCntGmRoomLink.h"
 #include "shell/links/CKQChessBocLink.h"
 #include "shell/links/CKQContestLink.h"
+#include "shell/links/CKQGoRoomLink.h"
+#include "goroom/route/CKQGoTrsBean.h"
 #include "shell/links/CKQContestRoomLink.h"
 #include "shell/links/CKQLocalRoomLink.h"
 #include "shell/links/CKQDbScrLink.h"
@@ -361,6 +363,19 @@ public:
     QWidget* dialogParent() override { return m_form.isVisible() ? &m_form : nullptr; }
     void centre(QWidget* dlg) override { m_form.set_DlgInScreenCenter(dlg); }
     QImage listIcon(qint32 idx) const override { return m_form.IMGLIST_ICONS.icon(idx); }
+    void contestRoomGameVoid(qint32 chstype, qint32 rmid) override
+    {
+        if (chstype == 0) {
+            if (TKQGoRoomLink* go = m_form.GoRooms(); go && go->bean())
+                go->bean()->dts_GoZRGm_RecGameOver(rmid, QStringLiteral("4"), QString());
+        } else if (chstype == 1) {
+            if (TKQCChsContestLink* cc = m_form.CChsContest())
+                cc->dts_CCZRGm_RecGameOver(rmid, 4, QString());
+        } else if (TKQIChsContestLink* ic = m_form.IChsContest()) {
+            ic->dts_ICZRGm_RecGameOver(rmid, 4, QString());
+        }
+    }
+    void closeRoomTab(qint32 rmid) override { m_form.post_CloseRoom(rmid, true); }
 
 private:
     TZRMForm& m_form;
@@ -806,10 +821,11 @@ public:
     const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
     const TKQZRContestDftRuleObj* contestRules() const override { return m_form.CNTRULE_DIC(); }
     const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
-    bool isOnline(const QString& usid) const override
+    qint32 userAct(const QString& usid) const override
     {
         TFrameHall* hall = m_form.hall();
-        return hall && hall->get_UserInfo_InAll(usid);
+        const TKQGoUserInfo* u = hall ? hall->get_UserInfo_InAll(usid) : nullptr;
+        return u ? u->user_act : -1;
     }
     QWidget* registeredDialog(qint32 id) const override { return m_form.ZRMDlg_Mnger.get_Dlg(id); }
     QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) override
