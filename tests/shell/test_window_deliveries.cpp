@@ -56,6 +56,11 @@ public:
     void resign() override { inner->resign(); }
     bool leaveOnClose(bool force) override { return inner->leaveOnClose(force); }
     bool leave() override { return inner->leave(); }
+    void connectionLost() override
+    {
+        m_log << "connectionLost()";
+        inner->connectionLost();
+    }
     QList<QWidget*> windows() const override { return inner->windows(); }
 
 private:

@@ -1,6 +1,6 @@
 // A room's delivery that writes each call as one line ("chat(bob,hi)", "phrase(bob,20005)",
 // "diagram(7,bob)", "came(bob)", "left(bob)", "notice(<b>x</b>)", "resign()", "leave()",
-// "leaveOnClose(1)"), with a prefix naming the room; its answers are its fields.
+// "leaveOnClose(1)", "connectionLost()"), with a prefix naming the room; its answers are its fields.
 #pragma once
 
 #include "core/CKQGoUserInfo.h"
@@ -55,6 +55,7 @@ public:
             onLeave();
         return hasLeave || onLeave;
     }
+    void connectionLost() override { add("connectionLost()"); }
     QList<QWidget*> windows() const override { return ownWindows; }
 
 private:

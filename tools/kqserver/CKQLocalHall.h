@@ -77,8 +77,9 @@ struct TKQLocalRoom
     QMap<QString, qint32> ccReGame;                       // Chinese chess and chess: the players' answers to
                                                           // another game
     QString winner, score;                                // of a finished game
-    QString contestGame;                                  // the contest game played here, or empty
-    bool fromSession = false;                             // created by a connected user (deleted when empty)
+    QString absent;           // the player whose connection dropped while the game ran, or empty
+    QString contestGame;      // the contest game played here, or empty
+    bool fromSession = false; // created by a connected user (deleted when empty)
     // Each player's clock as his last move or pass reported it (black first): main
     // seconds left and byo-yomi periods; the rule's full time at a game start.
     std::array<qint32, 2> mainLeft{1800, 1800}, periodsLeft{3, 3};

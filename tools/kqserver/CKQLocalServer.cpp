@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QtEndian>
 #include <QFileInfo>
+#include <utility>
 
 using namespace KQWire;
 
@@ -65,23 +66,41 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     m_records.fillSample();
     m_ccRecords.fillSample(m_hall.users);
     m_handlers = {
-        {1, &TKQLocalServer::onLogin},           {2, &TKQLocalServer::onLogout},
-        {2102, &TKQLocalServer::onHeartBeat},    {2104, &TKQLocalServer::onLogout},
-        {30, &TKQLocalServer::onMachineId},      {110, &TKQLocalServer::onUserCommand},
-        {202, &TKQLocalServer::onSettingsAsked}, {201, &TKQLocalServer::onSettingsStored},
-        {140, &TKQLocalServer::onFriendList},    {142, &TKQLocalServer::onFriendList},
-        {146, &TKQLocalServer::onFriendList},    {148, &TKQLocalServer::onFriendList},
-        {20, &TKQLocalServer::onReady},          {901, &TKQLocalServer::onChat},
-        {902, &TKQLocalServer::onChat},          {904, &TKQLocalServer::onEnterRoom},
-        {990, &TKQLocalServer::onExitRoom},      {903, &TKQLocalServer::onCreateRoom},
-        {910, &TKQLocalServer::onChallenger},    {3, &TKQLocalServer::onGameRequest},
-        {4, &TKQLocalServer::onGameAnswer},      {6, &TKQLocalServer::onGameType},
-        {601, &TKQLocalServer::onArrangement},   {602, &TKQLocalServer::onArrangement},
-        {605, &TKQLocalServer::onGameStart},     {1001, &TKQLocalServer::onLessonCreate},
-        {60, &TKQLocalServer::onVoice},          {61, &TKQLocalServer::onVoiceTransport},
-        {120, &TKQLocalServer::onUserCard},      {2100, &TKQLocalServer::onGameHeartBeat},
-        {130, &TKQLocalServer::onRecordList},    {1030, &TKQLocalServer::onRecordInfo},
-        {1406, &TKQLocalServer::onRecordInfo},   {930, &TKQLocalServer::onRoomDiagram},
+        {1, &TKQLocalServer::onLogin},
+        {2, &TKQLocalServer::onLogout},
+        {2102, &TKQLocalServer::onHeartBeat},
+        {2104, &TKQLocalServer::onLogout},
+        {1203, &TKQLocalServer::onAbsentTimeOver},
+        {30, &TKQLocalServer::onMachineId},
+        {110, &TKQLocalServer::onUserCommand},
+        {202, &TKQLocalServer::onSettingsAsked},
+        {201, &TKQLocalServer::onSettingsStored},
+        {140, &TKQLocalServer::onFriendList},
+        {142, &TKQLocalServer::onFriendList},
+        {146, &TKQLocalServer::onFriendList},
+        {148, &TKQLocalServer::onFriendList},
+        {20, &TKQLocalServer::onReady},
+        {901, &TKQLocalServer::onChat},
+        {902, &TKQLocalServer::onChat},
+        {904, &TKQLocalServer::onEnterRoom},
+        {990, &TKQLocalServer::onExitRoom},
+        {903, &TKQLocalServer::onCreateRoom},
+        {910, &TKQLocalServer::onChallenger},
+        {3, &TKQLocalServer::onGameRequest},
+        {4, &TKQLocalServer::onGameAnswer},
+        {6, &TKQLocalServer::onGameType},
+        {601, &TKQLocalServer::onArrangement},
+        {602, &TKQLocalServer::onArrangement},
+        {605, &TKQLocalServer::onGameStart},
+        {1001, &TKQLocalServer::onLessonCreate},
+        {60, &TKQLocalServer::onVoice},
+        {61, &TKQLocalServer::onVoiceTransport},
+        {120, &TKQLocalServer::onUserCard},
+        {2100, &TKQLocalServer::onGameHeartBeat},
+        {130, &TKQLocalServer::onRecordList},
+        {1030, &TKQLocalServer::onRecordInfo},
+        {1406, &TKQLocalServer::onRecordInfo},
+        {930, &TKQLocalServer::onRoomDiagram},
     };
     for (qint32 op : {701, 702, 703, 704, 706, 708, 709, 712, 801, 802, 803, 804, 805, 806, 807, 808})
         m_handlers.insert(op, &TKQLocalServer::onPlay);
@@ -294,8 +313,14 @@ void TKQLocalServer::handle(TSession& s, const TKQGONETSERMessage& m)
     const qint32 op = m.get_Head_Operation();
     if (m_log)
         log(QStringLiteral("recv %1 %2").arg(s.userId.isEmpty() ? QStringLiteral("-") : s.userId, describe(m)));
-    if (m_opt.silent)
+    if (m_opt.silent || s.stalled)
         return;
+    if (op == m_opt.stallAtOperation) {
+        // The connection stays open and its bytes are read, as a server that hangs does.
+        log(QStringLiteral("stalling the connection of %1 at operation %2").arg(s.userId).arg(op));
+        s.stalled = true;
+        return;
+    }
     if (op == m_opt.dropAtOperation) {
         log(QStringLiteral("dropping the connection at operation %1").arg(op));
         s.socket->abort();
@@ -321,7 +346,7 @@ void TKQLocalServer::handle(TSession& s, const TKQGONETSERMessage& m)
 
 void TKQLocalServer::send(TSession& s, qint32 type, qint32 op, TKQSERObjectPtr body)
 {
-    if (!s.socket || s.closed || m_opt.silent)
+    if (!s.socket || s.closed || s.stalled || m_opt.silent)
         return;
     auto msg = TKQGONETSERMessage::make(type, op, std::move(body));
     const QByteArray bytes = msg->create_NETMessage();
@@ -405,6 +430,7 @@ void TKQLocalServer::onDisconnected(QTcpSocket* socket)
     log(QStringLiteral("connection of %1 closed").arg(id.isEmpty() ? QStringLiteral("-") : id));
     if (id.isEmpty() || sessionOf(id))
         return;
+    playerDropped(id);
     const QList<qint32> rooms = m_hall.rooms.keys();
     for (qint32 r : rooms)
         if (m_hall.rooms.contains(r) && m_hall.rooms[r].users.contains(id))
@@ -514,7 +540,7 @@ void TKQLocalServer::sendLoginInformation(TSession& s)
     // thousands of records): the list first, the own user at its head, then the others one
     // message each. The answer goes out as it is built, a block of users at a time, so
     // that the client reads the first users while the server writes the rest.
-    if (!s.socket || s.closed || m_opt.silent)
+    if (!s.socket || s.closed || s.stalled || m_opt.silent)
         return;
     QByteArray list;
     list.append(char(KQWireTag::Sequence));
@@ -594,6 +620,40 @@ void TKQLocalServer::onLogout(TSession& s, const TKQGONETSERMessage&)
 void TKQLocalServer::onHeartBeat(TSession& s, const TKQGONETSERMessage&)
 {
     send(s, T_REQUEST, 2103, N());
+}
+
+void TKQLocalServer::playerDropped(const QString& userId)
+{
+    const QString nick = m_hall.users.value(userId).nick;
+    for (TKQLocalRoom& r : m_hall.rooms) {
+        if (r.type != KQRoomType::Game || !r.contestGame.isEmpty() || r.status != KQRoomStatus::Playing ||
+            !r.isPlayer(userId) || !r.users.contains(userId))
+            continue;
+        r.absent = userId;
+        log(QStringLiteral("%1 dropped from the game in room %2").arg(userId).arg(r.num));
+        sendToRoom(r, T_REQUEST, 1200, Q(I(r.num), S(userId), S(nick)).get(), {userId});
+    }
+}
+
+void TKQLocalServer::onAbsentTimeOver(TSession& s, const TKQGONETSERMessage& m)
+{
+    // [I room]: the player who stayed waited the whole countdown.
+    const auto rmid = roomOf(m.MSG_Body.get());
+    TKQLocalRoom* r = rmid && m_hall.rooms.contains(*rmid) ? &m_hall.rooms[*rmid] : nullptr;
+    if (!r || r->status != KQRoomStatus::Playing || r->absent.isEmpty() || r->rival(s.userId) != r->absent) {
+        log(QStringLiteral("ignored: a countdown's end from %1 without an absent rival").arg(s.userId));
+        return;
+    }
+    const QString loser = std::exchange(r->absent, QString());
+    sendToRoom(*r, T_REQUEST, 1204, Q(I(r->num), S(loser), S(m_hall.users.value(loser).nick)).get());
+    // The absent player loses as on time; the players' rooms end the game themselves.
+    if (r->chess == KQChessType::Go) {
+        endGame(*r, s.userId, QStringLiteral("time"));
+        return;
+    }
+    const TBoardGame& g = r->chess == KQChessType::ChineseChess ? cchsGame() : ichsGame();
+    const QString code = QString(QLatin1Char(g.first)) + QLatin1Char('T') + (s.userId == r->white ? "+" : "-");
+    endBoardGame(g, *r, s.userId, code, false);
 }
 
 void TKQLocalServer::onGameHeartBeat(TSession&, const TKQGONETSERMessage&)

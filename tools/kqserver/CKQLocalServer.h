@@ -47,6 +47,7 @@ struct TKQLocalServerOptions
     qint32 garbleAtOperation = -1; // answer this operation with a garbled frame first
     bool hostileTexts = false;     // HTML and script in nicknames, chat and room texts
     bool silent = false;           // accept connections, read, never answer
+    qint32 stallAtOperation = -1;  // from this operation on, read that connection and never answer it
     // A contest game: two players, then watchers; it begins once all are logged in.
     QStringList contest;
     qint32 contestReady = 3; // seconds of its ready countdown
@@ -134,8 +135,9 @@ private:
     {
         QPointer<QTcpSocket> socket;
         TKQGONETFrameCutter cutter;
-        QString userId;      // empty until logged in
-        bool closed = false; // the connection ended; the session goes soon
+        QString userId;       // empty until logged in
+        bool closed = false;  // the connection ended; the session goes soon
+        bool stalled = false; // read, never answered again (stallAtOperation)
         bool settings[9] = {true, true, true, true, true, true, true, true, true};
     };
     using THandler = void (TKQLocalServer::*)(TSession&, const TKQGONETSERMessage&);
@@ -165,6 +167,11 @@ private:
     void onLogin(TSession& s, const TKQGONETSERMessage& m);
     void onLogout(TSession& s, const TKQGONETSERMessage& m);
     void onHeartBeat(TSession& s, const TKQGONETSERMessage& m);
+    // A player of a running game in a play room lost his connection: the others in the
+    // room are told (1200) and the game waits; the player who stayed reports the end of
+    // his countdown (1203), and the absent player loses (1204 to the room).
+    void playerDropped(const QString& userId);
+    void onAbsentTimeOver(TSession& s, const TKQGONETSERMessage& m);
     void onGameHeartBeat(TSession& s, const TKQGONETSERMessage& m);
     void onMachineId(TSession& s, const TKQGONETSERMessage& m);
     void onUserCommand(TSession& s, const TKQGONETSERMessage& m);
@@ -253,7 +260,9 @@ private:
     void onBoardRival(TSession& s, const TKQGONETSERMessage& m);
     void onBoardPlay(TSession& s, const TKQGONETSERMessage& m);
     void onBoardReview(TSession& s, const TKQGONETSERMessage& m);
-    void endBoardGame(const TBoardGame& g, TKQLocalRoom& r, const QString& winner, const QString& code);
+    // tell: the room is sent the end (false when the players' rooms already ended it).
+    void endBoardGame(const TBoardGame& g, TKQLocalRoom& r, const QString& winner, const QString& code,
+                      bool tell = true);
     // What a watcher entering a Chinese-chess or chess room is sent.
     void sendBoardEntry(TSession& s, const TKQLocalRoom& r);
     // The players' answers to another game, and the owner's start of it.

@@ -222,14 +222,16 @@ void TKQLocalServer::onBoardPlay(TSession& s, const TKQGONETSERMessage& m)
     }
 }
 
-void TKQLocalServer::endBoardGame(const TBoardGame& g, TKQLocalRoom& r, const QString& winner, const QString& code)
+void TKQLocalServer::endBoardGame(const TBoardGame& g, TKQLocalRoom& r, const QString& winner, const QString& code,
+                                  bool tell)
 {
     if (r.status != KQRoomStatus::Playing)
         return;
     r.status = KQRoomStatus::Over;
     r.winner = winner;
     r.score = code;
-    sendToRoom(r, T_REPLY, g.base + 116, Q(I(r.num), S(winner), S(code)).get());
+    if (tell)
+        sendToRoom(r, T_REPLY, g.base + 116, Q(I(r.num), S(winner), S(code)).get());
     if (g.keepRecord)
         (this->*g.keepRecord)(r, gameTypeOf(r));
     // The owner may now open a review of the game.

@@ -59,6 +59,7 @@ public:
         this->m_room.exit_Room();
         return true;
     }
+    void connectionLost() override {}
     QList<QWidget*> windows() const override { return {}; }
 };
 
@@ -93,6 +94,7 @@ public:
         m_room.exit_Room();
         return true;
     }
+    void connectionLost() override { m_room.net_ConnectionLost(); }
     QList<QWidget*> windows() const override { return {}; }
 };
 
@@ -126,6 +128,7 @@ public:
         m_room.exit_Room();
         return true;
     }
+    void connectionLost() override { m_room.net_ConnectionLost(); }
     QList<QWidget*> windows() const override { return {}; }
 };
 
@@ -171,6 +174,7 @@ public:
         m_room.exit_Room_Frc();
         return true;
     }
+    void connectionLost() override { m_room.net_ConnectionLost(); }
 };
 
 class TKQGoPupilDelivery final : public TKQGoLessonDelivery<TFrameStudyLookOn>
@@ -178,6 +182,7 @@ class TKQGoPupilDelivery final : public TKQGoLessonDelivery<TFrameStudyLookOn>
 public:
     using TKQGoLessonDelivery::TKQGoLessonDelivery;
     bool leaveOnClose(bool) override { return true; }
+    void connectionLost() override {}
 };
 
 class TKQGoBocDelivery final : public TKQDeliveryOf<TKQGoBocRoomBase>
@@ -206,6 +211,7 @@ public:
         m_room.exit_Room();
         return true;
     }
+    void connectionLost() override {}
     QList<QWidget*> windows() const override { return {}; }
 };
 
@@ -236,6 +242,7 @@ public:
         m_room.exit_Room();
         return true;
     }
+    void connectionLost() override {}
     QList<QWidget*> windows() const override { return {}; }
 
 private:
@@ -277,6 +284,7 @@ public:
         m_room.exit_Room();
         return true;
     }
+    void connectionLost() override { m_room.net_ConnectionLost(); }
     QList<QWidget*> windows() const override { return {}; }
 };
 
@@ -311,6 +319,7 @@ public:
         return true;
     }
     // A player's game runs in a full-screen window of its own.
+    void connectionLost() override { m_room.net_ConnectionLost(); }
     QList<QWidget*> windows() const override
     {
         if (auto* full = qobject_cast<TDlgCtGmFullScrInterface*>(m_room.window()))
@@ -355,6 +364,7 @@ public:
         m_room.exit_Room_Qry();
         return true;
     }
+    void connectionLost() override { m_room.net_ConnectionLost(); }
     QList<QWidget*> windows() const override { return {}; }
 };
 
@@ -384,6 +394,7 @@ public:
         m_room.exit_Room();
         return true;
     }
+    void connectionLost() override {}
     QList<QWidget*> windows() const override { return {}; }
 };
 

@@ -291,6 +291,8 @@ bool TZRMForm::create()
     }
     WORDSHIELD_DIC_ = std::make_unique<TKQWordShield>(m_setup.programDir);
     SETTING_DIC_ = std::make_unique<TKQGOSettingInfoDic>(true, m_setup.programDir + QStringLiteral("KQGo.INI"));
+    if (SETTING_DIC_->fileTooLarge())
+        ask(0, replaced(LANG_DIC_->MSG_ERR_SETFILEBIG, QStringLiteral("%1%"), SETTING_DIC_->fileName()));
     KQCheckSkinSetting(*SETTING_DIC_,
                        {qint32(RES_MIX_->img_bg.size()), qint32(RES_MIX_->imgstone_bk.size()),
                         qint32(RES_MIX_->CC_StoneList.size()), qint32(RES_MIX_->IC_BoardList.size()),
@@ -1215,12 +1217,15 @@ void TZRMForm::dts_AbnormalDisConnect()
     const bool wasAtLogin = is_AtLoginPanel();
     if (!wasAtLogin) {
         setUpdatesEnabled(false);
-        // Games cut off keep their records, as finished ones do.
-        for (TKQGoFrameInterface* f : get_AllRoomFrame())
-            if (IKQGoPlayRoomCtrl* play = KQGoPlayRoomCtrl(f))
-                play->net_ConnectionLost();
-            else if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(f))
-                cc->net_ConnectionLost();
+        // Games cut off keep their records, as finished ones do, and so do the lessons'
+        // recordings: every room answers through its delivery.
+        // A room's question (where to save a recording) may let another room go first.
+        QList<QPointer<TKQGoFrameInterface>> open;
+        for (TKQGoFrameInterface* f : m_rooms.frames())
+            open.append(f);
+        for (const QPointer<TKQGoFrameInterface>& f : open)
+            if (IKQRoomDelivery* room = f ? m_rooms.delivery(f.data()) : nullptr)
+                room->connectionLost();
         free_AllRoomTabs();
         doFree_MainRes();
         Show_LoginFrame();
