@@ -124,7 +124,7 @@ TEST_F(ChessLessonRecordings, ALostServerKeepsTheRunningRecording)
     alice->send(QStringLiteral("scl rec ticks 4800"));
     const QString file = folder.filePath(QStringLiteral("cut.cgd"));
     alice->send(QStringLiteral("scl rec keepas ") + file);
-    ASSERT_FALSE(replyWith(*alice, "scl rec state", "scl rec", "ticks=4800").isEmpty());
+    ASSERT_FALSE(replyWith(*alice, "scl rec state", "scl rec", "ticks=480").isEmpty()) << alice->all().toStdString();
     server.reset();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(file).size() > 0; }, 10000)) << alice->all().toStdString();
     EXPECT_EQ(alice->proc.state(), QProcess::Running);

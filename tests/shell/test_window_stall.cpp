@@ -1,7 +1,8 @@
 // A server that hangs after the login in the real main window: the local server goes on
 // reading the connection and never answers again from the first heartbeat on. The window
-// notices it within the no-answer limit, although its own heartbeats go on leaving, tells
-// the server it drops the connection, returns to the login frame and tells the user.
+// notices it within the no-answer limit, although its own heartbeats go on leaving (and
+// also when something stopped the watch on the way), tells the server it drops the
+// connection, returns to the login frame and tells the user.
 #include "CKQShellFixture.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -39,6 +40,7 @@ struct TStallCase
     const char* name;
     int heartbeat; // ms between heartbeats
     int noAnswer;  // the no-answer limit, ms
+    bool stopped;  // the watch was stopped after the login (the next heartbeat starts it)
 };
 
 class WindowStallCases : public WindowStallTest, public ::testing::WithParamInterface<TStallCase>
@@ -53,6 +55,8 @@ TEST_P(WindowStallCases, AHungServerIsNoticedWithinTheLimitAndTheUserIsTold)
     form->CNTRULE_DIC()->pmt_nmsdht = c.heartbeat;
     form->CNTRULE_DIC()->pmt_nmrcht = c.noAnswer;
     logInLocal(*local, QStringLiteral("alice"));
+    if (c.stopped)
+        form->session().Timer_NMNetDisct->stop();
     QElapsedTimer t;
     t.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->is_AtLoginPanel(); }, c.noAnswer + 3000))
@@ -62,7 +66,8 @@ TEST_P(WindowStallCases, AHungServerIsNoticedWithinTheLimitAndTheUserIsTold)
     EXPECT_LE(t.elapsed(), c.noAnswer + 1500);
     EXPECT_EQ(logged(QStringLiteral("stalling the connection of alice")), 1);
     // The window told the server once, after heartbeats that found no answer.
-    EXPECT_EQ(logged(QStringLiteral("recv alice 0:2104")), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logged(QStringLiteral("recv alice 0:2104")) == 1; }, 2000))
+        << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_GE(logged(QStringLiteral("recv alice 0:2102")), c.noAnswer / c.heartbeat / 2);
     EXPECT_EQ(boxTexts(), QStringList{form->LANG_DIC().ERR_CONNECT});
     EXPECT_FALSE(form->session().Timer_NMHtBt->isActive());
@@ -71,8 +76,9 @@ TEST_P(WindowStallCases, AHungServerIsNoticedWithinTheLimitAndTheUserIsTold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, WindowStallCases,
-                         ::testing::Values(TStallCase{"HeartbeatsMoreOftenThanTheLimit", 100, 1200},
-                                           TStallCase{"OneHeartbeatWithinTheLimit", 700, 1200}),
+                         ::testing::Values(TStallCase{"HeartbeatsMoreOftenThanTheLimit", 100, 1200, false},
+                                           TStallCase{"OneHeartbeatWithinTheLimit", 700, 1200, false},
+                                           TStallCase{"AStoppedWatchStartsAgain", 100, 1200, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowStallTest, AServerThatAnswersKeepsTheSessionPastTheLimit)

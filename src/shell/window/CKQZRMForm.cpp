@@ -1246,8 +1246,11 @@ void TZRMForm::dts_AbnormalDisConnect()
 void TZRMForm::dts_SdHeartBeatToServer()
 {
     // A heartbeat sent does not restart the no-answer watch: only what the server
-    // sends does, so that a server that stops answering is noticed.
+    // sends does, so that a server that stops answering is noticed. It starts a watch
+    // that is not running, so that no session goes without one.
     m_session->m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_NMHeartBeat, {});
+    if (!m_session->Timer_NMNetDisct->isActive())
+        restartNoAnswerWatch();
 }
 
 void TZRMForm::dts_RecServerHeartBeatInfo()
@@ -1406,15 +1409,16 @@ void TZRMForm::net_SendMsg(const QByteArray& Buf, qint32 Count)
 
 void TZRMForm::opt_netcommand(const TKQGONETSERMessage& msginfo)
 {
-    // Whatever the server sends shows that it still answers.
-    if (m_session->Timer_NMNetDisct->isActive())
+    // Whatever the server sends shows that it still answers; the watch runs while the
+    // heartbeats go out.
+    if (m_session->Timer_NMHtBt->isActive())
         restartNoAnswerWatch();
     m_session->m_dispatcher->do_ReceiveTrs(msginfo);
 }
 
 void TZRMForm::opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run)
 {
-    if (m_session->Timer_NMNetDisct->isActive())
+    if (m_session->Timer_NMHtBt->isActive())
         restartNoAnswerWatch();
     m_session->m_dispatcher->do_ReceiveTrsRun(run);
 }
