@@ -4,6 +4,7 @@
 #include "controls/CKQGoUtilsWidgets.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQStrUtils.h"
+#include "core/CKQTextLimits.h"
 #include "groups/CKQMailBoxRules.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -22,6 +23,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The most of a mail of the service that the reading page shows.
+constexpr qsizetype kSystemMailShown = 4000;
 constexpr int IdRole = Qt::UserRole;
 constexpr int BoxRole = Qt::UserRole + 1;
 const char* const kBoxTag[6] = {"Rc", "Sys", "Grp", "Fav", "SBx", "Rpt"};
@@ -558,8 +562,12 @@ void TDlgZRUserMail::doShow_MailCont(TKQUsMailInfo* mail)
     Edt_Mct_Us->setFont(f);
     Edt_Mct_Us->setStyleSheet(r.senderBold ? QStringLiteral("color: maroon;") : QString());
     Edt_Mct_DT->setText(mail->mail_datetm);
-    Edt_Mct_Title->setText(mail->mail_title);
-    TKQGoUtilsWidgets::put_StringsToRchEdit(mail->mail_cont, RhEdt_Mct);
+    // A user's mail holds at most what the write page sends, the service's own mails a few
+    // sentences; a longer one is cut with a mark. Long words get places to wrap, so that
+    // any mail shows at once.
+    Edt_Mct_Title->setText(r.senderBold ? mail->mail_title : KQCutText(mail->mail_title, KQMailBoxRules::TitleMax));
+    const QString body = KQCutText(mail->mail_cont, r.senderBold ? kSystemMailShown : KQMailBoxRules::ContentMax);
+    TKQGoUtilsWidgets::put_StringsToRchEdit(KQBreakLongRuns(body), RhEdt_Mct);
     SBtn_Mct_Pres->setEnabled(nmail_idx > 0);
     SBtn_Mct_Next->setEnabled(!nmail_idx_full);
     set_ToolsBtnAllUp(true);

@@ -3,6 +3,7 @@
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQStrUtils.h"
+#include "core/CKQTextLimits.h"
 #include "core/CKQTextSafety.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "resources/CKQGOLangDic.h"
@@ -316,14 +317,14 @@ QString TKQGoUtils::get_HtmlTextMsgString(const QString& msgtext, bool need_trs)
 QString TKQGoUtils::get_HtmlUsTextMsgString(const QString& usid, const QString& usnick, const QString& uslevelstr,
                                             const QString& ustext, bool need_trs)
 {
-    const QString text = need_trs ? get_HtmlTextFromMsgString(ustext) : ustext;
+    const QString text = need_trs ? get_HtmlTextFromMsgString(KQCutText(ustext, KQChatTextMax)) : ustext;
     return kLine + userLinkWithLevel(usid, usnick, uslevelstr) + text + QStringLiteral("</div>");
 }
 
 QString TKQGoUtils::get_HtmlUsTextMsgString_InGroup(const QString& usid, const QString& usnick, const QString& ustext,
                                                     bool need_trs)
 {
-    const QString text = need_trs ? get_HtmlTextFromMsgString(ustext) : ustext;
+    const QString text = need_trs ? get_HtmlTextFromMsgString(KQCutText(ustext, KQChatTextMax)) : ustext;
     return kLine + QStringLiteral("<span style=\"color:blue;font-size:1.0em;\"><a ") +
            QStringLiteral(" style=cursor:hand onclick=set_pm(\"") + KQScriptStringEscape(usid) +
            QStringLiteral("\")><u>") + KQHtmlEscape(usnick) + QStringLiteral("</u>") +
@@ -333,7 +334,7 @@ QString TKQGoUtils::get_HtmlUsTextMsgString_InGroup(const QString& usid, const Q
 QString TKQGoUtils::get_HtmlUsTextMsgString_New(const QString& usid, const QString& usnick, const QString& uslevelstr,
                                                 const QString& ustext, bool ismng, const QString& imgscr, bool need_trs)
 {
-    const QString text = need_trs ? get_HtmlTextFromMsgString(ustext) : ustext;
+    const QString text = need_trs ? get_HtmlTextFromMsgString(KQCutText(ustext, KQChatTextMax)) : ustext;
     QString s = kLine + userLinkWithPicture(QStringLiteral("<a  style"), usid, usnick, uslevelstr, imgscr);
     if (ismng)
         return s + QStringLiteral("<span style=\"color:red;\"><b>") + text + QStringLiteral("</b></span></div>");

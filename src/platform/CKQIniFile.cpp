@@ -42,12 +42,19 @@ bool parseNumber(const QString& text, qint64& out)
 
 } // namespace
 
-TKQIniFile::TKQIniFile(const QString& fileName) : m_fileName(fileName)
+TKQIniFile::TKQIniFile(const QString& fileName) : TKQIniFile(fileName, -1) {}
+
+TKQIniFile::TKQIniFile(const QString& fileName, qint64 maxBytes) : m_fileName(fileName)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    QByteArray bytes = f.readAll();
+    // Read one byte past the limit: a file that grows while it is read is caught too.
+    QByteArray bytes = maxBytes < 0 ? f.readAll() : f.read(maxBytes + 1);
+    if (maxBytes >= 0 && bytes.size() > maxBytes) {
+        m_tooLarge = true;
+        return;
+    }
     if (bytes.startsWith(kBom)) {
         m_bom = true;
         bytes.remove(0, kBom.size());

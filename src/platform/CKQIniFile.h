@@ -25,6 +25,11 @@ public:
     TKQIniFile() = default;
     // Loads the file if it exists; a missing or unreadable file gives an empty INI.
     explicit TKQIniFile(const QString& fileName);
+    // The same for a file of at most maxBytes: a larger one is not read (an empty INI
+    // with the file name, tooLarge() true), so that a file no writer of the program made
+    // cannot hold the program up.
+    TKQIniFile(const QString& fileName, qint64 maxBytes);
+    bool tooLarge() const { return m_tooLarge; }
     // An INI held in memory only (UpdateFile fails unless a file name is set).
     static TKQIniFile fromText(const QString& text);
 
@@ -90,6 +95,7 @@ private:
     QString m_fileName;
     std::vector<Line> m_lines;
     bool m_bom = false;
+    bool m_tooLarge = false;
     QString m_eol = QStringLiteral("\n");
     mutable bool m_indexValid = false;
     mutable QHash<QString, SectionIndex> m_index;

@@ -116,7 +116,8 @@ TKQGOSettingInfoDic::TKQGOSettingInfoDic(bool readFile, const QString& fileName)
 
 void TKQGOSettingInfoDic::read_SettingInfo()
 {
-    const TKQIniFile ini(m_fileName);
+    const TKQIniFile ini(m_fileName, kMaxFileBytes);
+    m_fileTooLarge = ini.tooLarge();
     for (const Stored& s : kStored) {
         const QString sect = QString::fromLatin1(s.section), key = QString::fromLatin1(s.key);
         if (s.intMember) {
@@ -132,7 +133,8 @@ void TKQGOSettingInfoDic::read_SettingInfo()
 
 bool TKQGOSettingInfoDic::saveSettingInfo()
 {
-    TKQIniFile ini(m_fileName);
+    // A file too large to be read is written over: its lines are not kept.
+    TKQIniFile ini(m_fileName, kMaxFileBytes);
     for (const Stored& s : kStored) {
         const QString sect = QString::fromLatin1(s.section), key = QString::fromLatin1(s.key);
         if (s.intMember)

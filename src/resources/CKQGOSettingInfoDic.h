@@ -16,6 +16,12 @@ public:
     // The program's own path with its extension replaced by ".INI".
     static QString settings_FilePath();
     QString fileName() const { return m_fileName; }
+    // The most a settings file may hold: far more than the program ever writes. A
+    // larger file is not read (the settings take their defaults) and is written over
+    // when the settings are saved.
+    static constexpr qint64 kMaxFileBytes = qint64(1) << 20;
+    // Whether the file was too large to be read.
+    bool fileTooLarge() const { return m_fileTooLarge; }
 
     // Writes every stored member; false when the file cannot be written.
     bool saveSettingInfo();
@@ -68,4 +74,5 @@ private:
     static QString systemFontName();
 
     QString m_fileName;
+    bool m_fileTooLarge = false;
 };

@@ -192,6 +192,35 @@ TEST_F(MailDialog, TheWritePageRefusesBeforeAnyRequestAndSendsByNickname)
     EXPECT_EQ(dlg->LstVw[4]->topLevelItem(0)->text(1), "Bob");
 }
 
+// A mail of any shape shows: a body longer than the write page sends is cut with a mark,
+// and a long word gets places to wrap, which the text keeps apart from its characters.
+TEST_F(MailDialog, ALongBodyIsCutWithAMarkAndItsLongWordsWrap)
+{
+    auto dlg = open();
+    QTreeWidget* inbox = dlg->LstVw[0];
+    struct Case
+    {
+        const char* name;
+        QString body;
+        QString shown; // without the break places
+    };
+    const QString word(1 << 20, QLatin1Char('w'));
+    const QString fits(KQMailBoxRules::ContentMax, QLatin1Char('w'));
+    const Case cases[] = {
+        {"one huge word", word, QString(KQMailBoxRules::ContentMax - 1, QLatin1Char('w')) + QChar(0x2026)},
+        {"a word as long as a mail may be", fits, fits},
+        {"lines", QStringLiteral("one\r\ntwo"), QStringLiteral("one\ntwo")},
+    };
+    for (const Case& c : cases) {
+        inbox->setCurrentItem(inbox->topLevelItem(1));
+        dlg->openSelected(inbox);
+        model.dNtRec_MailContInfo(0, 1, "r2", c.body);
+        ASSERT_EQ(dlg->currentPage(), TDlgZRUserMail::ReadPage) << c.name;
+        EXPECT_EQ(dlg->RhEdt_Mct->toPlainText().remove(QChar(0x200B)), c.shown) << c.name;
+        dlg->showPage(0);
+    }
+}
+
 TEST_F(MailDialog, ReadingFavouritesAndDeletingTheShownMailOpenTheFollowingOne)
 {
     auto dlg = open();

@@ -422,3 +422,40 @@ TEST_F(CChsClients, ChatThenALostConnectionKeepsTheGame)
         EXPECT_EQ(TKQCCQiPu::get_GameOverString(qp.game_result), qp.game_result) << qp.game_result.toStdString();
     }
 }
+
+// The server drops red at his first move: black is told, sees the countdown for red's
+// return and, when it runs out, wins; the server keeps the game with black the winner.
+class CChsClientsOneDropped : public CChsClients
+{
+protected:
+    void SetUp() override
+    {
+        TKQLocalServerOptions o;
+        o.dropAtOperation = 20101; // a move
+        o.absenceWait = 0;         // the rival may claim the game as soon as his countdown ends
+        startServer(o);
+    }
+};
+
+TEST_F(CChsClientsOneDropped, TheOtherPlayerIsToldAndWinsWhenTheCountdownRunsOut)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    const QString a = startGame(*alice, *bob);
+    ASSERT_FALSE(a.isEmpty());
+    const auto [red, black] = sides(a, *alice, *bob);
+    const QString room = field(a, QStringLiteral("room"));
+    red->send(QStringLiteral("move 1 7 4 7"));
+    const QString box = black->waitFor(QStringLiteral("box "), 8000);
+    EXPECT_TRUE(box.contains(QStringLiteral("has lost the connection")))
+        << box.toStdString() << black->all().toStdString();
+    ASSERT_FALSE(stateWith(*black, QStringLiteral("discont=2")).isEmpty()) << black->all().toStdString();
+    EXPECT_FALSE(stateWith(*black, QStringLiteral("playing=1")).isEmpty());
+    black->send(QStringLiteral("discont end"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, black->id);
+    const QString over = stateWith(*black, QStringLiteral("playing=0"));
+    EXPECT_TRUE(over.contains(QStringLiteral("discont=-1"))) << over.toStdString();
+    EXPECT_FALSE(field(over, QStringLiteral("result")).isEmpty()) << over.toStdString();
+}

@@ -8,6 +8,8 @@
 #include "../ccroom/test_cczrcnt_support.h"
 #include "../icroom/test_iczrcnt_support.h"
 #include "support/KQShot.h"
+#include "cchess/CKQCCQiPu.h"
+#include "chess/CKQICQiPu.h"
 
 namespace {
 
@@ -28,13 +30,25 @@ struct ChessContestCase
     // The state part every side shows after black resigns, and the draw offer's operation.
     const char* resignedState;
     const char* drawOffer;
+    // The moves and the result of a record file the game saved; -1 moves when it does not load.
+    int (*savedMoves)(const QString& path, QString* result);
 };
+
+template <class QiPu>
+int savedMovesOf(const QString& path, QString* result)
+{
+    QiPu qp;
+    if (qp.loadFromFile(path) != QiPu::LOAD_OK)
+        return -1;
+    *result = qp.game_result;
+    return int(qp.stone_id.size());
+}
 
 const ChessContestCase kCases[] = {
     {"ChineseChess", 1, "cccnt", [](int i) { return moveWords(ccQuietGame()[i]); }, "cccontest-red.png",
-     "result=Red wins by resignation", "1:22004"},
+     "result=Red wins by resignation", "1:22004", savedMovesOf<TKQCCQiPu>},
     {"Chess", 2, "iccnt", [](int i) { return moveWords(icQuietGame()[i]); }, "iccontest-white.png", "status=4",
-     "1:32004"},
+     "1:32004", savedMovesOf<TKQICQiPu>},
 };
 
 class ChessContestGame : public TKQChessContestE2E, public ::testing::WithParamInterface<ChessContestCase>
@@ -74,6 +88,34 @@ TEST_P(ChessContestGame, GuessMovesWatcherDelayAndResignation)
     // After the end the watcher has every move, in the study window too.
     EXPECT_TRUE(stateWith(*carol, {QStringLiteral("shown=10 ")}).contains(QStringLiteral("shown=10 ")));
     expectWatcherStudy(10);
+}
+
+// The server goes away in the middle of the game: both players keep the game so far as a
+// record marked unfinished.
+TEST_P(ChessContestGame, ALostServerKeepsThePlayersRecords)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    play(3);
+    ASSERT_FALSE(HasFatalFailure());
+    server.reset();
+    const QString records = QLatin1String(GetParam().tag).left(2) + QStringLiteral("records");
+    for (TKQE2EClient* c : {alice.get(), bob.get()}) {
+        QString line;
+        (void)QTest::qWaitFor(
+            [&] {
+                c->send(records);
+                line = c->waitFor(records + QLatin1Char(' '), 500);
+                return line.size() > records.size() + 1;
+            },
+            10000);
+        const QStringList files = line.mid(records.size() + 1).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        ASSERT_EQ(files.size(), 1) << c->all().toStdString();
+        QString result;
+        EXPECT_EQ(GetParam().savedMoves(files[0], &result), 3) << files[0].toStdString();
+        EXPECT_TRUE(result.startsWith(QStringLiteral("Unfinished"))) << result.toStdString();
+    }
 }
 
 TEST_P(ChessContestGame, AnAgreedDraw)

@@ -5,6 +5,7 @@
 // ten moves behind; a resignation, or counting with an agreed result, ends the game on
 // every side.
 #include "KQE2EClient.h"
+#include "go/CKQGoSGFInfo.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -141,4 +142,34 @@ TEST_F(ContestGame, CountingWithAnAgreedResult)
     EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, QStringLiteral("bob"));
     EXPECT_TRUE(logHas(QStringLiteral("send carol 1:5104 [") + room));
     expectOverEverywhere();
+}
+
+// The server goes away in the middle of the game: both players keep the game so far as
+// a record marked unfinished; the watcher keeps none.
+TEST_F(ContestGame, ALostServerKeepsThePlayersRecords)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    play({{3, 3}, {15, 15}, {3, 15}});
+    ASSERT_FALSE(HasFatalFailure());
+    server.reset();
+    for (TKQE2EClient* c : {alice.get(), bob.get()}) {
+        QString line;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                c->send(QStringLiteral("records"));
+                line = c->waitFor(QStringLiteral("records "), 500);
+                return line.size() > 8;
+            },
+            10000))
+            << c->all().toStdString();
+        const QStringList paths = line.mid(8).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        ASSERT_EQ(paths.size(), 1) << line.toStdString();
+        TKQGoSGFInfo r;
+        ASSERT_GT(r.loadFromFile(paths[0]), 0) << paths[0].toStdString();
+        EXPECT_EQ(r.stone_id.size(), 3);
+        EXPECT_TRUE(r.game_result.startsWith(QStringLiteral("Unfinished"))) << r.game_result.toStdString();
+    }
+    carol->send(QStringLiteral("records"));
+    EXPECT_EQ(carol->waitFor(QStringLiteral("records ")), QStringLiteral("records "));
 }

@@ -266,3 +266,80 @@ TEST_F(IChsReGame, AnotherGameWithTheColoursExchanged)
     black->send(QStringLiteral("icmove 3 6 3 4"));
     ASSERT_FALSE(stateWith(*white, QStringLiteral("moves=3634 ")).isEmpty()) << white->all().toStdString();
 }
+
+// The server goes away in the middle of a game: each player keeps the game so far as a
+// record marked cut off, as in the other games' play rooms.
+TEST_F(IChsClients, ALostServerKeepsTheGameSoFar)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    const QString a = startGame(*alice, *bob);
+    ASSERT_FALSE(a.isEmpty());
+    Client* white = field(a, QStringLiteral("colour")) == QLatin1String("1") ? alice.get() : bob.get();
+    Client* black = white == alice.get() ? bob.get() : alice.get();
+    QStringList played;
+    for (int n = 0; n < 2; ++n) {
+        const Ply& p = kGame[n];
+        Client* mover = n % 2 ? black : white;
+        Client* other = n % 2 ? white : black;
+        mover->send(QStringLiteral("icmove %1 %2 %3 %4").arg(p.x1).arg(p.y1).arg(p.x2).arg(p.y2));
+        played << moveText(p);
+        ASSERT_FALSE(stateWith(*other, QStringLiteral("moves=") + played.join(QLatin1Char(',')) + " ").isEmpty())
+            << n << other->all().toStdString();
+    }
+    server.reset();
+    for (Client* c : {alice.get(), bob.get()}) {
+        QString line;
+        (void)QTest::qWaitFor(
+            [&] {
+                c->send(QStringLiteral("icrecords"));
+                line = c->waitFor(QStringLiteral("icrecords "), 500);
+                return line.size() > 10;
+            },
+            10000);
+        const QStringList files = line.mid(10).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        ASSERT_EQ(files.size(), 1) << c->all().toStdString();
+        TKQICQiPu qp;
+        ASSERT_EQ(qp.loadFromFile(files[0]), TKQICQiPu::LOAD_OK);
+        EXPECT_EQ(qp.stone_id.size(), 2);
+        EXPECT_TRUE(qp.game_result.startsWith(QStringLiteral("Unfinished"))) << qp.game_result.toStdString();
+        EXPECT_EQ(c->proc.state(), QProcess::Running);
+    }
+}
+
+// The server drops white at his first move: black is told, sees the countdown for
+// white's return and, when it runs out, wins; the server keeps the game with black the
+// winner.
+class IChsClientsOneDropped : public IChsClients
+{
+protected:
+    void SetUp() override
+    {
+        TKQLocalServerOptions o;
+        o.dropAtOperation = 30101; // a move
+        o.absenceWait = 0;         // the rival may claim the game as soon as his countdown ends
+        startServer(o);
+    }
+};
+
+TEST_F(IChsClientsOneDropped, TheOtherPlayerIsToldAndWinsWhenTheCountdownRunsOut)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    const QString a = startGame(*alice, *bob);
+    ASSERT_FALSE(a.isEmpty());
+    Client* white = field(a, QStringLiteral("colour")) == QLatin1String("1") ? alice.get() : bob.get();
+    Client* black = white == alice.get() ? bob.get() : alice.get();
+    const QString room = field(a, QStringLiteral("room"));
+    white->send(QStringLiteral("icmove 4 6 4 4"));
+    const QString box = black->waitFor(QStringLiteral("box "), 8000);
+    EXPECT_TRUE(box.contains(QStringLiteral("has lost the connection")))
+        << box.toStdString() << black->all().toStdString();
+    ASSERT_FALSE(stateWith(*black, QStringLiteral("discont=2")).isEmpty()) << black->all().toStdString();
+    black->send(QStringLiteral("discont end"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, black->id);
+    const QString over = stateWith(*black, QStringLiteral("playing=0"));
+    EXPECT_TRUE(over.contains(QStringLiteral("discont=-1"))) << over.toStdString();
+}

@@ -107,3 +107,25 @@ TEST_F(ChessLessonRecordings, ChessLessonIsRecordedListedAndPlayed)
 {
     run("ic", "2", "4 6 4 4", "igd", "IV1");
 }
+
+// The server goes away while the teacher records: the recording ends and is saved, as a
+// leave without asking saves it.
+TEST_F(ChessLessonRecordings, ALostServerKeepsTheRunningRecording)
+{
+    auto alice = client(QStringLiteral("alice"));
+    alice->send(QStringLiteral("scl create cc voice"));
+    ASSERT_FALSE(replyWith(*alice, "scl state", "scl room=", "teacher=1 chess=1").isEmpty())
+        << alice->all().toStdString();
+    alice->send(QStringLiteral("scl new"));
+    ASSERT_FALSE(replyWith(*alice, "scl rec state", "scl rec", "on=0 ticks=0 start=1").isEmpty())
+        << alice->all().toStdString();
+    alice->send(QStringLiteral("scl rec start"));
+    ASSERT_FALSE(replyWith(*alice, "scl rec state", "scl rec", "on=1").isEmpty());
+    alice->send(QStringLiteral("scl rec ticks 4800"));
+    const QString file = folder.filePath(QStringLiteral("cut.cgd"));
+    alice->send(QStringLiteral("scl rec keepas ") + file);
+    ASSERT_FALSE(replyWith(*alice, "scl rec state", "scl rec", "ticks=480").isEmpty()) << alice->all().toStdString();
+    server.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(file).size() > 0; }, 10000)) << alice->all().toStdString();
+    EXPECT_EQ(alice->proc.state(), QProcess::Running);
+}

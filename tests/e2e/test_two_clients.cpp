@@ -209,6 +209,7 @@ protected:
     {
         TKQLocalServerOptions o;
         o.dropAtOperation = 701; // a move
+        o.absenceWait = 0;       // the rival may claim the game as soon as his countdown ends
         startServer(o);
     }
 };
@@ -228,6 +229,28 @@ TEST_F(TwoClientsOneDropped, TheDroppedPlayersRoomSavesTheGameUnfinished)
     EXPECT_EQ(black->proc.state(), QProcess::Running);
     white->send(QStringLiteral("records"));
     EXPECT_EQ(white->waitFor(QStringLiteral("records ")), QStringLiteral("records "));
+}
+
+// The player who stays is told, sees the countdown for the absent player's return and,
+// when it runs out, wins the game; the server keeps the game with him the winner.
+TEST_F(TwoClientsOneDropped, TheOtherPlayerIsToldAndWinsWhenTheCountdownRunsOut)
+{
+    startGame();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString blackNick = server->hall().users.value(black->id).nick;
+    black->send(QStringLiteral("stone 3 3"));
+    const QString box = white->waitFor(QStringLiteral("box "), 8000);
+    EXPECT_TRUE(box.contains(blackNick) && box.contains(QStringLiteral("has lost the connection")))
+        << box.toStdString() << white->all().toStdString();
+    EXPECT_TRUE(stateHas(*white, QStringLiteral("playing=1"))) << white->all().toStdString();
+    ASSERT_TRUE(white->replyHolds(QStringLiteral("state"), QStringLiteral("state "), QStringLiteral("discont=2")))
+        << white->all().toStdString();
+    white->send(QStringLiteral("discont end"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, white->id);
+    EXPECT_TRUE(stateHas(*white, QStringLiteral("playing=0"))) << white->all().toStdString();
+    EXPECT_TRUE(stateHas(*white, QStringLiteral("discont=-1"))) << white->all().toStdString();
 }
 
 TEST_F(TwoClients, CountedToTheEndBothKeepTheSameRecord)

@@ -625,6 +625,25 @@ TEST_F(Recording, LeavingWhileRecordingAsksAndKeepsTheRecording)
     EXPECT_EQ(main.posted.back().kind, TKQStandInMainWindow::Posted::CloseRoom);
 }
 
+// A lost connection ends a running recording and offers it for saving, as a leave
+// without asking does; without a recording nothing is asked.
+TEST_F(Recording, ALostConnectionKeepsTheRunningRecording)
+{
+    tHost.saveAsks = 0;
+    teacher->net_ConnectionLost();
+    EXPECT_EQ(tHost.saveAsks, 0);
+    teacher->start_Recording();
+    ticks(10);
+    const QString path = dir.filePath("cut.sgd");
+    tHost.saveAnswers = {path};
+    teacher->net_ConnectionLost();
+    EXPECT_FALSE(teacher->Recorder.is_inrecing);
+    EXPECT_EQ(tHost.saveAsks, 1);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(main.posted.isEmpty() || main.posted.back().kind != TKQStandInMainWindow::Posted::CloseRoom)
+        << "the window frees the room itself";
+}
+
 TEST_F(Recording, NoRecordingWithoutVoice)
 {
     teacher->set_IsSound(false);

@@ -209,6 +209,17 @@ TEST(RecdReaders, DamagedFramesAreSkippedOrEndTheList)
     const QByteArray b = TKQGoRecdUtils::crtMsgBts_GoBack(2);
     // A frame whose content is no message: right length, garbage inside.
     const QByteArray garbage = be(12) + QByteArray(12, '\x7f');
+    // A frame of type 9 whose head holds the given values (a Null body and attachment):
+    // the decoder takes it, but it reads otherwise than it is written.
+    auto value = [](char tag, const QByteArray& payload) {
+        return QByteArray(1, tag) + be(qint32(payload.size())) + payload;
+    };
+    auto frameWithHead = [&](const QByteArray& head) {
+        const QByteArray top = value(2, be(9)) + value('\x30', head) + value(5, {}) + value(5, {});
+        const QByteArray seq = value('\x30', top);
+        return be(qint32(seq.size())) + seq;
+    };
+    const QByteArray op = value(2, be(104));
     struct Case
     {
         const char* name;
@@ -220,6 +231,12 @@ TEST(RecdReaders, DamagedFramesAreSkippedOrEndTheList)
         {"tail of four bytes", a + be(100), {1}},
         {"length 4 or less is skipped", a + be(3) + "abc" + be(0) + b, {1, 2}},
         {"frame that does not parse is skipped", a + garbage + b, {1, 2}},
+        {"value of an unknown kind before the operation is skipped", a + frameWithHead(value(7, {}) + op) + b, {1, 2}},
+        {"sequence running past the head's end is skipped",
+         a + frameWithHead(op + QByteArray(1, '\x30') + be(20) + "\x02\x00") + b,
+         {1, 2}},
+        {"number of five bytes is skipped", a + frameWithHead(value(2, "\0\0\0\x68\0")) + b, {1, 2}},
+        {"whole frame of the same shape is read", a + frameWithHead(op) + b, {1, 9, 2}},
         {"negative length ends the list", a + be(-5) + b, {1}},
         {"length past the end ends the list", a + be(1 << 30) + b, {1}},
     };

@@ -232,6 +232,32 @@ TEST(IniFile, MissingFileIsEmptyAndSaveCreatesIt)
     EXPECT_EQ(TKQIniFile(path).ReadString("s", "k", ""), "v");
 }
 
+// A file of at most the limit is read; one byte more and nothing is read, and saving
+// writes the INI's own lines over it.
+TEST(IniFile, AFileBeyondItsLimitIsNotRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.ini");
+    const QByteArray head = "[a]\nk=v\n;";
+    struct Case
+    {
+        qint64 limit;
+        qsizetype size;
+        bool tooLarge;
+    };
+    for (const Case c : {Case{64, 64, false}, Case{64, 65, true}, Case{-1, 4096, false}, Case{0, 0, false}}) {
+        writeAll(path, c.size == 0 ? QByteArray() : head + QByteArray(c.size - head.size(), 'x'));
+        const TKQIniFile ini(path, c.limit);
+        EXPECT_EQ(ini.tooLarge(), c.tooLarge) << c.limit << " " << c.size;
+        EXPECT_EQ(ini.ReadString("a", "k", "none"), c.tooLarge || c.size == 0 ? "none" : "v") << c.size;
+    }
+    writeAll(path, head + QByteArray(100, 'x'));
+    TKQIniFile ini(path, 64);
+    ini.WriteString("b", "n", "1");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(readAll(path), "[b]\nn=1\n");
+}
+
 TEST(IniFile, UpdateFileReportsFailure)
 {
     EXPECT_FALSE(TKQIniFile::fromText("[a]\nk=v\n").UpdateFile());

@@ -6,6 +6,7 @@
 #include "resources/CKQGOSettingInfoDic.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -63,6 +64,24 @@ TEST_F(DamagedFilesWindowTest, OutOfRangeSettingsStartWithTheDefaults)
     EXPECT_EQ(s.INFO_HTKEY_KECHR, 18);
     EXPECT_EQ(form->SFT_NORM().pixelSize(), 12);
     EXPECT_EQ(form->SFT_XBIG().pixelSize(), 16);
+}
+
+// A settings file larger than any the program writes is not read: the window starts at
+// once with the defaults and says why, and saving writes a file of the usual size.
+TEST_F(DamagedFilesWindowTest, AnOversizedSettingsFileIsRefusedWithAMessage)
+{
+    QByteArray big = "[SYS]\nFNT_SIZE=12\n";
+    big += QByteArray(TKQGOSettingInfoDic::kMaxFileBytes, ';');
+    write(QStringLiteral("KQGo.INI"), big);
+    ASSERT_TRUE(start());
+    const QString path = m_dir.path() + QStringLiteral("/KQGo.INI");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].first, 0);
+    EXPECT_EQ(boxes[0].second, QString(form->LANG_DIC().MSG_ERR_SETFILEBIG).replace(QStringLiteral("%1%"), path));
+    EXPECT_EQ(form->SETTING_DIC()->INFO_FONT_SIZE, 9);
+    ASSERT_TRUE(form->SETTING_DIC()->saveSettingInfo());
+    EXPECT_LT(QFileInfo(path).size(), 64 * 1024);
+    EXPECT_FALSE(TKQGOSettingInfoDic(true, path).fileTooLarge());
 }
 
 } // namespace

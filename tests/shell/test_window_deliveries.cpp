@@ -73,6 +73,11 @@ public:
         m_log << QStringLiteral("sound(%1)").arg(on);
         inner->setSound(on);
     }
+    void connectionLost() override
+    {
+        m_log << "connectionLost()";
+        inner->connectionLost();
+    }
     QList<QWidget*> windows() const override { return inner->windows(); }
 
 private:

@@ -1,7 +1,7 @@
 // A room's delivery that writes each call as one line ("chat(bob,hi)", "phrase(bob,20005)",
 // "diagram(7,bob)", "came(bob)", "left(bob)", "notice(<b>x</b>)", "resign()", "leave()",
-// "leaveOnClose(1)", and when asked "webFont()", "sound(1)"), with a prefix naming the
-// room; its answers are its fields.
+// "leaveOnClose(1)", "connectionLost()", and when asked "webFont()", "sound(1)"), with a
+// prefix naming the room; its answers are its fields.
 #pragma once
 
 #include "core/CKQGoUserInfo.h"
@@ -69,6 +69,7 @@ public:
         if (withSettings)
             add(QStringLiteral("sound(%1)").arg(on));
     }
+    void connectionLost() override { add("connectionLost()"); }
     QList<QWidget*> windows() const override { return ownWindows; }
 
 private:

@@ -137,6 +137,7 @@ void TKQLocalRoom::newGame()
     icMoves.clear();
     winner.clear();
     score.clear();
+    absent.clear();
 }
 
 void TKQLocalRoom::startClocks()

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QtEndian>
 #include <QFileInfo>
+#include <utility>
 
 using namespace KQWire;
 
@@ -320,8 +321,14 @@ void TKQLocalServer::handle(TSession& s, const TKQGONETSERMessage& m)
     const qint32 op = m.get_Head_Operation();
     if (m_log)
         log(QStringLiteral("recv %1 %2").arg(s.userId.isEmpty() ? QStringLiteral("-") : s.userId, describe(m)));
-    if (m_opt.silent)
+    if (m_opt.silent || s.stalled)
         return;
+    if (op == m_opt.stallAtOperation) {
+        // The connection stays open and its bytes are read, as a server that hangs does.
+        log(QStringLiteral("stalling the connection of %1 at operation %2").arg(s.userId).arg(op));
+        s.stalled = true;
+        return;
+    }
     if (op == m_opt.dropAtOperation) {
         log(QStringLiteral("dropping the connection at operation %1").arg(op));
         s.socket->abort();
@@ -347,7 +354,7 @@ void TKQLocalServer::handle(TSession& s, const TKQGONETSERMessage& m)
 
 void TKQLocalServer::send(TSession& s, qint32 type, qint32 op, TKQSERObjectPtr body)
 {
-    if (!s.socket || s.closed || m_opt.silent)
+    if (!s.socket || s.closed || s.stalled || m_opt.silent)
         return;
     auto msg = TKQGONETSERMessage::make(type, op, std::move(body));
     const QByteArray bytes = msg->create_NETMessage();
@@ -545,7 +552,7 @@ void TKQLocalServer::sendLoginInformation(TSession& s)
     // thousands of records): the list first, the own user at its head, then the others one
     // message each. The answer goes out as it is built, a block of users at a time, so
     // that the client reads the first users while the server writes the rest.
-    if (!s.socket || s.closed || m_opt.silent)
+    if (!s.socket || s.closed || s.stalled || m_opt.silent)
         return;
     QByteArray list;
     list.append(char(KQWireTag::Sequence));

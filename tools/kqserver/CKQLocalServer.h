@@ -50,6 +50,7 @@ struct TKQLocalServerOptions
     qint32 garbleAtOperation = -1; // answer this operation with a garbled frame first
     bool hostileTexts = false;     // HTML and script in nicknames, chat and room texts
     bool silent = false;           // accept connections, read, never answer
+    qint32 stallAtOperation = -1;  // from this operation on, read that connection and never answer it
     // A contest game: two players, then watchers; it begins once all are logged in.
     QStringList contest;
     qint32 contestReady = 3; // seconds of its ready countdown
@@ -153,8 +154,9 @@ private:
     {
         QPointer<QTcpSocket> socket;
         TKQGONETFrameCutter cutter;
-        QString userId;      // empty until logged in
-        bool closed = false; // the connection ended; the session goes soon
+        QString userId;       // empty until logged in
+        bool closed = false;  // the connection ended; the session goes soon
+        bool stalled = false; // read, never answered again (stallAtOperation)
         bool settings[9] = {true, true, true, true, true, true, true, true, true};
     };
     using THandler = void (TKQLocalServer::*)(TSession&, const TKQGONETSERMessage&);

@@ -72,6 +72,9 @@ int main(int argc, char** argv)
          QStringLiteral("op")},
         {QStringLiteral("hostile"), QStringLiteral("Put HTML and script into nicknames, chat and room texts.")},
         {QStringLiteral("silent"), QStringLiteral("Accept connections and never answer.")},
+        {QStringLiteral("stall-at"),
+         QStringLiteral("When this operation arrives, keep reading that connection and never answer it again."),
+         QStringLiteral("op")},
         {QStringLiteral("contest"),
          QStringLiteral(
              "Run one contest game (see --contest-game) between the first two of these comma-separated accounts, the "
@@ -163,7 +166,8 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "kqserver: --address is no IP address\n";
         return 2;
     }
-    int port = opt.gamePort, udpPort = opt.udpPort, updatePort = 7720, webPort = 7730, dropAt = -1, garbleAt = -1;
+    int port = opt.gamePort, udpPort = opt.udpPort, updatePort = 7720, webPort = 7730, dropAt = -1, garbleAt = -1,
+        stallAt = -1;
     if (!readNumber(p, QStringLiteral("port"), 0, 65535, &port) ||
         !readNumber(p, QStringLiteral("udp-port"), 0, 65535, &udpPort) ||
         !readNumber(p, QStringLiteral("update-port"), 0, 65535, &updatePort) ||
@@ -172,12 +176,14 @@ int main(int argc, char** argv)
         !readNumber(p, QStringLiteral("rooms"), 0, 50000, &opt.extraRooms) ||
         !readNumber(p, QStringLiteral("drop-at"), -1, 99999, &dropAt) ||
         !readNumber(p, QStringLiteral("garble-at"), -1, 99999, &garbleAt) ||
+        !readNumber(p, QStringLiteral("stall-at"), -1, 99999, &stallAt) ||
         !readNumber(p, QStringLiteral("broadcast-interval"), 1, 3600000, &opt.broadcastInterval))
         return 2;
     opt.gamePort = quint16(port);
     opt.udpPort = quint16(udpPort);
     opt.dropAtOperation = dropAt;
     opt.garbleAtOperation = garbleAt;
+    opt.stallAtOperation = stallAt;
     opt.hostileTexts = p.isSet(QStringLiteral("hostile"));
     opt.silent = p.isSet(QStringLiteral("silent"));
     opt.groupContest = p.isSet(QStringLiteral("group-contest"));

@@ -246,20 +246,6 @@ void TFrameCCHSPlayRoom::show_RulePrompt()
     add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(h.last().mv_rule_pmt)));
 }
 
-void TFrameCCHSPlayRoom::net_ConnectionLost()
-{
-    const QString own = ownId();
-    if (!is_InPlyGming() || own.isEmpty() || (own != gm_usid_fst && own != gm_usid_bk))
-        return;
-    Timer_Cal.stop();
-    Timer_HeatBeat.stop();
-    discont_Stop();
-    Is_InGaming = false;
-    gm_ovrst = lang().ERR_GMCUTOFF;
-    save_GmQiPu(Mng_GamePlay->Manul_Chs);
-    Mng_GamePlay->Manul_Chs.saveToFile();
-}
-
 // ---- review -------------------------------------------------------------------------
 
 // ---- what the shared game flow asks of Chinese chess --------------------------------

@@ -63,10 +63,6 @@ public:
     // ---- the game ----
     void doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 rst);
     void doother_GoStone(const QString& usid, const QPoint& srcpt, const QPoint& dstpt, qint32 lefttime);
-    // The connection to the server is lost: a player's running game is saved to the
-    // records folder as it stands, marked cut off.
-    void net_ConnectionLost();
-
     // The rule prompt of the board's last move (after the opponent's move), from the
     // sixth move on: a notice box while the setting asks for one, else a chat line.
     void show_RulePrompt();

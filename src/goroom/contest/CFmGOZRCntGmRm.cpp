@@ -1317,3 +1317,11 @@ void TFmGOZRCntGmRm::show_ScmDgmStudy(const QString& dgmid)
     if (const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid))
         m_services->show_DgmStudy(*d, get_RoomNum(), is_CanChatMsg);
 }
+
+void TFmGOZRCntGmRm::save_CutOffRecord(const QString& result)
+{
+    if (!Mng_CntGm->Manul_Chs)
+        return;
+    Mng_CntGm->Manul_Chs->game_result = result;
+    m_services->save_Record(*Mng_CntGm->Manul_Chs);
+}

@@ -177,6 +177,7 @@ public:
 
 private:
     // ---- the base's hooks ----
+    void save_CutOffRecord(const QString& result) override;
     bool board_HasGame() const override;
     qint32 board_MoveCount() const override;
     void set_ToolBtnByStatus() override;

@@ -840,6 +840,12 @@ void TFrameSchoolRoom::exit_Room_Frc()
     leave();
 }
 
+void TFrameSchoolRoom::net_ConnectionLost()
+{
+    if (Recorder.is_inrecing)
+        finish_Recording(true);
+}
+
 void TFrameSchoolRoom::leave()
 {
     close_Capture();

@@ -98,6 +98,9 @@ public:
     void toFree_UnListDlg();
     bool exit_Room_Qry();
     void exit_Room_Frc();
+    // The connection to the server is lost: a running recording ends and is saved, as a
+    // leave without asking saves it.
+    void net_ConnectionLost();
 
     std::unique_ptr<TKQGoStudyRMMng> Mng_LookOn;
     TKQLessonRecorder Recorder;

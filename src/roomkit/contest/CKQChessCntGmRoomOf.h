@@ -106,6 +106,11 @@ protected:
             G::studyStep(*m_services, mv);
     }
     void save_Record() override { m_services->save_Record(Mng_CntGm->Manul_Chs); }
+    void save_CutOffRecord(const QString& result) override
+    {
+        Mng_CntGm->Manul_Chs.game_result = result;
+        save_Record();
+    }
 
     Services* m_services;
 

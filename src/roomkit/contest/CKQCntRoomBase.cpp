@@ -573,6 +573,14 @@ void TKQCntRoomBase::stop_AllTimers()
     KQCntRoomKit::stopTimers(*this);
 }
 
+void TKQCntRoomBase::net_ConnectionLost()
+{
+    if (!is_SelfPlayGming())
+        return;
+    stop_AllTimers();
+    save_CutOffRecord(lang().ERR_GMCUTOFF);
+}
+
 void TKQCntRoomBase::Timer_GmReadyTimer()
 {
     KQCntRoomKit::readyTick(*this);

@@ -115,6 +115,9 @@ public:
     qint32 is_SelfIsFirst() const;
     bool is_SelfPlayGming() const override;
     bool is_SelfMng() const;
+    // The connection to the server is lost: a game the own user plays here is saved as
+    // it stands, its result marked cut off.
+    void net_ConnectionLost();
 
     // ---- users and chat ----
     void add_user(const TKQGoUserInfo& usinfo, bool isroom_user);
@@ -355,6 +358,8 @@ protected:
     void take_GameState(bool running, const std::function<QString()>& result);
     void hide_Ready();
     void stop_AllTimers();
+    // Saves the running game's record with that result, as the end of a game does.
+    virtual void save_CutOffRecord(const QString& result) = 0;
     // The players' or the watchers' side of the form: the chat pane and the tool bar.
     void show_Side(bool watchers);
 

@@ -56,6 +56,10 @@ public:
     // The room's own leave, as its leave button does (it may ask first and closes its tab
     // later); false when the room has none.
     virtual bool leave() = 0;
+    // The connection to the server is lost and the room is freed next: a game the own
+    // user plays here keeps its record as a finished one does, and a lesson's running
+    // recording ends as a leave without asking ends it. Nothing is sent.
+    virtual void connectionLost() = 0;
 
     // The user's settings changed: the room's chat panes take the web font again, and the
     // room's moves sound or stay silent (on follows the setting of room sounds).

@@ -137,6 +137,9 @@ public:
     // Leaving: asked (false when the user stays), or without asking.
     bool exit_Room_Qry();
     void exit_Room_Frc();
+    // The connection to the server is lost: a running recording ends as a leave without
+    // asking ends it (one long enough to keep is offered for saving).
+    void net_ConnectionLost() { end_RecordOnLeaving(); }
 
     // The users, the panes and the chat.
     TKQChessRoomColumn* column() const { return m_column; }

@@ -3,6 +3,7 @@
 
 #include "roomkit/common/CKQACMWave.h"
 #include "roomkit/common/CKQVoiceFrames.h"
+#include "protocol/CKQGONETSERCodeUtils.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -90,6 +91,40 @@ constexpr qint64 kFixedSize = 13; // head, marker and time
 qint32 readBE(const QByteArray& b, qint64 at)
 {
     return qFromBigEndian<qint32>(b.constData() + at);
+}
+
+// Whether the n bytes at p are exactly one value of a kind the record writes: its tag
+// known, a number or a truth value of its exact size, and every element of a sequence
+// inside that sequence, the elements filling it.
+bool isWholeValue(const char* p, qint64 n, int depth)
+{
+    if (n < KQ_WIRE_HEADER_SIZE || depth > KQ_WIRE_MAX_DEPTH)
+        return false;
+    const qint64 len = qFromBigEndian<qint32>(p + 1);
+    if (len < 0 || len + KQ_WIRE_HEADER_SIZE != n)
+        return false;
+    switch (quint8(p[0])) {
+    case KQWireTag::Null:
+        return len == 0;
+    case KQWireTag::Boolean:
+        return len == 1;
+    case KQWireTag::Integer:
+        return len == 4;
+    case KQWireTag::String:
+        return true;
+    case KQWireTag::Sequence:
+        for (qint64 at = KQ_WIRE_HEADER_SIZE; at < n;) {
+            if (n - at < KQ_WIRE_HEADER_SIZE)
+                return false;
+            const qint64 elen = qint64(qFromBigEndian<qint32>(p + at + 1)) + KQ_WIRE_HEADER_SIZE;
+            if (elen < KQ_WIRE_HEADER_SIZE || elen > n - at || !isWholeValue(p + at, elen, depth + 1))
+                return false;
+            at += elen;
+        }
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The sound length when the record's fixed parts all lie inside the data, else -1.
@@ -368,9 +403,14 @@ TKQRecMsgList TKQGoRecdUtils::get_MSGData(const QByteArray& vdbts)
         const qint64 rest = vdbts.size() - at - KQ_FRAME_PREFIX_SIZE;
         if (n < 0 || n > rest)
             break;
-        auto msg = std::make_unique<TKQGONETSERMessage>(QByteArrayView(vdbts).sliced(at, n + KQ_FRAME_PREFIX_SIZE));
-        if (msg->isDecoded())
-            list.push_back(std::move(msg));
+        // Only a frame that is one whole value is read: a message that reads otherwise
+        // than it is written (an unknown kind of value, a part running past its sequence)
+        // is left out, and the next frame is read.
+        if (isWholeValue(vdbts.constData() + at + KQ_FRAME_PREFIX_SIZE, n, 0)) {
+            auto msg = std::make_unique<TKQGONETSERMessage>(QByteArrayView(vdbts).sliced(at, n + KQ_FRAME_PREFIX_SIZE));
+            if (msg->isDecoded())
+                list.push_back(std::move(msg));
+        }
         at += n + KQ_FRAME_PREFIX_SIZE;
     }
     return list;

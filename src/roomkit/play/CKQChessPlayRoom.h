@@ -165,6 +165,9 @@ public:
 
     // ---- the game ----
     virtual void doself_Surrender() = 0;
+    // The connection to the server is lost: a player's running game is saved to the
+    // records folder as it stands, marked cut off.
+    virtual void net_ConnectionLost() = 0;
     bool is_InPlyGming() const { return SFRM_TYPE == KQRoomKind::Play && Is_InGaming; }
     bool is_InGaming() const { return Is_InGaming; }
     void exit_Room() override;

@@ -53,6 +53,7 @@ public:
     void do_RecStdOffApp(const QString& usid);
     void do_RecStdOffRsp(bool isagree, const QString& usid);
     void doself_Surrender() override;
+    void net_ConnectionLost() override;
     void do_RecGmOverRst(const QString& usid, const QString& result);
     void dotm_gmfail() { do_RecGmOverRst(QString(), QStringLiteral("NOUSE")); }
     void dotm_gmtmoverflow(const QString& usid, const QString& usnick);

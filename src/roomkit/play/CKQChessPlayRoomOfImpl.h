@@ -409,6 +409,21 @@ void TKQChessPlayRoomOf<T>::save_GmQiPu(QiPu& qp) const
 }
 
 template <class T>
+void TKQChessPlayRoomOf<T>::net_ConnectionLost()
+{
+    const QString own = ownId();
+    if (!is_InPlyGming() || own.isEmpty() || (own != gm_usid_fst && own != gm_usid_bk))
+        return;
+    Timer_Cal.stop();
+    Timer_HeatBeat.stop();
+    discont_Stop();
+    Is_InGaming = false;
+    gm_ovrst = lang().ERR_GMCUTOFF;
+    save_GmQiPu(Mng_GamePlay->Manul_Chs);
+    Mng_GamePlay->Manul_Chs.saveToFile();
+}
+
+template <class T>
 QString TKQChessPlayRoomOf<T>::get_LastGmQPInfo() const
 {
     QiPu qp;

@@ -65,6 +65,7 @@ public:
         this->m_room.exit_Room();
         return true;
     }
+    void connectionLost() override {}
     QList<QWidget*> windows() const override { return {}; }
 };
 
@@ -99,6 +100,7 @@ public:
         m_room.exit_Room();
         return true;
     }
+    void connectionLost() override { m_room.net_ConnectionLost(); }
     QList<QWidget*> windows() const override { return {}; }
 };
 
@@ -132,6 +134,7 @@ public:
         m_room.exit_Room();
         return true;
     }
+    void connectionLost() override { m_room.net_ConnectionLost(); }
     QList<QWidget*> windows() const override { return {}; }
 };
 
@@ -177,6 +180,7 @@ public:
         m_room.exit_Room_Frc();
         return true;
     }
+    void connectionLost() override { m_room.net_ConnectionLost(); }
 };
 
 class TKQGoPupilDelivery final : public TKQGoLessonDelivery<TFrameStudyLookOn>
@@ -184,6 +188,7 @@ class TKQGoPupilDelivery final : public TKQGoLessonDelivery<TFrameStudyLookOn>
 public:
     using TKQGoLessonDelivery::TKQGoLessonDelivery;
     bool leaveOnClose(bool) override { return true; }
+    void connectionLost() override {}
 };
 
 class TKQGoBocDelivery final : public TKQDeliveryOf<TKQGoBocRoomBase>
@@ -212,6 +217,7 @@ public:
         m_room.exit_Room();
         return true;
     }
+    void connectionLost() override {}
     QList<QWidget*> windows() const override { return {}; }
 };
 
@@ -242,6 +248,7 @@ public:
         m_room.exit_Room();
         return true;
     }
+    void connectionLost() override {}
     QList<QWidget*> windows() const override { return {}; }
 
 private:
@@ -283,6 +290,7 @@ public:
         m_room.exit_Room();
         return true;
     }
+    void connectionLost() override { m_room.net_ConnectionLost(); }
     QList<QWidget*> windows() const override { return {}; }
 };
 
@@ -317,6 +325,7 @@ public:
         return true;
     }
     // A player's game runs in a full-screen window of its own.
+    void connectionLost() override { m_room.net_ConnectionLost(); }
     QList<QWidget*> windows() const override
     {
         if (auto* full = qobject_cast<TDlgCtGmFullScrInterface*>(m_room.window()))
@@ -361,6 +370,7 @@ public:
         m_room.exit_Room_Qry();
         return true;
     }
+    void connectionLost() override { m_room.net_ConnectionLost(); }
     QList<QWidget*> windows() const override { return {}; }
 };
 
@@ -390,6 +400,7 @@ public:
         m_room.exit_Room();
         return true;
     }
+    void connectionLost() override {}
     QList<QWidget*> windows() const override { return {}; }
 };
 

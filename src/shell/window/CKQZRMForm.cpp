@@ -294,6 +294,8 @@ bool TZRMForm::create()
     }
     WORDSHIELD_DIC_ = std::make_unique<TKQWordShield>(m_setup.programDir);
     SETTING_DIC_ = std::make_unique<TKQGOSettingInfoDic>(true, m_setup.programDir + QStringLiteral("KQGo.INI"));
+    if (SETTING_DIC_->fileTooLarge())
+        ask(0, replaced(LANG_DIC_->MSG_ERR_SETFILEBIG, QStringLiteral("%1%"), SETTING_DIC_->fileName()));
     KQCheckSkinSetting(*SETTING_DIC_,
                        {qint32(RES_MIX_->img_bg.size()), qint32(RES_MIX_->imgstone_bk.size()),
                         qint32(RES_MIX_->CC_StoneList.size()), qint32(RES_MIX_->IC_BoardList.size()),
@@ -1236,12 +1238,15 @@ void TZRMForm::dts_AbnormalDisConnect()
     const bool wasAtLogin = is_AtLoginPanel();
     if (!wasAtLogin) {
         setUpdatesEnabled(false);
-        // Games cut off keep their records, as finished ones do.
-        for (TKQGoFrameInterface* f : get_AllRoomFrame())
-            if (IKQGoPlayRoomCtrl* play = KQGoPlayRoomCtrl(f))
-                play->net_ConnectionLost();
-            else if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(f))
-                cc->net_ConnectionLost();
+        // Games cut off keep their records, as finished ones do, and so do the lessons'
+        // recordings: every room answers through its delivery.
+        // A room's question (where to save a recording) may let another room go first.
+        QList<QPointer<TKQGoFrameInterface>> open;
+        for (TKQGoFrameInterface* f : m_rooms.frames())
+            open.append(f);
+        for (const QPointer<TKQGoFrameInterface>& f : open)
+            if (IKQRoomDelivery* room = f ? m_rooms.delivery(f.data()) : nullptr)
+                room->connectionLost();
         free_AllRoomTabs();
         doFree_MainRes();
         Show_LoginFrame();
@@ -1262,8 +1267,11 @@ void TZRMForm::dts_AbnormalDisConnect()
 void TZRMForm::dts_SdHeartBeatToServer()
 {
     // A heartbeat sent does not restart the no-answer watch: only what the server
-    // sends does, so that a server that stops answering is noticed.
+    // sends does, so that a server that stops answering is noticed. It starts a watch
+    // that is not running, so that no session goes without one.
     m_session->m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_NMHeartBeat, {});
+    if (!m_session->Timer_NMNetDisct->isActive())
+        restartNoAnswerWatch();
 }
 
 void TZRMForm::dts_RecServerHeartBeatInfo()
@@ -1422,15 +1430,16 @@ void TZRMForm::net_SendMsg(const QByteArray& Buf, qint32 Count)
 
 void TZRMForm::opt_netcommand(const TKQGONETSERMessage& msginfo)
 {
-    // Whatever the server sends shows that it still answers.
-    if (m_session->Timer_NMNetDisct->isActive())
+    // Whatever the server sends shows that it still answers; the watch runs while the
+    // heartbeats go out.
+    if (m_session->Timer_NMHtBt->isActive())
         restartNoAnswerWatch();
     m_session->m_dispatcher->do_ReceiveTrs(msginfo);
 }
 
 void TZRMForm::opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run)
 {
-    if (m_session->Timer_NMNetDisct->isActive())
+    if (m_session->Timer_NMHtBt->isActive())
         restartNoAnswerWatch();
     m_session->m_dispatcher->do_ReceiveTrsRun(run);
 }

@@ -14,7 +14,9 @@
 // "stone <x> <y>", "pass", "resign", "count" (ask for counting), "counted" (own dead marks
 // done), "answers yes|no" (to every question from then on; yes at the start), "enter
 // <room>", "review begin|next|end" (the room owner's review of the finished game),
-// "records" (the record files the rooms saved), "state",
+// "records" (the record files the rooms saved), "state", "discont end" (the countdown for
+// an absent player of the active play room runs out at once; the state lines show its
+// seconds as discont=, -1 when none runs),
 // "shot <png> [invitation|request|guess|mail|league]", "quit". Stones, passes, resignation, review and
 // state go to the play room or the contest room on the active tab.
 // Chinese chess: "ccapply <user id>", "consult agree|change|cancel|regret" (the rule dialog; regret allows take-backs;
@@ -38,7 +40,8 @@
 // saved records).
 // The chess lesson recordings: "scl rec start", "scl rec ticks <n>" (the recording's
 // clock runs on n ticks of 100 ms at once), "scl rec save <file>" (stops; the file is
-// taken in place of the save dialog) and "scl rec state" ("scl rec on=... ticks=... start=..."); "vid open
+// taken in place of the save dialog), "scl rec keepas <file>" (the file taken in place of
+// every save dialog from then on) and "scl rec state" ("scl rec on=... ticks=... start=..."); "vid open
 // cc|ic" (the game's recorded-lesson player), "vid list" (its server list, first page),
 // "vid play <id>" (that recording chosen in the list), "vid seek <percent>" and "vid state"
 // ("vid room=... rows=... ids=a,b playing=... msgs=... now=... all=... mode=... board=...
@@ -564,7 +567,7 @@ private:
     {
         const auto* m = room ? room->manager() : nullptr;
         say(what + QStringLiteral(" room=%1 type=%2 playing=%3 colour=%4 mode=%5 moves=%6 turn=%7 result=%8 "
-                                  "users=%9 step=%10 clocks=%11,%12")
+                                  "users=%9 step=%10 clocks=%11,%12 discont=%13")
                        .arg(room ? room->get_RoomNum() : -1)
                        .arg(room ? qint32(room->get_RoomType()) : -1)
                        .arg(int(room && room->is_InGaming()))
@@ -576,7 +579,8 @@ private:
                        .arg(room ? room->listedUserIds().size() : 0)
                        .arg(m ? m->Index_QPStep : -1)
                        .arg(room ? room->clocks().side(1).base : -1)
-                       .arg(room ? room->clocks().side(2).base : -1));
+                       .arg(room ? room->clocks().side(2).base : -1)
+                       .arg(room && room->discontRunning() ? room->discontLeft() : -1));
     }
 
     TFrameCCHSPlayRoom* ccRoom() const { return KQCCPlayRoom(m_form.get_NowOpenRoomFrame()); }
@@ -800,6 +804,12 @@ private:
             click("Btn_StopRec");
             if (players)
                 players->saveName = nullptr;
+        } else if (what == QLatin1String("keepas")) {
+            // The file is given for every save from now on (one the program makes itself).
+            if (TKQChessRecPlayerLink* players = m_form.ChessPlayers()) {
+                const QString file = w.value(3);
+                players->saveName = [file](qint32) { return file; };
+            }
         } else if (what == QLatin1String("state")) {
             auto* start = room.findChild<QAbstractButton*>(QStringLiteral("Btn_StartRec"));
             say(QStringLiteral("scl rec on=%1 ticks=%2 start=%3")
@@ -1631,7 +1641,8 @@ private:
             const TKQGoGameFlow* flow = m_form.GameFlow();
             // mode: the board's (2 playing, 3 counting, 10 review, 20 watching); shown: the
             // moves on the board (also while watching or reviewing).
-            say(QStringLiteral("state arranging=%1 room=%2 playing=%3 colour=%4 stones=%5 mode=%6 shown=%7 type=%8")
+            say(QStringLiteral(
+                    "state arranging=%1 room=%2 playing=%3 colour=%4 stones=%5 mode=%6 shown=%7 type=%8 discont=%9")
                     .arg(int(flow->USIs_GmRsting))
                     .arg(room ? m_form.get_NowOpenRoomFrame()->get_RoomNum() : -1)
                     .arg(int(room && room->is_InGaming()))
@@ -1639,7 +1650,21 @@ private:
                     .arg(frame ? frame->get_GameStones() : -1)
                     .arg(frame ? frame->manager().Now_Mod : -1)
                     .arg(frame ? frame->manager().get_NowStoneIndex() : -1)
-                    .arg(frame ? qint32(frame->get_RoomType()) : -1));
+                    .arg(frame ? qint32(frame->get_RoomType()) : -1)
+                    .arg(frame && frame->Timer_DisCt.isActive() ? frame->time_discont : -1));
+        } else if (c == QLatin1String("discont") && w.value(1) == QLatin1String("end")) {
+            // The absent player's countdown of the active play room runs out at once.
+            TKQGoFrameInterface* f = m_form.get_NowOpenRoomFrame();
+            if (auto* go = dynamic_cast<TFramePlayGoRoom*>(f))
+                for (int i = 0; i < 400 && go->Timer_DisCt.isActive(); ++i)
+                    go->dotm_disconnect();
+            TKQChessPlayRoom* chess = KQCCPlayRoom(f);
+            if (!chess)
+                chess = KQICPlayRoom(f);
+            if (chess)
+                for (int i = 0; i < 400 && chess->discontRunning(); ++i)
+                    chess->Timer_DisCtTimer();
+            say(QStringLiteral("discont ended"));
         } else if (c == QLatin1String("shot") && w.size() > 2 && w[2] == QLatin1String("group")) {
             QWidget* panel = m_form.GroupLink() ? m_form.GroupLink()->sgrp_getMainShowCtrl() : nullptr;
             if (panel && m_form.hall())
