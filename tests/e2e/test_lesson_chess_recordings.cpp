@@ -72,6 +72,7 @@ protected:
         EXPECT_FALSE(replyWith(*alice, "scl rec state", "scl rec", "on=0").isEmpty());
 
         auto bob = client(QStringLiteral("bob"));
+        bob->send(QStringLiteral("scl devices")); // a machine with a sound card
         bob->send(QStringLiteral("vid open ") + QLatin1String(game));
         ASSERT_FALSE(replyWith(*bob, "vid state", "vid room=", "vid room=-").isEmpty()) << bob->all().toStdString();
         bob->send(QStringLiteral("vid list"));

@@ -223,18 +223,19 @@ TEST(LessonPlay, RefusedRecordsAndNoAudioDevice)
     empty.play.Rec_DoJump(50); // nothing loaded to seek in
     EXPECT_FALSE(empty.play.timerActive());
 
-    // no audio device: the board replays silently and the button pauses it
+    // no audio device: the error is told at start, replay and seek; the board keeps the state reached
     Player silent;
     silent.dev.present = false;
     ASSERT_TRUE(silent.play.Load_RecData(goRecord(msgs, 60, QByteArray(380, '\x01'))));
     EXPECT_GE(silent.view.soundOffs, 1);
-    EXPECT_TRUE(silent.play.timerActive());
-    silent.ticks(51);
-    EXPECT_EQ(silent.view.text.size(), 2);
-    silent.play.RecPlay_inChange();
+    EXPECT_EQ(silent.view.errors, QStringList({"rec data error"}));
     EXPECT_FALSE(silent.play.timerActive());
-    silent.play.RecPlay_inChange();
-    EXPECT_TRUE(silent.play.timerActive());
+    silent.play.Rec_DoJump(50);
+    EXPECT_EQ(silent.view.errors.size(), 2);
+    EXPECT_FALSE(silent.play.timerActive());
+    silent.play.RecPlay_RePlay();
+    EXPECT_EQ(silent.view.errors.size(), 3);
+    EXPECT_FALSE(silent.play.timerActive());
 }
 
 } // namespace

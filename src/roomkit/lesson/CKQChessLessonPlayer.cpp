@@ -277,7 +277,6 @@ void TKQChessLessonPlayer::set_PlayControls(bool on)
 bool TKQChessLessonPlayer::Load_RecData(const QByteArray& bytes)
 {
     set_PlayControls(false);
-    m_soundOffTold = false;
     if (!Play.Load_RecData(bytes, KQChessRec::game(m_chess).gameByte)) {
         m_host.plyTell(m_host.plyLang().ERR_VDDATA);
         return false;
@@ -499,8 +498,4 @@ void TKQChessLessonPlayer::showError(const QString& text)
     m_host.plyTell(text);
 }
 
-void TKQChessLessonPlayer::soundOff()
-{
-    if (!std::exchange(m_soundOffTold, true))
-        showError(TKQLessonPlayback::recDataError());
-}
+void TKQChessLessonPlayer::soundOff() {}

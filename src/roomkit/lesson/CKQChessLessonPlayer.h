@@ -107,7 +107,6 @@ private:
     void open_Diagram(const QUrl& url);
     QIcon m_pauseIcon, m_continueIcon;
     QString m_paneFamily;
-    bool m_soundOffTold = false;
     void build_Ui();
     void set_PlayControls(bool on);
     void show_QPInfo();

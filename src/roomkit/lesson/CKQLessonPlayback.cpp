@@ -78,7 +78,9 @@ bool TKQLessonPlayback::openAndPlay(qint64 offset)
 {
     m_lastOffset = -1;
     if (!TKQGoRecdUtils::SdOpen_WiSTp(ACWave_Out.get(), Rcd_Sd_Type)) {
+        // Without the sound the lesson cannot be followed: the board keeps the state reached and waits.
         m_view->soundOff();
+        m_view->showError(kRecDataError);
         return false;
     }
     if (offset >= sd_data.size())
@@ -103,9 +105,8 @@ void TKQLessonPlayback::Start_rec()
     restartBoard();
     all_sdbts_size = qint32(sd_data.size());
     showNow(0);
-    // Without an audio device the record plays on silently.
-    openAndPlay(0);
-    Timer_Rec.start();
+    if (openAndPlay(0))
+        Timer_Rec.start();
 }
 
 void TKQLessonPlayback::Action_Play()
@@ -139,8 +140,8 @@ void TKQLessonPlayback::RecPlay_RePlay()
     Timer_Rec.stop();
     restartBoard();
     showNow(0);
-    openAndPlay(0);
-    Timer_Rec.start();
+    if (openAndPlay(0))
+        Timer_Rec.start();
 }
 
 void TKQLessonPlayback::Rec_DoJump(qint32 p)
@@ -166,9 +167,9 @@ void TKQLessonPlayback::Rec_DoJump(qint32 p)
     }
     Rec_DoJump_Msg(s);
     m_lastOffset = -1;
-    if (a >= 0)
-        openAndPlay(a);
-    // The board replay goes on below the end, with or without sound left to play.
+    if (a >= 0 && !openAndPlay(a))
+        return;
+    // The board replay goes on below the end, also where no sound is left to play.
     if (p < 100 && s < all_tm)
         Timer_Rec.start();
 }

@@ -27,7 +27,7 @@ public:
     virtual void showClock(qint32 nowSec, qint32 allSec, qint32 progress) = 0;
     // A text to show in a message box ("rec data error").
     virtual void showError(const QString& text) = 0;
-    // No audio device: the record plays on without its sound.
+    // No audio device: shown before the error; the replay stays stopped.
     virtual void soundOff() = 0;
 };
 

@@ -124,6 +124,7 @@
 #include "ccroom/lesson/CKQFrameCCHSSclRooms.h"
 #include "icroom/lesson/CKQFrameICHSSclRooms.h"
 #include "shell/links/CKQChessLessonLink.h"
+#include "shell/links/CKQLessonLink.h"
 #include "shell/links/CKQChessRecPlayerLink.h"
 
 #include <QAbstractButton>
@@ -711,8 +712,10 @@ private:
             else if (KQCChsTrsBean())
                 KQCChsTrsBean()->dotrs_CChsAppCrtSclRm(QStringLiteral("lesson"), voice, false, QString());
         } else if (what == QLatin1String("devices")) {
-            // Audio devices in memory for the rooms opened from now on.
+            // Audio devices in memory for the rooms and recorded-lesson players opened from now on.
             if (TKQChessLessonLink* lessons = m_form.ChessLessonLink())
+                lessons->set_WaveDevices(&m_memoryAudio);
+            if (TKQLessonLink* lessons = m_form.LessonLink())
                 lessons->set_WaveDevices(&m_memoryAudio);
         } else if (what == QLatin1String("hand")) {
             click("SBtn_SdSet_PHand");
