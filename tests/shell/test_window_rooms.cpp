@@ -603,25 +603,6 @@ TEST_F(RoomsWindowTest, BroadcastBetWindowsNameEachSideAndGoWithTheirRoom)
     EXPECT_FALSE(stats);
 }
 
-// The chess games' record-maker items open their study window on an empty board, ready
-// for a position set up piece by piece.
-TEST_F(RoomsWindowTest, TheChessRecordMakerItemsOpenTheStudyWindowOnAnEmptyBoard)
-{
-    ASSERT_FALSE(HasFatalFailure());
-    auto check = [&](const char* item, auto* dlg, auto setUp) {
-        SCOPED_TRACE(item);
-        EXPECT_NE(dlg->manager()->Mng_Mode, setUp) << "nothing set up before";
-        dlg->hide();
-        action(form->PMnu_AssTol, item)->trigger();
-        EXPECT_TRUE(dlg->isVisible());
-        EXPECT_EQ(dlg->manager()->Mng_Mode, setUp);
-        EXPECT_TRUE(dlg->manager()->the_board.add_stones.isEmpty());
-        dlg->hide();
-    };
-    check("Mnu_CRTQPJ_CC", KQCCStudyDialog(form.get()), TKQCCQPStudyMng::ModeSetUp);
-    check("Mnu_CRTQPJ_IC", KQICStudyDialog(form.get()), TKQICQPStudyMng::ModeSetUp);
-}
-
 // The record maker in the real main window: its mode line, a game played in turn
 // saved as moves into the main window's Go records folder, with the name kept.
 TEST_F(RoomsWindowTest, TheRecordMakerSavesMovesIntoTheRecordsFolder)

@@ -48,15 +48,6 @@ public:
     // The live game took back a pair of moves; the board follows when it shows the record.
     void doRfsh_RegRet() { KQChessStudyKit::takeBackPair(self()); }
     void doRfsh_BdWithRet() { KQChessStudyKit::followTakeBack(self()); }
-    // A new record from an empty board (the game's record maker): the set-up begins, the
-    // window belongs to no room and the diagram's note is empty.
-    void new_Record()
-    {
-        Mng_QPStudy->clear_Board();
-        Memo_ScmDgm->clear();
-        Room_Num = -1;
-        rfsh_ToolsState();
-    }
     void rfsh_ToolsState()
     {
         const TKQChessStudyTools s = KQChessStudyKit::toolState<Mng>(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode,

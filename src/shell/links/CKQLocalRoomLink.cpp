@@ -29,11 +29,7 @@ void TKQLocalRoomLink::connectMenus(QMenu* tools, QMenu* records)
     QObject::connect(tools, &QMenu::triggered, tools, [this](QAction* a) {
         if (a->objectName() == QLatin1String("Mnu_CRTQPJ_GO"))
             KQGuarded("the record maker", [this] { dotrs_CrtSGFMakerRoom(); });
-        // The chess games' records are made in their study windows, from an empty board.
-        if (a->objectName() == QLatin1String("Mnu_CRTQPJ_CC"))
-            KQGuarded("the record maker", [this] { newChessRecord(KQCCStudyDialog(m_host.dialogParent())); });
-        if (a->objectName() == QLatin1String("Mnu_CRTQPJ_IC"))
-            KQGuarded("the record maker", [this] { newChessRecord(KQICStudyDialog(m_host.dialogParent())); });
+        // The chess games' items in this submenu are shown for the record but have no action.
     });
     QObject::connect(records, &QMenu::triggered, records, [this](QAction* a) {
         if (a->objectName() == QLatin1String("Menu_QPS_GO"))
@@ -143,14 +139,6 @@ void showChessDiagram(IKQWindowRoomsHost& host, Dlg* dlg, const TKQZerinSmcDgm& 
     host.showInCenter(dlg);
 }
 } // namespace
-
-template <class Dlg>
-void TKQLocalRoomLink::newChessRecord(Dlg* dlg)
-{
-    dlg->new_Record();
-    dlg->set_CanSdDgm(true);
-    m_host.showInCenter(dlg);
-}
 
 void TKQLocalRoomLink::toShowSharedDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend)
 {

@@ -60,9 +60,6 @@ private:
     TDialogGameLookOn* newStudy(qint32 rmid, bool cansend);
     template <class Record>
     void showStudy(const Record& rec, qint32 rmid, int stidx, bool cansend);
-    // A chess game's study window on a new record from an empty board, shown centred.
-    template <class Dlg>
-    void newChessRecord(Dlg* dlg);
 
     IKQWindowRoomsHost& m_host;
     TKQDiagramSend m_diagrams;
