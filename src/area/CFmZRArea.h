@@ -114,6 +114,8 @@ public:
     // The hall's notices of staged contests: an invitation to each that registers
     // without the user, then a reminder of each active one he plays in.
     QStringList get_AllSelfPlgNtInfo() const;
+    // The notices of the own staged contests (registering, then playing) in a contest list.
+    static QStringList selfStagedNotices(const TKQZRCntListMng& store);
     void reset_WebFont();
 
     QTreeWidget* list(int sheet) const;

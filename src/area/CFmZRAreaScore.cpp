@@ -394,7 +394,11 @@ void TFmZRArea::dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>&, 
 
 QStringList TFmZRArea::get_AllSelfPlgNtInfo() const
 {
-    const TKQZRCntListMng& store = m_host.area_Model().ZRCnt_Mng.cntlistmng;
+    return selfStagedNotices(m_host.area_Model().ZRCnt_Mng.cntlistmng);
+}
+
+QStringList TFmZRArea::selfStagedNotices(const TKQZRCntListMng& store)
+{
     QStringList notices;
     for (const TKQZRContestInfo* c : store.get_AllSelfActvCnt_Plg_Rgs())
         notices << TKQWebMsgUtil::get_CsmCntPlgInfo_Rgs(c->zrcnt_seqid, c->zrcnt_name);

@@ -4,6 +4,7 @@
 
 #include "contest/CKQZRContestOBJ.h"
 #include "area/CKQZRScoreButtons.h"
+#include "area/CFmZRArea.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoRoomInfo.h"
@@ -141,13 +142,7 @@ void TKQContestLink::area_HallInfo(const QString& html)
 
 QStringList TKQContestLink::ownStagedNotices() const
 {
-    const TKQZRCntListMng& list = m_model.ZRCnt_Mng.cntlistmng;
-    QStringList notices;
-    for (const TKQZRContestInfo* c : list.get_AllSelfActvCnt_Plg_Rgs())
-        notices << TKQWebMsgUtil::get_CsmCntPlgInfo_Rgs(c->zrcnt_seqid, c->zrcnt_name);
-    for (const TKQZRContestInfo* c : list.get_AllSelfActvCnt_Plg())
-        notices << TKQWebMsgUtil::get_CsmCntPlgInfo(c->zrcnt_seqid, c->zrcnt_name);
-    return notices;
+    return TFmZRArea::selfStagedNotices(m_model.ZRCnt_Mng.cntlistmng);
 }
 
 QString TKQContestLink::area_ErrorText(qint32 errcode) const
