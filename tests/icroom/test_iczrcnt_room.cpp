@@ -144,6 +144,35 @@ TEST_F(ICContestRoom, AnOwnCheckmateSendsTheMoveThenTheVerdictAndPauses)
     EXPECT_FALSE(room->Timer_Cal->isActive());
 }
 
+// The mate stays on every board once the game is over: the mating side's own move, the
+// mated side's and a watcher's board, each with the last-move mark on the mating move.
+struct ICContestRoomMate : ICContestRoom, ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ICContestRoomMate, TheMatingMoveStaysOnTheBoardAtTheEnd)
+{
+    const QString me = QString::fromLatin1(GetParam());
+    start(me);
+    auto move = [&](const QString& who, const char* from, const char* to) {
+        if (who == me)
+            play(from, to);
+        receive(who, from, to);
+    };
+    move("ann", "f2", "f3");
+    move("bob", "e7", "e5");
+    move("ann", "g2", "g4");
+    move("bob", "d8", "h4");
+    room->dts_GameOver(2, "WM-");
+    TKQICZRCntGmMng& board = *room->Mng_CntGm;
+    EXPECT_EQ(board.St_Index(), 4);
+    EXPECT_EQ(board.get_NowStCount(), 4);
+    EXPECT_EQ(board.get_StoneCol(icSq("h4")), KQIC_BLACK) << "the queen stands on h4";
+    EXPECT_EQ(board.last_MovPos.src_pos, icSq("d8"));
+    EXPECT_EQ(board.last_MovPos.dst_pos, icSq("h4"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySide, ICContestRoomMate, ::testing::Values("bob", "ann", "zed"));
+
 TEST_F(ICContestRoom, AnOwnStalemateSendsTheStalemateVerdict)
 {
     // The shortest stalemate from the start position; Ann plays white.
