@@ -387,8 +387,6 @@ void TFmZRArea::dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>&, 
         customs += TKQWebMsgUtil::get_CsmCntHtmlStr(c);
     if (!customs.isEmpty())
         add_WebShowMsg(customs);
-    for (const QString& notice : get_AllSelfPlgNtInfo())
-        m_host.area_HallInfo(notice);
     modelChanged();
 }
 

@@ -537,7 +537,7 @@ TEST(AreaPage, AVoidDoubleScoreGameEndsAndClosesItsRoom)
 
 // The hall's notices of staged contests at login: an invitation to each registering
 // without the user, a reminder of each active one he plays in; none for the others.
-TEST(AreaPage, StagedContestsGiveTheHallTheirNotices)
+TEST(AreaPage, StagedContestsGiveTheHallTheirNoticesWhenAsked)
 {
     TKQStandInMainWindow win(realLang());
     TAreaServices svc;
@@ -565,8 +565,10 @@ TEST(AreaPage, StagedContestsGiveTheHallTheirNotices)
     ASSERT_EQ(notices.size(), 2) << notices.join('|').toStdString();
     EXPECT_EQ(notices[0], TKQWebMsgUtil::get_CsmCntPlgInfo_Rgs("2~0~121~u7~d~t~1", "Open ladder"));
     EXPECT_EQ(notices[1], TKQWebMsgUtil::get_CsmCntPlgInfo("2~0~121~u7~d~t~2", "Own ladder"));
+    // The hall's information pane asks for them when it has loaded; the login's lists do not
+    // push them a second time.
     page.dRec_ZRCnt_AllNowIfUsLogin({}, {}, {}, {}, {}, {}, {}, {}, {});
-    EXPECT_EQ(host.hallInfo, notices);
+    EXPECT_TRUE(host.hallInfo.isEmpty()) << host.hallInfo.join('|').toStdString();
 }
 
 // The score replies' money and notices, the local fee check, and the stage result.
