@@ -29,12 +29,12 @@ public:
         bool tellServer;
         qint32 x, y, value;
     };
-    QList<QByteArray> sentFrames;   // every frame handed to net_SendMsg
-    QStringList messages;           // texts of message and question boxes
-    QList<Posted> posted;           // closes, stones and marks
-    QList<QPointer<QWidget>> shown; // dialogs shown centred
-    QList<qint32> enteredRooms;     // rooms asked to enter, in order
-    qint32 questionAnswer = 1;      // the answer of every question
+    QList<QByteArray> sentFrames;      // every frame handed to net_SendMsg
+    QStringList messages;              // texts of message and question boxes
+    QList<Posted> posted;              // closes, stones and marks
+    QList<QPointer<QWidget>> shown;    // dialogs shown centred
+    QList<qint32> enteredRooms;        // rooms asked to enter, in order
+    qint32 questionAnswer = 1;         // the answer of every question
     std::function<void()> whileAsking; // runs while each question is open
     QString ownUserId = QStringLiteral("test_mainid");
     qint32 nowPageRoom = -1; // -1 hall, -2 contest area, else a room
