@@ -67,6 +67,8 @@ function(kq_bench name)
   target_link_libraries(bench_${name} PRIVATE benchmark::benchmark_main ${A_DEPENDS})
   target_compile_definitions(bench_${name} PRIVATE KQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                              KQ_BIN_DIR="${KQ_BIN_DIR}")
+  # The benchmarks' shared helpers (support/).
+  target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
   kq_common_settings(bench_${name})
 endfunction()
 

@@ -8,6 +8,7 @@
 // (offscreen unless QT_QPA_PLATFORM says otherwise: run under xvfb-run with
 // QT_QPA_PLATFORM=xcb for an exposed window on an X server); counter "display" is 1 there.
 #include "resources/CKQGoResourceMIX.h"
+#include "support/KQBenchPacks.h"
 #include "roomkit/boards/CKQCCShowManager.h"
 #include "roomkit/boards/CKQICShowManager.h"
 
@@ -26,22 +27,11 @@
 
 namespace {
 
-std::unique_ptr<QApplication> g_app;
-std::unique_ptr<QTemporaryDir> g_dir;
-std::unique_ptr<TKQGoResourceMIX> g_mix;
-
 TKQGoResourceMIX* res()
 {
-    if (!g_mix) {
-        g_dir = std::make_unique<QTemporaryDir>();
-        const QDir bin(QStringLiteral(KQ_BIN_DIR));
-        for (const QString& f :
-             bin.entryList({QStringLiteral("*.rcc"), QStringLiteral("*.so"), QStringLiteral("*.dat")}))
-            QFile::link(bin.filePath(f), g_dir->filePath(f));
-        g_mix = std::make_unique<TKQGoResourceMIX>(g_dir->path() + QLatin1Char('/'), [](const QString&) {});
-        g_mix->IC_StoneMove = false;
-    }
-    return g_mix.get();
+    TKQGoResourceMIX* mix = kqbench::res();
+    mix->IC_StoneMove = false;
+    return mix;
 }
 
 bool exposed(QWidget& w)
@@ -349,17 +339,5 @@ BENCHMARK(BM_CCMoveRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    g_app = std::make_unique<QApplication>(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_mix.reset();
-    g_dir.reset();
-    g_app.reset();
-    return 0;
+    return kqbench::widgetsMain(argc, argv);
 }

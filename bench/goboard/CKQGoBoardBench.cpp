@@ -6,6 +6,7 @@
 // order before the benchmark library's own ending.
 #include "goroom/play/CKQGoGamePlayManager.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "support/KQBenchPacks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,22 +22,7 @@
 
 namespace {
 
-std::unique_ptr<QApplication> g_app;
-std::unique_ptr<QTemporaryDir> g_dir;
-std::unique_ptr<TKQGoResourceMIX> g_mix;
-
-TKQGoResourceMIX* res()
-{
-    if (!g_mix) {
-        g_dir = std::make_unique<QTemporaryDir>();
-        const QDir bin(QStringLiteral(KQ_BIN_DIR));
-        for (const QString& f :
-             bin.entryList({QStringLiteral("*.rcc"), QStringLiteral("*.so"), QStringLiteral("*.dat")}))
-            QFile::link(bin.filePath(f), g_dir->filePath(f));
-        g_mix = std::make_unique<TKQGoResourceMIX>(g_dir->path() + QLatin1Char('/'), [](const QString&) {});
-    }
-    return g_mix.get();
-}
+using kqbench::res;
 
 // Points that never touch each other (one parity), so every move is legal.
 QList<QPoint> sparsePoints()
@@ -185,17 +171,5 @@ BENCHMARK(BM_FullRepaint19)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    g_app = std::make_unique<QApplication>(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_mix.reset();
-    g_dir.reset();
-    g_app.reset();
-    return 0;
+    return kqbench::widgetsMain(argc, argv);
 }
