@@ -1,9 +1,10 @@
 // A client of the local server built from the client's own protocol classes: a
 // loopback connection, the frame cutter, the dispatcher and receivers that record
-// every call (the Go, hall and room families, money, the group and the prize rooms). Requests go
-// through the dispatcher as the client sends them.
+// every call (the Go, hall and room families, money, the group, the prize rooms, the score and
+// double-score contests and both chess beans). Requests go through the dispatcher as the client sends them.
 #pragma once
 
+#include "support/KQChessRecorder.h"
 #include "support/KQGoRecorder.h"
 #include "protocol/CKQGONETFrameCutter.h"
 #include "protocol/CKQGONETTransActionRoot.h"
@@ -17,10 +18,14 @@ class TKQE2EPeer : public KQGoRecorder,
                    public TKQGnrlGroupReceiver,
                    public TKQGnrlGroupMoneyReceiver,
                    public TKQGnrlLotteryReceiver,
+                   public TKQGnrlScoreContestReceiver,
+                   public TKQGnrlDoubleScoreReceiver,
                    public TKQMainMoneyReceiver
 {
 public:
     KQ_GNRL_GROUP_LIST(KQ_REC_OP)
+    KQ_GNRL_SCORECONTEST_LIST(KQ_REC_OP)
+    KQ_GNRL_DOUBLESCORE_LIST(KQ_REC_OP)
     KQ_GNRL_LOTTERY_LIST(KQ_REC_OP)
     KQ_GNRL_GROUPMONEY_LIST(KQ_REC_OP)
     KQ_MAIN_MONEY_LIST(KQ_REC_OP)
@@ -91,7 +96,10 @@ private:
         }
     }
 
-    TKQTrsReceivers receiversOfPeer = TKQTrsReceivers().set(this);
+    // The chess beans' calls go to the same list.
+    TKQCChsRecorder cchs{calls};
+    TKQIChsRecorder ichs{calls};
+    TKQTrsReceivers receiversOfPeer = TKQTrsReceivers().set(this).set(&cchs).set(&ichs);
     TKQGONETTransActionRoot root{receiversOfPeer};
     TKQGONETFrameCutter cutter;
 };

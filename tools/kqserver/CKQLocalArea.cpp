@@ -1,6 +1,9 @@
 #include "CKQLocalArea.h"
 
+#include "CKQLocalMoney.h"
 #include "CKQLocalWire.h"
+#include "contest/CKQZRContestDftRuleObj.h"
+#include "contest/CKQZRContestOBJ.h"
 #include "protocol/CKQTrsBodyReader.h"
 
 #include <QDateTime>
@@ -159,10 +162,51 @@ void TKQLocalArea::loggedIn(const QString& userId)
 
 void TKQLocalArea::loggedOut(const QString& userId)
 {
+    // A registration ends with the login; its fee goes back to the account.
     for (int kind = 0; kind < 2; ++kind)
         for (qint32 chs = 0; chs < 3; ++chs)
-            if (m_waiting[kind][chs].removeAll(userId) > 0 && kind == 0)
-                countChanged(chs, m_grades.value(userId + QLatin1Char('/') + QString::number(chs)));
+            if (m_waiting[kind][chs].removeAll(userId) > 0) {
+                refund(userId, kind, chs);
+                if (kind == 0)
+                    countChanged(chs, m_grades.value(userId + QLatin1Char('/') + QString::number(chs)));
+            }
+}
+
+qint64 TKQLocalArea::fee(const QString& userId, int kind, qint32 chstype, qint32 grade) const
+{
+    static const TKQZRContestDftRuleObj rules{QString()};
+    const qint32 level = kind == 0 && grade >= 1 && grade <= 14
+                             ? grade
+                             : qBound(1, get_CntScrLevel(score(userId, chstype), chstype), 14);
+    if (kind == 0) {
+        qint32 mnytype = 0;
+        return get_PsScrCntFee(rules, level, chstype, mnytype);
+    }
+    // The double-score tables; a level they leave out costs what the personal Go one does.
+    const qint32* table = chstype == 1   ? rules.cntfee_dbscr_cc
+                          : chstype == 2 ? rules.cntfee_dbscr_ic
+                                         : rules.cntfee_dbscr_go;
+    return table[level] > 0 ? table[level] : rules.cntfee_psscr_go[level];
+}
+
+qint64 TKQLocalArea::refund(const QString& userId, int kind, qint32 chstype)
+{
+    const qint64 paid = m_paid[kind].take({userId, int(chstype)});
+    if (paid > 0 && m_money)
+        m_money->change(userId, TKQLocalMoney::Copper, paid);
+    return paid;
+}
+
+void TKQLocalArea::appendHoldings(TKQGONETSERSequenceObject& seq, const QString& userId) const
+{
+    if (!m_money) {
+        // Without accounts the holdings stay as the client has them (empty texts).
+        for (int i = 0; i < 3; ++i)
+            seq.append(S(QString()));
+        return;
+    }
+    for (qint32 kind : {TKQLocalMoney::Gold, TKQLocalMoney::Silver, TKQLocalMoney::Copper})
+        seq.append(S(QString::number(m_money->balance(userId, kind))));
 }
 
 void TKQLocalArea::handle(const QString& userId, const TKQGONETSERMessage& m)
@@ -191,23 +235,35 @@ void TKQLocalArea::registerFor(const QString& userId, int kind, qint32 chstype, 
         reply(userId, kind == 0 ? kScoreJoinErr : kDbJoinErr, Q(I(chstype), I(kAlreadyIn)));
         return;
     }
+    // The fee in copper from the account, before anything else changes.
+    const qint64 cost = m_money ? fee(userId, kind, chstype, grade) : 0;
+    if (cost > 0 && !m_money->change(userId, TKQLocalMoney::Copper, -cost)) {
+        m_log(QStringLiteral("%1 cannot pay the fee of %2 copper").arg(userId).arg(cost));
+        reply(userId, kind == 0 ? kScoreJoinErr : kDbJoinErr, Q(I(chstype), I(kCopperShort)));
+        return;
+    }
+    if (cost > 0)
+        m_paid[kind][{userId, int(chstype)}] = cost;
     list << userId;
-    m_log(QStringLiteral("%1 waits in the %2 contest of game %3")
+    m_log(QStringLiteral("%1 waits in the %2 contest of game %3 (fee %4)")
               .arg(userId, kind == 0 ? QStringLiteral("score") : QStringLiteral("double-score"))
-              .arg(chstype));
-    // The service pays the fee: the holdings stay as they are (empty texts).
+              .arg(chstype)
+              .arg(cost));
+    // The fee's kind and amount, then the holdings after it; the service paid nothing.
+    auto ok = Q(I(chstype), I(TKQLocalMoney::Copper), S(QString::number(cost)));
+    appendHoldings(*ok, userId);
+    ok->append(B(false));
     if (kind == 0) {
         m_grades[userId + QLatin1Char('/') + QString::number(chstype)] = grade;
-        auto ok = Q(I(chstype), I(3), S(QStringLiteral("0")), S(QString()), S(QString()), S(QString()), B(false), I(0),
-                    I(0), I(0));
-        ok->append(I(0));
+        for (int i = 0; i < 4; ++i)
+            ok->append(I(0));
         ok->append(I(qint32(list.size())));
         reply(userId, kScoreJoinOk, std::move(ok));
         countChanged(chstype, grade);
     } else {
-        reply(userId, kDbJoinOk,
-              Q(I(chstype), I(3), S(QStringLiteral("0")), S(QString()), S(QString()), S(QString()), B(false), I(0),
-                I(0)));
+        ok->append(I(0));
+        ok->append(I(0));
+        reply(userId, kDbJoinOk, std::move(ok));
     }
     pairIfTwo(kind, chstype);
 }
@@ -218,9 +274,11 @@ void TKQLocalArea::leave(const QString& userId, int kind, qint32 chstype)
         reply(userId, kind == 0 ? kScoreLeaveErr : kDbLeaveErr, Q(I(chstype), I(kNotIn)));
         return;
     }
-    m_log(QStringLiteral("%1 leaves the contest of game %2").arg(userId).arg(chstype));
-    reply(userId, kind == 0 ? kScoreLeaveOk : kDbLeaveOk,
-          Q(I(chstype), I(3), S(QStringLiteral("0")), S(QString()), S(QString()), S(QString())));
+    const qint64 back = refund(userId, kind, chstype);
+    m_log(QStringLiteral("%1 leaves the contest of game %2 (%3 copper back)").arg(userId).arg(chstype).arg(back));
+    auto ok = Q(I(chstype), I(TKQLocalMoney::Copper), S(QString::number(back)));
+    appendHoldings(*ok, userId);
+    reply(userId, kind == 0 ? kScoreLeaveOk : kDbLeaveOk, std::move(ok));
     if (kind == 0)
         countChanged(chstype, m_grades.value(userId + QLatin1Char('/') + QString::number(chstype)));
 }
@@ -247,6 +305,9 @@ void TKQLocalArea::pairIfTwo(int kind, qint32 chstype)
         return;
     const QString first = list.takeFirst();
     const QString second = list.takeFirst();
+    // Paired: the fees are spent.
+    m_paid[kind].remove({first, int(chstype)});
+    m_paid[kind].remove({second, int(chstype)});
     ++m_round;
     // A double-score pairing is a contest of its own with its one game.
     const QString contestId = kind == 0 ? scoreContestId(chstype) : doubleContestId(chstype, m_round);

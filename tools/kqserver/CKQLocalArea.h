@@ -14,6 +14,7 @@
 #include "protocol/CKQGONETSERMessage.h"
 
 #include <QHash>
+#include <QPair>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,8 @@ struct TKQLocalGameRow
 // Appends the game's sixteen fields to seq.
 void KQLocalGameFields(TKQGONETSERSequenceObject& seq, const TKQLocalGameRow& g);
 
+class TKQLocalMoney;
+
 class TKQLocalArea
 {
 public:
@@ -48,6 +51,12 @@ public:
 
     TKQLocalArea(TSend send, TEveryone online, TLog log);
     void set_OpenGame(TOpenGame open) { m_openGame = std::move(open); }
+    // The accounts the registration fees are taken from (copper, by the shipped fee tables of
+    // the registration's grade); without them registrations are free.
+    void set_Money(TKQLocalMoney* money) { m_money = money; }
+    // A registration's fee: kind 0 the score contest (at the registered grade), 1 the
+    // double-score contest (at the grade of the user's score); in copper.
+    qint64 fee(const QString& userId, int kind, qint32 chstype, qint32 grade) const;
     // Appends the custom contests held elsewhere and their games with rooms to the
     // lists of a login.
     using TCustomLists = std::function<void(TKQGONETSERSequenceObject& contests, TKQGONETSERSequenceObject& games)>;
@@ -55,8 +64,9 @@ public:
 
     // The requests the area sends.
     static const QList<qint32>& requests();
-    // Refusal codes: a second registration, leaving without one, an unknown game.
-    static constexpr qint32 kAlreadyIn = 15006, kNotIn = 15013, kNoSuchGame = 15005;
+    // Refusal codes: a second registration, leaving without one, an unknown game, not
+    // enough copper for the fee.
+    static constexpr qint32 kAlreadyIn = 15006, kNotIn = 15013, kNoSuchGame = 15005, kCopperShort = 15016;
     // The contest scores every account has here (above the shipped minimums).
     static constexpr qint32 kScoreGo = 3500, kScoreCChs = 2500, kScoreIChs = 2500;
 
@@ -114,5 +124,11 @@ private:
     QHash<QString, qint32> m_scores; // "user/chess type" once changed by a game
     TOpenGame m_openGame;
     TCustomLists m_customLists;
+    TKQLocalMoney* m_money = nullptr;
+    QHash<QPair<QString, int>, qint64> m_paid[2]; // (user, chess type) -> the fee he paid while waiting
+    // The fee paid for a registration back to its user; the amount.
+    qint64 refund(const QString& userId, int kind, qint32 chstype);
+    // The user's money after a change as the answers carry it: gold, silver, copper.
+    void appendHoldings(TKQGONETSERSequenceObject& seq, const QString& userId) const;
     qint32 m_round = 0;
 };

@@ -12,15 +12,14 @@ using namespace KQWire;
 
 namespace {
 
-// The time rule shown for the relayed game, and the clocks it reports: main time,
-// byo-yomi period and periods, in seconds.
-constexpr qint32 MainTime = 3600, PeriodTime = 60, Periods = 5;
-const QString Komi = QStringLiteral("6.5");
-const QString FaceId = QStringLiteral("1");
-
-TKQSERObjectPtr clockLeft()
+TKQSERObjectPtr clockOf(const std::array<qint32, 2>& c)
 {
-    return Q(I(MainTime), I(Periods));
+    return Q(I(c[0]), I(c[1]));
+}
+
+QString levelText(const QString& text, qint32 level)
+{
+    return text.isEmpty() ? QString::number(level) : text;
 }
 
 } // namespace
@@ -37,7 +36,10 @@ TKQLocalBroadcast::TKQLocalBroadcast(QString commentator, TGame game, qint32 roo
     , m_onPhase(std::move(phase))
     , m_log(std::move(log))
 {
-    if (interval > 0) {
+    m_phase = m_game.phase;
+    if (m_game.fed)
+        m_played = m_index = moveCount();
+    if (interval > 0 && !m_game.fed) {
         m_timer.setInterval(interval);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (!step())
@@ -142,7 +144,7 @@ bool TKQLocalBroadcast::step()
     if (m_game.kind == Kind::Go && m_game.moves[std::size_t(at)][1] < 0)
         toRoom(1126, I(m_room).get());
     else
-        toRoom(opOf(1124), Q(I(m_room), moveAt(at), clockLeft(), clockLeft()).get());
+        toRoom(opOf(1124), Q(I(m_room), moveAt(at), clockOf(m_game.clocks[0]), clockOf(m_game.clocks[1])).get());
     return true;
 }
 
@@ -151,8 +153,96 @@ void TKQLocalBroadcast::over()
     m_phase = 3;
     m_timer.stop();
     m_log(QStringLiteral("broadcast %1: the game is over, %2").arg(m_room).arg(m_game.result));
-    toRoom(opOf(1152), Q(I(m_room), S(m_game.result), S(QString())).get());
+    toRoom(opOf(1152), Q(I(m_room), S(m_game.result), S(m_game.otherInfo)).get());
     m_onPhase(m_phase);
+}
+
+// ---------------------------------------------------------------- a relayed game's broadcast
+
+void TKQLocalBroadcast::feedInfo(const TGame& info)
+{
+    const TGame keep = m_game;
+    m_game = info;
+    m_game.kind = keep.kind;
+    m_game.moves = keep.moves;
+    m_game.ccMoves = keep.ccMoves;
+    m_game.icMoves = keep.icMoves;
+    m_game.clocks = keep.clocks;
+    m_game.phase = keep.phase;
+    m_game.fed = true;
+    m_game.result = keep.result;
+    auto body = stateBlock();
+    auto out = Q(I(m_room));
+    // The block less its two room numbers and the phase.
+    for (int i = 2; i + 1 < body->count(); ++i)
+        out->append(copy(body->at(i)));
+    toRoom(opOf(1122), out.get());
+}
+
+void TKQLocalBroadcast::feedStart()
+{
+    m_game.moves.clear();
+    m_game.ccMoves.clear();
+    m_game.icMoves.clear();
+    m_game.clocks = {{{m_game.mainTime, m_game.periods}, {m_game.mainTime, m_game.periods}}};
+    m_played = 0;
+    m_index = 0;
+    m_phase = 2;
+    m_log(QStringLiteral("broadcast %1: the relayed game starts").arg(m_room));
+    toRoom(opOf(1123), I(m_room).get());
+    m_onPhase(m_phase);
+}
+
+void TKQLocalBroadcast::feedMove(const std::vector<qint32>& move, const std::array<std::array<qint32, 2>, 2>& clocks)
+{
+    if (m_phase != 2 || move.size() < moveWidth())
+        return;
+    if (m_game.kind == Kind::ChineseChess)
+        m_game.ccMoves.push_back({move[0], move[1], move[2], move[3]});
+    else if (m_game.kind == Kind::Chess)
+        m_game.icMoves.push_back({move[0], move[1], move[2], move[3], move[4]});
+    else
+        m_game.moves.push_back({move[0], move[1], move[2]});
+    m_game.clocks = clocks;
+    m_played = moveCount();
+    if (m_mode == ModeLive)
+        m_index = m_played;
+    m_log(QStringLiteral("broadcast %1: relayed move %2").arg(m_room).arg(m_played));
+    if (m_game.kind == Kind::Go && move[1] < 0)
+        toRoom(1126, I(m_room).get());
+    else
+        toRoom(opOf(1124), Q(I(m_room), moveAt(m_played - 1), clockOf(clocks[0]), clockOf(clocks[1])).get());
+}
+
+void TKQLocalBroadcast::feedTakeBack()
+{
+    if (m_phase != 2 || m_played == 0)
+        return;
+    if (m_game.kind == Kind::ChineseChess)
+        m_game.ccMoves.pop_back();
+    else if (m_game.kind == Kind::Chess)
+        m_game.icMoves.pop_back();
+    else
+        m_game.moves.pop_back();
+    m_played = moveCount();
+    m_index = std::min(m_index, m_played);
+    toRoom(opOf(1125), I(m_room).get());
+}
+
+void TKQLocalBroadcast::feedOver(const QString& result)
+{
+    if (m_phase != 2)
+        return;
+    m_game.result = result;
+    over();
+}
+
+std::vector<TKQLocalBroadcast::TPublished> TKQLocalBroadcast::published() const
+{
+    std::vector<TPublished> out;
+    for (const TDiagram& d : m_diagrams)
+        out.push_back({d.index, d.id, d.sgf, d.marks, d.note});
+    return out;
 }
 
 // ---------------------------------------------------------------- room states
@@ -161,13 +251,15 @@ TKQSERPtr<TKQGONETSERSequenceObject> TKQLocalBroadcast::stateBlock() const
 {
     if (m_game.kind != Kind::Go) {
         // Red (white in chess) first; the total time, the time per move, the period's seconds and count.
-        return Q(I(m_related), I(m_room), S(m_game.whiteNick), S(FaceId), S(QString::number(m_game.whiteLevel)),
-                 S(m_game.blackNick), S(FaceId), S(QString::number(m_game.blackLevel)), S(m_game.name), I(MainTime),
-                 I(0), I(PeriodTime), I(Periods), S(QString()), I(m_phase));
+        return Q(I(m_related), I(m_room), S(m_game.whiteNick), S(m_game.whiteFace),
+                 S(levelText(m_game.whiteLevelText, m_game.whiteLevel)), S(m_game.blackNick), S(m_game.blackFace),
+                 S(levelText(m_game.blackLevelText, m_game.blackLevel)), S(m_game.name), I(m_game.mainTime),
+                 I(m_game.stepTime), I(m_game.periodTime), I(m_game.periods), S(m_game.otherInfo), I(m_phase));
     }
-    return Q(I(m_related), I(m_room), S(m_game.blackNick), S(FaceId), S(QString::number(m_game.blackLevel)),
-             S(m_game.whiteNick), S(FaceId), S(QString::number(m_game.whiteLevel)), S(m_game.name), I(MainTime),
-             I(PeriodTime), I(Periods), S(Komi), S(QString()), I(m_phase));
+    return Q(I(m_related), I(m_room), S(m_game.blackNick), S(m_game.blackFace),
+             S(levelText(m_game.blackLevelText, m_game.blackLevel)), S(m_game.whiteNick), S(m_game.whiteFace),
+             S(levelText(m_game.whiteLevelText, m_game.whiteLevel)), S(m_game.name), I(m_game.mainTime),
+             I(m_game.periodTime), I(m_game.periods), S(m_game.komi), S(m_game.otherInfo), I(m_phase));
 }
 
 TKQSERObjectPtr TKQLocalBroadcast::moveList() const
@@ -211,8 +303,8 @@ void TKQLocalBroadcast::appendTail(TKQGONETSERSequenceObject& state) const
     state.append(userList());
     state.append(moveList());
     state.append(diagramList());
-    state.append(clockLeft());
-    state.append(clockLeft());
+    state.append(clockOf(m_game.clocks[0]));
+    state.append(clockOf(m_game.clocks[1]));
     state.append(S(m_phase == 3 ? m_game.result : QString()));
 }
 
@@ -227,8 +319,8 @@ void TKQLocalBroadcast::entered(const QString& userId)
         if (!again) {
             m_log(QStringLiteral("broadcast %1: %2 opens the commentator's room").arg(m_room).arg(userId));
             state->append(moveList());
-            state->append(clockLeft());
-            state->append(clockLeft());
+            state->append(clockOf(m_game.clocks[0]));
+            state->append(clockOf(m_game.clocks[1]));
             state->append(diagramList());
             m_send(userId, opOf(1121), state.get());
         } else {

@@ -42,6 +42,18 @@ public:
         QString name;
         QString blackNick, whiteNick;
         qint32 blackLevel = 0, whiteLevel = 0;
+        // The level texts shown in place of the numbers when set (a relayed game's), the faces.
+        QString blackLevelText, whiteLevelText;
+        QString blackFace = QStringLiteral("1"), whiteFace = QStringLiteral("1");
+        // The time rule: main time, time per move (the chess games), byo-yomi period and periods.
+        qint32 mainTime = 3600, stepTime = 0, periodTime = 60, periods = 5;
+        QString komi = QStringLiteral("6.5"); // Go: the note on black
+        QString otherInfo;
+        // Both clocks as the wire carries them (Go black's first, the chess games the first mover's).
+        std::array<std::array<qint32, 2>, 2> clocks{{{3600, 5}, {3600, 5}}};
+        // 1 before the start, 2 running, 3 over; a relayed game's moves so far are played.
+        qint32 phase = 1;
+        bool fed = false; // its moves come as the relayed game is played (feed...), not by step()
         QString result;
         std::vector<std::array<qint32, 3>> moves;   // Go: colour, x, y (x -1: a pass)
         std::vector<std::array<qint32, 4>> ccMoves; // Chinese chess: x1, y1, x2, y2
@@ -71,6 +83,23 @@ public:
     // One step of the live game: it starts, the next move is played, or it ends.
     // False once the game is over.
     bool step();
+    // A relayed game's broadcast follows its operator: the game's information changed
+    // (the names, levels, time rule and other information of info), it started, a move
+    // was played (Go: colour, x, y, a pass x -1; Chinese chess x1, y1, x2, y2; chess also
+    // the promotion code) with both clocks, the last move was taken back, the game ended.
+    void feedInfo(const TGame& info);
+    void feedStart();
+    void feedMove(const std::vector<qint32>& move, const std::array<std::array<qint32, 2>, 2>& clocks);
+    void feedTakeBack();
+    void feedOver(const QString& result);
+    // The live game as it stands (for its record) and the diagrams published on it.
+    const TGame& game() const { return m_game; }
+    struct TPublished
+    {
+        qint32 index;
+        QString id, sgf, marks, note;
+    };
+    std::vector<TPublished> published() const;
     // A user came into the room: the room state for him.
     void entered(const QString& userId);
     // A user left the room; the commentator leaving without a word pauses the broadcast.

@@ -3,7 +3,9 @@
 // sample game already running, which its operator (a manager: an account of
 // --contest-managers) enters from the hall. Only the room's operator (its owner: the
 // creator, or the last manager who entered the sample room) is answered; the moves are
-// kept for the next entry.
+// kept for the next entry. The commentator the operator names (or a manager of the
+// service) makes a broadcast on the game from the hall's room-creation dialog; the game's
+// information, start, moves, take-backs and end reach every broadcast made on it.
 #include "CKQLocalRelay.h"
 
 #include "CKQLocalBroadcast.h"
@@ -11,6 +13,8 @@
 #include "CKQLocalWire.h"
 
 #include "protocol/CKQTrsBodyReader.h"
+
+#include <QDateTime>
 
 using namespace KQWire;
 
@@ -34,6 +38,16 @@ enum : qint32 {
     OpExitDelete = 1115,
     OpAuth = 1117,
     OpEntry = 1116,
+    OpBroadcast = 1120,
+};
+
+// The refusals of a broadcast's creation, as the service's error message: no such relayed
+// room, not the game's commentator, a broadcast of the game exists already, the game is over.
+enum : qint32 {
+    NoRoom = 9004,
+    NotCommentator = 9010,
+    BroadcastExists = 9012,
+    GameOver = 9013,
 };
 
 } // namespace
@@ -76,6 +90,15 @@ void TKQLocalServer::makeRelay()
              {OpCreate, OpInfo, OpStart, OpMove, OpRegret, OpMidInfo, OpOver, OpSave, OpExitKeep, OpExitDelete, OpAuth})
             m_handlers.insert(base + op, &TKQLocalServer::onRelay);
     m_handlers.insert(OpPass, &TKQLocalServer::onRelay);
+    for (const auto kind :
+         {TKQLocalBroadcast::Kind::Go, TKQLocalBroadcast::Kind::ChineseChess, TKQLocalBroadcast::Kind::Chess}) {
+        const qint32 base = kind == TKQLocalBroadcast::Kind::ChineseChess ? 20000
+                            : kind == TKQLocalBroadcast::Kind::Chess      ? 30000
+                                                                          : 0;
+        m_handlers.insert(base + OpBroadcast, &TKQLocalServer::onBroadcastCreate);
+        for (qint32 op : TKQLocalBroadcast::requests(kind))
+            m_handlers.insert(op, &TKQLocalServer::onBroadcast);
+    }
     if (m_opt.relayGame != 1 && m_opt.relayGame != 2)
         return;
     const bool chess = m_opt.relayGame == 2;
@@ -172,6 +195,7 @@ void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
             g.otherinfo = text(12);
         }
         answer(OpInfo + 1, true);
+        feedBroadcasts(rmid, [&](TKQLocalBroadcast& bc) { bc.feedInfo(relayedGame(r, g)); });
         return;
     case OpStart: {
         const bool ok = g.mode == 1 && !g.gmname.isEmpty();
@@ -185,6 +209,8 @@ void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
         }
         answer(OpStart + 1, ok);
         sendRoomUpdate(r);
+        if (ok)
+            feedBroadcasts(rmid, [](TKQLocalBroadcast& bc) { bc.feedStart(); });
         return;
     }
     case OpMove: {
@@ -200,6 +226,10 @@ void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
             r.ccMoves.push_back({at(pts, 0), at(pts, 1), at(pts, 2), at(pts, 3)});
         g.fstClock = {at(fst, 0), at(fst, 1)};
         g.bkClock = {at(bk, 0), at(bk, 1)};
+        std::vector<qint32> move;
+        for (int i = 0; i < (go ? 3 : chess ? 5 : 4); ++i)
+            move.push_back(chess && i == 4 ? qMax(0, at(pts, 4)) : at(pts, i));
+        feedBroadcasts(rmid, [&](TKQLocalBroadcast& bc) { bc.feedMove(move, {g.fstClock, g.bkClock}); });
         log(QStringLiteral("relayed room %1: move %2")
                 .arg(rmid)
                 .arg(go      ? r.stones.size()
@@ -209,17 +239,23 @@ void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
     }
     case OpPass:
         // A pass of the side to move, as the board keeps it (x -1).
-        if (go && g.mode == 2)
+        if (go && g.mode == 2) {
             r.stones.push_back({r.stones.empty() || r.stones.back()[0] == 2 ? 1 : 2, -1, -1});
+            const std::vector<qint32> pass{r.stones.back()[0], -1, -1};
+            feedBroadcasts(rmid, [&](TKQLocalBroadcast& bc) { bc.feedMove(pass, {g.fstClock, g.bkClock}); });
+        }
         return;
-    case OpRegret:
-        if (go && !r.stones.empty())
-            r.stones.pop_back();
-        if (chess && !r.icMoves.empty())
-            r.icMoves.pop_back();
-        if (!chess && !r.ccMoves.empty())
-            r.ccMoves.pop_back();
+    case OpRegret: {
+        auto takeBack = [](auto& moves) {
+            if (moves.empty())
+                return false;
+            moves.pop_back();
+            return true;
+        };
+        if (go ? takeBack(r.stones) : chess ? takeBack(r.icMoves) : takeBack(r.ccMoves))
+            feedBroadcasts(rmid, [](TKQLocalBroadcast& bc) { bc.feedTakeBack(); });
         return;
+    }
     case OpMidInfo:
         return;
     case OpOver: {
@@ -231,10 +267,17 @@ void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
         }
         answer(OpOver + 1, ok);
         sendRoomUpdate(r);
+        if (ok)
+            feedBroadcasts(rmid, [&](TKQLocalBroadcast& bc) { bc.feedOver(g.result); });
         return;
     }
     case OpSave:
-        g.saved = g.saved || g.mode == 3;
+        // The first saving of a finished game keeps its record.
+        if (!g.saved && g.mode == 3) {
+            g.saved = true;
+            if (!go)
+                keepRelayRecord(r, g);
+        }
         answer(OpSave + 1, g.saved);
         return;
     case OpAuth:
@@ -248,11 +291,152 @@ void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
     case OpExitDelete: {
         m_relays.remove(rmid);
         m_hall.rooms.remove(rmid);
-        const TKQSERObjectPtr body = I(rmid);
-        sendToAll(T_REQUEST, 991, body.get());
+        sendToAll(T_REQUEST, 991, I(rmid).get());
+        // Its broadcasts go with it.
+        for (auto it = m_relayBroadcasts.begin(); it != m_relayBroadcasts.end();) {
+            if (it->second->relatedRoom() != rmid) {
+                ++it;
+                continue;
+            }
+            const qint32 bocRoom = it->first;
+            it = m_relayBroadcasts.erase(it);
+            m_money->roomGone(bocRoom);
+            m_hall.rooms.remove(bocRoom);
+            sendToAll(T_REQUEST, 991, I(bocRoom).get());
+        }
         return;
     }
     default:
         return;
     }
+}
+
+// ---------------------------------------------------------------- broadcasts on relayed games
+
+TKQLocalBroadcast::TGame TKQLocalServer::relayedGame(const TKQLocalRoom& r, const TKQLocalRelayGame& g) const
+{
+    TKQLocalBroadcast::TGame game;
+    const bool go = r.chess == KQChessType::Go;
+    game.kind = go                              ? TKQLocalBroadcast::Kind::Go
+                : r.chess == KQChessType::Chess ? TKQLocalBroadcast::Kind::Chess
+                                                : TKQLocalBroadcast::Kind::ChineseChess;
+    game.name = g.gmname;
+    // The side that moves first is Go's black and the chess games' white (red).
+    QString& firstNick = go ? game.blackNick : game.whiteNick;
+    QString& otherNick = go ? game.whiteNick : game.blackNick;
+    firstNick = g.fstname;
+    otherNick = g.bkname;
+    (go ? game.blackLevelText : game.whiteLevelText) = g.fstlevel;
+    (go ? game.whiteLevelText : game.blackLevelText) = g.bklevel;
+    (go ? game.blackFace : game.whiteFace) = g.fstfcid;
+    (go ? game.whiteFace : game.blackFace) = g.bkfcid;
+    game.mainTime = g.lmtm;
+    game.stepTime = g.lmstptm;
+    game.periodTime = g.lmsec;
+    game.periods = g.secct;
+    game.komi = g.yet;
+    game.otherInfo = g.otherinfo;
+    game.clocks = {g.fstClock, g.bkClock};
+    game.phase = g.mode;
+    game.fed = true;
+    game.result = g.result;
+    game.moves = r.stones;
+    game.ccMoves = r.ccMoves;
+    game.icMoves = r.icMoves;
+    return game;
+}
+
+void TKQLocalServer::feedBroadcasts(qint32 relayRoom, const std::function<void(TKQLocalBroadcast&)>& feed)
+{
+    for (const auto& [rmid, bc] : m_relayBroadcasts)
+        if (bc->relatedRoom() == relayRoom)
+            feed(*bc);
+}
+
+void TKQLocalServer::onBroadcastCreate(TSession& s, const TKQGONETSERMessage& m)
+{
+    // [I relayed room, B guessing, S description, B locked, S password]
+    const qint32 base = m.get_Head_Operation() - OpBroadcast;
+    const qint32 chess = base == 30000   ? KQChessType::Chess
+                         : base == 20000 ? KQChessType::ChineseChess
+                                         : KQChessType::Go;
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const qint32 rmid = b.get<qint32>(0).value_or(-1);
+    const auto refuse = [&](qint32 code, const QString& why) {
+        log(QStringLiteral("refused: a broadcast of %1 on room %2, %3").arg(s.userId).arg(rmid).arg(why));
+        send(s, T_REPLY, -1, Q(I(code)));
+    };
+    if (!m_relays.contains(rmid) || !m_hall.rooms.contains(rmid) || m_hall.rooms[rmid].chess != chess)
+        return refuse(NoRoom, QStringLiteral("no relayed game of its kind"));
+    const TKQLocalRelayGame& g = m_relays[rmid];
+    // The commentator the operator named, or a manager of the service.
+    if (s.userId != g.commentator && !isManager(s.userId))
+        return refuse(NotCommentator, QStringLiteral("not its commentator"));
+    for (const auto& [num, bc] : m_relayBroadcasts)
+        if (bc->relatedRoom() == rmid && !bc->ended())
+            return refuse(BroadcastExists, QStringLiteral("broadcast already in room %1").arg(num));
+    if (g.mode == 3)
+        return refuse(GameOver, QStringLiteral("the game is over"));
+
+    const TKQLocalRoom& related = m_hall.rooms[rmid];
+    TKQLocalBroadcast::TGame game = relayedGame(related, g);
+    TKQLocalRoom& r = m_hall.addRoom(KQRoomType::BroadcastCommentator, b.get<QString>(2).value_or(QString()));
+    r.chess = chess;
+    r.owner = s.userId;
+    if (r.msg.trimmed().isEmpty())
+        r.msg = QStringLiteral("Broadcast of %1, commented by %2").arg(g.gmname, m_hall.users.value(s.userId).nick);
+    if (b.get<bool>(3).value_or(false))
+        r.pwd = b.get<QString>(4).value_or(QString());
+    r.status = g.mode == 2 ? KQRoomStatus::Playing : KQRoomStatus::Waiting;
+    r.users << s.userId;
+    const qint32 bocRoom = r.num;
+    auto send = [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); };
+    auto users = [this, bocRoom] { return m_hall.rooms.value(bocRoom).users; };
+    auto who = [this](const QString& id) {
+        return qMakePair(m_hall.users.value(id).nick, m_hall.users.value(id).level);
+    };
+    auto& bc = m_relayBroadcasts[bocRoom];
+    bc = std::make_unique<TKQLocalBroadcast>(
+        s.userId, std::move(game), bocRoom, rmid, 0, send, users, who,
+        [this, bocRoom](qint32 p) { broadcastPhase(bocRoom, p); }, [this](const QString& line) { log(line); });
+    log(QStringLiteral("broadcast %1 on relayed room %2, commented by %3").arg(bocRoom).arg(rmid).arg(s.userId));
+    bc->entered(s.userId);
+    sendRoomUpdate(r);
+    refreshActivity(s.userId);
+}
+
+void TKQLocalServer::keepRelayRecord(const TKQLocalRoom& r, const TKQLocalRelayGame& g)
+{
+    TKQLocalRelayRecord rec;
+    rec.chess = r.chess;
+    rec.name = g.gmname;
+    rec.firstName = g.fstname;
+    rec.firstLevel = g.fstlevel;
+    rec.blackName = g.bkname;
+    rec.blackLevel = g.bklevel;
+    rec.result = g.result;
+    rec.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    rec.text = r.chess == KQChessType::Chess ? TKQLocalRelayRecords::ichsText(rec, r.icMoves)
+                                             : TKQLocalRelayRecords::cchsText(rec, r.ccMoves);
+    log(QStringLiteral("relayed room %1: record %2 kept").arg(r.num).arg(m_relayRecords.add(std::move(rec)).id));
+}
+
+void TKQLocalServer::keepBroadcastRecord(const TKQLocalBroadcast& bc)
+{
+    const TKQLocalBroadcast::TGame& game = bc.game();
+    TKQLocalRelayRecord rec;
+    rec.chess = bc.kind() == TKQLocalBroadcast::Kind::Chess ? KQChessType::Chess : KQChessType::ChineseChess;
+    rec.broadcast = true;
+    rec.name = game.name;
+    rec.firstName = game.whiteNick;
+    rec.firstLevel = game.whiteLevelText.isEmpty() ? QString::number(game.whiteLevel) : game.whiteLevelText;
+    rec.blackName = game.blackNick;
+    rec.blackLevel = game.blackLevelText.isEmpty() ? QString::number(game.blackLevel) : game.blackLevelText;
+    rec.result = game.result;
+    rec.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    for (const TKQLocalBroadcast::TPublished& d : bc.published())
+        rec.diagrams.push_back({d.index, d.id, d.sgf, d.marks, d.note});
+    rec.text = rec.chess == KQChessType::Chess ? TKQLocalRelayRecords::ichsText(rec, game.icMoves)
+                                               : TKQLocalRelayRecords::cchsText(rec, game.ccMoves);
+    log(QStringLiteral("broadcast %1: record %2 kept").arg(bc.room()).arg(m_relayRecords.add(std::move(rec)).id));
 }

@@ -172,6 +172,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
             return online;
         },
         [this](const QString& line) { log(line); });
+    m_area->set_Money(m_money.get());
     for (qint32 op : TKQLocalArea::requests())
         m_handlers.insert(op, &TKQLocalServer::onArea);
     m_custom = std::make_unique<TKQLocalCustom>(
@@ -772,8 +773,8 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
     const TKQSERObjectPtr entered = Q(I(r.num), S(s.userId));
     auto nickOf = [this](const QString& id) { return m_hall.users.value(id).nick; };
     auto levelOf = [this](const QString& id) { return m_hall.users.value(id).level; };
-    if (m_broadcast && r.num == m_broadcast->room()) {
-        m_broadcast->entered(s.userId);
+    if (TKQLocalBroadcast* bc = broadcastOfRoom(r.num)) {
+        bc->entered(s.userId);
     } else if (TKQLocalContest* game = contestOfRoom(r.num)) {
         game->entered(s.userId);
     } else if (r.type == KQRoomType::Game && r.chess == KQChessType::Go && !r.isPlayer(s.userId)) {
@@ -834,8 +835,8 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
     refreshActivity(userId);
     const TKQSERObjectPtr left = Q(I(roomId), S(userId));
     sendToRoom(r, T_REQUEST, 990, left.get());
-    if (m_broadcast && roomId == m_broadcast->room())
-        m_broadcast->left(userId);
+    if (TKQLocalBroadcast* bc = broadcastOfRoom(roomId))
+        bc->left(userId);
     if (TKQLocalContest* game = contestOfRoom(roomId))
         game->left(userId);
     if (r.fromSession && r.users.isEmpty()) {
@@ -1431,34 +1432,74 @@ void TKQLocalServer::makeBroadcast()
     auto who = [this](const QString& id) {
         return qMakePair(m_hall.users.value(id).nick, m_hall.users.value(id).level);
     };
-    auto phase = [this, rmid](qint32 p) {
-        if (!m_hall.rooms.contains(rmid))
-            return;
-        TKQLocalRoom& room = m_hall.rooms[rmid];
-        const qint32 was = room.status;
-        room.status = p == 2 ? KQRoomStatus::Playing : p == 3 ? KQRoomStatus::Over : KQRoomStatus::Waiting;
-        // Bets on the live game from its start to its end, paid out by the record's result.
-        if (room.status == KQRoomStatus::Playing && was != KQRoomStatus::Playing) {
-            room.winner.clear();
-            openBets(room);
-        } else if (room.status == KQRoomStatus::Over && was == KQRoomStatus::Playing) {
-            const QString words = m_broadcast ? m_broadcast->resultWords() : QString();
-            room.winner = words.startsWith(QLatin1String("Black"))   ? room.black
-                          : words.startsWith(QLatin1String("White")) ? room.white
-                                                                     : QString();
-            settleBets(room);
-        }
-        sendRoomUpdate(room);
-    };
+    auto phase = [this, rmid](qint32 p) { broadcastPhase(rmid, p); };
     m_broadcast = std::make_unique<TKQLocalBroadcast>(m_opt.broadcast, std::move(game), rmid, related.num,
                                                       m_opt.broadcastInterval, send, users, who, phase,
                                                       [this](const QString& line) { log(line); });
 }
 
+void TKQLocalServer::broadcastPhase(qint32 rmid, qint32 p)
+{
+    if (!m_hall.rooms.contains(rmid))
+        return;
+    TKQLocalRoom& room = m_hall.rooms[rmid];
+    const qint32 was = room.status;
+    room.status = p == 2 ? KQRoomStatus::Playing : p == 3 ? KQRoomStatus::Over : KQRoomStatus::Waiting;
+    // Bets on the live game from its start to its end, paid out by its result.
+    if (room.status == KQRoomStatus::Playing && was != KQRoomStatus::Playing) {
+        room.winner.clear();
+        openBets(room);
+    } else if (room.status == KQRoomStatus::Over && was == KQRoomStatus::Playing) {
+        const TKQLocalBroadcast* bc = broadcastOfRoom(rmid);
+        const QString words = bc ? bc->resultWords() : QString();
+        room.winner = words.startsWith(QLatin1String("Black"))   ? room.black
+                      : words.startsWith(QLatin1String("White")) ? room.white
+                                                                 : QString();
+        settleBets(room);
+        if (bc && bc->kind() != TKQLocalBroadcast::Kind::Go)
+            keepBroadcastRecord(*bc);
+    }
+    sendRoomUpdate(room);
+}
+
+TKQLocalBroadcast* TKQLocalServer::broadcastOfRoom(qint32 rmid) const
+{
+    if (m_broadcast && m_broadcast->room() == rmid)
+        return m_broadcast.get();
+    const auto it = m_relayBroadcasts.find(rmid);
+    return it == m_relayBroadcasts.end() ? nullptr : it->second.get();
+}
+
+QList<qint32> TKQLocalServer::relayBroadcastRooms() const
+{
+    QList<qint32> out;
+    for (const auto& [rmid, bc] : m_relayBroadcasts)
+        out << rmid;
+    return out;
+}
+
 void TKQLocalServer::onBroadcast(TSession& s, const TKQGONETSERMessage& m)
 {
-    if (m_broadcast->handle(s.userId, m))
-        leaveRoom(s.userId, m_broadcast->room());
+    // Leaving names the relayed room first and the broadcast room second; every other
+    // request names the broadcast room first.
+    const qint32 sub = m.get_Head_Operation() % 10000;
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const qint32 rmid = sub == 1153 || sub == 1155 || sub == 1160 ? b.get<qint32>(1).value_or(-1)
+                                                                  : roomOf(m.MSG_Body.get()).value_or(-1);
+    // A room that is no broadcast's is the start-up broadcast's to refuse.
+    TKQLocalBroadcast* bc = broadcastOfRoom(rmid);
+    if (!bc)
+        bc = m_broadcast.get();
+    if (!bc || m.get_Head_Operation() / 10000 != (bc->kind() == TKQLocalBroadcast::Kind::ChineseChess ? 2
+                                                  : bc->kind() == TKQLocalBroadcast::Kind::Chess      ? 3
+                                                                                                      : 0)) {
+        log(QStringLiteral("ignored: broadcast operation %1 of %2 for no broadcast room of its game")
+                .arg(m.get_Head_Operation())
+                .arg(s.userId));
+        return;
+    }
+    if (bc->handle(s.userId, m))
+        leaveRoom(s.userId, bc->room());
 }
 
 // Mail.

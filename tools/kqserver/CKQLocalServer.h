@@ -20,6 +20,7 @@
 #include "CKQLocalRecords.h"
 #include "CKQLocalReGame.h"
 #include "CKQLocalRelay.h"
+#include "CKQLocalRelayRecords.h"
 
 #include "protocol/CKQGONETFrameCutter.h"
 #include "protocol/CKQGONETSERMessage.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <functional>
+#include <map>
 #include <memory>
 
 struct TKQLocalServerOptions
@@ -133,6 +135,12 @@ public:
     TKQLocalBroadcast* broadcast() const { return m_broadcast.get(); }
     // The rooms of the relayed chess games, and the moves kept of one.
     QList<qint32> relayRooms() const { return m_relays.keys(); }
+    // The broadcast of a room (the start-up one or one made on a relayed game), or none.
+    TKQLocalBroadcast* broadcastOfRoom(qint32 rmid) const;
+    // The rooms of the broadcasts made on relayed games.
+    QList<qint32> relayBroadcastRooms() const;
+    // The records of the chess games relayed here and of their broadcasts.
+    const TKQLocalRelayRecords& relayRecords() const { return m_relayRecords; }
     // The users' mailboxes.
     TKQLocalMail& mail() { return *m_mail; }
     // Every account's money and the rooms' bets.
@@ -231,6 +239,19 @@ private:
     void makeContest();
     void onBroadcast(TSession& s, const TKQGONETSERMessage& m);
     void makeBroadcast();
+    // What a broadcast's live game changes in its room: its bets open at the start and are
+    // paid out at the end, when a chess broadcast's record is kept too.
+    void broadcastPhase(qint32 rmid, qint32 phase);
+    // A broadcast made on a relayed game by its commentator (CKQLocalRelay.cpp), and the
+    // relayed game's information, start, moves, take-backs and end reaching its broadcasts.
+    void onBroadcastCreate(TSession& s, const TKQGONETSERMessage& m);
+    void feedBroadcasts(qint32 relayRoom, const std::function<void(TKQLocalBroadcast&)>& feed);
+    // A relayed game's state as its broadcasts show it.
+    TKQLocalBroadcast::TGame relayedGame(const TKQLocalRoom& r, const TKQLocalRelayGame& g) const;
+    void keepRelayRecord(const TKQLocalRoom& r, const TKQLocalRelayGame& g);
+    void keepBroadcastRecord(const TKQLocalBroadcast& bc);
+    std::map<qint32, std::unique_ptr<TKQLocalBroadcast>> m_relayBroadcasts; // by broadcast room
+    TKQLocalRelayRecords m_relayRecords;
     // The Chinese-chess and chess relays (CKQLocalServerBoard.cpp): request and answer,
     // rule proposals, the start, moves, take-backs, draws, results, watchers' entry,
     // another game and the review are the same for both, under each game's operation

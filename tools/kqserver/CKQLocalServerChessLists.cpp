@@ -1,8 +1,8 @@
 // The local server's answers to the chess rooms' server record lists: pages of the
 // stored games found by a search (20336, 30336) and the record of one of them, for a
-// room (20338) or for the review room (21406). The server keeps no relayed-game or
-// broadcast records of the chess games: those lists answer with an empty page, and a
-// record asked for from them is not there.
+// room (20338) or for the review room (21406); pages of the records of the games relayed
+// here and of their broadcasts (21400, 21402) and one of them, for a lesson room (21404, whose
+// answer is 21031) or with its diagrams for the review room (21408, 21410).
 #include "CKQLocalServer.h"
 
 #include "CKQLocalWire.h"
@@ -36,9 +36,34 @@ void TKQLocalServer::onChessServerRecords(TSession& s, const TKQGONETSERMessage&
         return;
     }
     case 1400:
-    case 1402:
-        send(s, T_REPLY, base + sub + 1, Q(I(b.get<qint32>(2).value_or(0)), Q()));
+    case 1402: {
+        // [I key, S text, I room, I page]
+        const qint32 rmid = b.get<qint32>(2).value_or(0);
+        auto list = Q();
+        for (const TKQLocalRelayRecord* r : m_relayRecords.search(
+                 game == 3 ? KQChessType::Chess : KQChessType::ChineseChess, sub == 1402, b.get<qint32>(0).value_or(0),
+                 b.get<QString>(1).value_or(QString()), b.get<qint32>(3).value_or(0)))
+            list->append(TKQLocalRelayRecords::wire(*r));
+        send(s, T_REPLY, base + sub + 1, Q(I(rmid), std::move(list)));
         return;
+    }
+    case 1404:
+    case 1408:
+    case 1410: {
+        // [I room, S record id]
+        const qint32 rmid = b.get<qint32>(0).value_or(0);
+        const TKQLocalRelayRecord* r = m_relayRecords.find(game == 3 ? KQChessType::Chess : KQChessType::ChineseChess,
+                                                           sub == 1410, b.get<QString>(1).value_or(QString()));
+        if (!r) {
+            log(QStringLiteral("ignored: a relayed-game or broadcast chess record that is not kept"));
+            return;
+        }
+        if (sub == 1404)
+            send(s, T_REPLY, base + 1031, Q(I(rmid), S(r->text)));
+        else
+            send(s, T_REPLY, base + sub + 1, Q(I(rmid), S(r->text), TKQLocalRelayRecords::diagrams(*r)));
+        return;
+    }
     case 338:
     case 1406: {
         const qint32 rmid = b.get<qint32>(0).value_or(0);
@@ -51,7 +76,6 @@ void TKQLocalServer::onChessServerRecords(TSession& s, const TKQGONETSERMessage&
         return;
     }
     default:
-        log(QStringLiteral("ignored: a relayed-game or broadcast chess record (none is kept)"));
         return;
     }
 }
