@@ -19,10 +19,10 @@ struct Game
     bool chessRecords;
     KQTrs create, info, start, move, regret, over, save, auth, broadcast, diagram, vrgmList, bocList, vrgmRecord,
         bocRecord;
-    QStringList info13;                 // the game's information after the room number
-    QStringList move1, move2;           // two moves after the room number, with both clocks
-    QString move1Seen, move2Seen;       // the move calls' values after the broadcast room
-    const char* first;                  // the first mover's name in the information
+    QStringList info13;           // the game's information after the room number
+    QStringList move1, move2;     // two moves after the room number, with both clocks
+    QString move1Seen, move2Seen; // the move calls' values after the broadcast room
+    const char* first;            // the first mover's name in the information
     friend void PrintTo(const Game& g, std::ostream* os) { *os << g.name; }
 };
 
@@ -215,7 +215,8 @@ TEST_P(RelayBroadcast, TheCommentatorsBroadcastFollowsTheRelayedGame)
             EXPECT_EQ(kept->diagrams.size(), isBoc ? 1u : 0u);
             dave->calls.clear();
             dave->request(one, {"-102", kept->id});
-            ASSERT_TRUE(dave->waitFor(call(isBoc ? "RspBocQPInfo(-102," : "RspVRGmQPInfo(-102,"))) << joined(dave->calls);
+            ASSERT_TRUE(dave->waitFor(call(isBoc ? "RspBocQPInfo(-102," : "RspVRGmQPInfo(-102,")))
+                << joined(dave->calls);
             int moves = -1;
             if (QLatin1String(g.name) == QLatin1String("ichess")) {
                 TKQICQiPu qp;
@@ -233,9 +234,9 @@ TEST_P(RelayBroadcast, TheCommentatorsBroadcastFollowsTheRelayedGame)
     }
 
     // Dissolving the relayed room takes its broadcast from the hall.
-    boss->request(g.create == KQTrs::TKQGONTAct_CrtVirGmRm   ? KQTrs::TKQAct_EXTVRDELRM
-                  : g.create == KQTrs::TKQAct_CCCrtVRGmRm ? KQTrs::TKQAct_CCEXTVRDELRM
-                                                          : KQTrs::TKQAct_ICEXTVRDELRM,
+    boss->request(g.create == KQTrs::TKQGONTAct_CrtVirGmRm ? KQTrs::TKQAct_EXTVRDELRM
+                  : g.create == KQTrs::TKQAct_CCCrtVRGmRm  ? KQTrs::TKQAct_CCEXTVRDELRM
+                                                           : KQTrs::TKQAct_ICEXTVRDELRM,
                   {rm});
     EXPECT_TRUE(carol->waitFor("dRec_Grl_RoomDestroy(" + boc + ")")) << joined(carol->calls);
     EXPECT_TRUE(server->relayBroadcastRooms().isEmpty());

@@ -38,11 +38,13 @@ TEST_F(LocalScoreFees, ARegistrationCostsTheFeeOfItsGradeUntilItIsCancelled)
         const QString after = QStringLiteral("1000,100000,%1").arg(100000000 - c.fee);
         alice->calls.clear();
         alice->request(KQTrs::TSAct_ZRCntAppPsScr, {"alice", c.chess, c.grade});
-        EXPECT_TRUE(alice->waitFor(QStringLiteral("dRec_ScrCnt_AppPtp(%1,3,%2,%3,F,").arg(c.chess).arg(c.fee).arg(after)))
+        EXPECT_TRUE(
+            alice->waitFor(QStringLiteral("dRec_ScrCnt_AppPtp(%1,3,%2,%3,F,").arg(c.chess).arg(c.fee).arg(after)))
             << joined(alice->calls);
         EXPECT_EQ(holding(QStringLiteral("alice")), after);
         alice->request(KQTrs::TSAct_ZRCntCnlPsScr, {"alice", c.chess});
-        EXPECT_TRUE(alice->waitFor(QStringLiteral("dRec_ScrCnt_Cancel(%1,3,%2,%3)").arg(c.chess).arg(c.fee).arg(kStartHold)))
+        EXPECT_TRUE(
+            alice->waitFor(QStringLiteral("dRec_ScrCnt_Cancel(%1,3,%2,%3)").arg(c.chess).arg(c.fee).arg(kStartHold)))
             << joined(alice->calls);
         EXPECT_EQ(holding(QStringLiteral("alice")), kStartHold);
     }

@@ -97,12 +97,15 @@ TEST_F(LocalServer, LoginBringsTheOwnRecordSettingsHallListsAndTheEnd)
     EXPECT_EQ(c[6], "dRec_Grl_UserList(2,{})");
     EXPECT_EQ(c[7], "dRec_GmRdy_UsCount(0,0,0)");
     // The login information ends with its end; what follows is the account's own news: his
-    // group and his money.
+    // group, his money, his contest scores and the contest area's lists and state.
     const qsizetype end = c.indexOf(QStringLiteral("dRec_Grl_LoginSussIfOver()"));
     ASSERT_GE(end, 8);
     for (qsizetype i = end + 1; i < c.size(); ++i)
         EXPECT_TRUE(c[i].startsWith(QLatin1String("dRec_GnGrp")) ||
-                    c[i].startsWith(QLatin1String("dts_ZRMny_RspUserHold(alice,")))
+                    c[i].startsWith(QLatin1String("dts_ZRMny_RspUserHold(alice,")) ||
+                    c[i].startsWith(QLatin1String("dRec_IniScoreUs(alice,")) ||
+                    c[i].startsWith(QLatin1String("dRec_ZRCnt_AllNowIfUsLogin(")) ||
+                    c[i].startsWith(QLatin1String("dRec_ScrCnt_Active(")))
             << c[i].toStdString();
     EXPECT_TRUE(alice->callsStartingWith("opt_Error").isEmpty());
 

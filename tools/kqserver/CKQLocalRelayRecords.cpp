@@ -23,7 +23,7 @@ const TKQLocalRelayRecord& TKQLocalRelayRecords::add(TKQLocalRelayRecord r)
 }
 
 QList<const TKQLocalRelayRecord*> TKQLocalRelayRecords::search(qint32 chess, bool broadcast, qint32 key,
-                                                                 const QString& text, qint32 pgidx) const
+                                                               const QString& text, qint32 pgidx) const
 {
     QList<const TKQLocalRelayRecord*> out;
     if (pgidx < 0)
