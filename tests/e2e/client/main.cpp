@@ -106,6 +106,7 @@
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDlgChsGmConsult.h"
+#include "lobby/CDlgCrtNewRm.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CKQGameRequestRules.h"
 #include "resources/CKQGoServerListDic.h"
@@ -1608,6 +1609,19 @@ private:
                 (c == QLatin1String("count") ? room->Btn_AppCalc : room->Btn_SureDead)->click();
         } else if (c == QLatin1String("answers") && w.size() > 1) {
             g_answerYes = w[1] == QLatin1String("yes");
+        } else if (c == QLatin1String("broadcaston") && w.size() > 1 && m_form.hall()) {
+            // "broadcaston <chess type>": the hall's create-room dialog of that game, its kind
+            // "broadcast room" on the first relayed game it lists, and OK.
+            QTimer::singleShot(0, [] {
+                if (auto* dlg = qobject_cast<TDlgCrtNewRm*>(QApplication::activeModalWidget())) {
+                    dlg->RdBtn_RmBdBoc->click();
+                    if (auto* ok = dlg->findChild<QAbstractButton*>(QStringLiteral("Btn_Ok")))
+                        ok->click();
+                    if (dlg->isVisible())
+                        dlg->reject();
+                }
+            });
+            m_form.hall()->open_DlgCrtRoom2(w[1].toInt());
         } else if (c == QLatin1String("enter") && w.size() > 1) {
             enterWhenListed(w[1].toInt(), 50);
         } else if (c == QLatin1String("review") && w.size() > 1) {
