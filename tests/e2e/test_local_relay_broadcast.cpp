@@ -242,5 +242,43 @@ TEST_P(RelayBroadcast, TheCommentatorsBroadcastFollowsTheRelayedGame)
     EXPECT_TRUE(server->relayBroadcastRooms().isEmpty());
 }
 
+TEST_P(RelayBroadcast, ABroadcastBeforeTheStartFollowsTheInformationAndTheStartNotAGameOver)
+{
+    const Game& g = GetParam();
+    auto boss = login(QStringLiteral("boss"));
+    auto bob = login(QStringLiteral("bob"));
+    boss->request(g.create, {"Tomorrow's final", ""});
+    ASSERT_TRUE(boss->waitFor(call("RspCrtVRGmRm("))) << joined(boss->calls);
+    const QString rm = firstValue(*boss, call("RspCrtVRGmRm("));
+    boss->request(g.auth, {rm, "bob"});
+    ASSERT_TRUE(boss->waitFor(call("RspVRGmAuzhBocUsid(") + rm + ",bob)")) << joined(boss->calls);
+
+    // Made before the start, the broadcast shows the information alone, then follows it.
+    bob->request(g.broadcast, {rm, "0", "", "0", ""});
+    ASSERT_TRUE(bob->waitFor(call("CrtVRBocRoom(") + rm + ",")) << joined(bob->calls);
+    const QString boc = QString::number(server->relayBroadcastRooms().value(0));
+    EXPECT_EQ(server->broadcastOfRoom(boc.toInt())->phase(), 1);
+    boss->request(g.info, with(rm, g.info13));
+    ASSERT_TRUE(bob->waitFor(call("RspBOCGmInfoChange(") + boc + u',' + g.info13.join(u',') + u')'))
+        << joined(bob->calls);
+    boss->request(g.start, {rm});
+    EXPECT_TRUE(bob->waitFor(call("RspBOCGmStart(") + boc + u')')) << joined(bob->calls);
+    EXPECT_EQ(server->broadcastOfRoom(boc.toInt())->phase(), 2);
+
+    // A relayed game that is over gets no broadcast.
+    boss->request(g.create, {"Yesterday's final", ""});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boss->callsStartingWith(call("RspCrtVRGmRm(")).size() == 2; }));
+    const QString over = boss->callsStartingWith(call("RspCrtVRGmRm(")).last().section(u'(', 1).section(u')', 0, 0);
+    boss->request(g.info, with(over, g.info13));
+    boss->request(g.start, {over});
+    boss->request(g.over, {over, "1-0", "", "1"});
+    ASSERT_TRUE(boss->waitFor(call("RspVRGmOver(") + over + ",T)")) << joined(boss->calls);
+    boss->request(g.auth, {over, "bob"});
+    ASSERT_TRUE(boss->waitFor(call("RspVRGmAuzhBocUsid(") + over + ",bob)")) << joined(boss->calls);
+    bob->request(g.broadcast, {over, "0", "", "0", ""});
+    EXPECT_TRUE(bob->waitFor("opt_Error(-1,9013)")) << joined(bob->calls);
+    EXPECT_EQ(server->relayBroadcastRooms().size(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(ThreeGames, RelayBroadcast, ::testing::ValuesIn(kGames),
                          [](const auto& info) { return std::string(info.param.name); });

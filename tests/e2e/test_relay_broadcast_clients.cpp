@@ -37,7 +37,8 @@ TEST_P(RelayBroadcastClients, TheCommentatorMakesItFromTheHallAndTheMovesReachBo
     ASSERT_TRUE(boss.login());
     boss.request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
     boss.request(c.auth, {rm, "alice"});
-    ASSERT_TRUE(boss.waitFor(QStringLiteral("dts_%1CRspVRGmAuzhBocUsid(%2,alice)").arg(c.game == 2 ? 'I' : 'C').arg(rm)))
+    ASSERT_TRUE(
+        boss.waitFor(QStringLiteral("dts_%1CRspVRGmAuzhBocUsid(%2,alice)").arg(c.game == 2 ? 'I' : 'C').arg(rm)))
         << boss.calls.join(u'\n').toStdString();
 
     alice = client(QStringLiteral("alice"));
@@ -64,10 +65,15 @@ TEST_P(RelayBroadcastClients, TheCommentatorMakesItFromTheHallAndTheMovesReachBo
     bob->shot(QStringLiteral("relay_broadcast_%1_audience.png").arg(QLatin1String(c.word)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothChessGames, RelayBroadcastClients,
-    ::testing::Values(RelayCase{"ccboc", 1, KQTrs::TKQAct_CCVRAUTHBOC,
-                                KQTrs::TKQAct_CCVRGmGoStone, {"6", "6", "6", "5", "3500", "3", "3480", "3"}},
-                      RelayCase{"icboc", 2, KQTrs::TKQAct_ICVRAUTHBOC,
-                                KQTrs::TKQAct_ICVRGmGoStone, {"1", "3", "0", "4", "0", "3500", "3", "3480", "3"}}),
-    [](const auto& info) { return std::string(info.param.word); });
+INSTANTIATE_TEST_SUITE_P(BothChessGames, RelayBroadcastClients,
+                         ::testing::Values(RelayCase{"ccboc",
+                                                     1,
+                                                     KQTrs::TKQAct_CCVRAUTHBOC,
+                                                     KQTrs::TKQAct_CCVRGmGoStone,
+                                                     {"6", "6", "6", "5", "3500", "3", "3480", "3"}},
+                                           RelayCase{"icboc",
+                                                     2,
+                                                     KQTrs::TKQAct_ICVRAUTHBOC,
+                                                     KQTrs::TKQAct_ICVRGmGoStone,
+                                                     {"1", "3", "0", "4", "0", "3500", "3", "3480", "3"}}),
+                         [](const auto& info) { return std::string(info.param.word); });
