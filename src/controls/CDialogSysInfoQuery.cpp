@@ -15,7 +15,11 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-TDialogSysInfoQuery::TDialogSysInfoQuery(Kind kind, QWidget* parent) : TSPanelSkinForm(parent), m_kind(kind)
+// A box with an owner is a dialog of the owner's window, so that the window manager
+// keeps it above that window (a plain window may open behind it).
+TDialogSysInfoQuery::TDialogSysInfoQuery(Kind kind, QWidget* parent)
+    : TSPanelSkinForm(parent, parent ? Qt::Dialog : Qt::WindowFlags())
+    , m_kind(kind)
 {
     setObjectName(kind == Query1   ? QStringLiteral("DialogSysInfoQuery")
                   : kind == Query2 ? QStringLiteral("DialogSysInfoQuery2")

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
 #include <QToolButton>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -500,4 +501,24 @@ TEST_F(LeagueMngDialog, Pictures)
         QApplication::processEvents();
         EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("league_mng_%1.png").arg(page + 1)));
     }
+}
+
+// Every pairing state the tables show reads apart from the others in the shipped texts:
+// one that may still be reset never reads like a game under way or a room that is open.
+TEST_F(LeagueMngDialog, EachPairingStateReadsApart)
+{
+    QMap<QString, qint32> seen;
+    for (qint32 state : {0, 1, 2, 3, 4, 8}) {
+        TKQZRCntUsVsTableInfo e;
+        e.usvt_gmstus = state;
+        const QString text = e.get_gmStusShowString();
+        EXPECT_FALSE(text.isEmpty()) << state;
+        EXPECT_FALSE(seen.contains(text))
+            << "states " << seen.value(text) << " and " << state << " both read " << text.toStdString();
+        seen.insert(text, state);
+    }
+    // A game over without a winner is not shown as one of those states.
+    TKQZRCntUsVsTableInfo over;
+    over.usvt_gmstus = 5;
+    EXPECT_FALSE(seen.contains(over.get_gmStusShowString())) << over.get_gmStusShowString().toStdString();
 }

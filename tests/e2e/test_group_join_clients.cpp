@@ -5,6 +5,8 @@
 #include "kqserver/CKQLocalGroup.h"
 #include "protocol/CKQTrsBodyReader.h"
 
+#include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,7 +61,14 @@ TEST_F(GroupJoinClients, AnOutsiderAppliesAndTheFounderTakesHimIn)
 
     alice->send(QStringLiteral("grpinfo agree carol"));
     EXPECT_TRUE(infoHas(*alice, QStringLiteral("apps= "))) << alice->all().toStdString();
-    // Carol is a member now: her window shows the list only, and her group page the group.
+    // Carol is a member now and is told so, the group named; her window shows the list
+    // only, and her group page the group.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return carol->all().contains(QRegularExpression(QStringLiteral("box [^\\n]*accepted[^\\n]*Local Go Club")));
+        },
+        8000))
+        << carol->all().toStdString();
     EXPECT_TRUE(infoHas(*carol, QStringLiteral("type=0"))) << carol->all().toStdString();
     EXPECT_TRUE(carol->replyHolds(QStringLiteral("group state"), QStringLiteral("group "), QStringLiteral("carol")))
         << carol->all().toStdString();

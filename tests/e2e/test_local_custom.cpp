@@ -1,6 +1,7 @@
 // The local server's custom contests without clients: creation and its refusals, the
 // organiser's stage operations, registration, the random pairing and the game
 // operations, and the refusal of every organiser operation to anyone else.
+#include "kqserver/CKQLocalArea.h"
 #include "kqserver/CKQLocalCustom.h"
 #include "kqserver/CKQLocalWire.h"
 #include "protocol/CKQTrsBodyReader.h"
@@ -586,11 +587,11 @@ protected:
     const TKQLocalCustom::TContest& contest(qint32 code) const
     {
         for (const TKQLocalCustom::TContest& c : custom->contests())
-            if (c.id == QStringLiteral("2~0~%1~sample1~d~local").arg(code))
+            if (c.id == TKQLocalArea::sampleCustomId(code))
                 return c;
         return custom->contests().first();
     }
-    const QString gdb = QStringLiteral("2~0~71~sample1~d~local"), prt = QStringLiteral("2~0~91~sample1~d~local");
+    const QString gdb = TKQLocalArea::sampleCustomId(71), prt = TKQLocalArea::sampleCustomId(91);
 };
 
 TEST_F(LocalCustomGroup, TheManagersOperationsAreRefusedToEveryoneElse)

@@ -4,9 +4,13 @@
 // the contest managers' operations are refused to anyone else.
 #include "kqserver/CKQLocalCustom.h"
 #include "kqserver/CKQLocalWire.h"
+#include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoLogicDef.h"
 #include "protocol/CKQTrsBodyReader.h"
 
+#include <QDate>
+#include <QFile>
+#include <QTime>
 #include <gtest/gtest.h>
 
 using namespace KQWire;
@@ -75,7 +79,13 @@ TEST_F(LocalCustomInfo, TheSamplesAreHeldInFullWithTheirLimitsAndMoney)
 {
     ASSERT_EQ(custom->contests().size(), 6);
     const QString id = contest(11).id;
-    EXPECT_EQ(id, "2~0~51~sample1~d~local");
+    // The id names the organiser and the date and time the contest began, where a custom
+    // contest's id carries them.
+    const QStringList parts = id.split(QLatin1Char('~'));
+    ASSERT_EQ(parts.size(), 6) << id.toStdString();
+    EXPECT_EQ(parts.mid(0, 4).join(QLatin1Char('~')), QStringLiteral("2~0~51~sample1"));
+    EXPECT_TRUE(QDate::fromString(parts[4], QStringLiteral("yyyy-MM-dd")).isValid()) << id.toStdString();
+    EXPECT_TRUE(QTime::fromString(parts[5], QStringLiteral("hh:mm")).isValid()) << id.toStdString();
     send("ann", 3803, Q(I(0), S(id)));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].op, 3804);
@@ -177,14 +187,14 @@ TEST_F(LocalCustomInfo, ManagerOperationsNeedTheRight)
     sent.clear();
     send("boss", 3857, Q(S(id), I(1), textList({"ANN"})));
     EXPECT_EQ(sent.last().op, 3858);
-    EXPECT_EQ(contest(12).users.size(), 2);
+    const qsizetype before = contest(12).users.size();
     send("sample1", 3810, Q(S(id), I(2))); // the organiser stops registration
     sent.clear();
     send("boss", 3857, Q(S(id), I(2), textList({"ANN", "CHEN", "NOBODY"})));
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent[0].op, 3858);
     EXPECT_EQ(sent[1].op, 3859) << "everyone learns the new registrants";
-    EXPECT_EQ(contest(12).users.size(), 3) << "ANN joins; CHEN is registered; NOBODY is unknown";
+    EXPECT_EQ(contest(12).users.size(), before + 1) << "ANN joins; CHEN is registered; NOBODY is unknown";
 
     // Destroy needs the contest over; revoke, then destroy.
     sent.clear();
@@ -196,4 +206,29 @@ TEST_F(LocalCustomInfo, ManagerOperationsNeedTheRight)
     send("boss", 3853, S(id));
     EXPECT_EQ(sent.last().op, 3854);
     EXPECT_EQ(custom->contests().size(), 5);
+}
+
+// The two-side cup sample and the shipped rules: with one more player on each side (two
+// clients of one machine) each side holds as many as the start asks and the sides are
+// close enough, and its organiser starts it.
+TEST_F(LocalCustomInfo, TheTwoSideCupSampleStartsWithOneMorePlayerASide)
+{
+    ASSERT_TRUE(QFile::exists(QStringLiteral(KQ_SOURCE_DIR "/assets/cntrule.ini")));
+    const TKQZRContestDftRuleObj rules(QStringLiteral(KQ_SOURCE_DIR "/assets/cntrule.ini"));
+    ASSERT_GT(rules.csmus_pdb_min, 2);
+    const QString id = contest(12).id;
+    send("ann", 3816, Q(S(id), I(1)));
+    send("bob", 3816, Q(S(id), I(2)));
+    int sides[3] = {};
+    for (const TKQLocalCustom::TUser& u : contest(12).users)
+        if (u.side == 1 || u.side == 2)
+            ++sides[u.side];
+    for (int side : {1, 2}) {
+        EXPECT_GE(sides[side], rules.csmus_pdb_min) << side;
+        EXPECT_LE(sides[side], rules.csmus_pdb_max) << side;
+    }
+    EXPECT_LE(std::abs(sides[1] - sides[2]), rules.csmus_gap_pdb);
+    send("sample1", 3810, Q(S(id), I(2)));
+    send("sample1", 3810, Q(S(id), I(3)));
+    EXPECT_EQ(contest(12).stage, 3);
 }

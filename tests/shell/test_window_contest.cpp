@@ -5,9 +5,12 @@
 #include "KQShellBodies.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
+#include "contest/CKQZRContestOBJ.h"
 #include "contest/CKQZRGameTexts.h"
 #include "shell/links/CKQContestLink.h"
+#include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQImgGdiBitBtn.h"
+#include "controls/CKQWrdLabel.h"
 #include "goroom/contest/CFmGOZRCntGmRm.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/contest/CKQCtGmFullScr.h"
@@ -280,4 +283,49 @@ TEST_F(ContestWindowTest, ALostSessionClosesItsFullScreenContestWindows)
     toServer(5005, openingOf(47, "3~2~C1~G1"));
     ASSERT_TRUE(server.waitFor([&] { return form->CtGmDlg_List().get_OneDlg(47) != nullptr; }));
     EXPECT_EQ(form->CtGmDlg_List().get_OneDlg(47)->get_GmRmFrame()->get_ChessType(), 2);
+}
+
+// The end of a score-contest game in a full-screen contest room: the room's own window
+// covers the main window, so the area's notice opens on the room's window, not behind it.
+TEST_F(ContestWindowTest, TheGameOverNoticeOfAFullScreenRoomOpensOnItsWindow)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TKQZRCntListMng& lists = form->ContestLink()->model().ZRCnt_Mng.cntlistmng;
+    TKQZRContestInfo contest;
+    contest.zrcnt_seqid = QStringLiteral("C1");
+    contest.zrcnt_type = KQ_CNTKIND_PSSCR;
+    ASSERT_NE(lists.add_OneContestInfo(contest), nullptr);
+    TKQZRGameInfo game;
+    game.zrgm_seqid = QStringLiteral("3~1~C1~G1");
+    game.zrgm_cntseqid = QStringLiteral("C1");
+    game.zrgm_cnttype = KQ_CNTKIND_PSSCR;
+    game.zrgm_gmround = 1;
+    game.zrgm_chstype = 1;
+    game.zrgm_rmid = 47;
+    game.zrgm_fstusid = QStringLiteral("alice");
+    game.zrgm_sctusid = QStringLiteral("bob");
+    ASSERT_NE(form->ContestLink()->model().ZRCnt_Mng.add_OneGmInfo(game), nullptr);
+    const QString notice = form->LANG_DIC().get_TextByKey(QStringLiteral("ZRGMOV_RDYNXT"));
+    ASSERT_FALSE(notice.isEmpty());
+
+    toServer(5005, seq(47, "C1", "3~1~C1~G1", "alice", "Alice", 10, 1500, "bob", "Bob", 10, 1500, 0, false, false,
+                       seq("alice", "bob")));
+    ASSERT_TRUE(server.waitFor([&] { return form->CtGmDlg_List().get_OneDlg(47) != nullptr; }));
+    TDlgCtGmFullScrInterface* window = form->CtGmDlg_List().get_OneDlg(47);
+    ASSERT_TRUE(window->isVisible());
+    QStringList onRoom;
+    window->runBox = [&](QDialog& box) {
+        if (auto* q = qobject_cast<TDialogSysInfoQuery*>(&box)) {
+            onRoom << q->Label_Info->Caption();
+            EXPECT_EQ(box.parentWidget(), window) << "owned by the room's window";
+        }
+        return 1;
+    };
+    boxes.clear();
+    // Alice, the first player, wins.
+    toServer(22012, seq(47, 1, ""));
+    ASSERT_TRUE(server.waitFor([&] { return !onRoom.isEmpty(); })) << boxTexts().join("; ").toStdString();
+    EXPECT_TRUE(onRoom.join(QLatin1Char(' ')).contains(notice.trimmed())) << onRoom.join("; ").toStdString();
+    EXPECT_FALSE(boxTexts().join(QLatin1Char(' ')).contains(notice.trimmed())) << "not on the main window";
+    window->runBox = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "contest/CKQZRCntAreaModel.h"
 #include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQWrdLabel.h"
+#include "kqserver/CKQLocalArea.h"
 #include "kqserver/CKQLocalCustom.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
@@ -105,7 +106,7 @@ TEST_F(CsmInfoWindowTest, TheAreasCustomListOpensASeriesMatchAndTheUserRegisters
 {
     logInLocal(*local, QStringLiteral("ann"));
     ASSERT_FALSE(HasFatalFailure());
-    const QString id = QStringLiteral("2~0~51~sample1~d~local");
+    const QString id = TKQLocalArea::sampleCustomId(51);
     // A double click on the series match in the area's custom list.
     TDlgCsmCtIfInterface* opened = openFromArea(QStringLiteral("Series match"), 11, id);
     ASSERT_NE(opened, nullptr) << g_boxes.join(" / ").toStdString();
@@ -164,7 +165,7 @@ TEST_F(CsmInfoWindowTest, TheAreaOpensAGroupTwoSideCupAndTheUserRegistersAndBack
 {
     logInLocal(*local, QStringLiteral("ann"));
     ASSERT_FALSE(HasFatalFailure());
-    const QString id = QStringLiteral("2~0~71~sample1~d~local");
+    const QString id = TKQLocalArea::sampleCustomId(71);
     TDlgCsmCtIfInterface* opened = openFromArea(QStringLiteral("Group two-side cup"), 13, id);
     ASSERT_NE(opened, nullptr) << g_boxes.join(" / ").toStdString();
     TKQCsmInfoLink* link = form->CsmInfoLink();
@@ -239,7 +240,7 @@ TEST_F(CsmInfoWindowTest, TheHallsCustomContestPageShowsTheAreasListAndOpensACon
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     TKQCsmInfoLink* link = form->CsmInfoLink();
-    const QString id = QStringLiteral("2~0~51~sample1~d~local");
+    const QString id = TKQLocalArea::sampleCustomId(51);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             TDlgCsmCtIfInterface* d = link->dialogOfType(11);

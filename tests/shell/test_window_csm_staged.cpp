@@ -215,6 +215,13 @@ TEST_F(CsmStagedWindowTest, AManagerCreatesAStagedContestAndRegistersAUser)
     ASSERT_TRUE(dlg->SBtn_Lft_ToMng->isVisible());
     QTest::mouseClick(dlg->SBtn_Lft_ToMng, Qt::LeftButton);
     EXPECT_EQ(dlg->page(), 5);
+    // Help on the management page tells what its operations do.
+    g_boxes.clear();
+    auto* help = dlg->findChild<QToolButton*>(QStringLiteral("SBtn_MngHelp"));
+    ASSERT_TRUE(help && help->isVisible());
+    QTest::mouseClick(help, Qt::LeftButton);
+    ASSERT_EQ(g_boxes.size(), 1);
+    EXPECT_EQ(g_boxes[0].simplified(), form->LANG_DIC().ZRCSMCT_MNG_PLGHELP.simplified());
     dlg->PgCtrl_Mng->setCurrentIndex(1);
     dlg->Memo_MUsNkLst->setPlainText(QStringLiteral("boss\nnobody-here"));
     QTest::mouseClick(dlg->SBtn_MngUsRgs, Qt::LeftButton);

@@ -350,3 +350,27 @@ TEST_F(GroupWindowTest, GroupContestRepliesReachTheOwnBranches)
     contest->dRec_GrpScrCnt_CtSfWin("c2", 1, 3, 3, "0", "10900", 0); // no prize: no record
     EXPECT_EQ(model.GpFnd_Mnger.wncnt.list.size(), 1);
 }
+
+// A user whose application was accepted: the server takes him into the group and the
+// window tells him so, naming the group.
+class GroupTakenInWindowTest : public TKQLoggedInFixture
+{};
+
+TEST_F(GroupTakenInWindowTest, TheApplicantIsToldThatTheGroupTookHimIn)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto body = std::make_unique<TKQGONETSERSequenceObject>();
+    body->append(std::make_unique<TKQGONETSERIntegerObject>(512));
+    body->append(std::make_unique<TKQGONETSERStringObject>(QStringLiteral("Riverside Go")));
+    body->append(std::make_unique<TKQGONETSERStringObject>(QStringLiteral("0")));
+    body->append(std::make_unique<TKQGONETSERStringObject>(QString()));
+    body->append(std::make_unique<TKQGONETSERSequenceObject>());
+    body->append(std::make_unique<TKQGONETSERSequenceObject>());
+    boxes.clear();
+    server.sendBytes(TKQFakeGameServer::frame(1, 2212, std::move(body)));
+    ASSERT_TRUE(server.waitFor([&] { return form->USER_INFO()->user_orgid == 512; }));
+    const QString told = KQFillTemplate(form->LANG_DIC().USGP_MSG_APPACCEPTED, {QStringLiteral("Riverside Go")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxTexts().contains(told); }, 3000))
+        << boxTexts().join("; ").toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Riverside Go")));
+}

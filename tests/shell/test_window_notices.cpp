@@ -344,6 +344,10 @@ TEST_F(OwnBoxesWindowTest, ABurstOfNoticesDoesNotHoldUpTheConnection)
     QPointer<QWidget> first = form->openNoticeBox();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
+    // A dialog of the main window, which the window manager keeps above it (a plain
+    // window of its own may open behind the main window).
+    EXPECT_EQ(first->windowType(), Qt::Dialog);
+    EXPECT_EQ(first->parentWidget(), form.get());
     EXPECT_EQ(form->findChildren<TDialogSysInfoQuery*>(QStringLiteral("Dlg_Notice")).size(), 1);
     EXPECT_EQ(form->session().Client_Socket->state(), QAbstractSocket::ConnectedState);
     ASSERT_TRUE(kqShotIfAsked(*first, QStringLiteral("notice_box.png")));

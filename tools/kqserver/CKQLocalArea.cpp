@@ -95,6 +95,11 @@ QString TKQLocalArea::startStamp()
     return stamp;
 }
 
+QString TKQLocalArea::sampleCustomId(qint32 code)
+{
+    return QStringLiteral("2~0~%1~sample1~%2").arg(code).arg(startStamp());
+}
+
 QString TKQLocalArea::scoreContestId(qint32 chstype)
 {
     return QStringLiteral("2~%1~5~1~%2").arg(chstype).arg(startStamp());
@@ -128,8 +133,7 @@ TKQSERObjectPtr TKQLocalArea::initialLists() const
                                                    {91, "Multi-round open"},   {121, "Staged championship"}};
     auto csm = Q();
     for (const auto& [code, name] : customs)
-        csm->append(customRow(QStringLiteral("2~0~%1~sample1~d~local").arg(code), QStringLiteral("sample1"),
-                              QString::fromLatin1(name)));
+        csm->append(customRow(sampleCustomId(code), QStringLiteral("sample1"), QString::fromLatin1(name)));
     auto csmGames = Q();
     if (m_customLists)
         m_customLists(*csm, *csmGames);

@@ -81,6 +81,9 @@ public:
     static QString scoreContestId(qint32 chstype);
     // The begin date and time in the ids of the server's contests: its start.
     static QString startStamp();
+    // The id of the area's sample custom contest of a contest code: sample1 organises
+    // it, and it began at the server's start.
+    static QString sampleCustomId(qint32 code);
     QString pairedGame(qint32 chstype, int kind = 0) const { return m_paired[kind].value(chstype); }
     // The double-score contest of one pairing: each is a contest with its one game.
     static QString doubleContestId(qint32 chstype, qint32 serial);

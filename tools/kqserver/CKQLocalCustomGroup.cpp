@@ -5,6 +5,7 @@
 // else is refused with the service's code, whatever the sender's client shows.
 #include "CKQLocalCustom.h"
 
+#include "CKQLocalArea.h"
 #include "CKQLocalWire.h"
 #include "protocol/CKQTrsBodyReader.h"
 
@@ -161,7 +162,7 @@ void TKQLocalCustom::addGroupSamples()
     // The area's sample rows: sample1 organises them, others may put money in.
     const auto sample = [](qint32 code, const char* name, qint32 type, qint32 fee, qint64 fund) {
         TContest c;
-        c.id = QStringLiteral("2~0~%1~sample1~d~local").arg(code);
+        c.id = TKQLocalArea::sampleCustomId(code);
         c.owner = c.ownerNick = QStringLiteral("sample1");
         c.name = QString::fromLatin1(name);
         c.type = type;

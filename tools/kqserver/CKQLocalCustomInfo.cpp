@@ -4,6 +4,7 @@
 // of users). A manager's request from anyone else is refused with the service's code.
 #include "CKQLocalCustom.h"
 
+#include "CKQLocalArea.h"
 #include "CKQLocalWire.h"
 #include "core/CKQGoLogicDef.h"
 #include "protocol/CKQTrsBodyReader.h"
@@ -47,7 +48,7 @@ void TKQLocalCustom::addSamples()
         TContest c;
         c.type = type;
         c.chess = 0;
-        c.id = QStringLiteral("2~0~%1~sample1~d~local").arg(codeOfType(type));
+        c.id = TKQLocalArea::sampleCustomId(codeOfType(type));
         c.name = QString::fromLatin1(name);
         c.owner = QStringLiteral("sample1");
         c.ownerNick = QStringLiteral("sample1");
@@ -68,6 +69,13 @@ void TKQLocalCustom::addSamples()
             c.limits = {TLimit{}, TLimit{1, {QStringLiteral("1"), QStringLiteral("14")}}};
             c.users = {{QStringLiteral("sample02"), QStringLiteral("Brandt"), 1},
                        {QStringLiteral("sample03"), QStringLiteral("Chen"), 2}};
+            // The two-side cup holds three players a side, so that one more on each side
+            // (two clients of one machine) gives it the four a side its start needs.
+            if (type == 12)
+                c.users += {{QStringLiteral("sample05"), QStringLiteral("Evans"), 1},
+                            {QStringLiteral("sample06"), QStringLiteral("Fischer"), 1},
+                            {QStringLiteral("sample07"), QStringLiteral("Garcia"), 2},
+                            {QStringLiteral("sample08"), QStringLiteral("Horvat"), 2}};
             c.injections = {{QStringLiteral("sample04"), QStringLiteral("Dubois"), QStringLiteral("2"), 30000}};
         }
         addContest(c);

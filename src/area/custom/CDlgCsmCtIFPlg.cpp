@@ -367,6 +367,8 @@ QWidget* TDlgCsmCtIFPlg::buildManage()
     connect(SBtn_CntPreDel, &QToolButton::clicked, this, [this] { doPreDel(); });
     connect(SBtn_CntDestroy, &QToolButton::clicked, this, [this] { doDestroy(); });
     connect(SBtn_MngUsRgs, &QToolButton::clicked, this, [this] { doSnd_Mng_URgsOpe(); });
+    // Help tells what each operation of the page does.
+    connect(help, &QToolButton::clicked, this, [this] { Show_NPMsgDlg(m_lang.ZRCSMCT_MNG_PLGHELP); });
     connect(Memo_CntPreDel, &QPlainTextEdit::textChanged, this, [this] {
         if (Memo_CntPreDel->toPlainText().size() > 50) {
             QString t = Memo_CntPreDel->toPlainText();

@@ -218,9 +218,9 @@ QString TKQCntGmRoomLink::contest_StdOffNote(const QString& gmid, bool isaddgm) 
 
 void TKQCntGmRoomLink::contest_GameOver(const QString& cntid, const QString& gmid, bool iswin, bool isdraw)
 {
-    // The chess type is the game's own.
+    // The chess type is the game's own; a full-screen room's window takes the area's boxes.
     if (TKQContestLink* area = m_host.contestLink())
-        area->contest_OwnGameOver(-1, cntid, gmid, iswin, isdraw);
+        area->contest_OwnGameOver(-1, cntid, gmid, iswin, isdraw, m_host.fullScreenWindows().get_OneDlg_WithGmID(gmid));
 }
 
 void TKQCntGmRoomLink::contest_DropGame(const QString& cntid, const QString& gmid)

@@ -14,6 +14,7 @@
 #include "area/CKQZRGrpRgsNotice.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
+#include "roomkit/contest/CKQCtGmFullScr.h"
 #include "roomkit/host/CKQNotAvailable.h"
 #include "shell/dialogs/CDlgSelfMny.h"
 #include "community/CFrameUsGrp.h"
@@ -69,7 +70,7 @@ void TKQContestLink::area_SendScrCnt(qint32 chstype, bool join, qint32 grade)
 
 void TKQContestLink::area_ShowMessage(const QString& text)
 {
-    m_host.showMessage(text, 20);
+    area_ShowMessageFor(text, 20);
 }
 
 void TKQContestLink::area_HallScoreButton(qint32 chstype, bool inContest, const QString& caption, bool enabled)
@@ -196,15 +197,19 @@ void TKQContestLink::area_SendLeague(TLeagueRequest what, const QString& cntid)
 
 void TKQContestLink::area_ShowMessageFor(const QString& text, qint32 seconds)
 {
-    m_host.showMessage(text, seconds);
+    // A room of its own window covers the main window: its box opens on the room.
+    if (m_roomWindow && m_roomWindow->isVisible())
+        m_roomWindow->Show_KQFMsgDlg(text);
+    else
+        m_host.showMessage(text, seconds);
 }
 
 bool TKQContestLink::area_Ask(const QString& text, const QString& okCaption, const QString& cancelCaption,
                               qint32 seconds)
 {
+    if (m_roomWindow && m_roomWindow->isVisible())
+        return m_roomWindow->showModelDlg_InCenter(KQLang().APP_TITLE, text, cancelCaption, okCaption) == 1;
     // The main window's yes/no box (its captions are the window's own).
-    Q_UNUSED(okCaption);
-    Q_UNUSED(cancelCaption);
     return m_host.askYesNo(text, seconds);
 }
 
@@ -232,14 +237,18 @@ void TKQContestLink::area_SendCsmNextGame(const QString& cntid)
 }
 
 void TKQContestLink::contest_OwnGameOver(qint32 chstp, const QString& cntid, const QString& gmid, bool iswin,
-                                         bool isdraw)
+                                         bool isdraw, TDlgCtGmFullScrInterface* roomWindow)
 {
     if (chstp < 0) {
         const TKQZRGameInfo* g = m_model.ZRCnt_Mng.cntlistmng.get_GameInfo(gmid);
         chstp = g ? g->zrgm_chstype : 2;
     }
-    if (TFmZRArea* p = page())
-        p->doMsg_CntGmOver(chstp, cntid, gmid, iswin, isdraw);
+    TFmZRArea* p = page();
+    if (!p)
+        return;
+    const QPointer<TDlgCtGmFullScrInterface> before = std::exchange(m_roomWindow, roomWindow);
+    p->doMsg_CntGmOver(chstp, cntid, gmid, iswin, isdraw);
+    m_roomWindow = before;
 }
 
 void TKQContestLink::showPairDetail(const QString& cntid, const QString& gpvtbid,

@@ -12,10 +12,12 @@
 #include "shell/links/CKQLeagueMngLink.h"
 
 #include <QImage>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
 class QWidget;
+class TDlgCtGmFullScrInterface;
 class TDlgSelfMny;
 class TFrameHall;
 class TKQGOSettingInfoDic;
@@ -134,7 +136,10 @@ public:
     void area_CloseRoom(qint32 rmid) override { m_host.closeRoomTab(rmid); }
 
     // The user's own contest game of a chess type ended in its room: the area's follow-up.
-    void contest_OwnGameOver(qint32 chstp, const QString& cntid, const QString& gmid, bool iswin, bool isdraw);
+    // Its notices and questions open on roomWindow when the room has a window of its own
+    // (a full-screen contest room), else on the main window.
+    void contest_OwnGameOver(qint32 chstp, const QString& cntid, const QString& gmid, bool iswin, bool isdraw,
+                             TDlgCtGmFullScrInterface* roomWindow = nullptr);
 
     // ---- TKQTrsSendPort: the window's dispatcher ----
     void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;
@@ -284,6 +289,8 @@ private:
     TFmZRArea* page() const;
 
     IKQContestLinkHost& m_host;
+    // The room window of the game whose end the area is answering (none: the main window).
+    QPointer<TDlgCtGmFullScrInterface> m_roomWindow;
     TKQZRCntAreaModel m_model;
     TKQGnrlContestBean m_bean;
     std::unique_ptr<TKQLeagueMngLink> m_league;

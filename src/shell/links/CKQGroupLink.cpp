@@ -431,6 +431,8 @@ void TKQGroupLink::dRec_GnGrp_NewSfInfo(qint32 gid, const QString& gname, const 
         if (TDlgZRUsGrpInfoOpe2* dlg = infoDlg())
             dlg->set_UserOpeTypeShow(TKQGrpInfoOpeRules::Viewer);
         showGroup(gid, gname, gpfndcnt, gpfndmnger, gutlist, guslist);
+        // The applicant learns that the group took him in.
+        m_host.showMessage(KQFillTemplate(m_host.lang().USGP_MSG_APPACCEPTED, {gname}));
     });
 }
 
