@@ -110,14 +110,31 @@ TEST_F(ScoreLevelsWindowTest, ARightClickOnAScoreButtonRegistersAtTheChosenLevel
         const char* choose;
         qint32 level;
     } cases[] = {
-        {"Go at a middle level, the lower one", 0, 5, false, "PMnu_RgsUsScrCnt",
-         {"Mnu_RgsScr_Low=" + lv(4), "Mnu_RgsScr_Eaq=" + lv(5), "Mnu_RgsScr_Upa=" + lv(6)}, "Mnu_RgsScr_Low", 4},
-        {"Chinese chess at the lowest level, from the hall", 1, 1, true, "PMnu_RgsUsScrCnt",
-         {"Mnu_RgsScr_Eaq=" + lv(1), "Mnu_RgsScr_Upa=" + lv(2)}, "Mnu_RgsScr_Upa", 2},
-        {"chess at a high level", 2, 9, false, "PMnu_RgsUsScrCnt_2",
+        {"Go at a middle level, the lower one",
+         0,
+         5,
+         false,
+         "PMnu_RgsUsScrCnt",
+         {"Mnu_RgsScr_Low=" + lv(4), "Mnu_RgsScr_Eaq=" + lv(5), "Mnu_RgsScr_Upa=" + lv(6)},
+         "Mnu_RgsScr_Low",
+         4},
+        {"Chinese chess at the lowest level, from the hall",
+         1,
+         1,
+         true,
+         "PMnu_RgsUsScrCnt",
+         {"Mnu_RgsScr_Eaq=" + lv(1), "Mnu_RgsScr_Upa=" + lv(2)},
+         "Mnu_RgsScr_Upa",
+         2},
+        {"chess at a high level",
+         2,
+         9,
+         false,
+         "PMnu_RgsUsScrCnt_2",
          {"Mnu_RgsScr_8=" + lv(8), "Mnu_RgsScr_9=" + lv(9), "Mnu_RgsScr_10=" + lv(10), "Mnu_RgsScr_11=" + lv(11),
           "Mnu_RgsScr_12=" + lv(12), "Mnu_RgsScr_13=" + lv(13), "Mnu_RgsScr_14=" + lv(14)},
-         "Mnu_RgsScr_12", 12},
+         "Mnu_RgsScr_12",
+         12},
         {"Go at the highest level, from the hall", 0, 14, true, "PMnu_RgsUsScrCnt_2", {}, "Mnu_RgsScr_10", 10},
     };
     const char* areaNames[] = {"SBtn_AppCt_PS_GO", "SBtn_AppCt_PS_CC", "SBtn_AppCt_PS_IC"};
@@ -143,10 +160,8 @@ TEST_F(ScoreLevelsWindowTest, ARightClickOnAScoreButtonRegistersAtTheChosenLevel
         item->trigger();
         menu->hide();
         ASSERT_TRUE(server.waitFor([&] { return int(registrations().size()) > before; }));
-        EXPECT_EQ(registrations().last(), QStringLiteral("[\"%1\", %2, %3]")
-                                              .arg(form->get_OwnUserId())
-                                              .arg(c.chstype)
-                                              .arg(c.level));
+        EXPECT_EQ(registrations().last(),
+                  QStringLiteral("[\"%1\", %2, %3]").arg(form->get_OwnUserId()).arg(c.chstype).arg(c.level));
         EXPECT_TRUE(page->scoreTimerActive(c.chstype)) << "the button waits for the answer";
         EXPECT_FALSE(button->isEnabled());
     }

@@ -15,9 +15,8 @@ QList<TItem> neighbours(qint32 ownLevel)
 {
     if (!held(ownLevel))
         return {{"Mnu_RgsScr_Low", 0}, {"Mnu_RgsScr_Eaq", 0}, {"Mnu_RgsScr_Upa", 0}};
-    return {{"Mnu_RgsScr_Low", held(ownLevel - 1)},
-            {"Mnu_RgsScr_Eaq", ownLevel},
-            {"Mnu_RgsScr_Upa", held(ownLevel + 1)}};
+    return {
+        {"Mnu_RgsScr_Low", held(ownLevel - 1)}, {"Mnu_RgsScr_Eaq", ownLevel}, {"Mnu_RgsScr_Upa", held(ownLevel + 1)}};
 }
 
 QList<TItem> fixedLevels()

@@ -662,6 +662,18 @@ void TZRMForm::restore_UserMenuItems()
 
 void TZRMForm::PopMenu_UserPopup()
 {
+    // Every opening starts from the whole menu: what a room enabled or hid for its last
+    // user does not carry to the next one.
+    const std::function<void(QMenu*)> whole = [&whole](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            a->setEnabled(true);
+            a->setVisible(true);
+            a->setProperty("kqBlockedOff", false);
+            if (a->menu())
+                whole(a->menu());
+        }
+    };
+    whole(PopMenu_User);
     const bool manager = m_session->USER_INFO_ && m_session->USER_INFO_->ustype_IsNormMng();
     for (QAction* a : PopMenu_User->actions())
         if (QStringList{"MenuUs_PlayApply", "MenuUs_TrsMoney", "MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg",
