@@ -538,6 +538,7 @@ TEST_F(DeliveriesWindowTest, EveryRoomKindTakesWhatAnotherUserDoesThere)
             places << spy->windows();
             QMenu* menu = roomUserMenu(places, nick);
             ASSERT_TRUE(menu) << "the room's user list opens a menu on bob";
+            EXPECT_TRUE(kqShotIfAsked(*menu, QStringLiteral("usermenu/%1.png").arg(QString::fromUtf8(c.name))));
             EXPECT_EQ(menu->objectName(), QLatin1String(c.lessonMenu ? "PMnu_SclUser" : "PopMenu_User"));
             const auto named = [&](const char* item) {
                 return c.lessonMenu ? "Mnu_Scl_" + QByteArray(item) : "MenuUs_" + QByteArray(item);

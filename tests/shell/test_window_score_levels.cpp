@@ -10,6 +10,7 @@
 #include "lobby/CFrameHall.h"
 #include "shell/links/CKQContestLink.h"
 #include "shell/rules/CKQScoreLevelMenus.h"
+#include "support/KQShot.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -154,6 +155,7 @@ TEST_F(ScoreLevelsWindowTest, ARightClickOnAScoreButtonRegistersAtTheChosenLevel
         if (!c.items.isEmpty()) {
             EXPECT_EQ(shownItems(menu), c.items);
         }
+        EXPECT_TRUE(kqShotIfAsked(*menu, QStringLiteral("score_levels %1.png").arg(QString::fromUtf8(c.name))));
         QAction* item = menu->findChild<QAction*>(QLatin1String(c.choose));
         ASSERT_NE(item, nullptr);
         const int before = int(registrations().size());

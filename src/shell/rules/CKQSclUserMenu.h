@@ -10,7 +10,7 @@ struct TState
 {
     bool selPw = false, usinfo = false, addFd = false, setPris = false, sdMsg = false, trsMoney = false;
     bool tickOff = false, forbidMsg = false, permitMsg = false;
-    bool managerShown = false;  // the manager's submenu
+    bool managerShown = false; // the manager's submenu
     bool operator==(const TState&) const = default;
 };
 
