@@ -60,7 +60,8 @@ struct TKQChessFlowHostStandIn : HostI, TKQPlayHostStandIn
     const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return hallUser(usid); }
     const TKQGoUserInfo* own_UserInfo() const override { return ownUser(); }
     bool hallIsBlocked(const QString& usid) const override { return blockedIds.contains(usid); }
-    void hallInfo(const QString&) override {}
+    void hallInfo(const QString& html) override { info << html; }
+    QStringList info; // the lines of the hall's information pane
     void hallAutoAppContinue() override {}
     void hallAutoAppStop() override {}
     void hallWithdrawReady() override {}
@@ -75,7 +76,8 @@ struct TKQChessFlowHostStandIn : HostI, TKQPlayHostStandIn
     }
     bool gameInvitesOn() const override { return invites; }
     bool windowVisible() const override { return visible; }
-    void showMessage(const QString&) override {}
+    void showMessage(const QString& text) override { messages << text; }
+    QStringList messages;
     void sendUserCommand(const QString& usid, const QString& command) override { commands << usid + " " + command; }
     void showUserCommand(const QString& usid, const QString& command) override { shown << usid + " " + command; }
     QStringList shown; // the user commands shown here

@@ -2,7 +2,9 @@
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
+#include "shell/rules/CKQSclUserMenu.h"
 #include "shell/rules/CKQSessionRules.h"
+#include "core/CKQGoUserInfo.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -192,4 +194,65 @@ TEST(FlashAnimation, StandsAtTheWindowsRightEdgeCentredVertically)
     };
     for (const auto& c : cases)
         EXPECT_EQ(KQFlashPlace(c.window, c.dlg), c.at);
+}
+
+// The lesson rooms' user menu: what a user of the room may be asked or given.
+TEST(SclUserMenu, ItemsFollowTheOwnKindAndTheUsersPlace)
+{
+    const auto user = [](const char* id, const char* type) {
+        TKQGoUserInfo u;
+        u.user_id = QLatin1String(id);
+        u.user_typestr = QLatin1String(type);
+        return u;
+    };
+    const TKQGoUserInfo me = user("me", "0000000"), manager = user("me", "0000010"), bob = user("bob", "0000000");
+    using S = KQSclUserMenu::TState;
+    // selPw, usinfo, addFd, setPris, sdMsg, trsMoney, tickOff, forbidMsg, permitMsg, managerShown
+    const S all{false, true, true, true, true, true, true, true, true, false};
+    const struct
+    {
+        const char* name;
+        const TKQGoUserInfo* own;
+        const TKQGoUserInfo* target;
+        bool isFriend, isBlocked, givemic;
+        S expected;
+    } cases[] = {
+        {"another user", &me, &bob, false, false, false, all},
+        {"a raised hand", &me, &bob, false, false, true, {true, true, true, true, true, true, true, true, true, false}},
+        {"a friend", &me, &bob, true, false, false, {false, true, false, false, true, true, true, true, true, false}},
+        {"a blocked user",
+         &me,
+         &bob,
+         false,
+         true,
+         false,
+         {false, true, false, false, false, true, true, true, true, false}},
+        {"the own row",
+         &me,
+         &me,
+         false,
+         false,
+         false,
+         {false, true, false, false, false, false, false, false, false, false}},
+        {"a user the hall does not list", &me, nullptr, false, false, true, S{}},
+        {"a manager on a user",
+         &manager,
+         &bob,
+         false,
+         false,
+         false,
+         {false, true, true, true, true, false, false, false, false, true}},
+        {"a manager on a friend",
+         &manager,
+         &bob,
+         true,
+         true,
+         false,
+         {false, true, false, false, true, false, false, false, false, true}},
+        {"a manager on his own row", &manager, &manager, false, false, false, S{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KQSclUserMenu::prepare(c.own, c.target, c.isFriend, c.isBlocked, c.givemic), c.expected);
+    }
 }

@@ -19,8 +19,23 @@
 #include "roomkit/contest/CKQCtGmFullScr.h"
 #include "support/KQShot.h"
 
+#include "community/CDlgZRUserMail.h"
+#include "kqserver/CKQLocalMail.h"
+#include "core/CKQCoreServices.h"
+#include "roomkit/host/CKQNotAvailable.h"
+#include "lobby/CFrameHall.h"
+#include "lobby/CDialogRecShortMsg.h"
+
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
 #include <functional>
 
 namespace {
@@ -102,7 +117,10 @@ public:
         if (choose)
             choose(options);
         local = std::make_unique<TKQLocalServer>(options);
-        local->setLog([](const QString& l) {
+        sent.clear();
+        local->setLog([this](const QString& l) {
+            if (l.startsWith(QLatin1String("send ")))
+                sent << l;
             if (qEnvironmentVariableIsSet("KQ_DELIVERY_LOG"))
                 qInfo("%s", qPrintable(l));
         });
@@ -176,8 +194,99 @@ public:
             << "bob is in room " << rmid;
     }
 
+    // Whether the server sent user a frame of that type and operation ("0:4").
+    bool sentTo(const QString& user, const QString& typeOp) const
+    {
+        const QString head = QStringLiteral("send %1 %2 ").arg(user, typeOp);
+        for (const QString& l : sent)
+            if (l.startsWith(head))
+                return true;
+        return false;
+    }
+    bool waitSentTo(const QString& user, const QString& typeOp, int ms = 3000) const
+    {
+        return QTest::qWaitFor([&] { return sentTo(user, typeOp); }, ms);
+    }
+
+    // The menu the room's user list opens on the user (a right click on his row) among the
+    // room's own places; none when no list shows him or his row opens nothing.
+    static QMenu* roomUserMenu(const QList<QWidget*>& places, const QString& nick)
+    {
+        for (QWidget* place : places) {
+            for (QTreeWidget* list : place->findChildren<QTreeWidget*>()) {
+                bringForward(list, place);
+                if (!list->isVisible())
+                    continue;
+                for (int col = 0; col < list->columnCount(); ++col)
+                    for (QTreeWidgetItem* it : list->findItems(nick, Qt::MatchFixedString | Qt::MatchRecursive, col)) {
+                        list->setCurrentItem(it);
+                        if (QMenu* m = rightClick(list->viewport(), list->visualItemRect(it).center()))
+                            return m;
+                    }
+            }
+            for (QListWidget* list : place->findChildren<QListWidget*>()) {
+                bringForward(list, place);
+                if (!list->isVisible())
+                    continue;
+                for (QListWidgetItem* it : list->findItems(nick, Qt::MatchFixedString)) {
+                    list->setCurrentItem(it);
+                    if (QMenu* m = rightClick(list->viewport(), list->visualItemRect(it).center()))
+                        return m;
+                }
+            }
+        }
+        return nullptr;
+    }
+    // The page of a room's tab control that holds w, brought to the front as the user
+    // does by clicking its tab.
+    static void bringForward(QWidget* w, const QWidget* place)
+    {
+        for (QWidget* child = w; child && child != place; child = child->parentWidget())
+            if (auto* pages = qobject_cast<QStackedWidget*>(child->parentWidget()))
+                pages->setCurrentWidget(child);
+        QCoreApplication::processEvents();
+    }
+    static QMenu* rightClick(QWidget* view, const QPoint& at)
+    {
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
+        if (!qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+            QCoreApplication::sendEvent(view, &e);
+        }
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    // An item of the menu or of its submenus, by name.
+    // An item of the menu or of its submenus, by name; in a menu whose items have no
+    // names (the Go contest room's), by the caption of the item of that name.
+    static QAction* menuItem(const QMenu* menu, const QByteArray& name)
+    {
+        const TKQGOLangDic& l = KQLang();
+        const QMap<QByteArray, QString> captions = {
+            {"MenuUs_SdMsg", l.MENU_SSDMSG},
+            {"MenuUs_PlayApply", l.MENU_PLAYAPPLY},
+            {"MenuUs_ForbidMsg", l.MENU_FORBIDMSG},
+            {"MenuUs_PermitMsg", l.MENU_PERMITMSG},
+        };
+        for (QAction* a : menu->actions()) {
+            if (a->objectName() == QLatin1String(name) ||
+                (a->objectName().isEmpty() && !a->text().isEmpty() && a->text() == captions.value(name)))
+                return a;
+            if (a->menu())
+                if (QAction* sub = menuItem(a->menu(), name))
+                    return sub;
+        }
+        return nullptr;
+    }
+    static void closePopups()
+    {
+        while (QWidget* p = QApplication::activePopupWidget())
+            p->close();
+    }
+
     std::unique_ptr<TKQLocalServer> local;
     std::unique_ptr<TKQE2EPeer> bob, carol;
+    QStringList sent; // the server's frames out, as its log lines
 };
 
 struct TRoomCase
@@ -191,6 +300,13 @@ struct TRoomCase
     std::function<qint32(DeliveriesWindowTest&)> open;
     // Alice plays a game there: closing the program asks about it.
     bool ownGame = false;
+    // The item of the room's user menu that asks the user to play, none where the room
+    // offers no invitation.
+    const char* roomInvite = nullptr;
+    // Alice owns the room on the server: her menu forbids and permits bob's chat there.
+    bool owner = false;
+    // The lesson rooms have a user menu of their own, its items named apart.
+    bool lessonMenu = false;
 };
 
 } // namespace
@@ -216,6 +332,31 @@ qint32 watchBobsGoRoom(T& c)
     c.hallLists(rm);
     c.form->dotrs_AppComInRoom(rm);
     return c.windowRoom(K::LookOn, 0) == rm ? rm : 0;
+}
+
+template <qint32 Chess>
+qint32 openOwnChessRoom(T& c)
+{
+    if (Chess == 1)
+        KQCChsTrsBean()->dotrs_CChsAppCrtGmRm(QStringLiteral("table"), false, QString());
+    else
+        KQIChsTrsBean()->dotrs_IChsAppCrtGmRm(QStringLiteral("table"), false, QString());
+    // A chess room is a room of play only while its game runs.
+    const qint32 rm = c.windowRoom(K::LookOn, Chess);
+    if (rm)
+        c.bobEnters(rm);
+    return rm;
+}
+
+template <qint32 Chess>
+qint32 watchBobsChessRoom(T& c)
+{
+    c.bob->request(Chess == 1 ? KQTrs::TKQAct_CCHSCRTGMRM : KQTrs::TKQAct_ICHSCRTGMRM,
+                   {QStringLiteral("bob's table"), QStringLiteral("0"), QString()});
+    const qint32 rm = c.serverRoom([](const TKQLocalRoom& r) { return r.owner == QLatin1String("bob"); });
+    c.hallLists(rm);
+    c.form->dotrs_AppComInRoom(rm);
+    return c.windowRoom(K::LookOn, Chess) == rm ? rm : 0;
 }
 
 qint32 teachGo(T& c)
@@ -293,20 +434,39 @@ void contestOf(TKQLocalServerOptions& o, QStringList users, qint32 game)
 QList<TRoomCase> roomCases()
 {
     return {
-        {"Go play room of its owner", K::Play, 0, {}, false, openOwnGoRoom},
-        {"Go room watched", K::LookOn, 0, {}, false, watchBobsGoRoom},
-        {"Go lesson of its teacher", K::TeacherLesson, 0, {}, false, teachGo},
-        {"Go lesson of a pupil", K::PupilLesson, 0, {}, false, learnGo},
-        {"Chinese-chess lesson of its teacher", K::TeacherLesson, 1, {}, false, teachChess<1>},
-        {"chess lesson of its teacher", K::TeacherLesson, 2, {}, false, teachChess<2>},
-        {"Chinese-chess lesson of a pupil", K::PupilLesson, 1, {}, false, learnChess<1>},
-        {"chess lesson of a pupil", K::PupilLesson, 2, {}, false, learnChess<2>},
+        {"Go play room of its owner", K::Play, 0, {}, false, openOwnGoRoom, false, "MenuUs_PlayApply", true},
+        {"Go room watched", K::LookOn, 0, {}, false, watchBobsGoRoom, false, "MenuUs_PlayApply"},
+        {"Chinese-chess play room of its owner",
+         K::LookOn,
+         1,
+         {},
+         false,
+         openOwnChessRoom<1>,
+         false,
+         "MenuUs_PlayApply",
+         true},
+        {"chess play room watched", K::LookOn, 2, {}, false, watchBobsChessRoom<2>, false, "MenuUs_PlayApply"},
+        {"Go lesson of its teacher", K::TeacherLesson, 0, {}, false, teachGo, false, nullptr, true, true},
+        {"Go lesson of a pupil", K::PupilLesson, 0, {}, false, learnGo, false, nullptr, false, true},
+        {"Chinese-chess lesson of its teacher",
+         K::TeacherLesson,
+         1,
+         {},
+         false,
+         teachChess<1>,
+         false,
+         nullptr,
+         true,
+         true},
+        {"chess lesson of its teacher", K::TeacherLesson, 2, {}, false, teachChess<2>, false, nullptr, true, true},
+        {"Chinese-chess lesson of a pupil", K::PupilLesson, 1, {}, false, learnChess<1>, false, nullptr, false, true},
+        {"chess lesson of a pupil", K::PupilLesson, 2, {}, false, learnChess<2>, false, nullptr, false, true},
         {"Go broadcast of its commentator", K::Commentator, 0, [](auto& o) { broadcastOf(o, "alice", 0); }, false,
-         [](T& t) { return enterBroadcast(t, K::Commentator, 0); }},
+         [](T& t) { return enterBroadcast(t, K::Commentator, 0); }, false, nullptr, true},
         {"Go broadcast watched", K::Audience, 0, [](auto& o) { broadcastOf(o, "carol", 0); }, false,
-         [](T& t) { return enterBroadcast(t, K::Audience, 0); }},
+         [](T& t) { return enterBroadcast(t, K::Audience, 0); }, false, "MenuUs_AplyGO"},
         {"Chinese-chess broadcast of its commentator", K::Commentator, 1, [](auto& o) { broadcastOf(o, "alice", 1); },
-         false, [](T& t) { return enterBroadcast(t, K::Commentator, 1); }},
+         false, [](T& t) { return enterBroadcast(t, K::Commentator, 1); }, false, nullptr, true},
         {"chess broadcast watched", K::Audience, 2, [](auto& o) { broadcastOf(o, "carol", 2); }, false,
          [](T& t) { return enterBroadcast(t, K::Audience, 2); }},
         {"Go contest game watched", K::Contest, 0,
@@ -365,6 +525,87 @@ TEST_F(DeliveriesWindowTest, EveryRoomKindTakesWhatAnotherUserDoesThere)
                   QStringLiteral("chat(bob,hello) phrase(bob,20101) diagram(bob,look here) left(bob) came(bob)"));
         // The room is still there, whatever it did with them.
         EXPECT_EQ(form->rooms().frame(rm), frame);
+
+        // Bob's row in the room's user list: its menu writes him a message (the mail box's
+        // write page, sent through the server into his in-box) and invites him where the
+        // room offers it; the window's user menu, opened in the room, invites him to the
+        // room's game. Each request reaches bob through the server.
+        {
+            SCOPED_TRACE("bob's menu in the room");
+            const QStringList unserved = TKQNotAvailable::history();
+            const QString nick = form->hall()->get_UserInfo_InAll(QStringLiteral("bob"))->user_nickname;
+            QList<QWidget*> places{frame};
+            places << spy->windows();
+            QMenu* menu = roomUserMenu(places, nick);
+            ASSERT_TRUE(menu) << "the room's user list opens a menu on bob";
+            EXPECT_TRUE(kqShotIfAsked(*menu, QStringLiteral("usermenu/%1.png").arg(QString::fromUtf8(c.name))));
+            EXPECT_EQ(menu->objectName(), QLatin1String(c.lessonMenu ? "PMnu_SclUser" : "PopMenu_User"));
+            const auto named = [&](const char* item) {
+                return c.lessonMenu ? "Mnu_Scl_" + QByteArray(item) : "MenuUs_" + QByteArray(item);
+            };
+            QAction* write = menuItem(menu, named("SdMsg"));
+            ASSERT_TRUE(write && write->isEnabled());
+            QAction* invite = menuItem(menu, c.roomInvite ? c.roomInvite : "MenuUs_PlayApply");
+            EXPECT_EQ(invite && invite->isVisible() && invite->isEnabled(), c.roomInvite != nullptr)
+                << "the room's list invites bob where the room offers it";
+            write->trigger();
+            closePopups();
+            auto* mail = qobject_cast<TDlgZRUserMail*>(form->ZRMDlg_Mnger.get_Dlg(TDlgZRUserMail::DlgTypeId));
+            ASSERT_TRUE(mail && mail->isVisible());
+            EXPECT_EQ(mail->Edt_Sd_Us->text(), nick);
+            mail->Edt_Sd_Title->setText(QStringLiteral("from the room"));
+            mail->RhEdt_WrtMail->setPlainText(QStringLiteral("see you there"));
+            const int inbox = int(local->mail().box(QStringLiteral("bob"), 1).size());
+            mail->SBtn_Sd_Send->click();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return int(local->mail().box(QStringLiteral("bob"), 1).size()) == inbox + 1; }, 3000))
+                << "the message reaches bob's in-box";
+            mail->close();
+
+            const QString request = c.chess == 0   ? QStringLiteral("0:4")
+                                    : c.chess == 1 ? QStringLiteral("1:20004")
+                                                   : QStringLiteral("1:30004");
+            if (c.roomInvite && invite && invite->isEnabled()) {
+                sent.clear();
+                // The room's own list asks bob to play.
+                menu = roomUserMenu(places, nick);
+                ASSERT_TRUE(menu);
+                invite = menuItem(menu, c.roomInvite);
+                ASSERT_TRUE(invite);
+                invite->trigger();
+                closePopups();
+                EXPECT_TRUE(waitSentTo(QStringLiteral("bob"), request)) << sent.join("\n").toStdString();
+            }
+            sent.clear();
+            // The window's user menu aimed at bob in the room, as the room's chat pane opens
+            // it on his name.
+            const char* windowInvite[] = {"MenuUs_AplyGO", "MenuUs_AplyCCHS", "MenuUs_AplyICHS"};
+            form->UsOpeMenu_rec.ROOM_ID = rm;
+            form->UsOpeMenu_rec.OPE_USERID = QStringLiteral("bob");
+            form->PopMenu_User->popup(QPoint(10, 10));
+            QAction* apply = menuItem(form->PopMenu_User, windowInvite[c.chess]);
+            ASSERT_TRUE(apply && apply->isEnabled());
+            boxes.clear();
+            apply->trigger();
+            closePopups();
+            EXPECT_TRUE(waitSentTo(QStringLiteral("bob"), request))
+                << sent.join("\n").toStdString() << boxTexts().join(" / ").toStdString();
+            if (c.owner) {
+                // The owner's powers over bob's chat reach him.
+                for (const auto& [item, told] :
+                     {std::pair{"ForbidMsg", "dotrs_UserRecForbidMsg("}, {"PermitMsg", "dotrs_UserRecPermitMsg("}}) {
+                    SCOPED_TRACE(item);
+                    menu = roomUserMenu(places, nick);
+                    ASSERT_TRUE(menu);
+                    QAction* a = menuItem(menu, named(item));
+                    ASSERT_TRUE(a && a->isVisible() && a->isEnabled());
+                    a->trigger();
+                    closePopups();
+                    EXPECT_TRUE(bob->waitFor(QString::fromLatin1(told)));
+                }
+            }
+            EXPECT_EQ(TKQNotAvailable::history(), unserved) << "every item on these roads is served";
+        }
 
         // The user's settings reach the room through its delivery: the program's font in
         // its web panes, and no room sounds.
@@ -469,4 +710,37 @@ TEST_F(DeliveriesWindowTest, EveryRoomKindFitsASmallScreen)
         }
         stop();
     }
+}
+
+// A short message through the server both ways: bob's reaches the window as a message
+// dialog of its own that names him and keeps his lines; the answer written there reaches
+// bob, and the dialog leaves the window's message dialogs when it closes.
+TEST_F(DeliveriesWindowTest, AShortMessageAndItsAnswerTravelThroughTheServer)
+{
+    start({}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    form->SETTING_DIC()->INFO_USER_IsDrtMsg = true;
+    const int before = form->MsgDlg_List.count();
+    bob->request(KQTrs::TKQGONTAct_SDSHORTMSG, {QStringLiteral("alice"), QStringLiteral("are you there?\nbob")});
+    QPointer<TDialogRecShortMsg> dlg;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TDialogRecShortMsg*>(w); d && d->isVisible())
+                    dlg = d;
+            return dlg != nullptr;
+        },
+        3000));
+    EXPECT_EQ(form->MsgDlg_List.count(), before + 1);
+    EXPECT_EQ(dlg->Edit_SdNick->text(), form->hall()->get_UserInfo_InAll(QStringLiteral("bob"))->user_nickname);
+    EXPECT_EQ(dlg->Memo_RecMsg->toPlainText(), QStringLiteral("are you there?\nbob"));
+    ASSERT_TRUE(dlg->Btn_OK->isEnabled());
+    dlg->Memo_SdMsg->setPlainText(QStringLiteral("yes, here"));
+    dlg->Btn_OK->click();
+    EXPECT_TRUE(bob->waitFor(QStringLiteral("dotrs_UserRecSendShortMsg(alice,yes, here)")))
+        << bob->callsStartingWith(QStringLiteral("dotrs_UserRecSendShortMsg")).join(" ").toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg; }, 2000)) << "the answered dialog is freed";
+    EXPECT_EQ(form->MsgDlg_List.count(), before);
+    stop();
 }

@@ -1,6 +1,16 @@
 // The general messages reach the real hall through the hall link.
 #include "CKQShellFixture.h"
 
+#include "area/CFmZRArea.h"
+#include "area/CKQZRAreaLayout.h"
+#include "area/custom/CDlgCsmCtIfInterface.h"
+#include "controls/CKQWebPane.h"
+#include "lobby/CFrameHall.h"
+#include "roomkit/common/CKQWebBSUtil.h"
+#include "shell/links/CKQCsmInfoLink.h"
+#include "kqserver/CKQLocalCustom.h"
+#include "support/KQChatLinks.h"
+
 #include "lobby/CDlgCrtNewRm.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "shell/dialogs/CDlgMngFnc.h"
@@ -17,6 +27,7 @@
 
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
 
 class HallLinkTest : public TKQLoggedInFixture
 {};
@@ -110,4 +121,42 @@ TEST_F(HallLinkTest, NoticesGoToTheChatPaneAndAGoneHallTakesNothing)
     link.add_HallInfo(QStringLiteral("late"), false);
     EXPECT_EQ(link.user_Find(QStringLiteral("bob")), nullptr);
     EXPECT_FALSE(link.user_IsInPS(QStringLiteral("bob")));
+}
+
+// A custom contest's link in the hall's information pane (a staged contest's notice
+// names its contest so) opens the contest's information dialog from the server's record.
+class HallPaneLinksTest : public TKQShellFixture
+{};
+
+TEST_F(HallPaneLinksTest, AContestLinkInTheInformationPaneOpensTheContest)
+{
+    createForm();
+    ASSERT_FALSE(HasFatalFailure());
+    std::unique_ptr<TKQLocalServer> local = startLocalServer([](TKQLocalServerOptions& o) { o.sampleCustom = true; });
+    ASSERT_TRUE(local);
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    form->resize(1200, 800);
+    form->show();
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->list(TKQZRAreaLayout::shCsm)->topLevelItemCount() == 6; }, 5000));
+    TKQWebPane* pane = form->hall()->WBsw_HallInfo;
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(kqWaitFor([&] { return pane->bridgeReady(); }, 20000));
+    // The server's series match.
+    QString id;
+    for (const TKQLocalCustom::TContest& c : local->custom().contests())
+        if (c.type == 11 && id.isEmpty())
+            id = c.id;
+    ASSERT_FALSE(id.isEmpty());
+    kqRunJs(*pane, QStringLiteral("set_ct_plg('%1');").arg(id));
+    TKQCsmInfoLink* link = form->CsmInfoLink();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            TDlgCsmCtIfInterface* d = link->dialogOfType(11);
+            return d && d->isVisible() && d->get_CsmCntSeqId() == id;
+        },
+        10000))
+        << boxTexts().join(" / ").toStdString();
 }

@@ -263,8 +263,11 @@ TEST_F(LessonWindowTest, TeacherGivesTheMicrophoneFromTheLessonUserMenu)
     ASSERT_TRUE(give);
     EXPECT_TRUE(give->isEnabled());
     EXPECT_TRUE(std::any_of(menu->actions().cbegin(), menu->actions().cend(), [](QAction* a) {
-        return a->objectName() == QLatin1String("MenuUs_Usinfo");
-    })) << "the main window's user items follow";
+        return a->objectName() == QLatin1String("Mnu_Scl_Usinfo") && a->isEnabled();
+    })) << "the lesson's twins of the main window's user items follow";
+    EXPECT_FALSE(std::any_of(menu->actions().cbegin(), menu->actions().cend(), [](QAction* a) {
+        return a->objectName() == QLatin1String("MenuUs_PlayApply");
+    })) << "a lesson's user menu asks nobody to play";
     give->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return seat->Usid_Mic == id && room->Usid_Mic == id; }, 3000))
         << "both rooms learn from the server that the pupil speaks";

@@ -3,6 +3,7 @@
 // user from a room or from the service, forbid his chat everywhere, send system messages,
 // decide a game's result; anyone calls the managers into his room. Every operation is
 // checked against the requester's role before anything changes.
+#include "CKQLocalBroadcast.h"
 #include "CKQLocalServer.h"
 #include "CKQLocalWire.h"
 
@@ -56,9 +57,11 @@ void TKQLocalServer::onOwnerOp(TSession& s, const TKQGONETSERMessage& m)
     const TKQTrsBodyReader b(m.MSG_Body.get());
     const qint32 rmid = b.get<qint32>(0).value_or(0);
     const QString target = b.get<QString>(1).value_or(QString());
-    // The owner only, over another user in his room; nobody is removed from a game he plays.
+    // The owner only (a broadcast's commentator owns its room), over another user in his
+    // room; nobody is removed from a game he plays.
     const auto room = m_hall.rooms.constFind(rmid);
-    const bool fits = room != m_hall.rooms.cend() && room->owner == s.userId && target != s.userId &&
+    const bool commentates = m_broadcast && m_broadcast->room() == rmid && m_broadcast->commentator() == s.userId;
+    const bool fits = room != m_hall.rooms.cend() && (room->owner == s.userId || commentates) && target != s.userId &&
                       room->users.contains(target) &&
                       !(op == kOwnerTickOff && room->isPlayer(target) && room->status == KQRoomStatus::Playing);
     if (!fits) {

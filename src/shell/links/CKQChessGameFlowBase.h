@@ -20,6 +20,7 @@
 #include "core/CKQGoUtils.h"
 #include "protocol/CKQTrsIds.h"
 #include "core/CKQTextSafety.h"
+#include "lobby/CKQChatTexts.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/rules/CKQGameFlowRules.h"
 
@@ -167,6 +168,9 @@ protected:
             return;
         }
         G::apply(m_bean, userid);
+        // The hall's pane says to whom the request went, as it does for Go.
+        if (const QString line = TKQChatTexts::get_GMApplyWebStr(user); line.size() > 1)
+            m_host.hallInfo(line);
     }
 
     // ---- setup ----

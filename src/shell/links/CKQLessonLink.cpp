@@ -1,4 +1,5 @@
 #include "shell/links/CKQLessonLink.h"
+#include "shell/links/CKQLessonUserMenu.h"
 #include "shell/links/CKQRoomDeliveries.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -332,22 +333,14 @@ void TKQLessonLink::show_List(QWidget* dlg)
 void TKQLessonLink::popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at)
 {
     m_host.setUserMenuTarget(rmid, usid);
-    // The lesson user menu: giving the microphone, then the main window's user menu.
-    auto* menu = new QMenu(m_host.dialogParent());
-    menu->setObjectName(QStringLiteral("PMnu_SclUser"));
-    QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    QObject::connect(menu, &QMenu::aboutToHide, &m_context, [this] { m_host.restoreUserMenu(); });
-    QAction* mic = menu->addAction(m_host.lang().SCM_SEPUS);
-    mic->setObjectName(QStringLiteral("Mnu_Scl_SelPw"));
-    mic->setEnabled(givemic);
-    QObject::connect(mic, &QAction::triggered, menu, [this, rmid, usid] {
+    // The window's items do the acting; the lesson rules decide what is enabled, so the
+    // window's own preparation is undone at once.
+    QMenu* users = m_host.preparedUserMenu();
+    m_host.restoreUserMenu();
+    QMenu* menu = KQMakeSclUserMenu(m_host.dialogParent(), users, m_host.hall(), usid, givemic, [this, rmid, usid] {
         if (auto* room = dynamic_cast<TFrameSchoolRoom*>(m_host.roomFrame(rmid)))
-            KQGuarded("giving the microphone", [&] { room->dNet_SclRc_OwnDoSelMicPw(usid); });
+            room->dNet_SclRc_OwnDoSelMicPw(usid);
     });
-    if (QMenu* users = m_host.preparedUserMenu()) {
-        menu->addSeparator();
-        menu->addActions(users->actions());
-    }
     menu->popup(at);
 }
 

@@ -55,6 +55,8 @@
 #include "shell/window/CKQChessRecPlayerWindow.h"
 #include "shell/window/CKQMainTabBar.h"
 #include "shell/rules/CKQRightTools.h"
+#include "shell/rules/CKQScoreLevelMenus.h"
+#include "core/CKQGoLogicDef.h"
 #include "shell/window/CKQRightToolsPanel.h"
 #include "shell/dialogs/CDlgSelfMny.h"
 #include "shell/dialogs/CDlgSmallDlgs.h"
@@ -540,6 +542,8 @@ void TZRMForm::buildMenus()
     menu(PMenu_QPStudy, "PMenu_QPStudy");
     menu(PMenu_VidStudy, "PMenu_VidStudy");
     menu(PMnu_Set, "PMnu_Set");
+    menu(PMnu_RgsUsScrCnt, "PMnu_RgsUsScrCnt");
+    menu(PMnu_RgsUsScrCnt_2, "PMnu_RgsUsScrCnt_2");
     m_localRooms->connectMenus(PMnu_AssTol, PMenu_QPStudy);
     KQConnectChessReviewMenu(
         PMenu_QPStudy, [this] { return m_cchsRecords ? &m_cchsRecords->review() : nullptr; },
@@ -597,6 +601,13 @@ void TZRMForm::ini_MenuCaptions()
     PMnu_Set->clear();
     item(PMnu_Set, "MnuSet_Base", l.CAP_BASESET);
     item(PMnu_Set, "MnuSet_Skin", l.CAP_SKINSET);
+    // The neighbour levels are captioned when the menu opens; the fixed ones by their level.
+    PMnu_RgsUsScrCnt->clear();
+    for (const KQScoreLevelMenus::TItem& i : KQScoreLevelMenus::neighbours(KQScoreLevelMenus::kLowest))
+        item(PMnu_RgsUsScrCnt, i.name, QString());
+    PMnu_RgsUsScrCnt_2->clear();
+    for (const KQScoreLevelMenus::TItem& i : KQScoreLevelMenus::fixedLevels())
+        item(PMnu_RgsUsScrCnt_2, i.name, get_ScrLevelShowStr(i.level, 0))->setData(i.level);
 
     // Tool-bar captions and pictures.
     const QString captions[] = {l.CAP_PTHELP,  l.CAP_PTSET,   l.CAP_SGFCAP, l.KQREC_FILESGD, l.CAP_SHOP,
@@ -651,6 +662,18 @@ void TZRMForm::restore_UserMenuItems()
 
 void TZRMForm::PopMenu_UserPopup()
 {
+    // Every opening starts from the whole menu: what a room enabled or hid for its last
+    // user does not carry to the next one.
+    const std::function<void(QMenu*)> whole = [&whole](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            a->setEnabled(true);
+            a->setVisible(true);
+            a->setProperty("kqBlockedOff", false);
+            if (a->menu())
+                whole(a->menu());
+        }
+    };
+    whole(PopMenu_User);
     const bool manager = m_session->USER_INFO_ && m_session->USER_INFO_->ustype_IsNormMng();
     for (QAction* a : PopMenu_User->actions())
         if (QStringList{"MenuUs_PlayApply", "MenuUs_TrsMoney", "MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg",
@@ -911,6 +934,7 @@ void TZRMForm::doIni_MainRes()
     }
     TabSheet_Hall->layout()->addWidget(frame_hall);
     TabSheet_ZRArea->layout()->addWidget(frame_area);
+    connectScoreLevelMenus();
     // The hall's lower pages show the area's registration and custom-contest lists.
     const auto areaList = [this](TKQZRAreaLayout::TSheet sheet) {
         return frame_area->findChild<QTreeWidget*>(QLatin1String(TKQZRAreaLayout::listName(sheet)));

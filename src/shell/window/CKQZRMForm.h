@@ -428,6 +428,18 @@ public:
     QMenu* PMenu_VidStudy = nullptr;
     QMenu* PMnu_Set = nullptr;
 
+    // ---- score-contest level menus ----
+    // The level menu of the score contest of chstype at the global point at: the own
+    // level and its neighbours, or from level 8 on the fixed high levels. The score
+    // buttons of the area and the hall open it on a right click while they would register.
+    void popup_RgsUsScrCnt(qint32 chstype, const QPoint& at);
+    // An item of the level menus: the registration at level, then the button waits.
+    void doRgs_ScrCntAtLevel(qint32 level);
+    QMenu* PMnu_RgsUsScrCnt = nullptr;
+    QMenu* PMnu_RgsUsScrCnt_2 = nullptr;
+    qint32 RGSSCR_CHSTYPE = 0;
+    qint32 RGSSCR_SFLEVEL = 0;
+
     // ---- painting and skins ----
     void reDraw_RightTools();
     void set_SkinResFromSetting();
@@ -666,6 +678,8 @@ private:
     void buildControls();
     void buildMenus();
     void connectRightTools();
+    // The right click of the area's and the hall's score buttons opens the level menu.
+    void connectScoreLevelMenus();
     void showToolAttention();
     TKQRightToolAttention m_attention;
     QTimer* Timer_GrpAtten = nullptr;

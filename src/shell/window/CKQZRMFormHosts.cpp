@@ -32,6 +32,7 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "shell/links/CKQLeagueMngLink.h"
 #include "shell/links/CKQLessonLink.h"
+#include "shell/links/CKQLessonUserMenu.h"
 #include "shell/links/CKQWindowRoomsHost.h"
 #include "shell/links/CKQChessRelayLink.h"
 #include "shell/links/CKQCntGmRoomLink.h"
@@ -602,21 +603,7 @@ public:
     {
         m_form.UsOpeMenu_rec.ROOM_ID = rmid;
         m_form.UsOpeMenu_rec.OPE_USERID = usid;
-        // The lesson user menu: giving the microphone, then the main window's user menu.
-        auto* menu = new QMenu(&m_form);
-        menu->setObjectName(QStringLiteral("PMnu_SclUser"));
-        QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-        QObject::connect(menu, &QMenu::aboutToHide, &m_form, [this] { m_form.restore_UserMenuItems(); });
-        QAction* mic = menu->addAction(m_form.LANG_DIC().SCM_SEPUS);
-        mic->setObjectName(QStringLiteral("Mnu_Scl_SelPw"));
-        mic->setEnabled(givemic);
-        QObject::connect(mic, &QAction::triggered, menu, [give] { KQGuarded("giving the microphone", give); });
-        if (m_form.PopMenu_User) {
-            m_form.PopMenu_UserPopup();
-            menu->addSeparator();
-            menu->addActions(m_form.PopMenu_User->actions());
-        }
-        menu->popup(at);
+        KQMakeSclUserMenu(&m_form, m_form.PopMenu_User, m_form.hall(), usid, givemic, give)->popup(at);
     }
 
 private:
