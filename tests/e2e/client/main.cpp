@@ -1178,14 +1178,15 @@ private:
         } else if (what == QLatin1String("leave")) {
             room->exit_Room();
         } else if (what == QLatin1String("leavebutton")) {
-            // As the user leaves: the leave button, then the menu item it offers, if any.
+            // As the user leaves: a mouse click on the leave button, then one on the menu item
+            // it offers, if any.
             if (auto* b = room->template findChild<QAbstractButton*>(QStringLiteral("Btn_RExtRoom")))
-                b->click();
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000);
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 for (QAction* a : menu->actions())
                     if (a->isVisible() && !a->isSeparator()) {
-                        menu->close();
-                        a->trigger();
+                        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
                         break;
                     }
             }
