@@ -12,8 +12,8 @@
 // Commands: "apply <user id>", "invitation accept|refuse", "request agree|change|cancel",
 // "request lines <n>" (the friendly page with n lines), "guess first|second",
 // "stone <x> <y>", "pass", "resign", "count" (ask for counting), "counted" (own dead marks
-// done), "answers yes|no [ms]" (to every question from then on, each after ms with the events
-// going on; yes at once at the start), "enter
+// done), "answers yes|no [ms]" (to every question from then on, each after ms with a question
+// box shown modal meanwhile; yes at once at the start), "enter
 // <room>", "review begin|next|end" (the room owner's review of the finished game),
 // "records" (the record files the rooms saved), "state", "discont end" (the countdown for
 // an absent player of the active play room runs out at once; the state lines show its
@@ -167,16 +167,19 @@ namespace {
 
 // What the client answers to every question box.
 bool g_answerYes = true;
-// How long a question stays open before its answer, in milliseconds, with the events
-// going on meanwhile as under a person reading it ("answers yes|no <ms>").
+// How long a question stays open before its answer, in milliseconds: a question box is
+// shown modal meanwhile, as for a person reading it ("answers yes|no <ms>").
 int g_answerDelay = 0;
 
-bool answerNow()
+bool answerNow(const QString& text)
 {
     if (g_answerDelay > 0) {
-        QEventLoop loop;
-        QTimer::singleShot(g_answerDelay, &loop, &QEventLoop::quit);
-        loop.exec();
+        // A question box of its own, shown modal until the answer.
+        TDialogSysInfoQuery box(nullptr);
+        box.set_ShowInfo(text);
+        box.set_ShowTime(-1);
+        QTimer::singleShot(g_answerDelay, &box, [&box] { box.done(g_answerYes ? 1 : 2); });
+        box.exec();
     }
     return g_answerYes;
 }
@@ -1809,7 +1812,7 @@ int main(int argc, char** argv)
         setup.showSplash = false;
         setup.askUser = [](int, const QString& text) {
             say(QStringLiteral("box ") + text);
-            return answerNow() ? 1 : 0;
+            return answerNow(text) ? 1 : 0;
         };
         // The dialogs' own message boxes are reported and answered at once.
         TKQDlgRpSkinIntface::setBoxRunner([](TDialogSysInfoQuery* box) {
