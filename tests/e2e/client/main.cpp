@@ -18,7 +18,8 @@
 // "records" (the record files the rooms saved), "state", "discont end" (the countdown for
 // an absent player of the active play room runs out at once; the state lines show its
 // seconds as discont=, -1 when none runs),
-// "shot <png> [invitation|request|guess|mail|league]", "quit". Stones, passes, resignation, review and
+// "shot <png> [invitation|request|guess|mail|league]", "page <n>" (the main window's tab n,
+// 0 the hall, to the front), "quit". Stones, passes, resignation, review and
 // state go to the play room or the contest room on the active tab.
 // Chinese chess: "ccapply <user id>", "consult agree|change|cancel|regret" (the rule dialog; regret allows take-backs;
 // reported as "consult first|answer"), "move <x1> <y1> <x2> <y2>" (two clicks on the
@@ -1721,6 +1722,9 @@ private:
                 for (int i = 0; i < 400 && chess->discontRunning(); ++i)
                     chess->Timer_DisCtTimer();
             say(QStringLiteral("discont ended"));
+        } else if (c == QLatin1String("page") && w.size() > 1) {
+            // The main window's tab n (0 the hall) to the front.
+            m_form.PageControl_Main()->setCurrentIndex(w[1].toInt());
         } else if (c == QLatin1String("shot") && w.size() > 2 && w[2] == QLatin1String("group")) {
             QWidget* panel = m_form.GroupLink() ? m_form.GroupLink()->sgrp_getMainShowCtrl() : nullptr;
             if (panel && m_form.hall())
