@@ -303,6 +303,33 @@ TEST_F(CCPlayRoom, ThreeDrawOffersAtMost)
     EXPECT_EQ(host.sent[0].second, (QStringList{"21", "1"}));
 }
 
+// The opponent's draw offer answered on his turn: refused, the game goes on with the
+// buttons of the opponent's turn; agreed, the game waits for its end and nothing of it
+// can be asked or given up meanwhile.
+TEST_F(CCPlayRoom, AnAnsweredDrawOfferLeavesTheButtonsOfTheGame)
+{
+    struct Case
+    {
+        qint32 answer;
+        bool resign;
+        qint32 mode;
+    };
+    const Case cases[] = {{2, true, TKQCCGMPlayMng::ModePlay}, {1, false, TKQCCGMPlayMng::ModePause}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+        room->resize(1000, 700);
+        start(true, 1);
+        move(QPoint(1, 7), QPoint(4, 7));
+        win.questionAnswer = c.answer;
+        room->do_RecStdOffApp();
+        EXPECT_EQ(room->manager()->Mng_Mode, c.mode);
+        EXPECT_EQ(room->Btn_ToLoss->isEnabled(), c.resign);
+        EXPECT_FALSE(room->Btn_StandOff->isEnabled());
+        EXPECT_FALSE(room->Btn_Regret->isEnabled());
+    }
+}
+
 TEST_F(CCPlayRoom, ResignationTimeLossAndGameOver)
 {
     start(false, 1);

@@ -80,6 +80,19 @@ protected:
             },
             10000);
     }
+    // The client's buttons line once it holds part (within 10 s); empty when it does not.
+    static QString buttonsWith(Client& c, const QString& part)
+    {
+        QString line;
+        (void)QTest::qWaitFor(
+            [&] {
+                c.send(QStringLiteral("ccbuttons"));
+                line = c.waitFor(QStringLiteral("ccbuttons "), 500);
+                return line.contains(part);
+            },
+            10000);
+        return line.contains(part) ? line : QString();
+    }
     static QString field(const QString& line, const QString& name)
     {
         for (const QString& w : line.split(QLatin1Char(' ')))
@@ -350,6 +363,35 @@ TEST_F(CChsClients, TakeBackAndAgreedDraw)
     ASSERT_FALSE(alice->waitFor(QStringLiteral("ccdiagram sent")).isEmpty()) << alice->all().toStdString();
     EXPECT_TRUE(chatShows(*bob, QStringLiteral("see the cannon")))
         << bob->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+}
+
+// A refused draw offer: the offerer is told at once and plays on, a watcher reads who
+// refused, and the one who refused finds his buttons on his next turn.
+TEST_F(CChsClients, ARefusedDrawIsToldAtOnceAndBothPlayOn)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    auto carol = client(QStringLiteral("carol"));
+    const QString a = startGame(*alice, *bob, true);
+    ASSERT_FALSE(a.isEmpty());
+    const auto [red, black] = sides(a, *alice, *bob);
+    ASSERT_TRUE(moveSeen(*red, *black, "1 7 4 7", "1747"));
+    carol->send(QStringLiteral("enter ") + field(a, QStringLiteral("room")));
+    ASSERT_FALSE(stateWith(*carol, QStringLiteral("moves=1747 ")).isEmpty()) << carol->all().toStdString();
+    ASSERT_TRUE(moveSeen(*black, *red, "1 0 2 2", "1747,1022"));
+    // Black reads the question a while before he refuses.
+    black->send(QStringLiteral("answers no 1500"));
+    red->send(QStringLiteral("ccdraw"));
+    const QString told = buttonsWith(*red, QStringLiteral("The draw was declined."));
+    EXPECT_FALSE(told.isEmpty()) << red->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("regret=1 draw=1 resign=1"))) << told.toStdString();
+    EXPECT_FALSE(stateWith(*red, QStringLiteral("mode=2 ")).isEmpty()) << "the offerer plays on";
+    EXPECT_FALSE(buttonsWith(*carol, QStringLiteral("declined")).isEmpty()) << carol->all().toStdString();
+    // The one who refused has his buttons back on his turn.
+    ASSERT_TRUE(moveSeen(*red, *black, "0 6 0 5", "1747,1022,0605"));
+    const QString back = buttonsWith(*black, QStringLiteral("regret=1 draw=1 resign=1"));
+    EXPECT_FALSE(back.isEmpty()) << black->all().toStdString();
+    ASSERT_TRUE(moveSeen(*black, *red, "0 3 0 4", "1747,1022,0605,0304"));
 }
 
 // A player whose connection drops in the middle of the game logs in again: the server puts

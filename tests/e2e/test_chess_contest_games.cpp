@@ -169,3 +169,67 @@ INSTANTIATE_TEST_SUITE_P(BothChessGames, ChessContestGame, ::testing::ValuesIn(k
                          [](const ::testing::TestParamInfo<ChessContestCase>& info) {
                              return std::string(info.param.name);
                          });
+
+namespace {
+
+// A chess contest game that ends in a mate: the moves (board points "x1 y1 x2 y2", rank
+// row 0 the eighth rank) and the mating move's squares as "iccnt drawn" gives them.
+struct MateCase
+{
+    const char* name;
+    QList<const char*> moves;
+    const char* last;
+};
+
+const MateCase kMates[] = {
+    {"BlackMates", {"5 6 5 5", "4 1 4 3", "6 6 6 4", "3 0 7 4"}, "3074"},
+    {"WhiteMates", {"4 6 4 4", "4 1 4 3", "5 7 2 4", "1 0 2 2", "3 7 7 3", "6 0 5 2", "7 3 5 1"}, "7351"},
+};
+
+class ChessContestMate : public TKQChessContestE2E, public ::testing::WithParamInterface<MateCase>
+{
+protected:
+    void SetUp() override { open(2, QStringLiteral("iccnt")); }
+    QString moveText(int i) const override { return QLatin1String(GetParam().moves[i]); }
+};
+
+} // namespace
+
+// Every side's board shows the mate once the game is over: the mating side's own board
+// (its full-screen window turning into an ordinary one), the mated side's and the
+// watcher's, who was shown the last moves only at the end; each marks the mating move.
+TEST_P(ChessContestMate, TheMatingMoveStaysOnEveryBoard)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    const int n = int(GetParam().moves.size());
+    play(n);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000))
+        << alice->all().toStdString();
+    for (TKQE2EClient* c : {alice.get(), bob.get(), carol.get()}) {
+        const QString st = stateWith(*c, {QStringLiteral("status=4"), QStringLiteral("shown=%1 ").arg(n)});
+        EXPECT_TRUE(st.contains(QStringLiteral("moves=%1 shown=%1 ").arg(n)))
+            << c->id.toStdString() << " " << st.toStdString();
+        QString drawn;
+        (void)QTest::qWaitFor(
+            [&] {
+                c->send(QStringLiteral("iccnt drawn"));
+                drawn = c->waitFor(QStringLiteral("iccnt drawn "), 500);
+                return drawn.contains(QStringLiteral("busy=0"));
+            },
+            10000);
+        EXPECT_TRUE(drawn.contains(QStringLiteral("busy=0 same=1 last=") + QLatin1String(GetParam().last)))
+            << c->id.toStdString() << " " << drawn.toStdString();
+        if (const QString dir = kqShotDir(); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            c->send(QStringLiteral("iccnt shot ") +
+                    QDir(dir).filePath(QStringLiteral("icmate-%1-%2.png").arg(GetParam().name, c->id)));
+            EXPECT_FALSE(c->waitFor(QStringLiteral("shot saved")).isEmpty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, ChessContestMate, ::testing::ValuesIn(kMates),
+                         [](const ::testing::TestParamInfo<MateCase>& info) { return std::string(info.param.name); });

@@ -95,3 +95,49 @@ TEST_F(LocalContest, BeginsWithEveryoneAndRelaysOnlyThePlayersInTurn)
     EXPECT_EQ(logCount(QStringLiteral("send bob 1:5104")), 0) << "the asker is not asked back";
     EXPECT_EQ(server->hall().rooms.value(rm.toInt()).winner, QStringLiteral("bob"));
 }
+
+// A chess contest's room is of its game, and the room tells its players' levels in that
+// game as the hall lists them: the opening, and the room as it stands for one who enters.
+TEST(LocalContestGame, TheRoomIsOfItsGameWithThePlayersLevelsInIt)
+{
+    struct Case
+    {
+        qint32 game;
+        const char* level; // alice's level as the room tells it
+    };
+    for (const Case& c : {Case{1, "5"}, Case{2, "5"}, Case{0, "10"}}) {
+        SCOPED_TRACE(c.game);
+        TKQLocalServerOptions o;
+        o.gamePort = 0;
+        o.udpPort = 0;
+        o.contest = {QStringLiteral("alice"), QStringLiteral("bob")};
+        o.contestReady = 0;
+        o.contestGame = c.game;
+        TKQLocalServer server(o);
+        QStringList log;
+        server.setLog([&](const QString& line) { log << line; });
+        QString error;
+        ASSERT_TRUE(server.start(&error)) << error.toStdString();
+        TKQE2EPeer alice(server.gamePort(), QStringLiteral("alice"));
+        TKQE2EPeer bob(server.gamePort(), QStringLiteral("bob"));
+        ASSERT_TRUE(alice.login());
+        ASSERT_TRUE(bob.login());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.contest()->room() > 0; }, 3000));
+        const qint32 rm = server.contest()->room();
+        EXPECT_EQ(server.hall().rooms.value(rm).chess, c.game);
+        const QString opening = QStringLiteral("send alice 1:5005 [%1, \"LC1\"").arg(rm);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::any_of(log.begin(), log.end(), [&](const QString& l) { return l.startsWith(opening); });
+            },
+            3000))
+            << log.join('\n').toStdString();
+        for (const QString& l : log) {
+            if (!l.startsWith(opening))
+                continue;
+            EXPECT_TRUE(
+                l.contains(QStringLiteral("\"alice\", \"alice\", %1, 1500, \"bob\"").arg(QLatin1String(c.level))))
+                << l.toStdString();
+        }
+    }
+}

@@ -792,3 +792,29 @@ TEST(LocalRoom, StatusAsTheHallReadsItForEachKind)
         EXPECT_EQ(r.wireStatus(), c.wire) << c.type << " " << c.status;
     }
 }
+
+// The hall's room list gives the players' levels in the room's game.
+TEST(LocalRoom, ListsThePlayersLevelsInTheRoomsGame)
+{
+    QMap<QString, TKQLocalUser> users;
+    users[QStringLiteral("ann")].level = 14;
+    users[QStringLiteral("ann")].chessLevel = 5;
+    users[QStringLiteral("ben")].level = 8;
+    users[QStringLiteral("ben")].chessLevel = 2;
+    struct Case
+    {
+        qint32 chess;
+        const char *black, *white;
+    };
+    for (const Case& c : {Case{KQChessType::Go, "14", "8"}, Case{KQChessType::ChineseChess, "5", "2"},
+                          Case{KQChessType::Chess, "5", "2"}}) {
+        TKQLocalRoom r;
+        r.chess = c.chess;
+        r.black = QStringLiteral("ann");
+        r.white = QStringLiteral("ben");
+        const QString line = KQWire::describe(r.wire(users).get());
+        EXPECT_TRUE(line.contains(
+            QStringLiteral("\"%1\", 0, \"\", \"%2\"").arg(QLatin1String(c.black), QLatin1String(c.white))))
+            << c.chess << " " << line.toStdString();
+    }
+}

@@ -1,15 +1,17 @@
 // The chess rooms' user column in a window: the rows it lists and in what order, the
-// state icons as hands and the microphone change, what the chat input sends, and a
-// picture of it.
+// state icons as hands and the microphone change, the level texts read whole, what the
+// chat input sends, and a picture of it.
 #include "core/CKQGoUserInfo.h"
 #include "roomkit/common/CKQChessRoomColumn.h"
 #include "roomkit/common/CKQWebBSUtil.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShippedLang.h"
 #include "support/KQShot.h"
 
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -115,6 +117,51 @@ TEST_F(ChessColumn, PupilRoomListsKnownUsersInTheLessonOrder)
     EXPECT_EQ(col->rowIcon("bob"), IconNone);
     // Names from the hall are shown as text.
     EXPECT_EQ(col->userList()->topLevelItem(0)->text(0), "<b>teacher</b>");
+}
+
+// Every level text reads whole in its column, in the rooms of both games, whether the
+// user came with the list, alone, or changed his level later.
+TEST(ChessColumnLevels, EveryLevelTextReadsWhole)
+{
+    const TKQShippedLangServices lang;
+    for (const Kind kind : {Kind::Pupil, Kind::Teacher, Kind::Audience, Kind::Commentator})
+        for (const qint32 chess : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << int(kind) << " " << chess);
+            Host host;
+            QStringList ids;
+            for (qint32 level = 1; level <= 20; ++level) {
+                TKQGoUserInfo u;
+                u.user_id = QStringLiteral("u%1").arg(level);
+                u.user_nickname = u.user_id;
+                u.us_cchs_level = u.us_ichs_level = level;
+                host.hall.emplace(u.user_id, u);
+                ids << u.user_id;
+            }
+            TKQChessRoomColumn col(kind, chess, 77, host);
+            // The program's fonts are larger than the test platform's.
+            QFont font = col.font();
+            font.setPixelSize(15);
+            col.setFont(font);
+            col.resize(260, 400);
+            col.add_userList(ids.mid(0, 10), {});
+            for (const QString& id : ids.mid(10, 5))
+                col.add_user(host.hall[id]);
+            for (const QString& id : ids.mid(15)) {
+                TKQGoUserInfo u = host.hall[id];
+                u.us_cchs_level = u.us_ichs_level = 1;
+                col.add_user(u);
+                col.update_user(host.hall[id]);
+            }
+            QTreeWidget* list = col.userList();
+            const int room = list->columnWidth(1);
+            // The item view's text margins on both sides.
+            const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* it = list->topLevelItem(i);
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(it->text(1)) + margin, room)
+                    << it->text(1).toStdString();
+            }
+        }
 }
 
 TEST_F(ChessColumn, FewRowsAreNotSortedByAHeaderClick)

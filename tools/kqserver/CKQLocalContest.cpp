@@ -73,10 +73,26 @@ std::array<qint32, 4> TKQLocalContest::times() const
     return {MainTime, StepTime, PeriodTime, Periods};
 }
 
+void TKQLocalContest::add_Players(TKQGONETSERSequenceObject& seq) const
+{
+    for (const QString& id : {m_users[0], m_users[1]}) {
+        const TPlayer p = m_player ? m_player(id) : TPlayer{id};
+        seq.append(S(id));
+        seq.append(S(p.nick.isEmpty() ? id : p.nick));
+        seq.append(I(p.level));
+        seq.append(I(1500));
+    }
+}
+
 TKQSERObjectPtr TKQLocalContest::opening() const
 {
-    return Q(I(m_room), S(m_contestId), S(gameId()), S(m_users[0]), S(m_users[0]), I(10), I(1500), S(m_users[1]),
-             S(m_users[1]), I(10), I(1500), I(0), B(false), B(false), textList(m_users));
+    auto o = Q(I(m_room), S(m_contestId), S(gameId()));
+    add_Players(*o);
+    o->append(I(0));
+    o->append(B(false));
+    o->append(B(false));
+    o->append(textList(m_users));
+    return o;
 }
 
 TKQSERObjectPtr TKQLocalContest::roomState() const
@@ -93,9 +109,13 @@ TKQSERObjectPtr TKQLocalContest::roomState() const
     }
     const qint32 status = m_stage == Stage::Over ? 4 : 3;
     const qint32 toMove = m_toMove == m_users[1] ? 2 : 1;
-    auto st =
-        Q(I(m_room), S(m_contestId), S(gameId()), S(m_users[0]), S(m_users[0]), I(10), I(1500), S(m_users[1]),
-          S(m_users[1]), I(10), I(1500), B(m_black == m_users[0]), B(false), B(false), I(m_left[0]), I(m_left[1]));
+    auto st = Q(I(m_room), S(m_contestId), S(gameId()));
+    add_Players(*st);
+    st->append(B(m_black == m_users[0]));
+    st->append(B(false));
+    st->append(B(false));
+    st->append(I(m_left[0]));
+    st->append(I(m_left[1]));
     if (go) {
         st->append(I(m_periods[0]));
         st->append(I(m_periods[1]));

@@ -52,6 +52,14 @@ public:
         m_times = {all, step, byo, periods};
         m_ownTimes = all > 0;
     }
+    // A player's nickname and level in the room's game, as the hall knows him; without it
+    // his id and level 10.
+    struct TPlayer
+    {
+        QString nick;
+        qint32 level = 10;
+    };
+    void set_Players(std::function<TPlayer(const QString& userId)> player) { m_player = std::move(player); }
     bool held() const { return m_held; }
     void release();
     // A user logged in: the game begins once every named user is there.
@@ -74,6 +82,9 @@ private:
     TKQSERObjectPtr opening() const;
     // The room's state for one who enters a running or finished game.
     TKQSERObjectPtr roomState() const;
+    // The players' part of the opening and of the room's state: id, nickname, level and
+    // score of each.
+    void add_Players(TKQGONETSERSequenceObject& seq) const;
     qint32 seat(const QString& id) const { return id == m_users[1] ? 1 : 0; }
     void ready();
     void guess();
@@ -108,6 +119,7 @@ private:
     qint32 m_winner = -1;
     QString m_score;
     qint32 m_game = 0;
+    std::function<TPlayer(const QString&)> m_player;
     bool m_held = false;
     // The time rule in use: the contest's or the game's default.
     std::array<qint32, 4> times() const;

@@ -117,7 +117,12 @@ void TKQLocalUser::appendWire(QByteArray& out) const
 TKQSERObjectPtr TKQLocalRoom::wire(const QMap<QString, TKQLocalUser>& known) const
 {
     auto nickOf = [&](const QString& id) { return known.contains(id) ? known[id].nick : id; };
-    auto levelOf = [&](const QString& id) { return QString::number(known.contains(id) ? known[id].level : 0); };
+    // The players' levels in the room's game.
+    auto levelOf = [&](const QString& id) {
+        if (!known.contains(id))
+            return QString::number(0);
+        return QString::number(chess == KQChessType::Go ? known[id].level : known[id].chessLevel);
+    };
     const QString bk = !black.isEmpty() ? black : owner;
     const QString wt = !white.isEmpty() ? white : challenger;
     auto seq = Q(I(num), I(type), I(qint32(users.size())), I(chess), S(bk.isEmpty() ? QString() : nickOf(bk)),

@@ -1335,8 +1335,12 @@ void TKQLocalServer::makeContest()
     if (m_opt.contest.size() < 2)
         return;
     auto send = [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); };
-    auto open = [this](const QStringList& users) {
+    const qint32 chess = m_opt.contestGame == KQChessType::ChineseChess || m_opt.contestGame == KQChessType::Chess
+                             ? m_opt.contestGame
+                             : KQChessType::Go;
+    auto open = [this, chess](const QStringList& users) {
         TKQLocalRoom& r = openRoom(KQRoomType::Contest, QStringLiteral("contest"), users[0]);
+        r.chess = chess;
         r.challenger = users[1];
         for (const QString& id : users.mid(1))
             r.users << id;
@@ -1351,6 +1355,13 @@ void TKQLocalServer::makeContest()
     m_contest = std::make_unique<TKQLocalContest>(m_opt.contest, m_opt.contestReady, send, open, over,
                                                   [this](const QString& line) { log(line); });
     m_contest->set_Game(m_opt.contestGame);
+    m_contest->set_Players([this, chess](const QString& id) { return contestPlayer(id, chess); });
+}
+
+TKQLocalContest::TPlayer TKQLocalServer::contestPlayer(const QString& id, qint32 chess) const
+{
+    const TKQLocalUser u = m_hall.users.value(id);
+    return {u.nick, chess == KQChessType::Go ? u.level : u.chessLevel};
 }
 
 qint32 TKQLocalServer::openAreaGame(qint32 chstype, const QString& contestId, const QString& gameId,

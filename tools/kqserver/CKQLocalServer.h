@@ -421,6 +421,8 @@ private:
                                      const QStringList& players, bool held, std::function<void(qint32)> opened,
                                      TContestOver over);
     TKQLocalContest* contestGame(const QString& gameId) const;
+    // A contest player's nickname and level in the game of that chess type.
+    TKQLocalContest::TPlayer contestPlayer(const QString& id, qint32 chess) const;
     // The contest game played in room rmid, none for another room.
     TKQLocalContest* contestOfRoom(qint32 rmid) const;
     // The game goes without a result and its room with it.

@@ -19,8 +19,9 @@ TKQLocalContest* TKQLocalServer::openContestGame(qint32 chstype, const QString& 
                                                  std::function<void(qint32)> opened, TContestOver over)
 {
     auto send = [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); };
-    auto open = [this, gameId, opened = std::move(opened)](const QStringList& users) {
+    auto open = [this, chstype, gameId, opened = std::move(opened)](const QStringList& users) {
         TKQLocalRoom& r = openRoom(KQRoomType::Contest, QStringLiteral("contest"), users[0]);
+        r.chess = chstype;
         r.challenger = users[1];
         r.contestGame = gameId;
         for (const QString& id : users.mid(1))
@@ -39,6 +40,7 @@ TKQLocalContest* TKQLocalServer::openContestGame(qint32 chstype, const QString& 
     auto game = std::make_unique<TKQLocalContest>(players, m_opt.contestReady, send, open, ended,
                                                   [this](const QString& line) { log(line); });
     game->set_Game(chstype);
+    game->set_Players([this, chstype](const QString& id) { return contestPlayer(id, chstype); });
     game->set_Ids(contestId, gameId);
     game->set_Held(held);
     QStringList online;

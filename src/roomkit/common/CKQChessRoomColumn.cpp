@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QSplitter>
 #include <QToolButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -246,6 +247,12 @@ void TKQChessRoomColumn::fillRow(QTreeWidgetItem* it, const TKQGoUserInfo& u)
     const bool ic = m_state.chesstype == 2;
     it->setText(0, u.user_nickname);
     it->setText(1, u.get_UsLevelStr_InLstVw(m_state.chesstype));
+    // A level text wider than its column widens it; the name column gives the room.
+    const int margin =
+        2 * (ListView_RoomUser->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListView_RoomUser) + 1);
+    const int need = ListView_RoomUser->fontMetrics().horizontalAdvance(it->text(1)) + margin;
+    if (need > ListView_RoomUser->columnWidth(1))
+        ListView_RoomUser->setColumnWidth(1, need);
     it->setText(2, QString::number(ic ? u.us_ichs_wins : u.us_cchs_wins));
     it->setText(3, QString::number(ic ? u.us_ichs_fails : u.us_cchs_fails));
     it->setText(kIdColumn, u.user_id);

@@ -355,6 +355,8 @@ void TKQChessPlayRoomOf<T>::do_RecStdOffApp()
     else if (T::ClockStopsWhileAsked && Is_InGaming)
         Timer_Cal.start();
     sendTrs(T::StdOffRsp, {QString::number(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+    // Agreed, the game waits for its end; refused, it goes on.
+    set_ButtonOpe();
 }
 
 template <class T>

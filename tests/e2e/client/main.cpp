@@ -12,19 +12,23 @@
 // Commands: "apply <user id>", "invitation accept|refuse", "request agree|change|cancel",
 // "request lines <n>" (the friendly page with n lines), "guess first|second",
 // "stone <x> <y>", "pass", "resign", "count" (ask for counting), "counted" (own dead marks
-// done), "answers yes|no" (to every question from then on; yes at the start), "enter
+// done), "answers yes|no [ms]" (to every question from then on, each after ms with a question
+// box shown modal meanwhile; yes at once at the start), "enter
 // <room>", "review begin|next|end" (the room owner's review of the finished game),
 // "records" (the record files the rooms saved), "state", "discont end" (the countdown for
 // an absent player of the active play room runs out at once; the state lines show its
 // seconds as discont=, -1 when none runs),
-// "shot <png> [invitation|request|guess|mail|league]", "quit". Stones, passes, resignation, review and
+// "shot <png> [invitation|request|guess|mail|league]", "page <n>" (the main window's tab n,
+// 0 the hall, to the front), "quit". Stones, passes, resignation, review and
 // state go to the play room or the contest room on the active tab.
 // Chinese chess: "ccapply <user id>", "consult agree|change|cancel|regret" (the rule dialog; regret allows take-backs;
 // reported as "consult first|answer"), "move <x1> <y1> <x2> <y2>" (two clicks on the
 // board, board coordinates), "ccresign", "ccregret" (take back), "ccdraw" (offer a draw),
 // "ccchat <text>" (typed and sent with a double click), "ccdiagram <note>" (the study
 // window posts its study into the room), "ccchattext" (the room's chat
-// pane as text, "ccchattext ..."), "ccstudy" (the study window on the room's game, reported as "ccstudy shown=... step=..."), "ccreview begin|prev|end", "ccstate" (reported as
+// pane as text, "ccchattext ..."), "ccbuttons" (the take-back, draw and resignation buttons
+// enabled or not and the game information's lines, "ccbuttons regret=.. draw=.. resign=..
+// info=line|line"), "ccstudy" (the study window on the room's game, reported as "ccstudy shown=... step=..."), "ccreview begin|prev|end", "ccstate" (reported as
 // "ccstate room=... type=... playing=... colour=... mode=... moves=... turn=... (clocks= the
 // main time left of the first and the second side)
 // result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b"),
@@ -47,7 +51,9 @@
 // ("vid room=... rows=... ids=a,b playing=... msgs=... now=... all=... mode=... board=...
 // sound=<bytes> text=...").
 // A chess contest room: "iccnt move x1 y1 x2 y2 [q|r|n|b]", "iccnt resign|draw|leave|study|
-// state|shot <file>" as the Chinese-chess "cccnt" ones.
+// state|shot <file>" as the Chinese-chess "cccnt" ones; "iccnt drawn" (whether the board
+// shows what a repaint of its position shows, and the last move's squares: "iccnt drawn
+// busy=... same=... last=x1y1x2y2").
 // In a broadcast room on the active tab:
 // "boc allow" (the service lets audiences follow the commentator's board, which its
 // rules file does not), "boc click <control>" (a button or check box by its name), "boc put <x> <y>" (a click on
@@ -150,6 +156,7 @@
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QEventLoop>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -162,6 +169,22 @@ namespace {
 
 // What the client answers to every question box.
 bool g_answerYes = true;
+// How long a question stays open before its answer, in milliseconds: a question box is
+// shown modal meanwhile, as for a person reading it ("answers yes|no <ms>").
+int g_answerDelay = 0;
+
+bool answerNow(const QString& text)
+{
+    if (g_answerDelay > 0) {
+        // A question box of its own, shown modal until the answer.
+        TDialogSysInfoQuery box(nullptr);
+        box.set_ShowInfo(text);
+        box.set_ShowTime(-1);
+        QTimer::singleShot(g_answerDelay, &box, [&box] { box.done(g_answerYes ? 1 : 2); });
+        box.exec();
+    }
+    return g_answerYes;
+}
 
 void say(const QString& line)
 {
@@ -674,6 +697,26 @@ private:
             if ((r = qobject_cast<TFmICZRCntGmRm*>(x)))
                 break;
         TKQICZRCntGmMng* m = r ? r->Mng_CntGm.get() : nullptr;
+        if (w[1] == QLatin1String("drawn") && m) {
+            // Whether the board shows what a repaint of its position shows, with the last
+            // move's squares; nothing is compared while a piece moves or a check flashes.
+            const bool busy = m->paint_ctrl->is_Moving() || m->is_GentRunning();
+            bool same = false;
+            if (!busy) {
+                const QImage shown = m->paint_ctrl->compose_Image();
+                m->set_Resize();
+                same = shown == m->paint_ctrl->compose_Image();
+            }
+            const KQIC_MOVPOS& l = m->last_MovPos;
+            say(QStringLiteral("iccnt drawn busy=%1 same=%2 last=%3%4%5%6")
+                    .arg(int(busy))
+                    .arg(int(same))
+                    .arg(l.src_pos.x())
+                    .arg(l.src_pos.y())
+                    .arg(l.dst_pos.x())
+                    .arg(l.dst_pos.y()));
+            return;
+        }
         contestCommand(
             w, r, m, m ? int(m->the_board.play_history.stone_movs.size()) : -1,
             [&] {
@@ -939,6 +982,15 @@ private:
                 d->PopMnu_SdDgm->hide();
                 say(QStringLiteral("ccdiagram sent"));
             }
+        } else if (c == QLatin1String("ccbuttons")) {
+            // The game buttons as the player finds them, and the room's game information.
+            auto on = [](const QWidget* b) { return int(b && b->isEnabled()); };
+            say(QStringLiteral("ccbuttons regret=%1 draw=%2 resign=%3 info=%4")
+                    .arg(on(room ? room->Btn_Regret : nullptr))
+                    .arg(on(room ? room->Btn_StandOff : nullptr))
+                    .arg(on(room ? room->Btn_ToLoss : nullptr))
+                    .arg(room ? room->Memo_ResultInfo->toPlainText().split(QLatin1Char('\n')).join(QLatin1Char('|'))
+                              : QString()));
         } else if (c == QLatin1String("ccchattext")) {
             say(QStringLiteral("ccchattext ") + (room ? room->chatText().simplified() : QString()));
         } else if (c == QLatin1String("ccrecords")) {
@@ -1131,14 +1183,15 @@ private:
         } else if (what == QLatin1String("leave")) {
             room->exit_Room();
         } else if (what == QLatin1String("leavebutton")) {
-            // As the user leaves: the leave button, then the menu item it offers, if any.
+            // As the user leaves: a mouse click on the leave button, then one on the menu item
+            // it offers, if any.
             if (auto* b = room->template findChild<QAbstractButton*>(QStringLiteral("Btn_RExtRoom")))
-                b->click();
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000);
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 for (QAction* a : menu->actions())
                     if (a->isVisible() && !a->isSeparator()) {
-                        menu->close();
-                        a->trigger();
+                        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
                         break;
                     }
             }
@@ -1609,6 +1662,7 @@ private:
                 (c == QLatin1String("count") ? room->Btn_AppCalc : room->Btn_SureDead)->click();
         } else if (c == QLatin1String("answers") && w.size() > 1) {
             g_answerYes = w[1] == QLatin1String("yes");
+            g_answerDelay = w.size() > 2 ? w[2].toInt() : 0;
         } else if (c == QLatin1String("broadcaston") && w.size() > 1 && m_form.hall()) {
             // "broadcaston <chess type>": the hall's create-room dialog of that game, its kind
             // "broadcast room" on the first relayed game it lists, and OK.
@@ -1682,6 +1736,9 @@ private:
                 for (int i = 0; i < 400 && chess->discontRunning(); ++i)
                     chess->Timer_DisCtTimer();
             say(QStringLiteral("discont ended"));
+        } else if (c == QLatin1String("page") && w.size() > 1) {
+            // The main window's tab n (0 the hall) to the front.
+            m_form.PageControl_Main()->setCurrentIndex(w[1].toInt());
         } else if (c == QLatin1String("shot") && w.size() > 2 && w[2] == QLatin1String("group")) {
             QWidget* panel = m_form.GroupLink() ? m_form.GroupLink()->sgrp_getMainShowCtrl() : nullptr;
             if (panel && m_form.hall())
@@ -1773,7 +1830,7 @@ int main(int argc, char** argv)
         setup.showSplash = false;
         setup.askUser = [](int, const QString& text) {
             say(QStringLiteral("box ") + text);
-            return g_answerYes ? 1 : 0;
+            return answerNow(text) ? 1 : 0;
         };
         // The dialogs' own message boxes are reported and answered at once.
         TKQDlgRpSkinIntface::setBoxRunner([](TDialogSysInfoQuery* box) {
