@@ -16,7 +16,11 @@
 #include <QStringDecoder>
 #include <QtEndian>
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -156,11 +160,88 @@ std::optional<size_t> firstUnwritten(const QString& base, const TFiles& files)
     return it == failed.end() ? std::nullopt : std::optional<size_t>(size_t(it - failed.begin()));
 }
 
-// The files written as above; the first that was not is written again through rewrite
-// (the one file's write, which reports its failure).
+// The files of a load under way, written on a thread of their own while the load goes on
+// with its next steps, all of them before the load ends (finish()); out of a load they
+// are written at once.
+class TFilesBehind
+{
+public:
+    TFilesBehind() : m_thread([this] { writeAll(); }) {}
+    ~TFilesBehind()
+    {
+        close();
+        m_thread.join();
+    }
+    void add(const QString& base, TFiles files)
+    {
+        std::lock_guard lock(m_mutex);
+        m_batches.push_back({base, std::move(files)});
+        m_wake.notify_one();
+    }
+    // Waits for every file given; the first that was not written (base, name, bytes).
+    std::optional<std::pair<QString, std::pair<QString, QByteArray>>> finish()
+    {
+        close();
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_done; });
+        return m_failed;
+    }
+    // The load of this thread, if one is under way.
+    static TFilesBehind*& current()
+    {
+        thread_local TFilesBehind* files = nullptr;
+        return files;
+    }
+
+private:
+    struct Batch
+    {
+        QString base;
+        TFiles files;
+    };
+    void close()
+    {
+        std::lock_guard lock(m_mutex);
+        m_closed = true;
+        m_wake.notify_all();
+    }
+    void writeAll()
+    {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return !m_batches.empty() || m_closed; });
+            if (m_batches.empty())
+                break;
+            Batch b = std::move(m_batches.front());
+            m_batches.pop_front();
+            lock.unlock();
+            const auto bad = firstUnwritten(b.base, b.files);
+            lock.lock();
+            if (bad && !m_failed)
+                m_failed.emplace(b.base, b.files[*bad]);
+        }
+        m_done = true;
+        m_wake.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Batch> m_batches;
+    bool m_closed = false, m_done = false;
+    std::optional<std::pair<QString, std::pair<QString, QByteArray>>> m_failed;
+    std::thread m_thread;
+};
+
+// The files written as above, behind the load under way if there is one; the first that
+// was not written is written again through rewrite (the one file's write, which reports
+// its failure) there and then, or when the load ends.
 template <class Rewrite>
 void writeAll(const QString& base, const TFiles& files, Rewrite rewrite)
 {
+    if (TFilesBehind* behind = TFilesBehind::current()) {
+        behind->add(base, files);
+        return;
+    }
     if (const auto bad = firstUnwritten(base, files))
         rewrite(files[*bad].first, files[*bad].second);
 }
@@ -448,13 +529,26 @@ void TKQGoResourceMIX::loadAll()
         &TKQGoResourceMIX::load_Animations, &TKQGoResourceMIX::load_UserFaces,  &TKQGoResourceMIX::load_ChineseChess,
         &TKQGoResourceMIX::load_Chess,      &TKQGoResourceMIX::load_GroupIcons,
     };
+    // the steps' files are written behind them, all before the load ends
+    struct TBehind
+    {
+        TFilesBehind files;
+        TBehind() { TFilesBehind::current() = &files; }
+        ~TBehind() { TFilesBehind::current() = nullptr; }
+    } behind;
+    const auto filesWritten = [&] {
+        TFilesBehind::current() = nullptr;
+        if (const auto bad = behind.files.finish())
+            writeFile(bad->second.first, bad->second.second);
+    };
     for (Step step : steps) {
         if (!res_OK)
-            return;
+            return filesWritten();
         (this->*step)();
     }
     if (res_OK)
         write_AfterLoad();
+    filesWritten();
     m_own.reset();
 }
 
