@@ -9,7 +9,8 @@
 //   10,000, and its growth per line from 1,000 on (the slope through all ten);
 // - rooms: the memory of the process tree as five Go rooms open one after another (each
 //   entered from the hall as a user does, its tab shown), after every room is closed, and
-//   after a second round of the same.
+//   after a second round of the same (RSS adds up every process's resident pages, the
+//   libraries each web page process maps included; PSS shares those out among them).
 #include "support/KQBenchProcs.h"
 
 #include <QCoreApplication>
@@ -222,6 +223,9 @@ void BM_RoomMemory(benchmark::State& state)
         state.counters["PSS_MB_per_room"] = (open.pssMb - hall.pssMb) / rooms;
         state.counters["RSS_MB_kept_after_close"] = closed.rssMb - hall.rssMb;
         state.counters["RSS_MB_kept_after_round_2"] = closed2.rssMb - hall.rssMb;
+        state.counters["PSS_MB_kept_after_close"] = closed.pssMb - hall.pssMb;
+        state.counters["PSS_MB_kept_after_round_2"] = closed2.pssMb - hall.pssMb;
+        state.counters["processes_closed"] = closed.processes;
         state.counters["processes_hall"] = hall.processes;
         state.counters["processes_rooms"] = open.processes;
         state.counters["display"] = run.display.real() ? 1 : 0;
