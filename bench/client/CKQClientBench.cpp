@@ -6,10 +6,15 @@
 //   100,000 and 200,000 users (a tenth as many rooms), and from the login (the probe
 //   logs in as soon as its login window is shown) to the lists;
 // - an evening's hall chat: memory of the process tree after every 1,000 chat lines up to
-//   10,000, and its growth per line from 1,000 on (the slope through all ten).
+//   10,000, and its growth per line from 1,000 on (the slope through all ten);
+// - rooms: the memory of the process tree as five Go rooms open one after another (each
+//   entered from the hall as a user does, its tab shown), after every room is closed, and
+//   after a second round of the same (RSS adds up every process's resident pages, the
+//   libraries each web page process maps included; PSS shares those out among them).
 #include "support/KQBenchProcs.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -164,6 +169,70 @@ void BM_HallChatSoak(benchmark::State& state)
         state.counters["display"] = run.display.real() ? 1 : 0;
     }
 }
+// The tree's memory once the work of the last step has settled (the web engine's helpers
+// finish their loads and collections some moments after a page shows).
+TMemory settledMemory(int pid)
+{
+    QThread::msleep(3000);
+    return memory(pid);
+}
+
+void BM_RoomMemory(benchmark::State& state)
+{
+    // the sample hall's extra rooms are Go, Chinese chess and chess in turn after its seven
+    // own, so these five are Go rooms nobody plays in
+    const QList<int> goRooms = {8, 11, 14, 17, 20};
+    for (auto _ : state) {
+        TRun run;
+        if (!run.start(0, 15, 60000)) {
+            state.SkipWithError("the client did not reach the hall");
+            return;
+        }
+        settle(run.client->pid());
+        const TMemory hall = settledMemory(run.client->pid());
+        QElapsedTimer t;
+        t.start();
+        std::vector<double> rss; // after each room
+        TMemory open, closed, open2, closed2;
+        for (int round = 0; round < 2; ++round) {
+            for (const int room : goRooms) {
+                run.client->send(QStringLiteral("enter %1").arg(room).toUtf8());
+                const QString said = run.client->waitFor(QStringLiteral("room "), 40000);
+                if (said.isEmpty() || said.contains(QLatin1String("failed"))) {
+                    state.SkipWithError("a room did not open");
+                    return;
+                }
+                if (round == 0)
+                    rss.push_back(settledMemory(run.client->pid()).rssMb);
+            }
+            (round == 0 ? open : open2) = settledMemory(run.client->pid());
+            run.client->send("closeall");
+            const QString said = run.client->waitFor(QStringLiteral("closed"), 40000);
+            if (said.isEmpty() || said.contains(QLatin1String("failed"))) {
+                state.SkipWithError("the rooms did not close");
+                return;
+            }
+            (round == 0 ? closed : closed2) = settledMemory(run.client->pid());
+        }
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        const double rooms = double(goRooms.size());
+        state.counters["hall_RSS_MB"] = hall.rssMb;
+        state.counters["first_room_RSS_MB"] = rss.front() - hall.rssMb;
+        state.counters["RSS_MB_per_room"] = (open.rssMb - hall.rssMb) / rooms;
+        state.counters["RSS_MB_per_later_room"] = (rss.back() - rss.front()) / (rooms - 1);
+        state.counters["PSS_MB_per_room"] = (open.pssMb - hall.pssMb) / rooms;
+        state.counters["RSS_MB_kept_after_close"] = closed.rssMb - hall.rssMb;
+        state.counters["RSS_MB_kept_after_round_2"] = closed2.rssMb - hall.rssMb;
+        state.counters["PSS_MB_kept_after_close"] = closed.pssMb - hall.pssMb;
+        state.counters["PSS_MB_kept_after_round_2"] = closed2.pssMb - hall.pssMb;
+        state.counters["processes_closed"] = closed.processes;
+        state.counters["processes_hall"] = hall.processes;
+        state.counters["processes_rooms"] = open.processes;
+        state.counters["display"] = run.display.real() ? 1 : 0;
+    }
+}
+BENCHMARK(BM_RoomMemory)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
 BENCHMARK(BM_HallChatSoak)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

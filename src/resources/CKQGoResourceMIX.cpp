@@ -1,6 +1,7 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "resources/CKQImageKey.h"
 
+#include "platform/CKQParallel.h"
 #include "platform/CKQResPack.h"
 #include "platform/CKQUserFile.h"
 
@@ -14,8 +15,15 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QtEndian>
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -84,6 +92,158 @@ QImage png(const TKQResPack& pack, int id)
 QImage bitmap(const TKQResPack& pack, int id)
 {
     return decode(need(pack, Kind::Bitmap, id), nullptr).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage rgb32(const QImage& img)
+{
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// Pictures decoded a few at a time on worker threads: each item's bytes into its place,
+// made ready by its step when one is given. run() throws as decode does when an item is
+// no picture; the places stay where they are until it returns.
+class TDecodes
+{
+public:
+    using Ready = QImage (*)(const QImage&);
+    void add(QByteArray bytes, const char* format, QImage* into, Ready ready = nullptr)
+    {
+        m_items.push_back({std::move(bytes), format, into, ready});
+    }
+    // As png() and bitmap() read them.
+    void png(const TKQResPack& pack, int id, QImage* into, Ready ready = nullptr)
+    {
+        add(need(pack, Kind::RawData, id), "PNG", into, ready);
+    }
+    void bitmap(const TKQResPack& pack, int id, QImage* into)
+    {
+        add(need(pack, Kind::Bitmap, id), nullptr, into, &rgb32);
+    }
+    void run()
+    {
+        std::vector<char> failed(m_items.size(), 0);
+        KQParallelFor(int(m_items.size()), [this, &failed](int i) {
+            Item& item = m_items[size_t(i)];
+            QImage img;
+            if (!img.loadFromData(item.bytes, item.format)) {
+                failed[size_t(i)] = 1;
+                return;
+            }
+            *item.into = item.ready ? item.ready(img) : std::move(img);
+        });
+        m_items.clear();
+        if (std::find(failed.begin(), failed.end(), 1) != failed.end())
+            throw LoadError("item not decodable");
+    }
+
+private:
+    struct Item
+    {
+        QByteArray bytes;
+        const char* format;
+        QImage* into;
+        Ready ready;
+    };
+    std::vector<Item> m_items;
+};
+
+// Files under base (name in the folder, bytes) written a few at a time on worker threads,
+// each as KQWriteUserFile writes it; the name of the first that was not written, if any.
+using TFiles = std::vector<std::pair<QString, QByteArray>>;
+std::optional<size_t> firstUnwritten(const QString& base, const TFiles& files)
+{
+    std::vector<char> failed(files.size(), 0);
+    KQParallelFor(int(files.size()), [&](int i) {
+        failed[size_t(i)] = KQWriteUserFile(base + files[size_t(i)].first, files[size_t(i)].second) ? 0 : 1;
+    });
+    const auto it = std::find(failed.begin(), failed.end(), 1);
+    return it == failed.end() ? std::nullopt : std::optional<size_t>(size_t(it - failed.begin()));
+}
+
+// The files of a load under way, written on a thread of their own while the load goes on
+// with its next steps, all of them before the load ends (finish()); out of a load they
+// are written at once.
+class TFilesBehind
+{
+public:
+    TFilesBehind() : m_thread([this] { writeAll(); }) {}
+    ~TFilesBehind()
+    {
+        close();
+        m_thread.join();
+    }
+    void add(const QString& base, TFiles files)
+    {
+        std::lock_guard lock(m_mutex);
+        m_batches.push_back({base, std::move(files)});
+        m_wake.notify_one();
+    }
+    // Waits for every file given; the first that was not written (base, name, bytes).
+    std::optional<std::pair<QString, std::pair<QString, QByteArray>>> finish()
+    {
+        close();
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_done; });
+        return m_failed;
+    }
+    // The load of this thread, if one is under way.
+    static TFilesBehind*& current()
+    {
+        thread_local TFilesBehind* files = nullptr;
+        return files;
+    }
+
+private:
+    struct Batch
+    {
+        QString base;
+        TFiles files;
+    };
+    void close()
+    {
+        std::lock_guard lock(m_mutex);
+        m_closed = true;
+        m_wake.notify_all();
+    }
+    void writeAll()
+    {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return !m_batches.empty() || m_closed; });
+            if (m_batches.empty())
+                break;
+            Batch b = std::move(m_batches.front());
+            m_batches.pop_front();
+            lock.unlock();
+            const auto bad = firstUnwritten(b.base, b.files);
+            lock.lock();
+            if (bad && !m_failed)
+                m_failed.emplace(b.base, b.files[*bad]);
+        }
+        m_done = true;
+        m_wake.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Batch> m_batches;
+    bool m_closed = false, m_done = false;
+    std::optional<std::pair<QString, std::pair<QString, QByteArray>>> m_failed;
+    std::thread m_thread;
+};
+
+// The files written as above, behind the load under way if there is one; the first that
+// was not written is written again through rewrite (the one file's write, which reports
+// its failure) there and then, or when the load ends.
+template <class Rewrite>
+void writeAll(const QString& base, const TFiles& files, Rewrite rewrite)
+{
+    if (TFilesBehind* behind = TFilesBehind::current()) {
+        behind->add(base, files);
+        return;
+    }
+    if (const auto bad = firstUnwritten(base, files))
+        rewrite(files[*bad].first, files[*bad].second);
 }
 
 // A string item holding a decimal number (strict: nothing else in it).
@@ -369,24 +529,49 @@ void TKQGoResourceMIX::loadAll()
         &TKQGoResourceMIX::load_Animations, &TKQGoResourceMIX::load_UserFaces,  &TKQGoResourceMIX::load_ChineseChess,
         &TKQGoResourceMIX::load_Chess,      &TKQGoResourceMIX::load_GroupIcons,
     };
+    // the steps' files are written behind them, all before the load ends
+    struct TBehind
+    {
+        TFilesBehind files;
+        TBehind() { TFilesBehind::current() = &files; }
+        ~TBehind() { TFilesBehind::current() = nullptr; }
+    } behind;
+    const auto filesWritten = [&] {
+        TFilesBehind::current() = nullptr;
+        if (const auto bad = behind.files.finish())
+            writeFile(bad->second.first, bad->second.second);
+    };
     for (Step step : steps) {
         if (!res_OK)
-            return;
+            return filesWritten();
         (this->*step)();
     }
     if (res_OK)
         write_AfterLoad();
+    filesWritten();
     m_own.reset();
 }
 
 void TKQGoResourceMIX::write_AfterLoad()
 {
-    if (NormToolsBtnList.size() > 3)
-        for (int i = 0; i < TOOLBTN_FILES.size(); ++i)
-            writeFile(RESDIR_FACES + TOOLBTN_FILES[i], encoded(NormToolsBtnList[i], "PNG"));
+    TFiles files;
+    if (NormToolsBtnList.size() > 3) {
+        files.resize(size_t(TOOLBTN_FILES.size()));
+        std::vector<char> failed(files.size(), 0);
+        KQParallelFor(int(files.size()), [&](int i) {
+            try {
+                files[size_t(i)] = {RESDIR_FACES + TOOLBTN_FILES[i], encoded(NormToolsBtnList[i], "PNG")};
+            } catch (const LoadError&) {
+                failed[size_t(i)] = 1;
+            }
+        });
+        if (std::find(failed.begin(), failed.end(), 1) != failed.end())
+            throw LoadError("picture not encodable");
+    }
     const QByteArray* anims[3] = {&gmrunt_1, &gmrunt_2, &gmrunt_3};
     for (int i = 0; i < 3; ++i)
-        writeFile(RESDIR_FACES + GMRUNT_FILES[i], *anims[i]);
+        files.emplace_back(RESDIR_FACES + GMRUNT_FILES[i], *anims[i]);
+    writeAll(file_path, files, [this](const QString& name, const QByteArray& data) { writeFile(name, data); });
     now_shadow = 9;
     now_board3d = 45;
     CC_Board3D = 45;
@@ -488,15 +673,18 @@ void TKQGoResourceMIX::load_ChineseChess()
     TKQResPack pack;
     if (!openPack(pack, KQPacks::ChineseChess, kNotFound1))
         return;
-    CC_ChuHe = png(pack, 900);
-    CC_HanJie = png(pack, 901);
+    TDecodes decodes;
+    decodes.png(pack, 900, &CC_ChuHe);
+    decodes.png(pack, 901, &CC_HanJie);
     const int n = count(pack, 600, kCountLen);
-    for (int s = 0; s < n; ++s) {
-        QList<QImage> set;
+    const qsizetype first = CC_StoneList.size();
+    CC_StoneList.resize(first + n);
+    for (int s = 0; s < n; ++s)
+        CC_StoneList[first + s].resize(14);
+    for (int s = 0; s < n; ++s)
         for (int k = 0; k < 14; ++k)
-            set << png(pack, 1001 + 100 * k + s);
-        CC_StoneList << set;
-    }
+            decodes.png(pack, 1001 + 100 * k + s, &CC_StoneList[first + s][k]);
+    decodes.run();
     pack.Close();
     if (CC_StoneList.isEmpty())
         throw LoadError("no Chinese-chess piece set");
@@ -510,28 +698,40 @@ void TKQGoResourceMIX::load_Chess()
     TKQResPack pack;
     if (!openPack(pack, KQPacks::Chess, kNotFound1))
         return;
-    IC_3DSHADOW = trsTPngToGdipGrpcs(png(pack, 3000));
-    IC_MOVMARK = trsTPngToGdipGrpcs(png(pack, 3400));
-    IC_MOVMARKSRC = trsTPngToGdipGrpcs(png(pack, 3500));
+    TDecodes decodes;
+    const auto ready = &TKQGoResourceMIX::trsTPngToGdipGrpcs;
+    decodes.png(pack, 3000, &IC_3DSHADOW, ready);
+    decodes.png(pack, 3400, &IC_MOVMARK, ready);
+    decodes.png(pack, 3500, &IC_MOVMARKSRC, ready);
     const int boards = count(pack, 600, kCountLen);
     const int flat = count(pack, 700, kCountLen);
     const int raised = count(pack, 800, kCountLen);
-    for (int k = 0; k < boards; ++k)
-        IC_BoardList << QList<QImage>{trsTBmpToGdipGrpcs(bitmap(pack, 1001 + k)),
-                                      trsTBmpToGdipGrpcs(bitmap(pack, 1101 + k)),
-                                      trsTBmpToGdipGrpcs(bitmap(pack, 1201 + k))};
-    auto set = [&](int base, int s) {
-        QList<QImage> list;
-        for (int k = 0; k < 12; ++k)
-            list << trsTPngToGdipGrpcs(png(pack, base + 100 * k + s));
-        return list;
+    // every list at its full size before the places of its pictures are taken
+    const auto grow = [](QList<QList<QImage>>& lists, int more, int each) {
+        const qsizetype first = lists.size();
+        lists.resize(first + more);
+        for (qsizetype i = first; i < lists.size(); ++i)
+            lists[i].resize(each);
+        return first;
     };
-    for (int s = flat - 1; s >= 0; --s)
-        IC_PtStoneList << set(10001, s);
+    const qsizetype board0 = grow(IC_BoardList, boards, 3);
+    const qsizetype flat0 = grow(IC_PtStoneList, flat, 12);
+    const qsizetype raised0 = grow(IC_3DStoneList, raised, 12);
+    const qsizetype plain0 = IC_NMStoneList.size();
+    IC_NMStoneList.resize(plain0 + 12);
+    for (int k = 0; k < boards; ++k)
+        for (int part = 0; part < 3; ++part)
+            decodes.bitmap(pack, 1001 + 100 * part + k, &IC_BoardList[board0 + k][part]);
+    // the flat sets from the last to the first
+    for (int s = flat - 1, row = 0; s >= 0; --s, ++row)
+        for (int k = 0; k < 12; ++k)
+            decodes.png(pack, 10001 + 100 * k + s, &IC_PtStoneList[flat0 + row][k], ready);
     for (int s = 0; s < raised; ++s)
-        IC_3DStoneList << set(20001, s);
+        for (int k = 0; k < 12; ++k)
+            decodes.png(pack, 20001 + 100 * k + s, &IC_3DStoneList[raised0 + s][k], ready);
     for (int k = 0; k < 12; ++k)
-        IC_NMStoneList << trsTPngToGdipGrpcs(png(pack, 30001 + k));
+        decodes.png(pack, 30001 + k, &IC_NMStoneList[plain0 + k], ready);
+    decodes.run();
     pack.Close();
     for (const QImage& piece : IC_NMStoneList)
         IC_MenuStoneList << menuPiece(piece, int(ImgList_ImgSize));
@@ -585,20 +785,27 @@ void TKQGoResourceMIX::load_ButtonBacks()
     TKQResPack pack;
     if (!openPack(pack, KQPacks::ButtonBacks, kNotFound))
         return;
+    TDecodes decodes;
+    const qsizetype backs0 = bak_bmpList.size();
+    bak_bmpList.resize(backs0 + 12);
     for (int i = 0; i < 12; ++i)
-        bak_bmpList << png(pack, 3001 + i);
+        decodes.png(pack, 3001 + i, &bak_bmpList[backs0 + i]);
     for (const PngItem& item : kButtonBacks)
-        this->*item.field = png(pack, item.id);
+        decodes.png(pack, item.id, &(this->*item.field));
     const TKQResPack& own = ownPack();
     QImage* tabs[5] = {&BTNTABRP_NM, &BTNTABRP_HOT, &BTNTABRP_PRS, &BTNTABRP_HOT_2, &BTNTABRP_HOT_3};
     for (int i = 0; i < 5; ++i)
-        *tabs[i] = png(own, 6060 + i);
+        decodes.png(own, 6060 + i, tabs[i]);
+    const qsizetype a0 = SMBTNList_A.size(), b0 = SMBTNList_B.size();
+    SMBTNList_A.resize(a0 + 3);
+    SMBTNList_B.resize(b0 + 3);
     for (int k = 0; k < 3; ++k) {
-        SMBTNList_A << png(pack, 11013 + k);
-        SMBTNList_B << png(pack, 11016 + k);
+        decodes.png(pack, 11013 + k, &SMBTNList_A[a0 + k]);
+        decodes.png(pack, 11016 + k, &SMBTNList_B[b0 + k]);
     }
-    SPgCtrlTabSelBk_Png = png(pack, 14401);
-    SPgCtrlTabSelBk_Bmp = bitmap(pack, 14402);
+    decodes.png(pack, 14401, &SPgCtrlTabSelBk_Png);
+    decodes.bitmap(pack, 14402, &SPgCtrlTabSelBk_Bmp);
+    decodes.run();
 }
 
 void TKQGoResourceMIX::load_Flags()
@@ -626,29 +833,41 @@ void TKQGoResourceMIX::load_Icons()
     }
     writeFile(QStringLiteral("KQGO.ico"), *ico);
     const TKQResPack& own = ownPack();
-    pngimg_orgtxt = png(own, 6065);
-    listbmp_rmic = bitmap(pack, 4000);
+    TDecodes decodes;
+    decodes.png(own, 6065, &pngimg_orgtxt);
+    decodes.bitmap(pack, 4000, &listbmp_rmic);
     for (const PngItem& item : kIconPictures)
-        this->*item.field = png(pack, item.id);
+        decodes.png(pack, item.id, &(this->*item.field));
+    QImage okno;
+    decodes.bitmap(pack, 1111, &okno);
+    const qsizetype bets0 = bet_clrinfo_vscp.size();
+    bet_clrinfo_vscp.resize(bets0 + 3);
+    for (int i = 0; i < 3; ++i)
+        decodes.png(pack, 2010 + i, &bet_clrinfo_vscp[bets0 + i]);
+    // every run's list at its full size before the places of its pictures are taken
+    std::vector<qsizetype> runs0;
+    for (const IconRun& run : kIconRuns) {
+        QList<QImage>& list = this->*run.list;
+        runs0.push_back(list.size());
+        list.resize(list.size() + run.count);
+    }
+    for (size_t r = 0; r < std::size(kIconRuns); ++r)
+        for (int i = 0; i < kIconRuns[r].count; ++i)
+            decodes.png(pack, kIconRuns[r].first + i, &(this->*kIconRuns[r].list)[runs0[r] + i]);
+    decodes.png(pack, 9999, &WHOLE_TRSPNG);
+    decodes.run();
     InvGPImg_GO = trsTPngToGdipGrpcs(Invate_Go);
     InvGPImg_CC = trsTPngToGdipGrpcs(Invate_CChs);
     InvGPImg_IC = trsTPngToGdipGrpcs(Invate_IChs);
-    const QImage okno = bitmap(pack, 1111);
     if (okno.width() < 112 || okno.height() < 28)
         throw LoadError("OK and No glyphs too small");
     bmp_OK = KQKeyTransparent(okno.copy(0, 0, 56, 28));
     bmp_NO = KQKeyTransparent(okno.copy(56, 0, 56, 28));
-    for (int i = 0; i < 3; ++i)
-        bet_clrinfo_vscp << png(pack, 2010 + i);
     CURSOR_BK = cursor(own, 5001);
     CURSOR_WT = cursor(own, 5002);
     CURSOR_KQ = cursor(own, 5003);
-    for (const IconRun& run : kIconRuns)
-        for (int i = 0; i < run.count; ++i)
-            (this->*run.list) << png(pack, run.first + i);
     for (const QImage& icon : SMenuIconList)
         SMenuIconList_GDImg << trsTPngToGdipGrpcs(icon);
-    WHOLE_TRSPNG = png(pack, 9999);
     QByteArray* anims[4] = {&atimg_wait, &gmrunt_1, &gmrunt_2, &gmrunt_3};
     for (int i = 0; i < 4; ++i) {
         *anims[i] = need(pack, Kind::RawData, 7001 + i);
@@ -721,17 +940,27 @@ void TKQGoResourceMIX::load_GroupData()
     writeFile(RESFILE_GRPDSC, group->description);
     if (!group->logos)
         return fileError();
-    for (int j = 0; j < group->logos->size(); ++j) {
-        const QImage& logo = group->logos->at(j);
-        ListBmp_UsGrpLogo << logo;
+    const QList<QImage>& logos = *group->logos;
+    ListBmp_UsGrpLogo << logos;
+    // each logo's list icon, made and written on worker threads
+    TFiles icons(size_t(logos.size()));
+    std::vector<char> failed(icons.size(), 0);
+    KQParallelFor(int(logos.size()), [&](int j) {
         QImage icon(22, 22, QImage::Format_RGB32);
         icon.fill(Qt::white);
         QPainter p(&icon);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRect(2, 2, 18, 18), logo);
+        p.drawImage(QRect(2, 2, 18, 18), logos[j]);
         p.end();
-        writeFile(RESDIR_USICON + QString::number(j) + QStringLiteral(".bmp"), encoded(icon, "BMP"));
-    }
+        try {
+            icons[size_t(j)] = {RESDIR_USICON + QString::number(j) + QStringLiteral(".bmp"), encoded(icon, "BMP")};
+        } catch (const LoadError&) {
+            failed[size_t(j)] = 1;
+        }
+    });
+    if (std::find(failed.begin(), failed.end(), 1) != failed.end())
+        throw LoadError("picture not encodable");
+    writeAll(file_path, icons, [this](const QString& name, const QByteArray& data) { writeFile(name, data); });
 }
 
 void TKQGoResourceMIX::load_Sounds()
@@ -792,6 +1021,7 @@ void TKQGoResourceMIX::load_ChatFaces()
         return;
     QDir().mkpath(file_path + RESDIR_FACES);
     const int groups = count(pack, 100, kNameLen);
+    TFiles files;
     for (int k = 0; k < groups; ++k) {
         const int faces = count(pack, 201 + k, kNameLen);
         const auto name = pack.LoadString(301 + k, kNameLen);
@@ -803,14 +1033,18 @@ void TKQGoResourceMIX::load_ChatFaces()
             const int id = 1100 + 100 * k + i;
             const auto bytes = pack.Item(Kind::RawData, id);
             if (!bytes) {
+                // the items before it are written, as they would have been one by one
+                writeAll(file_path, files,
+                         [this](const QString& name, const QByteArray& data) { writeFile(name, data); });
                 pack.Close();
                 report(file_path + KQPacks::ChatFaces + kRedownload);
                 res_OK = false;
                 return;
             }
-            writeFile(RESDIR_FACES + QString::number(id) + QStringLiteral(".gif"), *bytes);
+            files.emplace_back(RESDIR_FACES + QString::number(id) + QStringLiteral(".gif"), *bytes);
         }
     }
+    writeAll(file_path, files, [this](const QString& name, const QByteArray& data) { writeFile(name, data); });
 }
 
 void TKQGoResourceMIX::load_Animations()
@@ -819,16 +1053,20 @@ void TKQGoResourceMIX::load_Animations()
     if (!openPack(pack, KQPacks::Animations, kNotFound))
         return;
     QDir().mkpath(file_path + RESDIR_FLASH);
+    TFiles files;
     for (int i = 0; i < FLASH_FILES.size(); ++i) {
         const auto bytes = pack.Item(Kind::RawData, 1001 + i);
         if (!bytes) {
+            // the items before it are written, as they would have been one by one
+            writeAll(file_path, files, [this](const QString& name, const QByteArray& data) { writeFile(name, data); });
             pack.Close();
             report(file_path + KQPacks::Animations + kRedownload);
             res_OK = false;
             return;
         }
-        writeFile(RESDIR_FLASH + FLASH_FILES[i], *bytes);
+        files.emplace_back(RESDIR_FLASH + FLASH_FILES[i], *bytes);
     }
+    writeAll(file_path, files, [this](const QString& name, const QByteArray& data) { writeFile(name, data); });
 }
 
 void TKQGoResourceMIX::load_UserFaces()
@@ -840,16 +1078,24 @@ void TKQGoResourceMIX::load_UserFaces()
     if (n <= 0)
         return;
     QDir().mkpath(file_path + RESDIR_USFACES);
+    QStringList ids;
+    TFiles files;
     for (int i = 0; i < n; ++i) {
         const auto id = pack.LoadString(101 + i, kFaceIdLen);
-        if (!id || !safeFileId(*id) || User_FaceImg.contains(*id))
+        if (!id || !safeFileId(*id) || User_FaceImg.contains(*id) || ids.contains(*id))
             throw LoadError("bad user-face id");
-        const QByteArray bytes = need(pack, Kind::RawData, 1001 + i);
-        User_FaceImg.insert(*id, decode(bytes, "PNG"));
-        writeFile(RESDIR_USFACES + *id + QStringLiteral(".png"), bytes);
-        if (i == 0)
-            first_facekey = *id;
+        ids << *id;
+        files.emplace_back(RESDIR_USFACES + *id + QStringLiteral(".png"), need(pack, Kind::RawData, 1001 + i));
     }
+    std::vector<QImage> faces(static_cast<size_t>(n));
+    TDecodes decodes;
+    for (int i = 0; i < n; ++i)
+        decodes.add(files[size_t(i)].second, "PNG", &faces[size_t(i)]);
+    decodes.run();
+    for (int i = 0; i < n; ++i)
+        User_FaceImg.insert(ids[i], faces[size_t(i)]);
+    writeAll(file_path, files, [this](const QString& name, const QByteArray& data) { writeFile(name, data); });
+    first_facekey = ids.first();
 }
 
 // ---- voice codec -------------------------------------------------------------------------

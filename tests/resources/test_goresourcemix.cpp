@@ -374,6 +374,20 @@ TEST(ResourceMixDamaged, StartTextsReplaceAnOldFileAndReportAFailedWrite)
     EXPECT_TRUE(l.res->face_names.isEmpty());
 }
 
+// The packs' own files (faces, animations, group icons) are written behind the load but
+// before it ends: one that cannot be written fails the load with its message.
+TEST(ResourceMixDamaged, PackFileThatCannotBeWritten)
+{
+    for (const QString& rel : {RESDIR_FLASH + QStringLiteral("rdwin.swf"), RESDIR_USICON + QStringLiteral("59.bmp"),
+                               RESDIR_FACES + QStringLiteral("1100.gif")}) {
+        TKQPackTestFolder dir;
+        ASSERT_TRUE(QDir().mkpath(dir.file(rel))) << rel.toStdString();
+        Loaded l = load(dir);
+        EXPECT_FALSE(l.res->res_OK) << rel.toStdString();
+        EXPECT_EQ(l.messages, QStringList{dir.file(rel) + QStringLiteral(" cannot be written!")});
+    }
+}
+
 TEST(ResourceMixDamaged, ChatFacePackOfTwoGroups)
 {
     TKQPackTestFolder dir;

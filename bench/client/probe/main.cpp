@@ -9,6 +9,10 @@
 //                 page has taken them;
 //   "shot <file>" the screen into a picture; "grab <file>" the main window;
 //   "scroll 0|1"  stops or starts the count strip;
+//   "enter <room>" the room entered from the hall as a user does; "room <open rooms>" once
+//                 its tab is on the screen (after its first paint), "room failed" when
+//                 none opens within 30 s;
+//   "closeall"    every room tab closed as with its close button; "closed" once none is left;
 //   "quit".
 // Usage: kqclient_probe <port> <udp port> <account> [<users> <rooms>]
 #include "lobby/CFrameHall.h"
@@ -22,6 +26,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -29,8 +34,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -129,6 +136,26 @@ int main(int argc, char** argv)
     });
     watch.start();
 
+    // The rooms' tabs come after the hall's two pages.
+    const auto roomsOpen = [&form] { return std::max(0, form.PageControl_Main()->count() - 2); };
+    // Polls until done() holds (then says what it says) or 30 s pass.
+    const auto waitThen = [](std::function<bool()> done, std::function<void()> then, std::function<void()> failed) {
+        auto* t = new QTimer;
+        auto* clock = new QElapsedTimer;
+        clock->start();
+        t->setInterval(20);
+        QObject::connect(t, &QTimer::timeout, [t, clock, done, then, failed] {
+            const bool ok = done();
+            if (!ok && clock->elapsed() < 30000)
+                return;
+            t->stop();
+            t->deleteLater();
+            delete clock;
+            (ok ? then : failed)();
+        });
+        t->start();
+    };
+
     int chatTotal = 0;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
@@ -154,6 +181,25 @@ int main(int argc, char** argv)
                 say(QStringLiteral("shot"));
             } else if (cmd.startsWith(QLatin1String("scroll ")) && form.hall()) {
                 form.hall()->usnote_DoScroll(cmd.endsWith(QLatin1Char('1')));
+            } else if (cmd.startsWith(QLatin1String("enter ")) && form.hall()) {
+                const int before = roomsOpen();
+                form.hall()->enterRoom(cmd.mid(6).toInt());
+                waitThen(
+                    [&form, roomsOpen, before] {
+                        if (roomsOpen() <= before)
+                            return false;
+                        // the room's tab in front and painted
+                        form.PageControl_Main()->setCurrentIndex(form.PageControl_Main()->count() - 1);
+                        form.repaint();
+                        return true;
+                    },
+                    [roomsOpen] { say(QStringLiteral("room %1").arg(roomsOpen())); },
+                    [] { say(QStringLiteral("room failed")); });
+            } else if (cmd == QLatin1String("closeall")) {
+                for (int i = form.PageControl_Main()->count() - 1; i >= 2; --i)
+                    form.to_CloseRoomTabByUser(i);
+                waitThen([roomsOpen] { return roomsOpen() == 0; }, [] { say(QStringLiteral("closed")); },
+                         [roomsOpen] { say(QStringLiteral("closed failed %1").arg(roomsOpen())); });
             } else if (cmd == QLatin1String("quit")) {
                 QCoreApplication::exit(0);
             } else if (cmd.startsWith(QLatin1String("chat ")) && form.hall()) {

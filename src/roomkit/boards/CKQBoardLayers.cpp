@@ -1,6 +1,8 @@
 #include "roomkit/boards/CKQBoardLayers.h"
 
+#include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 void TKQMarkLayer::reset(int w, int h)
@@ -84,6 +86,26 @@ bool isOpaque(const QImage& img)
 }
 
 } // namespace KQBoardPaint
+
+const QImage& TKQPieceShadow::get(int side, qreal fadeTo, int endAlpha)
+{
+    if (side == m_side && fadeTo == m_fadeTo && endAlpha == m_alpha)
+        return m_image;
+    m_image = QImage(std::max(1, side + 1), std::max(1, side + 1), QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(Qt::transparent);
+    QLinearGradient grad(QPointF(0, 0), QPointF(fadeTo, fadeTo));
+    grad.setColorAt(0, QColor(0, 0, 0, 255));
+    grad.setColorAt(1, QColor(0, 0, 0, endAlpha));
+    QPainter p(&m_image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(grad);
+    p.drawEllipse(QRectF(0, 0, side, side));
+    m_side = side;
+    m_fadeTo = fadeTo;
+    m_alpha = endAlpha;
+    return m_image;
+}
 
 const QImage& TKQDrawnPictures::get(const QImage& src, int w, int h, QImage (*prepare)(const QImage&))
 {

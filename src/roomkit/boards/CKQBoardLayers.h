@@ -44,6 +44,21 @@ void copyRect(const QImage& from, QImage& to, const QRect& r);
 bool isOpaque(const QImage& img);
 } // namespace KQBoardPaint
 
+// A piece's shadow: a smooth disc side pixels across in a clear picture one pixel larger,
+// shading from opaque black at its top left corner to black of alpha endAlpha at
+// (fadeTo, fadeTo); made again only when one of them changes.
+class TKQPieceShadow
+{
+public:
+    const QImage& get(int side, qreal fadeTo, int endAlpha);
+
+private:
+    QImage m_image;
+    int m_side = -1;
+    qreal m_fadeTo = -1;
+    int m_alpha = -1;
+};
+
 // Pictures drawn smoothly into a box of a size, kept until the source picture or the
 // size changes: putting one down is a copy, where drawing it scaled on every paint is
 // a filter over every pixel.

@@ -393,24 +393,12 @@ void TKQCCPaintCtrl::draw_StoneShaDow(int x, int y)
     const int side = u - 2 * p - SHADOW_BASE;
     if (side <= 0)
         return;
-    // one shadow picture per size and offset, put down at whole pixels
-    if (m_shadowFor != QPoint(side, s)) {
-        m_shadow = QImage(side + 1, side + 1, QImage::Format_ARGB32_Premultiplied);
-        m_shadow.fill(Qt::transparent);
-        const QRect r(0, 0, side, side);
-        QLinearGradient grad(r.topLeft(), r.bottomRight());
-        grad.setColorAt(0, QColor(0, 0, 0, 255));
-        grad.setColorAt(1, QColor(0, 0, 0, ((9 + SHADOW_BASE - s) * 9 + 25) % 256));
-        QPainter sg(&m_shadow);
-        sg.setRenderHint(QPainter::Antialiasing);
-        sg.setPen(Qt::NoPen);
-        sg.setBrush(grad);
-        sg.drawEllipse(r);
-        m_shadowFor = QPoint(side, s);
-    }
+    // one shadow picture per size and offset, put down at whole pixels; it fades towards
+    // the disc's last pixel
+    const QImage& shadow = m_shadow.get(side, side - 1, ((9 + SHADOW_BASE - s) * 9 + 25) % 256);
     m_shown.clear();
     QPainter g(&ctl_board);
-    g.drawImage(cellLeft(x) + p + s, cellTop(y) + p + s, m_shadow);
+    g.drawImage(cellLeft(x) + p + s, cellTop(y) + p + s, shadow);
 }
 
 void TKQCCPaintCtrl::draw_StoneImage(int x, int y, const CSCCStone& cst)

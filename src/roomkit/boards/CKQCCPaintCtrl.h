@@ -138,8 +138,7 @@ private:
     QList<qint64> m_bgKey;
     // What ctl_board shows after redraw_All; empty once anything else is drawn on it.
     QByteArray m_shown;
-    QImage m_shadow; // one piece's shadow
-    QPoint m_shadowFor{-1, -1};
+    TKQPieceShadow m_shadow; // one piece's shadow
     QRect m_rect;
     QPointer<TKQCCPaintView> ctl_view;
 };

@@ -420,22 +420,8 @@ void TKQGoShowLayerCtrl::Paint_Stone(int posx, int posy, int stcol, bool isrepai
 void TKQGoShowLayerCtrl::paint_StoneShadow(QPainter& g, int posx, int posy)
 {
     const int c = cellSize(), p = BOARD_PRESIZE, s = now_shadow;
-    // One shadow picture per cell size and offset, painted at whole pixels.
-    if (m_shadowFor != QPoint(c, s)) {
-        m_shadow = QImage(std::max(1, c - 5), std::max(1, c - 5), QImage::Format_ARGB32_Premultiplied);
-        m_shadow.fill(Qt::transparent);
-        const QRectF r(0, 0, c - 6, c - 6);
-        QLinearGradient grad(r.topLeft(), r.bottomRight());
-        grad.setColorAt(0, QColor(0, 0, 0, 255));
-        grad.setColorAt(1, QColor(0, 0, 0, ((15 - s) * 9 + 5) & 0xFF));
-        QPainter sg(&m_shadow);
-        sg.setRenderHint(QPainter::Antialiasing);
-        sg.setPen(Qt::NoPen);
-        sg.setBrush(grad);
-        sg.drawEllipse(r);
-        m_shadowFor = QPoint(c, s);
-    }
-    g.drawImage(p + posx * c + s, p + posy * c + s, m_shadow);
+    // one shadow picture per cell size and offset, painted at whole pixels
+    g.drawImage(p + posx * c + s, p + posy * c + s, m_shadow.get(c - 6, c - 6, ((15 - s) * 9 + 5) & 0xFF));
 }
 
 void TKQGoShowLayerCtrl::Draw_ShaDow(int posx, int posy)

@@ -9,6 +9,8 @@
 // Geometry is integer arithmetic: W the layer width, p = BOARD_PRESIZE, c the cell size
 // (W - 2p) / go_road; point (x, y) owns the cell at (p + x*c, p + y*c) and its crossing
 // lies at the cell's centre.
+#include "roomkit/boards/CKQBoardLayers.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -182,9 +184,8 @@ private:
     // Stone pictures scaled to the cell, remade when the cell size changes.
     QImage m_scaledBk, m_scaledWt;
     int m_scaledFor = -1;
-    QImage m_shadow; // the shadow of one stone
+    TKQPieceShadow m_shadow; // the shadow of one stone
     QHash<quint64, TNumGlyph> m_numGlyphs;
-    QPoint m_shadowFor{-1, -1};
     // What the stone layer shows after a full redraw (the settings it was drawn with and
     // the colour of every point), empty once anything else is drawn on it.
     QByteArray m_stonesShown;
