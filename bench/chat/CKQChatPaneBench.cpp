@@ -35,10 +35,9 @@ constexpr int kPerTurn = 4;
 // A chat line of the hall as the pane gets it: a user's link, level and text.
 QString chatLine(int i)
 {
-    return TKQGoUtils::get_HtmlUsTextMsgString(QStringLiteral("user%1").arg(i % 97), QStringLiteral("Player %1").arg(i % 97),
-                                               QStringLiteral("5D"),
-                                               QStringLiteral("line %1: a move like that needs a reading of the corner").arg(i),
-                                               false);
+    return TKQGoUtils::get_HtmlUsTextMsgString(
+        QStringLiteral("user%1").arg(i % 97), QStringLiteral("Player %1").arg(i % 97), QStringLiteral("5D"),
+        QStringLiteral("line %1: a move like that needs a reading of the corner").arg(i), false);
 }
 
 QString jsString(const QString& s)
@@ -105,11 +104,12 @@ void BM_ChatPaneLines(benchmark::State& state)
             if (scriptPerLine) {
                 // a script of its own for every line, as the pane once ran it
                 pane->page()->runJavaScript(
-                    QStringLiteral("(function(h,keep){var b=document.body;if(!b)return;var n=b.childNodes.length;"
-                                   "b.insertAdjacentHTML('beforeend',h);var q=window.kqPaneLines||(window.kqPaneLines=[]);"
-                                   "var line=[];for(var i=n;i<b.childNodes.length;++i)line.push(b.childNodes[i]);"
-                                   "q.push(line);while(q.length>keep){var old=q.shift();for(var j=0;j<old.length;++j)"
-                                   "if(old[j].parentNode)old[j].parentNode.removeChild(old[j]);}})(%1,%2);")
+                    QStringLiteral(
+                        "(function(h,keep){var b=document.body;if(!b)return;var n=b.childNodes.length;"
+                        "b.insertAdjacentHTML('beforeend',h);var q=window.kqPaneLines||(window.kqPaneLines=[]);"
+                        "var line=[];for(var i=n;i<b.childNodes.length;++i)line.push(b.childNodes[i]);"
+                        "q.push(line);while(q.length>keep){var old=q.shift();for(var j=0;j<old.length;++j)"
+                        "if(old[j].parentNode)old[j].parentNode.removeChild(old[j]);}})(%1,%2);")
                         .arg(jsString(line))
                         .arg(TKQWebBSUtil::kKeptLines));
                 util.scroll_AutoToBottom();

@@ -6,7 +6,11 @@
 // Qt would render (and load the pictures it names).
 #include "CKQShellFixture.h"
 
+#include "area/CDlgZRCntOpe.h"
 #include "area/custom/CDlgCsmCntManage.h"
+#include "contest/CKQZRCntAreaModel.h"
+#include "kqserver/CKQLocalLeague.h"
+#include "shell/links/CKQContestLink.h"
 #include "community/CDlgZRUserMail.h"
 #include "lobby/CDialogRecShortMsg.h"
 #include "lobby/CFrameHall.h"
@@ -103,6 +107,22 @@ TEST_F(HostileWindowTest, NoWindowTheHallReachesShowsServerTextAsMarkup)
                 walk(QStringLiteral("mail %1 row %2").arg(list->objectName()).arg(r));
             }
     }
+
+    // The cards of the account (its group's name) and of the user with the hostile name.
+    for (const QString& id : {form->USER_INFO()->user_id, QStringLiteral("sample01")}) {
+        form->dotrs_ReqUserInfo(id, true);
+        walk(QStringLiteral("card of ") + id, 800);
+    }
+
+    // The participants' league window, once the account has registered for the league.
+    form->ContestLink()->bean().dSnd_JSPSCnt_AppPt(local->league()->leagues()[0].id);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !form->ContestLink()->model().ZRCnt_SelfPtPMng.get_AllSelfCntPtInfo().isEmpty(); }, 5000));
+    QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_7")), Qt::LeftButton);
+    auto* league = qobject_cast<TDlgZRCntOpe*>(form->ZRMDlg_Mnger.get_Dlg(TDlgZRCntOpe::DlgTypeId));
+    ASSERT_NE(league, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return league->isVisible(); }, 2000));
+    walk(QStringLiteral("league window"), 800);
 
     // "My contests": the console with each of the account's contests chosen.
     QAction* manage = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CsmCt_Mng");
