@@ -1,7 +1,9 @@
 // The real main window after a login to the local server's hostile texts: markup and
 // script in users' names, chat, rooms, the custom contests (the account owns them, so
 // "My contests" lists them), the league, the group, a mail and a short message. Every
-// window the hall reaches is walked, widget by widget, and none may show a server text
+// window the hall reaches (its pages, the tool strip's windows, the mail box, the users'
+// cards, the league window, every sample room entered, the organiser's console) is
+// walked, widget by widget, and none may show a server text
 // as rich text: a label taking it for markup, a tooltip or a list cell's tooltip that
 // Qt would render (and load the pictures it names).
 #include "CKQShellFixture.h"
@@ -9,6 +11,7 @@
 #include "area/CDlgZRCntOpe.h"
 #include "area/custom/CDlgCsmCntManage.h"
 #include "contest/CKQZRCntAreaModel.h"
+#include "kqserver/CKQLocalHall.h"
 #include "kqserver/CKQLocalLeague.h"
 #include "shell/links/CKQContestLink.h"
 #include "community/CDlgZRUserMail.h"
@@ -123,6 +126,14 @@ TEST_F(HostileWindowTest, NoWindowTheHallReachesShowsServerTextAsMarkup)
     ASSERT_NE(league, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return league->isVisible(); }, 2000));
     walk(QStringLiteral("league window"), 800);
+
+    // Every room of the sample hall entered (the hostile room's name and users among them).
+    for (const TKQLocalRoom& r : local->hall().rooms) {
+        form->dotrs_AppComInRoom(r.num);
+        walk(QStringLiteral("room %1").arg(r.num), 1000);
+    }
+    EXPECT_GE(form->get_AllRoomFrame().size(), 3) << "the sample rooms opened";
+    form->PageControl_Main()->setCurrentIndex(0);
 
     // "My contests": the console with each of the account's contests chosen.
     QAction* manage = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CsmCt_Mng");
