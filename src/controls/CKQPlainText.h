@@ -6,8 +6,11 @@
 // title treats "[*]" as the place of its modified mark.
 #include "core/CKQTextSafety.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -38,3 +41,11 @@ void KQSetPlainTitle(QWidget* window, const QString& text);
 // A message box whose title and text show as they stand; returns the button chosen.
 int KQPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                       QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+// Asks for a text with a question that shows as it stands; none when the user cancels.
+std::optional<QString> KQPlainAskText(QWidget* parent, const QString& title, const QString& question,
+                                      QLineEdit::EchoMode echo = QLineEdit::Normal);
+
+// Asks to choose one of items (shown as they stand) with such a question; its index, -1
+// when the user cancels.
+int KQPlainAskItem(QWidget* parent, const QString& title, const QString& question, const QStringList& items);
