@@ -1,7 +1,10 @@
 // Showing texts of any shape. BM_MailBody fills a reading pane as the mail box does (cut
 // at the write page's limit, break places in long runs) with a body of one unbroken word
 // or of words; BM_LaidOut lays a long word out with and without its break places, which
-// shows why they are given; BM_ChatLine builds a chat pane's line from a huge text. The
+// shows why they are given; BM_ChatLine builds a chat pane's line from a huge text,
+// BM_DiagramLine a diagram's line from a huge nickname and note; BM_ShortMessage fills
+// a received short message's text field as its window does (cut at what the server
+// passes on, break places in long runs) with one unbroken word or words. The
 // times are those of a person waiting: each is the fill and the layout of the pane.
 #include "controls/CKQGoUtilsWidgets.h"
 #include "core/CKQGoUtils.h"
@@ -10,6 +13,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
@@ -82,6 +86,35 @@ void BM_ChatLine(benchmark::State& state)
                                                                      QStringLiteral("5D"), text, true));
 }
 BENCHMARK(BM_ChatLine)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+
+void BM_DiagramLine(benchmark::State& state)
+{
+    const QString text = body(false, state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TKQGoUtils::get_HtmlUsScmDgmMsgString_InHall(
+            QStringLiteral("d1"), QStringLiteral("bob"), text, text, 0, QStringLiteral("5D"), QString()));
+}
+BENCHMARK(BM_DiagramLine)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+
+void BM_ShortMessage(benchmark::State& state)
+{
+    const QString text = body(state.range(0) != 0, state.range(1));
+    QPlainTextEdit edit;
+    edit.setReadOnly(true);
+    edit.resize(300, 120);
+    edit.show();
+    for (auto _ : state) {
+        edit.setPlainText(KQShownText(text, KQShortMessageMax));
+        benchmark::DoNotOptimize(edit.document()->documentLayout()->documentSize());
+        QApplication::processEvents();
+    }
+    state.counters["shown_chars"] = double(edit.toPlainText().size());
+}
+BENCHMARK(BM_ShortMessage)
+    ->ArgNames({"words", "chars"})
+    ->Args({0, 1 << 20})
+    ->Args({1, 1 << 20})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "area/CDlgZRCntOpe.h"
+#include "controls/CKQPlainText.h"
 
 #include "area/CKQAreaWidgets.h"
 #include "contest/CKQZRCntAreaModel.h"
@@ -690,7 +691,7 @@ void TDlgZRCntOpe::showSearched(const QString& usid, const QString& usnick, cons
         addRow(pg.contests, QStringList{c->get_ChsTypeShowStr()} + TKQZRCntOpeRules::contestRow(*c))
             ->setData(0, kRecordRole, c->zrcnt_seqid);
     m_filling = false;
-    Lbl_SchUser->setText(title);
+    KQSetPlainText(Lbl_SchUser, title);
     selectFirst(pg.contests);
     showDetails(pg, recordOf(pg.contests->currentItem()));
 }

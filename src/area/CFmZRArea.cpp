@@ -1,4 +1,5 @@
 #include "area/CFmZRArea.h"
+#include "controls/CKQPlainText.h"
 
 #include "area/CKQZRAreaLayout.h"
 #include "area/CKQZRLeagueButtons.h"
@@ -656,7 +657,7 @@ void TFmZRArea::fillCustom()
         it->setIcon(1, chessIcon(all[i]->zrcnt_chstype));
         // The row's hint is its further information, as plain text.
         for (int c = 0; c < cols.size(); ++c)
-            it->setToolTip(c, KQPlainToolTip(all[i]->zrcnt_allinfo));
+            KQSetPlainCellToolTip(it, c, all[i]->zrcnt_allinfo);
     }
     fitColumns(v, cols);
 }

@@ -2,23 +2,12 @@
 #include "area/CKQZRCsmExportAsk.h"
 
 #include "contest/CKQZRContestOBJ.h"
+#include "controls/CKQPlainText.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
-
-namespace {
-
-// A message box showing text as it stands (file and contest names are the user's).
-int plainBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
-{
-    QMessageBox box(icon, kqCntText("DTT_OUT"), text, buttons, owner);
-    box.setTextFormat(Qt::PlainText);
-    return box.exec();
-}
-
-} // namespace
 
 TKQZRCsmExport::TAsk KQCsmExportAsk(QWidget* parent)
 {
@@ -32,9 +21,12 @@ TKQZRCsmExport::TAsk KQCsmExportAsk(QWidget* parent)
     };
     ask.confirmReplace = [owner](const QString& path) {
         const QString text = kqCntFill("DTT_MSG_REPLACE", {QDir::toNativeSeparators(path)});
-        return plainBox(owner, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return KQPlainMessageBox(owner, QMessageBox::Question, kqCntText("DTT_OUT"), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
-    ask.tell = [owner](const QString& text) { plainBox(owner, QMessageBox::Information, text, QMessageBox::Ok); };
+    ask.tell = [owner](const QString& text) {
+        KQPlainMessageBox(owner, QMessageBox::Information, kqCntText("DTT_OUT"), text);
+    };
     return ask;
 }
 

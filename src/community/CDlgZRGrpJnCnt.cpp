@@ -1,4 +1,5 @@
 #include "community/CDlgZRGrpJnCnt.h"
+#include "controls/CKQPlainText.h"
 
 #include "beans/CKQGnrlContestBean.h"
 #include "community/CKQCommunityWidgets.h"
@@ -501,7 +502,7 @@ void TDlgZRGrpJnCnt::show_BchScrUsers(KQUsGrp_GUnit* branch)
     LstVw_BhScrCtUsLst->setEnabled(v.editable && open);
     LstVw_BhScrCtUsApp->setEnabled(v.editable && open);
     if (!v.note.isEmpty()) {
-        Lbl_ScrApp_UsNote->setText(v.note);
+        KQSetPlainText(Lbl_ScrApp_UsNote, v.note);
         Lbl_ScrApp_UsNote->show();
     }
     SBtn_CancelScrCnt->setEnabled(v.cancel && open);
@@ -529,7 +530,7 @@ TKQGrpJnCntRules::TPick TDlgZRGrpJnCnt::pickScore(QTreeWidgetItem* row)
         Lbl_ScrApp_UsScr->show();
     }
     if (!p.note.isEmpty()) {
-        Lbl_ScrApp_UsNote->setText(p.note);
+        KQSetPlainText(Lbl_ScrApp_UsNote, p.note);
         Lbl_ScrApp_UsNote->show();
     }
     SBtn_ScrCt_TsRgt->setEnabled(p.movable);
@@ -675,7 +676,7 @@ void TDlgZRGrpJnCnt::ini_DlgData_JSVtb()
 
 void TDlgZRGrpJnCnt::show_JSVtbInfo(TKQZRContestInfo* contest)
 {
-    Lbl_JSVtbApp_UsNote->setText(jsvtprgsus_note);
+    KQSetPlainText(Lbl_JSVtbApp_UsNote, jsvtprgsus_note);
     clearList(LstVw_BhUsApp_UsLst);
     clearList(LstVw_BhUsApp_UsCnt);
     SBtn_BHUst_TsRgt->setEnabled(false);
@@ -693,7 +694,7 @@ void TDlgZRGrpJnCnt::show_JSVtbInfo(TKQZRContestInfo* contest)
 
 TKQGrpJnCntRules::TPick TDlgZRGrpJnCnt::pickRoster(QTreeWidgetItem* row)
 {
-    Lbl_JSVtbApp_UsNote->setText(jsvtprgsus_note);
+    KQSetPlainText(Lbl_JSVtbApp_UsNote, jsvtprgsus_note);
     SBtn_BHUst_TsRgt->setEnabled(false);
     if (!row)
         return {};
@@ -707,7 +708,7 @@ TKQGrpJnCntRules::TPick TDlgZRGrpJnCnt::pickRoster(QTreeWidgetItem* row)
         return {};
     const TKQGrpJnCntRules::TPick p = TKQGrpJnCntRules::rosterPick(m_lang, rules(), *u, rosterBranch());
     if (!p.note.isEmpty())
-        Lbl_JSVtbApp_UsNote->setText(p.note);
+        KQSetPlainText(Lbl_JSVtbApp_UsNote, p.note);
     SBtn_BHUst_TsRgt->setEnabled(p.movable);
     return p;
 }
@@ -841,7 +842,7 @@ void TDlgZRGrpJnCnt::ntRec_AppScrPtp(qint32, const QStringList&)
         return;
     ini_DlgData_ScrApp();
     LstVw_BchLst->setEnabled(true);
-    Lbl_ScrApp_UsNote->setText(m_lang.USGP_CNT_RGSCCTOK);
+    KQSetPlainText(Lbl_ScrApp_UsNote, m_lang.USGP_CNT_RGSCCTOK);
     Lbl_ScrApp_UsNote->show();
 }
 

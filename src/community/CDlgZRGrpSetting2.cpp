@@ -1,4 +1,5 @@
 #include "community/CDlgZRGrpSetting2.h"
+#include "controls/CKQPlainText.h"
 
 #include "beans/CKQGnrlTrsBean.h"
 #include "community/CKQCommunityWidgets.h"
@@ -334,7 +335,7 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     SBtn_MsgGpSd = button(p7, QStringLiteral("SBtn_MsgGpSd"), lang.USGP_MSG_DOSND);
     Lbl_MsgGpSd_Nt = note(p7, QStringLiteral("Lbl_MsgGpSd_Nt"));
     gpmail_sdnt_val = m_rules.mailFeeNote(m_host.mailFree, m_host.mailFee, m_host.mailFeeText);
-    Lbl_MsgGpSd_Nt->setText(gpmail_sdnt_val);
+    KQSetPlainText(Lbl_MsgGpSd_Nt, gpmail_sdnt_val);
     auto* title7 = new QHBoxLayout;
     title7->addWidget(Edt_Sd_Title, 1);
     title7->addWidget(caption(p7, QStringLiteral(" ( ") + KQFillTemplate(lang.UMIL_INWD, {QStringLiteral("30")}) +
@@ -739,7 +740,7 @@ bool TDlgZRGrpSetting2::to_SetShow()
 void TDlgZRGrpSetting2::showPage(int page)
 {
     if (page == TKQGrpSettingRules::GroupMail)
-        Lbl_MsgGpSd_Nt->setText(gpmail_sdnt_val);
+        KQSetPlainText(Lbl_MsgGpSd_Nt, gpmail_sdnt_val);
     TKQPagedDlg::showPage(page);
 }
 

@@ -1,4 +1,5 @@
 #include "community/CFrameUsGrp.h"
+#include "controls/CKQPlainText.h"
 
 #include "groups/CKQGrpPanelRules.h"
 
@@ -176,7 +177,7 @@ void TFrameUsGrp::zrgrp_RecGpSfInfo(qint32 gid, const QString& gname, const QStr
 
 void TFrameUsGrp::reUpdate_GrpTitleDscShow()
 {
-    Label_GpShowCap->setText(m_model.get_GrpShowCap());
+    KQSetPlainText(Label_GpShowCap, m_model.get_GrpShowCap());
 }
 
 void TFrameUsGrp::do_RepaintTree()

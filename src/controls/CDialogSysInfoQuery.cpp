@@ -1,4 +1,5 @@
 #include "controls/CDialogSysInfoQuery.h"
+#include "controls/CKQPlainText.h"
 
 #include "controls/CKQGoDrawUtil.h"
 #include "controls/CKQImage.h"
@@ -197,7 +198,7 @@ TDialogSysInfoQuery3::TDialogSysInfoQuery3() : TDialogSysInfoQuery2(Query3)
 
 void TDialogSysInfoQuery3::set_NotNtChkStr(const QString& chkstr)
 {
-    Lbl_NotRmd->setText(chkstr);
+    KQSetPlainText(Lbl_NotRmd, chkstr);
     Lbl_NotRmd->adjustSize();
 }
 

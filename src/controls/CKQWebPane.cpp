@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimer>
+#include <algorithm>
 #include <QWebChannel>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -52,12 +54,18 @@ class TKQWebBridge : public QObject
 public:
     explicit TKQWebBridge(TKQWebPane* pane) : QObject(pane), m_pane(pane) {}
 
+Q_SIGNALS:
+    // Lines and clicks for the page, in order: [["line", html, keep] | ["click", id], ...].
+    // They travel as data, so the page compiles no script of its own for them.
+    void work(const QJsonArray& ops);
+
 public Q_SLOTS:
     void clicked(const QString& eventId, const QString& value) { m_pane->deliver(eventId, value); }
     void ready()
     {
         m_pane->m_ready = true;
         Q_EMIT m_pane->bridgeReadyChanged();
+        m_pane->flushWork();
     }
 
 private:
@@ -97,8 +105,34 @@ QString hookScript()
       }
     }
   }, true);
+  // The lines appended, each the nodes it added, oldest first: the oldest line goes
+  // whole and nothing else of the page is touched.
+  var lines = [];
+  function doWork(ops) {
+    var b = document.body;
+    if (!b) return;
+    for (var i = 0; i < ops.length; ++i) {
+      var op = ops[i];
+      if (op[0] === 'line') {
+        var n = b.childNodes.length;
+        b.insertAdjacentHTML('beforeend', op[1]);
+        var line = [];
+        for (var k = n; k < b.childNodes.length; ++k) line.push(b.childNodes[k]);
+        lines.push(line);
+        while (lines.length > op[2]) {
+          var old = lines.shift();
+          for (var j = 0; j < old.length; ++j)
+            if (old[j].parentNode) old[j].parentNode.removeChild(old[j]);
+        }
+      } else if (op[0] === 'click') {
+        var e = document.getElementById(op[1]);
+        if (e) e.click();
+      }
+    }
+  }
   new QWebChannel(qt.webChannelTransport, function (ch) {
     bridge = ch.objects.kqbridge;
+    bridge.work.connect(doWork);
     while (queue.length) { var q = queue.shift(); bridge.clicked(q[0], q[1]); }
     bridge.ready();
   });
@@ -243,6 +277,8 @@ void TKQWebPane::closeEvent(QCloseEvent* e)
 void TKQWebPane::loadHtml(const QString& html)
 {
     m_values.clear();
+    m_work.clear();
+    m_workLines = 0;
     if (!m_page) {
         m_html = html;
         m_url.clear();
@@ -250,6 +286,7 @@ void TKQWebPane::loadHtml(const QString& html)
         m_scripts.clear();
         return;
     }
+    m_ready = false; // until the new page's bridge says it is there
     // Based in the program folder, so that the pictures of its faces folder show.
     setHtml(html, QUrl::fromLocalFile(KQCoreSvc().programDir()));
 }
@@ -257,6 +294,8 @@ void TKQWebPane::loadHtml(const QString& html)
 void TKQWebPane::load(const QUrl& url)
 {
     m_values.clear();
+    m_work.clear();
+    m_workLines = 0;
     if (!m_page) {
         m_html.clear();
         m_url = url;
@@ -264,6 +303,7 @@ void TKQWebPane::load(const QUrl& url)
         m_scripts.clear();
         return;
     }
+    m_ready = false;
     QWebEngineView::load(url);
 }
 
@@ -296,6 +336,12 @@ void TKQWebPane::deliver(const QString& eventId, const QString& value)
 
 void TKQWebPane::clickElement(const QString& id)
 {
+    if (!m_work.empty()) {
+        // after the lines waiting to be appended; one click of an element stands for several
+        if (m_work.back().line || m_work.back().text != id)
+            m_work.push_back({false, id});
+        return;
+    }
     runScript(QStringLiteral("(function(){var e=document.getElementById(%1);if(e)e.click();})();").arg(jsString(id)));
 }
 
@@ -307,16 +353,33 @@ void TKQWebPane::appendToBody(const QString& fragment)
 
 void TKQWebPane::appendLine(const QString& fragment, int keep)
 {
-    // The nodes of every line are remembered in order, so that the oldest line goes
-    // whole and nothing else of the page is touched.
-    runScript(
-        QStringLiteral("(function(h,keep){var b=document.body;if(!b)return;var n=b.childNodes.length;"
-                       "b.insertAdjacentHTML('beforeend',h);var q=window.kqPaneLines||(window.kqPaneLines=[]);"
-                       "var line=[];for(var i=n;i<b.childNodes.length;++i)line.push(b.childNodes[i]);q.push(line);"
-                       "while(q.length>keep){var old=q.shift();for(var j=0;j<old.length;++j)"
-                       "if(old[j].parentNode)old[j].parentNode.removeChild(old[j]);}})(%1,%2);")
-            .arg(jsString(fragment))
-            .arg(keep));
+    // Lines given in one turn of the event loop go to the page together, as data to the
+    // one function of the page's bridge; of those, only the last keep can stay.
+    m_keep = std::max(keep, 1);
+    m_work.push_back({true, fragment});
+    ++m_workLines;
+    while (m_workLines > m_keep) {
+        m_workLines -= m_work.front().line ? 1 : 0;
+        m_work.pop_front();
+    }
+    if (!std::exchange(m_flushAsked, true))
+        QTimer::singleShot(0, this, [this] {
+            m_flushAsked = false;
+            flushWork();
+        });
+}
+
+void TKQWebPane::flushWork()
+{
+    // before the bridge is there (the page not yet made or still loading) the work waits
+    if (m_work.empty() || !m_page || !m_ready || !m_bridge)
+        return;
+    QJsonArray ops;
+    for (const TWork& w : std::exchange(m_work, {}))
+        ops.append(w.line ? QJsonArray{QStringLiteral("line"), w.text, m_keep}
+                          : QJsonArray{QStringLiteral("click"), w.text});
+    m_workLines = 0;
+    Q_EMIT static_cast<TKQWebBridge*>(m_bridge)->work(ops);
 }
 
 void TKQWebPane::setBodyFontFamily(const QString& family)

@@ -16,6 +16,7 @@
 
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <deque>
 #include <functional>
 
 class QWebChannel;
@@ -92,7 +93,8 @@ public:
     // Appends an HTML fragment to the page's body.
     void appendToBody(const QString& fragment);
     // Appends a fragment as one line of the page and removes the oldest lines appended
-    // so beyond the last keep.
+    // so beyond the last keep. Lines given together reach the page in one go, after the
+    // bridge is ready; a click asked for while lines wait comes after them.
     void appendLine(const QString& fragment, int keep);
     // Sets the font family of the page's body; an empty one gives back the page's own.
     void setBodyFontFamily(const QString& family);
@@ -116,6 +118,8 @@ private:
     void deliver(const QString& eventId, const QString& value);
     // Runs a script in the page's main world; before the page is made, after its load.
     void runScript(const QString& js);
+    // Hands the lines and clicks waiting to the page's bridge, when it is ready.
+    void flushWork();
 
     TKQWebPage* m_page = nullptr;
     QString m_html; // to load when the page is made, or
@@ -129,4 +133,13 @@ private:
     QHash<QString, QString> m_values;
     bool m_ready = false;
     QString m_bodyFont;
+    struct TWork
+    {
+        bool line; // a line to append, else an element to click
+        QString text;
+    };
+    std::deque<TWork> m_work; // for the bridge, in order
+    qsizetype m_workLines = 0;
+    int m_keep = 1;
+    bool m_flushAsked = false;
 };

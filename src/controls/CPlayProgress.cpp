@@ -1,4 +1,5 @@
 #include "controls/CPlayProgress.h"
+#include "controls/CKQPlainText.h"
 
 #include <QFrame>
 #include <QMouseEvent>
@@ -95,7 +96,7 @@ void TPlayProgress::set_PictureThumbHot(const QImage& pic)
 }
 void TPlayProgress::set_ToolTip(const QString& s)
 {
-    FThumb->setToolTip(s);
+    KQSetPlainToolTip(FThumb, s);
 }
 bool TPlayProgress::InnerBoxVisible() const
 {

@@ -1,4 +1,5 @@
 #include "controls/CSPanelSkinForm.h"
+#include "controls/CKQPlainText.h"
 
 #include "controls/CFormShadow.h"
 #include "controls/CKQCtrlPaint.h"
@@ -200,8 +201,8 @@ void TSPanelSkinForm::set_S_Title(const QString& v)
     if (v == FS_SSTitle)
         return;
     FS_SSTitle = v;
-    setWindowTitle(v);
-    Lab_Caption->setText(v);
+    KQSetPlainTitle(this, v);
+    KQSetPlainText(Lab_Caption, v);
     Lab_Caption->adjustSize();
     const int limit = Img_Min->x() - 36;
     if (Lab_Caption->width() > limit && limit > 0)

@@ -93,8 +93,9 @@ QString userLinkWithLevel(const QString& usid, const QString& usnick, const QStr
 {
     return QStringLiteral("<span style=\"color:blue;font-size:1.0em;\"><a ") +
            QStringLiteral(" style=cursor:hand onclick=set_pm(\"") + KQScriptStringEscape(usid) +
-           QStringLiteral("\")><u>") + KQHtmlEscape(usnick) + QStringLiteral("</u>&nbsp;&nbsp;(") + uslevelstr +
-           QStringLiteral(")") + QStringLiteral("</a></span>&nbsp;&gt;&nbsp;");
+           QStringLiteral("\")><u>") + KQHtmlEscape(KQCutText(usnick, KQNameShownMax)) +
+           QStringLiteral("</u>&nbsp;&nbsp;(") + uslevelstr + QStringLiteral(")") +
+           QStringLiteral("</a></span>&nbsp;&gt;&nbsp;");
 }
 
 // The user link with picture and level of the newer fragments; anchor is "<a  style"
@@ -106,7 +107,7 @@ QString userLinkWithPicture(const QString& anchor, const QString& usid, const QS
     if (!imgscr.isEmpty())
         s += imgscr + QStringLiteral("&nbsp;");
     s += anchor + QStringLiteral("=cursor:hand onclick=set_pm(\"") + KQScriptStringEscape(usid) +
-         QStringLiteral("\")><u>") + KQHtmlEscape(usnick) + QStringLiteral("</u>");
+         QStringLiteral("\")><u>") + KQHtmlEscape(KQCutText(usnick, KQNameShownMax)) + QStringLiteral("</u>");
     if (!uslevelstr.isEmpty())
         s += QStringLiteral("&nbsp;") + uslevelstr;
     return s + QStringLiteral("</a></span>&nbsp;&gt;&nbsp;");
@@ -137,7 +138,7 @@ QString hallDgmCaption(const QString& scmid, int chstype)
 
 QString noteBlock(const QString& note)
 {
-    return kLine + TKQGoUtils::get_HtmlTextFromMsgString(note) + QStringLiteral("</div>");
+    return kLine + TKQGoUtils::get_HtmlTextFromMsgString(KQCutText(note, KQNoteShownMax)) + QStringLiteral("</div>");
 }
 
 } // namespace
@@ -327,7 +328,7 @@ QString TKQGoUtils::get_HtmlUsTextMsgString_InGroup(const QString& usid, const Q
     const QString text = need_trs ? get_HtmlTextFromMsgString(KQCutText(ustext, KQChatTextMax)) : ustext;
     return kLine + QStringLiteral("<span style=\"color:blue;font-size:1.0em;\"><a ") +
            QStringLiteral(" style=cursor:hand onclick=set_pm(\"") + KQScriptStringEscape(usid) +
-           QStringLiteral("\")><u>") + KQHtmlEscape(usnick) + QStringLiteral("</u>") +
+           QStringLiteral("\")><u>") + KQHtmlEscape(KQCutText(usnick, KQNameShownMax)) + QStringLiteral("</u>") +
            QStringLiteral("</a></span>&nbsp;&gt;&nbsp;") + text + QStringLiteral("</div>");
 }
 
@@ -344,7 +345,7 @@ QString TKQGoUtils::get_HtmlUsTextMsgString_New(const QString& usid, const QStri
 QString TKQGoUtils::get_HtmlUsScmDgmMsgString(const QString& scmid, const QString& usid, const QString& usnick,
                                               const QString& uslevelstr, const QString& scmnote, bool issclRmOwner)
 {
-    const QString note = get_HtmlTextFromMsgString(scmnote);
+    const QString note = get_HtmlTextFromMsgString(KQCutText(scmnote, KQNoteShownMax));
     const QString caption =
         QStringLiteral(" ( ") + KQLang().CAP_SCMDGM + QStringLiteral("-") + KQHtmlEscape(scmid) + QStringLiteral(" )");
     const QString head = issclRmOwner ? ownerNote(note) : userLinkWithLevel(usid, usnick, uslevelstr) + note;
@@ -355,7 +356,7 @@ QString TKQGoUtils::get_HtmlUsScmDgmMsgString_New(const QString& scmid, const QS
                                                   const QString& uslevelstr, const QString& scmnote,
                                                   const QString& imgscr, bool issclRmOwner)
 {
-    const QString note = get_HtmlTextFromMsgString_New(scmnote);
+    const QString note = get_HtmlTextFromMsgString_New(KQCutText(scmnote, KQNoteShownMax));
     const QString caption =
         QStringLiteral(" ( ") + KQLang().CAP_SCMDGM + QStringLiteral("-") + KQHtmlEscape(scmid) + QStringLiteral(" )");
     const QString head = issclRmOwner
@@ -369,8 +370,9 @@ QString TKQGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(const QString& scmid, const
 {
     return kLine + QStringLiteral("<span style=\"color:blue;font-size:1.0em;\"><a ") +
            QStringLiteral(" style=cursor:hand onclick=set_pm(\"") + KQScriptStringEscape(usid) +
-           QStringLiteral("\")><u>") + KQHtmlEscape(usnick) + QStringLiteral("</u>") +
-           QStringLiteral("</a></span>&nbsp;&gt;&nbsp;") + get_HtmlTextFromMsgString_New(scmnote) +
+           QStringLiteral("\")><u>") + KQHtmlEscape(KQCutText(usnick, KQNameShownMax)) + QStringLiteral("</u>") +
+           QStringLiteral("</a></span>&nbsp;&gt;&nbsp;") +
+           get_HtmlTextFromMsgString_New(KQCutText(scmnote, KQNoteShownMax)) +
            dgmLink(scmid, hallDgmCaption(scmid, chstype));
 }
 
@@ -379,7 +381,8 @@ QString TKQGoUtils::get_HtmlUsScmDgmMsgString_InHall(const QString& scmid, const
                                                      const QString& imgscr)
 {
     return kLine + userLinkWithPicture(QStringLiteral("<a style"), usid, usnick, uslevelstr, imgscr) +
-           get_HtmlTextFromMsgString(scmnote) + dgmLink(scmid, hallDgmCaption(scmid, chstype));
+           get_HtmlTextFromMsgString(KQCutText(scmnote, KQNoteShownMax)) +
+           dgmLink(scmid, hallDgmCaption(scmid, chstype));
 }
 
 QString TKQGoUtils::get_HtmlSystemInfoString(const QString& msg, const QString& msgcolor)
@@ -436,5 +439,5 @@ QString TKQGoUtils::get_HtmlBocVYDgmOnlyText(const QString& stxt)
 
 QString TKQGoUtils::get_HtmlBocVYDgmShow(int dgmidx, const QString& scmid, const QString& scmnote)
 {
-    return kLine + get_HtmlTextFromMsgString(scmnote) + bocDgmLink(scmid, dgmidx);
+    return kLine + get_HtmlTextFromMsgString(KQCutText(scmnote, KQNoteShownMax)) + bocDgmLink(scmid, dgmidx);
 }

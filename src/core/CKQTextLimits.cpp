@@ -20,6 +20,11 @@ QString KQCutText(const QString& text, qsizetype maxLength)
     return text.left(keep) + KQCutMark;
 }
 
+QString KQShownText(const QString& text, qsizetype maxLength)
+{
+    return KQBreakLongRuns(KQCutText(text, maxLength));
+}
+
 QString KQBreakLongRuns(const QString& text, qsizetype run)
 {
     run = qMax<qsizetype>(1, run);

@@ -9,6 +9,15 @@
 // The longest chat line a user may send (the hall's chat; the rooms take less).
 inline constexpr qsizetype KQChatTextMax = 200;
 
+// A nickname as windows show it: longer than any account's name; a longer one is cut.
+inline constexpr qsizetype KQNameShownMax = 64;
+
+// A note a user gives with a diagram, as the panes show it.
+inline constexpr qsizetype KQNoteShownMax = 1000;
+
+// The longest short message the server passes on from one user to another.
+inline constexpr qsizetype KQShortMessageMax = 500;
+
 // The mark that ends a text that was cut.
 inline constexpr QChar KQCutMark = QChar(0x2026);
 
@@ -21,3 +30,7 @@ QString KQCutText(const QString& text, qsizetype maxLength);
 // a line end (run at least 1), so that a layout may wrap there; texts without such a
 // run come back unchanged.
 QString KQBreakLongRuns(const QString& text, qsizetype run = 40);
+
+// A user's text as a window lays it out: cut at maxLength (KQCutText), long runs given
+// break places (KQBreakLongRuns).
+QString KQShownText(const QString& text, qsizetype maxLength);

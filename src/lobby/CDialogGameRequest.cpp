@@ -1,4 +1,5 @@
 #include "lobby/CDialogGameRequest.h"
+#include "controls/CKQPlainText.h"
 
 #include "core/CKQCoreServices.h"
 #include "lobby/CKQLobbyWidgets.h"
@@ -199,8 +200,8 @@ void TDialogGameRequest::set_Rule(const TKQGOGameRuleInfo& rule)
 
 void TDialogGameRequest::set_User(const QString& requester, const QString& accepter)
 {
-    Label_Requester->setText(requester);
-    Label_Accepter->setText(accepter);
+    KQSetPlainText(Label_Requester, requester);
+    KQSetPlainText(Label_Accepter, accepter);
 }
 
 void TDialogGameRequest::showEvent(QShowEvent* event)

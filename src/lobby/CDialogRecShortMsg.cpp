@@ -1,5 +1,7 @@
 #include "lobby/CDialogRecShortMsg.h"
 
+#include "core/CKQTextLimits.h"
+
 #include "lobby/CKQLobbyWidgets.h"
 
 #include "controls/CKQGoUtilsWidgets.h"
@@ -79,9 +81,10 @@ void TDialogRecShortMsg::set_UsInfo(const QString& usid, const QString& usnick, 
 {
     sdus_id = usid;
     Edit_SdID->setText(usid);
-    Edit_SdNick->setText(usnick);
-    Lbl_AddPs->setText(QString(KQLang().CAP_SET_ADUSTOPS).replace(QStringLiteral("%1%"), usnick));
-    Memo_RecMsg->setPlainText(usmsg);
+    const QString nick = KQCutText(usnick, KQNameShownMax);
+    Edit_SdNick->setText(nick);
+    Lbl_AddPs->setText(QString(KQLang().CAP_SET_ADUSTOPS).replace(QStringLiteral("%1%"), nick));
+    Memo_RecMsg->setPlainText(KQShownText(usmsg, KQShortMessageMax));
     Btn_OK->setEnabled(canrep);
 }
 

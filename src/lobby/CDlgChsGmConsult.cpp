@@ -1,4 +1,5 @@
 #include "lobby/CDlgChsGmConsult.h"
+#include "controls/CKQPlainText.h"
 
 #include "core/CKQCoreServices.h"
 #include "lobby/CKQGameRequestRules.h"
@@ -149,8 +150,8 @@ void TDlgChsGmConsult::set_Levels(int ownLevel, int otherLevel)
 
 void TDlgChsGmConsult::set_UserNick(const QString& requester, const QString& accepter)
 {
-    Label_Requester->setText(requester);
-    Label_Accepter->setText(accepter);
+    KQSetPlainText(Label_Requester, requester);
+    KQSetPlainText(Label_Accepter, accepter);
 }
 
 void TDlgChsGmConsult::showEvent(QShowEvent* event)

@@ -1,4 +1,5 @@
 #include "lobby/CFrameLogin.h"
+#include "controls/CKQPlainText.h"
 
 #include "controls/CDialogFaceImgs.h"
 #include "controls/CKQControlsHost.h"
@@ -385,8 +386,8 @@ void TFrameLogin::do_SetPnlSkn(const TKQGoServerListDic& list, const QString& ro
     }
     const auto& routes = list.Server_List[size_t(idx)]->Server_Rount;
     if (routes.size() > 1) {
-        Lbl_NtRd1->setText(routes[0].SRount_Name);
-        Lbl_NtRd2->setText(routes[1].SRount_Name);
+        KQSetPlainText(Lbl_NtRd1, routes[0].SRount_Name);
+        KQSetPlainText(Lbl_NtRd2, routes[1].SRount_Name);
         const bool second = !routeHint.isEmpty() && routes[1].SRount_IP == routeHint;
         (second ? RdNt_2 : RdNt_1)->setChecked(true);
         Pnl_NtRnd->show();

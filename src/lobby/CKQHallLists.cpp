@@ -1,5 +1,7 @@
 #include "lobby/CKQHallLists.h"
 
+#include "core/CKQTextLimits.h"
+
 #include "core/CKQColor.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQTextSafety.h"
@@ -653,7 +655,7 @@ QVariant TKQHallUserModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         switch (col) {
         case 1:
-            return u->user_nickname;
+            return KQCutText(u->user_nickname, KQNameShownMax);
         case 2:
             return TKQGoUserInfo::getUserLevelString(u->user_level);
         case 3:

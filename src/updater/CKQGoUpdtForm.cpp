@@ -311,10 +311,14 @@ void TKQGoUpdtForm::opt_Error(qint32 /*code*/)
     if (!m_refused.isEmpty()) {
         // The files that are there are kept whole: the user may start them as they are.
         const QString text = KQRefusalQuestion(m_refused, LNG_OWN);
-        const bool start = m_setup.askStartClient
-                               ? m_setup.askStartClient(text)
-                               : QMessageBox::question(isVisible() ? this : nullptr, windowTitle(), text,
-                                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        // Shown as text: the question names files of the update server.
+        const auto ask = [this](const QString& question) {
+            QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                            isVisible() ? this : nullptr);
+            box.setTextFormat(Qt::PlainText);
+            return box.exec() == QMessageBox::Yes;
+        };
+        const bool start = m_setup.askStartClient ? m_setup.askStartClient(text) : ask(text);
         if (start && !m_finished) {
             to_RunKQGo();
             return;

@@ -98,6 +98,30 @@ TEST_F(WebPaneTest, ClickElementAndAppendToBody)
     EXPECT_EQ(pane.paramValue("hd_pmt"), "late");
 }
 
+// Lines appended in a burst reach the page in order, only the last ones kept stay (a
+// line of several nodes goes whole), and a click asked for after them sees them all.
+TEST_F(WebPaneTest, AppendedLinesKeepTheLastAndAClickFollowsThem)
+{
+    load("<html><body><input type='hidden' id='auto_scroll' "
+         "onclick=\"document.title='seen '+document.querySelectorAll('.l').length\"></body></html>");
+    for (int i = 1; i <= 10; ++i)
+        pane.appendLine(QStringLiteral("<p class='l' id='p%1'>%1</p><b class='l' id='b%1'>%1</b>").arg(i), 3);
+    pane.clickElement("auto_scroll");
+    QTRY_COMPARE_WITH_TIMEOUT(runJs(pane, "document.title").toString(), QString("seen 6"), 10000);
+    EXPECT_EQ(runJs(pane, "Array.from(document.querySelectorAll('.l')).map(e => e.id).join()").toString(),
+              "p8,b8,p9,b9,p10,b10");
+    pane.appendLine("<p class='l' id='p11'>11</p>", 3);
+    QTRY_COMPARE_WITH_TIMEOUT(runJs(pane, "document.querySelectorAll('#p11').length").toInt(), 1, 10000);
+    EXPECT_EQ(runJs(pane, "Array.from(document.querySelectorAll('.l')).map(e => e.id).join()").toString(),
+              "p9,b9,p10,b10,p11");
+    // a new page starts with none of the old page's lines
+    pane.appendLine("<p class='l' id='gone'>x</p>", 3);
+    load("<html><body><p class='l' id='fresh'>f</p></body></html>");
+    pane.appendLine("<p class='l' id='p12'>12</p>", 3);
+    QTRY_COMPARE_WITH_TIMEOUT(runJs(pane, "document.querySelectorAll('#p12').length").toInt(), 1, 10000);
+    EXPECT_EQ(runJs(pane, "Array.from(document.querySelectorAll('.l')).map(e => e.id).join()").toString(), "fresh,p12");
+}
+
 // While pages are held, panes shown keep their text and scripts; let go, the panes on
 // the screen make their pages and show them, a hidden one still waits for its showing.
 TEST(WebPaneHold, PanesShownWhileHeldMakeTheirPagesWhenLetGo)

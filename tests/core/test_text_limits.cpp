@@ -1,5 +1,8 @@
 // Cutting a text at its length limit with a mark, and break places in long runs.
+#include "core/CKQGoUtils.h"
 #include "core/CKQTextLimits.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,56 @@ TEST(TextLimits, LongRunsGetBreakPlacesAndOtherTextsStay)
     QString shown = KQBreakLongRuns(word);
     EXPECT_GT(shown.size(), word.size());
     EXPECT_EQ(shown.remove(QChar(0x200B)), word);
+}
+
+// Every pane line made of a user's name or note stays small whatever their length: a huge
+// name or note is cut with the mark (the name at the shown length, the note at its own).
+TEST(TextLimits, PaneLinesCutHugeNamesAndNotes)
+{
+    const QString huge(1 << 20, QLatin1Char('n'));
+    const QString id = QStringLiteral("u1"), level = QStringLiteral("5D"), dgm = QStringLiteral("d1");
+    struct Case
+    {
+        const char* name;
+        std::function<QString(const QString& nick, const QString& note)> line;
+    };
+    const Case cases[] = {
+        {"chat", [&](const QString& n,
+                     const QString& t) { return TKQGoUtils::get_HtmlUsTextMsgString(id, n, level, t, true); }},
+        {"group chat", [&](const QString& n,
+                           const QString& t) { return TKQGoUtils::get_HtmlUsTextMsgString_InGroup(id, n, t, true); }},
+        {"room chat",
+         [&](const QString& n, const QString& t) {
+             return TKQGoUtils::get_HtmlUsTextMsgString_New(id, n, level, t, false, QString(), true);
+         }},
+        {"diagram",
+         [&](const QString& n, const QString& t) {
+             return TKQGoUtils::get_HtmlUsScmDgmMsgString(dgm, id, n, level, t, false);
+         }},
+        {"room diagram",
+         [&](const QString& n, const QString& t) {
+             return TKQGoUtils::get_HtmlUsScmDgmMsgString_New(dgm, id, n, level, t, QString(), false);
+         }},
+        {"group diagram",
+         [&](const QString& n, const QString& t) {
+             return TKQGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(dgm, id, n, t, 0);
+         }},
+        {"hall diagram",
+         [&](const QString& n, const QString& t) {
+             return TKQGoUtils::get_HtmlUsScmDgmMsgString_InHall(dgm, id, n, t, 0, level, QString());
+         }},
+        {"broadcast diagram",
+         [&](const QString&, const QString& t) { return TKQGoUtils::get_HtmlBocVYDgmShow(1, dgm, t); }},
+    };
+    for (const Case& c : cases) {
+        const QString nameLine = c.line(huge, QStringLiteral("hi"));
+        const QString noteLine = c.line(QStringLiteral("bob"), huge);
+        EXPECT_LT(nameLine.size(), 4 * KQNoteShownMax) << c.name;
+        EXPECT_LT(noteLine.size(), 4 * KQNoteShownMax) << c.name;
+        EXPECT_TRUE(noteLine.contains(KQCutMark)) << c.name;
+        const bool showsName = QString::fromLatin1(c.name) != QLatin1String("broadcast diagram");
+        EXPECT_EQ(nameLine.contains(QString(KQNameShownMax - 1, QLatin1Char('n')) + KQCutMark), showsName) << c.name;
+    }
 }
 
 } // namespace

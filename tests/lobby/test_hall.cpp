@@ -3,6 +3,7 @@
 #include "CKQLobbyTestKit.h"
 #include "lobby/CDialogIptPwdToRm.h"
 #include "lobby/CDialogRecShortMsg.h"
+#include "core/CKQTextLimits.h"
 #include "lobby/CFrameHall.h"
 #include "support/KQShot.h"
 
@@ -580,6 +581,14 @@ TEST_F(HallTest, ShortMessageReplyAndBlockingOnClose)
     TDialogRecShortMsg dlg(host, &hall, nullptr);
     dlg.set_UsInfo(QStringLiteral("x"), QString(), false, QStringLiteral("?"));
     EXPECT_FALSE(dlg.Btn_OK->isEnabled());
+    // A message and a name longer than the server passes on are cut with the mark, and
+    // one unbroken word gets break places, so that the window shows at once.
+    const QString word(1 << 20, QLatin1Char('w'));
+    dlg.set_UsInfo(QStringLiteral("x"), word, false, word);
+    const QString shown = dlg.Memo_RecMsg->toPlainText();
+    EXPECT_TRUE(shown.endsWith(KQCutMark));
+    EXPECT_EQ(QString(shown).remove(QChar(0x200B)).size(), KQShortMessageMax);
+    EXPECT_EQ(dlg.Edit_SdNick->text().size(), KQNameShownMax);
 }
 
 TEST_F(HallTest, RowMenusSendWhatTheirPageMeans)

@@ -120,7 +120,7 @@ public:
     QString addContest(TContest c);
     // The contest area's six sample custom contests in full: open for registration, the
     // series match and the two-side cup with limits, money and registrants.
-    void addSamples();
+    void addSamples(bool hostile = false);
     // The group two-side cup, group relay and multi-round open of those samples with
     // registrants, sides or teams, money, standings and rounds (CKQLocalCustomGroup.cpp).
     void addGroupSamples();

@@ -3,6 +3,7 @@
 // contest managers' operations (revoke, destroy, room deletion, registration on behalf
 // of users). A manager's request from anyone else is refused with the service's code.
 #include "CKQLocalCustom.h"
+#include "CKQLocalHostile.h"
 
 #include "CKQLocalArea.h"
 #include "CKQLocalWire.h"
@@ -39,7 +40,7 @@ QString TKQLocalCustom::addContest(TContest c)
     return c.id;
 }
 
-void TKQLocalCustom::addSamples()
+void TKQLocalCustom::addSamples(bool hostile)
 {
     const std::pair<qint32, const char*> samples[] = {{11, "Series match"},       {12, "Two-side cup"},
                                                       {13, "Group two-side cup"}, {14, "Group relay"},
@@ -49,10 +50,10 @@ void TKQLocalCustom::addSamples()
         c.type = type;
         c.chess = 0;
         c.id = TKQLocalArea::sampleCustomId(codeOfType(type));
-        c.name = QString::fromLatin1(name);
+        c.name = hostile ? KQLocalHostile::text(name) : QString::fromLatin1(name);
         c.owner = QStringLiteral("sample1");
         c.ownerNick = QStringLiteral("sample1");
-        c.allNote = QStringLiteral("A sample contest of this server.");
+        c.allNote = hostile ? KQLocalHostile::text("note") : QStringLiteral("A sample contest of this server.");
         c.sides = type == 14 ? 2 : type <= 13 ? 2 : 0;
         if (c.sides)
             c.teams = {QStringLiteral("East"), QStringLiteral("West")};

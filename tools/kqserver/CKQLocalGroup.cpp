@@ -1,4 +1,5 @@
 #include "CKQLocalGroup.h"
+#include "CKQLocalHostile.h"
 
 #include "CKQLocalWire.h"
 
@@ -20,6 +21,15 @@ TKQLocalGroup::TKQLocalGroup(TSend send, TOnline online)
     // Two sample members who are never online.
     m_members.insert(QStringLiteral("sample01"), {QStringLiteral("sample01"), QStringLiteral("Aoki"), 1});
     m_members.insert(QStringLiteral("sample02"), {QStringLiteral("sample02"), QStringLiteral("Brandt"), 2});
+}
+
+void TKQLocalGroup::useHostileNames()
+{
+    m_name = KQLocalHostile::text("group");
+    m_branches[1] = KQLocalHostile::text("branch");
+    for (TMember& m : m_members)
+        if (m.id.startsWith(QLatin1String("sample")))
+            m.nick = KQLocalHostile::text("member");
 }
 
 const QList<qint32>& TKQLocalGroup::requests()

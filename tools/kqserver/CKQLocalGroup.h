@@ -22,6 +22,8 @@
 class TKQLocalGroup
 {
 public:
+    // The group's, its branches' and its sample members' names become hostile texts.
+    void useHostileNames();
     static constexpr qint32 Id = 400;
     static constexpr qint32 NotAllowed = 13001; // the requester may not do that
     static constexpr qint32 Logo = 3;           // the group's logo number (from 1)

@@ -341,12 +341,12 @@ void TKQLocalLeague::handle(const QString& userId, const TKQGONETSERMessage& m)
     }
 }
 
-void TKQLocalLeague::addSample()
+void TKQLocalLeague::addSample(const QString& name)
 {
     TLeague l;
     l.chess = 0;
     l.id = QStringLiteral("1~0~1~2026~%1~2026-12-27").arg(m_next++);
-    l.allinfo = QStringLiteral("Local Go league");
+    l.allinfo = name;
     for (int i = 0; i < LevelsPerLeague; ++i) {
         TLevel v;
         v.code = 21 + i;

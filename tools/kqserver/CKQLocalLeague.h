@@ -86,7 +86,7 @@ public:
 
     const QList<TLeague>& leagues() const { return m_leagues; }
     // The sample data's personal Go league, its levels open for registration.
-    void addSample();
+    void addSample(const QString& name = QStringLiteral("Local Go league"));
     // A user logged in: every league reaches him.
     void loggedIn(const QString& userId);
     // A user's contest score in a game: the level he may enter follows it.

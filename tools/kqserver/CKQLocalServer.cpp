@@ -1,4 +1,5 @@
 #include "CKQLocalServer.h"
+#include "CKQLocalHostile.h"
 
 #include "CKQLocalWire.h"
 
@@ -121,6 +122,8 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
                                                      const TKQGONETSERObject* body) { sendTo(id, type, op, body); },
                                               [this](const QString& id) { return sessionOf(id) != nullptr; });
     m_group->setMoney(m_money.get());
+    if (m_opt.hostileTexts)
+        m_group->useHostileNames();
     m_group->setLeft([this](const QString& id) {
         if (m_hall.users.contains(id)) {
             m_hall.users[id].group = 0;
@@ -206,12 +209,12 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         });
     m_league->set_ScoreOf([this](const QString& id, qint32 chess) { return m_area->score(id, chess); });
     if (m_opt.sampleCustom) {
-        m_custom->addSamples();
+        m_custom->addSamples(m_opt.hostileTexts);
         m_custom->addGroupSamples();
     }
     m_league->set_Users(findUser, [this](const QString& id) { return m_hall.users.value(id).nick; });
     if (m_opt.sampleLeague)
-        m_league->addSample();
+        m_league->addSample(m_opt.hostileTexts ? KQLocalHostile::text("league") : QStringLiteral("Local Go league"));
     makeCustomGames();
     // A league pairing whose players are both ready plays its game in a contest room.
     m_league->set_OpenGame(
@@ -622,6 +625,13 @@ void TKQLocalServer::sendLoginInformation(TSession& s)
            I(qint32(m_ready.value(KQChessType::Chess).size()))));
     if (m_opt.hostileTexts)
         send(s, T_BROADCAST, 902, Q(I(kHallChat), S(QStringLiteral("sample01")), S(kHostileChat)));
+    if (m_opt.hostileTexts && !m_hostileMailed.contains(s.userId)) {
+        m_hostileMailed.insert(s.userId);
+        // a mail and a short message of another user, once an account
+        m_mail->deliver(QStringLiteral("sample01"), s.userId, KQLocalHostile::text("mail title"),
+                        KQLocalHostile::text("mail body"), TKQLocalMail::Received, 1);
+        send(s, T_REPLY, 152, Q(S(QStringLiteral("sample01")), S(KQLocalHostile::text("short message"))));
+    }
     send(s, T_REPLY, 115, N());
 }
 

@@ -50,7 +50,7 @@ struct TKQLocalServerOptions
     // Faults for tests.
     qint32 dropAtOperation = -1;   // close the connection when this operation arrives
     qint32 garbleAtOperation = -1; // answer this operation with a garbled frame first
-    bool hostileTexts = false;     // HTML and script in nicknames, chat and room texts
+    bool hostileTexts = false;     // HTML and script in the texts of users, rooms, contests, group and mail
     bool silent = false;           // accept connections, read, never answer
     qint32 stallAtOperation = -1;  // from this operation on, read that connection and never answer it
     // A contest game: two players, then watchers; it begins once all are logged in.
@@ -338,6 +338,7 @@ private:
     bool isManager(const QString& userId) const { return m_opt.managers.contains(userId); }
     QSet<QPair<qint32, QString>> m_forbidden; // (room, user): the owner forbade his chat there
     QSet<QString> m_banned;                   // users whose chat a manager forbade everywhere
+    QSet<QString> m_hostileMailed;            // accounts given the hostile mail and short message
     QSet<QPair<qint32, QString>> m_keptOut;   // (room, user): removed, may not come back in
     void onGroup(TSession& s, const TKQGONETSERMessage& m);
     // A player's lost connection during a game of a play room (CKQLocalServerAbsent.cpp): the

@@ -70,7 +70,9 @@ int main(int argc, char** argv)
          QStringLiteral("op")},
         {QStringLiteral("garble-at"), QStringLiteral("Send a garbled frame when this operation arrives."),
          QStringLiteral("op")},
-        {QStringLiteral("hostile"), QStringLiteral("Put HTML and script into nicknames, chat and room texts.")},
+        {QStringLiteral("hostile"),
+         QStringLiteral(
+             "Put HTML and script into nicknames, chat, room, contest, league, group, mail and short-message texts.")},
         {QStringLiteral("silent"), QStringLiteral("Accept connections and never answer.")},
         {QStringLiteral("stall-at"),
          QStringLiteral("When this operation arrives, keep reading that connection and never answer it again."),

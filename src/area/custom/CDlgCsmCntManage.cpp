@@ -1,4 +1,5 @@
 #include "area/custom/CDlgCsmCntManage.h"
+#include "controls/CKQPlainText.h"
 
 #include "area/CKQAreaWidgets.h"
 #include "area/CDlgCmRgsUsOpeDb.h"
@@ -545,7 +546,7 @@ void TDlgCsmCntManage::addLstVw_CntInfo(const TKQZRContestInfo& base)
     }
     row->setText(1, base.zrcnt_chstypeshow);
     row->setText(2, base.zrcnt_name);
-    row->setToolTip(2, KQPlainToolTip(base.zrcnt_name));
+    KQSetPlainCellToolTip(row, 2, base.zrcnt_name);
     row->setText(3, base.get_CsmCtSStr_Stage());
     row->setText(4, TKQZRCsmCntClrInfo::get_CsmCntTpStr(base.zrcnt_type));
     for (int c = 1; c < 5; ++c)

@@ -1,4 +1,5 @@
 #include "area/custom/CDlgCsmCtIFPlg.h"
+#include "controls/CKQPlainText.h"
 
 #include "area/CKQAreaWidgets.h"
 #include "area/custom/CKQToggleLabel.h"
@@ -478,7 +479,7 @@ void TDlgCsmCtIFPlg::to_ShowCntClrInfo(const TKQZRCsmCntClrInfo* rec)
     cnt_seqid = rec->zrcsmct_seqid;
     // The manager reads the contest by its name; the id stays at hand in the tip.
     Edt_Cnt_SeqId->setText(rec->zrcsmct_name.isEmpty() ? cnt_seqid : rec->zrcsmct_name);
-    Edt_Cnt_SeqId->setToolTip(cnt_seqid);
+    KQSetPlainToolTip(Edt_Cnt_SeqId, cnt_seqid);
     const TKQZRContestInfo* base = m_host.plg_Base(cnt_seqid);
     const QString nameCap = m_lang.get_TextByKey(QStringLiteral("ZRCNT_LVCLM_CNTNAME"));
     if (base) {

@@ -1,4 +1,5 @@
 #include "area/custom/CDlgCsmCtIfTwoSide.h"
+#include "controls/CKQPlainText.h"
 
 #include "area/CKQAreaWidgets.h"
 #include "contest/CKQZRContestInfo.h"
@@ -323,8 +324,8 @@ void TDlgCsmCtIfTwoSide::fillTwoSide(const TKQZRCsmCntClrInfo& c)
     const QString side1 = c.zrcsmct_gpnmlist.value(0), side2 = c.zrcsmct_gpnmlist.value(1);
     Edt_BsIf_SetA->setText(side1);
     Edt_BsIf_SetB->setText(side2);
-    Lbl_UsLmtA->setText(side1);
-    Lbl_UsLmtB->setText(side2);
+    KQSetPlainText(Lbl_UsLmtA, side1);
+    KQSetPlainText(Lbl_UsLmtB, side2);
     bool detailsA = false, detailsB = false;
     Edt_BsIf_UsLmtA->setText(TKQZRCsmInfoRules::limitText(c.zrcsmct_rrgslist.value(0).csmctrgs_mark, detailsA));
     Edt_BsIf_UsLmtB->setText(TKQZRCsmInfoRules::limitText(c.zrcsmct_rrgslist.value(1).csmctrgs_mark, detailsB));

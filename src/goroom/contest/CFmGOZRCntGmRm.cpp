@@ -1,4 +1,5 @@
 #include "goroom/contest/CFmGOZRCntGmRm.h"
+#include "controls/CKQPlainText.h"
 
 #include "beans/CKQGnrlTrsBean.h"
 #include "controls/CKQGoDrawUtil.h"
@@ -459,8 +460,8 @@ void TFmGOZRCntGmRm::set_GmUsRmShowInfo()
         return u.user_nickname + QStringLiteral(" ( ") + TKQGoUserInfo::getUserLevelString(u.user_level) +
                QStringLiteral(" )");
     };
-    Label_BlackName->setText(name(blackUser()));
-    Label_WhiteName->setText(name(whiteUser()));
+    KQSetPlainText(Label_BlackName, name(blackUser()));
+    KQSetPlainText(Label_WhiteName, name(whiteUser()));
     SpTm_BK->set_S_Time(GM_RuleInfo.time_base);
     SpTm_WT->set_S_Time(GM_RuleInfo.time_base);
     SpTm_BK->set_S_Enabled(true);
@@ -548,8 +549,8 @@ void TFmGOZRCntGmRm::set_Players(const QString& us1id, const QString& us1nick, q
 
 void TFmGOZRCntGmRm::show_Waiting(const QString& us1nick, const QString& us2nick, qint32 /*dwsdct*/)
 {
-    Label_BlackName->setText(us1nick);
-    Label_WhiteName->setText(us2nick);
+    KQSetPlainText(Label_BlackName, us1nick);
+    KQSetPlainText(Label_WhiteName, us2nick);
 }
 
 void TFmGOZRCntGmRm::set_Rule(qint32 stmall, qint32 stmsnd, qint32 stmcut)

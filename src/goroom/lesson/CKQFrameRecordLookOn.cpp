@@ -1,4 +1,5 @@
 #include "goroom/lesson/CKQFrameRecordLookOn.h"
+#include "controls/CKQPlainText.h"
 
 #include "controls/CKQWebPane.h"
 #include "core/CKQCoreServices.h"
@@ -330,11 +331,11 @@ void TFrameRecordLookOn::soundOff()
 void TFrameRecordLookOn::show_RecordLabels()
 {
     const TKQGoSGFInfo& r = *Mng_LookOn->SGF_Info;
-    Label_BKNick->setText(r.game_black);
-    Label_WTNick->setText(r.game_white);
+    KQSetPlainText(Label_BKNick, r.game_black);
+    KQSetPlainText(Label_WTNick, r.game_white);
     Label_GmType->setText(KQLessonUi::handicapText(r));
     Label_GmCount->setText(QString::number(r.stone_id.size()));
-    Label_GMResult->setText(r.get_ResultString());
+    KQSetPlainText(Label_GMResult, r.get_ResultString());
 }
 
 void TFrameRecordLookOn::clear_RecordLabels()

@@ -1,4 +1,5 @@
 #include "goroom/play/CKQGoPlayRoomParts.h"
+#include "controls/CKQPlainText.h"
 
 #include "core/CKQGoUserInfo.h"
 #include "roomkit/money/CDlgBetInfo.h"
@@ -82,7 +83,7 @@ public:
     void show_ReviewHolder(const QString& nick) override
     {
         p.Review_Holder = nick;
-        r.Label_ChgUsNick->setText(nick);
+        KQSetPlainText(r.Label_ChgUsNick, nick);
         // The user who takes control gets the tools, also a watcher whose strip was hidden.
         if (r.manager().Is_DiscussOwner && !r.Panel_Bottom->isVisibleTo(&r)) {
             r.Panel_Bottom->setVisible(true);

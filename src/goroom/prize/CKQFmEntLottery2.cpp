@@ -1,4 +1,5 @@
 #include "goroom/prize/CKQFmEntLottery2.h"
+#include "controls/CKQPlainText.h"
 
 #include "beans/CKQGnrlTrsBean.h"
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -286,11 +287,11 @@ void TFmEntLottery2::reFresh_Buttons()
     if (!own || own->ustype_CanMnyZRCntRm())
         return;
     if (!loty_canbuy) {
-        Lbl_BuyNote->setText(m_host->LANG_DIC().LTRD_LTMSG_LOTOVER);
+        KQSetPlainText(Lbl_BuyNote, m_host->LANG_DIC().LTRD_LTMSG_LOTOVER);
         return;
     }
     const qint64 rest = KQLottery::remaining(TKQPrizeBuyer::of(*own), loty_selfbuy_all);
-    Lbl_BuyNote->setText(KQFillTemplate(m_host->LANG_DIC().LTRD_LTBUYNT, {money(rest)}));
+    KQSetPlainText(Lbl_BuyNote, KQFillTemplate(m_host->LANG_DIC().LTRD_LTBUYNT, {money(rest)}));
     Btn_Buy->setEnabled(rest > 0);
 }
 
@@ -314,7 +315,7 @@ void TFmEntLottery2::do_BuyLotStone()
             m_bean->dSnd_BuyLottery(get_RoomNum(), sel_st_idx, qint32(c.count));
         return;
     case KQLottery::Buy::Closed:
-        Lbl_BuyNote->setText(c.message);
+        KQSetPlainText(Lbl_BuyNote, c.message);
         m_host->Show_KQFMsgDlg(c.message);
         break;
     case KQLottery::Buy::NoMoney:

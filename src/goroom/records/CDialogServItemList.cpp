@@ -1,4 +1,5 @@
 #include "goroom/records/CDialogServItemList.h"
+#include "controls/CKQPlainText.h"
 
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/host/CKQRoomHost.h"
@@ -7,7 +8,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -77,10 +77,7 @@ TKQServItemListDlg::TKQServItemListDlg(TKQRoomHost* host, TKQGoTrsBeanSend::Send
     , m_kind(std::move(kind))
 {
     askPassword = [this](const QString& caption) -> std::optional<QString> {
-        bool ok = false;
-        const QString pwd =
-            QInputDialog::getText(this, m_host->LANG_DIC().APP_TITLE, caption, QLineEdit::Password, QString(), &ok);
-        return ok ? std::optional<QString>(pwd) : std::nullopt;
+        return KQPlainAskText(this, m_host->LANG_DIC().APP_TITLE, caption, QLineEdit::Password);
     };
     ini_Controls();
 }

@@ -1,4 +1,5 @@
 #include "goroom/records/CFrameSGFMaker.h"
+#include "controls/CKQPlainText.h"
 
 #include "goroom/records/CKQGoRecordListDlg.h"
 #include "goroom/records/CKQGoRecordRoomKit.h"
@@ -21,7 +22,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,10 +60,7 @@ TFrameSGFMaker::TFrameSGFMaker(TKQRoomHost* host, TKQGoResourceMIX* resmix, QWid
         return QFileDialog::getOpenFileNames(this, QString(), folder, filter);
     };
     askGame = [this](const QString& question, const QStringList& games) {
-        bool ok = false;
-        const QString chosen =
-            QInputDialog::getItem(this, m_host->LANG_DIC().USPOS_RMSGFMK, question, games, 0, false, &ok);
-        return ok ? int(games.indexOf(chosen)) : -1;
+        return KQPlainAskItem(this, m_host->LANG_DIC().USPOS_RMSGFMK, question, games);
     };
     ini_Controls();
     m_boardPanel->onPlaceButtons = [this](int w, int h) {

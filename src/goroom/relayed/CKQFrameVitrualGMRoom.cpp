@@ -1,4 +1,5 @@
 #include "goroom/relayed/CKQFrameVitrualGMRoom.h"
+#include "controls/CKQPlainText.h"
 
 #include "controls/CKQEventHook.h"
 #include "roomkit/relayed/CKQDlgEditGmTime.h"
@@ -340,8 +341,8 @@ void TFrameVitrualGMRoom::dts_NRvGmStart(bool isok)
     }
     GM_Mode = 2;
     reset_OpeBtnEnabled();
-    Lbl_BKUser->setText(UserNm_BK);
-    Lbl_WTUser->setText(UserNm_WT);
+    KQSetPlainText(Lbl_BKUser, UserNm_BK);
+    KQSetPlainText(Lbl_WTUser, UserNm_WT);
     VirGm_Mng->set_GmStart();
     clockBK = clockWT = TKQVRGmClock::fromRule(rule);
     gm_Started();
@@ -586,8 +587,8 @@ void TFrameVitrualGMRoom::ini_VRGmInfo(const QString& bkname, const QString& bkf
     if (GM_Mode == 1)
         return;
     VirGm_Mng->ini_StonesInfo(19, 0, strec);
-    Lbl_BKUser->setText(UserNm_BK);
-    Lbl_WTUser->setText(UserNm_WT);
+    KQSetPlainText(Lbl_BKUser, UserNm_BK);
+    KQSetPlainText(Lbl_WTUser, UserNm_WT);
     if (GM_Mode == 2)
         gm_Started();
     else if (GM_Mode == 3)

@@ -1,4 +1,5 @@
 #include "roomkit/broadcast/CKQChessBocRoom.h"
+#include "controls/CKQPlainText.h"
 
 #include "core/CKQGoUserInfo.h"
 #include "controls/CKQControlsHost.h"
@@ -386,8 +387,8 @@ void TKQChessBocRoom::set_GameInfoShow(const TKQChessBocGameInfo& gminfo)
 {
     const TKQGOLangDic& L = lang();
     Boc_GmInfo = gminfo;
-    Label_RedName->setText(firstCaption() + QStringLiteral(" : ") + gminfo.firstNick);
-    Label_BlackName->setText(secondCaption() + QStringLiteral(" : ") + gminfo.secondNick);
+    KQSetPlainText(Label_RedName, firstCaption() + QStringLiteral(" : ") + gminfo.firstNick);
+    KQSetPlainText(Label_BlackName, secondCaption() + QStringLiteral(" : ") + gminfo.secondNick);
     Memo_GmInfo->setPlainText(KQChessBocRoom::infoLines(gminfo, firstCaption(), secondCaption(), L.BOC_GMLMTM,
                                                         L.BOC_GMLMSTPTM, L.BOC_GMLMSEC, L.BOC_GMLMSCT)
                                   .join(QLatin1Char('\n')));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <utility>
 
 namespace {
@@ -107,8 +108,13 @@ void TKQWebBSUtil::add_WebShowMsg(const QString& html)
         return;
     }
     WebBs_SShow->appendLine(html, kKeptLines);
-    if (m_autoScroll)
-        scroll_AutoToBottom();
+    if (m_autoScroll && !std::exchange(m_scrollAsked, true))
+        // once after the lines of this turn, which the pane hands on together
+        QTimer::singleShot(0, this, [this] {
+            m_scrollAsked = false;
+            if (m_autoScroll)
+                scroll_AutoToBottom();
+        });
 }
 
 QString TKQWebBSUtil::shownText() const

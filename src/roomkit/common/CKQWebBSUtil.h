@@ -98,4 +98,5 @@ private:
     QStringList m_hooked;  // the event elements this object hooked
     bool m_loaded = false;
     bool m_autoScroll = true;
+    bool m_scrollAsked = false; // a scroll to the bottom waits for the end of this turn
 };

@@ -1,4 +1,5 @@
 #include "roomkit/contest/CKQCntGmRoom.h"
+#include "controls/CKQPlainText.h"
 
 #include "controls/CKQGoDrawUtil.h"
 #include "controls/CKQImgGdiBitBtn.h"
@@ -520,8 +521,8 @@ void TKQCntGmRoom::set_GmUsRmShowInfo()
         return level.isEmpty() ? u.user_nickname
                                : u.user_nickname + QStringLiteral(" ( ") + level + QStringLiteral(" )");
     };
-    Label_FstName->setText(name(fstUser()));
-    Label_SctName->setText(name(sctUser()));
+    KQSetPlainText(Label_FstName, name(fstUser()));
+    KQSetPlainText(Label_SctName, name(sctUser()));
     Label_FstSecTime->setText(n(GM_RuleInfo.time_sec));
     Label_SctSecTime->setText(n(GM_RuleInfo.time_sec));
 }
@@ -585,8 +586,8 @@ void TKQCntGmRoom::show_Waiting(const QString& us1nick, const QString& us2nick, 
     // The server's count stands, also when it is over (a countdown still running stops at
     // its next second).
     Int_GmDwCnt = dwsdct;
-    Label_SctName->setText(us2nick);
-    Label_FstName->setText(us1nick);
+    KQSetPlainText(Label_SctName, us2nick);
+    KQSetPlainText(Label_FstName, us1nick);
 }
 
 void TKQCntGmRoom::enter_PlayRoom(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,

@@ -1,4 +1,5 @@
 #include "roomkit/money/CDlgBetInfo.h"
+#include "controls/CKQPlainText.h"
 
 #include "controls/CKQControlsHost.h"
 #include "controls/CKQImage.h"
@@ -68,8 +69,8 @@ void TDlgBetInfo::ini_BetInfo(int rmnum, int chesstype, int wtmny, const QString
     const TKQGoResourceMIX* res = KQCtrlHost().RES_MIX();
     if (res && pic < res->bet_clrinfo_vscp.size())
         Image_CpUser->set_Picture(res->bet_clrinfo_vscp[pic]);
-    Label_FstNick->setText(fstusnick);
-    Label_SctNick->setText(sctusnick);
+    KQSetPlainText(Label_FstNick, fstusnick);
+    KQSetPlainText(Label_SctNick, sctusnick);
 
     const int w = Image_BetRate->width(), h = Image_BetRate->height();
     const TKQBetRules::Shares s = TKQBetRules::betShares(allmny, fstmny, w);

@@ -2,6 +2,7 @@
 // The members of TKQChessPlayRoomOf; included by a game's room source, which then
 // instantiates the template for its traits.
 #include "core/CKQGoUserInfo.h"
+#include "controls/CKQPlainText.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
@@ -161,8 +162,8 @@ void TKQChessPlayRoomOf<T>::set_PlayerDisplay(const QString& fstnick, qint32 fst
     bk_nickname_show = bknick;
     gm_uslv_fst = fstlev;
     gm_uslv_bk = bklev;
-    Label_FstName->setText(T::nameLabel(fstnick, fstlev));
-    Label_BlackName->setText(T::nameLabel(bknick, bklev));
+    KQSetPlainText(Label_FstName, T::nameLabel(fstnick, fstlev));
+    KQSetPlainText(Label_BlackName, T::nameLabel(bknick, bklev));
 }
 
 template <class T>

@@ -1,4 +1,5 @@
 #include "roomkit/relayed/CKQChessVRGmRoom.h"
+#include "controls/CKQPlainText.h"
 
 #include "controls/CKQEventHook.h"
 #include "resources/CKQGOLangDic.h"
@@ -370,8 +371,8 @@ void TKQChessVRGmRoom::dts_NRvGmStart(bool isok)
         m_host->Show_KQFMsgDlg(l.MSG_VRGMINFOUPFAIL);
         return;
     }
-    Label_BKUserName->setText(UserNm_BK);
-    Label_FstUserName->setText(UserNm_Fst);
+    KQSetPlainText(Label_BKUserName, UserNm_BK);
+    KQSetPlainText(Label_FstUserName, UserNm_Fst);
     GM_Mode = 2;
     set_BtnsByGmMode();
     board().vr_Start();
@@ -595,8 +596,8 @@ void TKQChessVRGmRoom::ini_Entry(const TKQChessVRGmEntry& e)
 
 void TKQChessVRGmRoom::entered_Board()
 {
-    Label_BKUserName->setText(UserNm_BK);
-    Label_FstUserName->setText(UserNm_Fst);
+    KQSetPlainText(Label_BKUserName, UserNm_BK);
+    KQSetPlainText(Label_FstUserName, UserNm_Fst);
     if (GM_Mode == 2)
         gm_Running();
     else if (GM_Mode == 3)

@@ -1,4 +1,5 @@
 #include "shell/dialogs/CDlgSmallDlgs.h"
+#include "controls/CKQPlainText.h"
 
 #include "controls/CKQGoUtilsWidgets.h"
 #include "roomkit/common/CKQACMWave.h"
@@ -118,7 +119,7 @@ TDlgMsgNtInput::TDlgMsgNtInput(const TKQGOLangDic& lang, QWidget* parent) : TSPa
 void TDlgMsgNtInput::setNoteMsg(int maxsz, const QString& notestr)
 {
     m_maxsz = maxsz;
-    Lbl_Note->setText(notestr);
+    KQSetPlainText(Lbl_Note, notestr);
 }
 
 bool TDlgMsgNtInput::eventFilter(QObject* watched, QEvent* event)
@@ -324,7 +325,7 @@ TDlgCntRemind::TDlgCntRemind(const TKQGOLangDic& lang, const TKQGoResourceMIX* r
 void TDlgCntRemind::Set_ShowMsg(const QString& smsg)
 {
     set_S_Title(smsg);
-    Label_Info->setText(QStringLiteral("    ") + smsg);
+    KQSetPlainText(Label_Info, QStringLiteral("    ") + smsg);
 }
 
 void TDlgCntRemind::showEvent(QShowEvent* event)

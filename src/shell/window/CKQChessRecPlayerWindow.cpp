@@ -1,4 +1,5 @@
 #include "shell/window/CKQChessRecPlayerWindow.h"
+#include "controls/CKQPlainText.h"
 
 #include "core/CKQCoreServices.h"
 #include "lobby/CDialogIptPwdToRm.h"
@@ -114,7 +115,7 @@ QString TKQChessRecPlayerWindow::winProgramDir() const
 std::optional<QString> TKQChessRecPlayerWindow::winPassword(QWidget* over, const QString& caption)
 {
     TDialogIptPwdToRm dlg(over);
-    dlg.setWindowTitle(caption);
+    KQSetPlainTitle(&dlg, caption);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.Edit_Pwd->text();

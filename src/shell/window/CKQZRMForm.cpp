@@ -1,4 +1,5 @@
 #include "platform/CKQIniFile.h"
+#include "controls/CKQPlainText.h"
 #include "shell/window/CKQZRMForm.h"
 
 #include "area/CKQZRAreaLayout.h"
@@ -2190,7 +2191,7 @@ void TZRMForm::set_MFormSkinPic(const QImage& picture)
 void TZRMForm::setMainTitle(const QString& title)
 {
     set_S_Title(title);
-    setWindowTitle(title);
+    KQSetPlainTitle(this, title);
 }
 
 void TZRMForm::reDraw_RightTools()
