@@ -50,14 +50,7 @@ QString verdictResult(qint32 resid);
 QString timeOutResult(const QString& usid, const QString& redId);
 
 // The tab and window title.
-struct TitleInputs
-{
-    qint32 roomId = 0;
-    bool discussing = false;
-    QString blackLabel, redLabel;
-    qint32 gameType = 2;
-    QString result; // the record's result code, empty when none
-};
+using TitleInputs = KQPlayRoomRules::ChessTitleInputs;
 QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in);
 
 // The game-start line: the own colour and who moves first.

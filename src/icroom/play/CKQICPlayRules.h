@@ -41,14 +41,7 @@ qint32 winnerOf(const QString& result);
 qint32 get_GmOverFlashID(const QString& result, qint32 localColour);
 
 // The tab and window title.
-struct TitleInputs
-{
-    qint32 roomId = 0;
-    bool discussing = false;
-    QString whiteLabel, blackLabel;
-    qint32 gameType = 2;
-    QString result; // the record's result code, empty when none
-};
+using TitleInputs = KQPlayRoomRules::ChessTitleInputs;
 QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in);
 
 // The game-start line: the own colour and who moves first (white).
