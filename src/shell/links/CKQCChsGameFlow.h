@@ -47,7 +47,8 @@ struct KQCChsFlowGame : KQCCUserFigures
     static constexpr bool TellRematchRefusal = false;
 };
 
-class TKQCChsGameFlow : public TKQChessGameFlowBase<KQCChsFlowGame, IKQCChsGameFlowHost>, KQ_CHS_FLOW_RECEIVER_BASES(C)
+class TKQCChsGameFlow : public TKQChessGameFlowBase<KQCChsFlowGame, IKQCChsGameFlowHost>,
+                        public KQ_CHS_FLOW_RECEIVER_BASES(C)
 {
 public:
     TKQCChsGameFlow(IKQCChsGameFlowHost& host, TKQCChsTrsBean& bean);

@@ -24,7 +24,8 @@
     X(cls, dotrs_Crt##G##ChsGameRoom,                                                                                  \
       (qint32 roomid, qint32 gametype, const QString& user_room, const QString& user_challenger),                      \
       createGameRoom(roomid, gametype, user_room, user_challenger))                                                    \
-    X(cls, dotrs_##G##ChsRecGmConsult, (qint32 roomid, const Rule& ruleinfo), askAboutProposal(roomid, ruleinfo, true)) \
+    X(cls, dotrs_##G##ChsRecGmConsult, (qint32 roomid, const Rule& ruleinfo),                                          \
+      askAboutProposal(roomid, ruleinfo, true))                                                                        \
     X(cls, dotrs_##G##ChsRecEditGmConsult, (qint32 roomid, const Rule& ruleinfo),                                      \
       askAboutProposal(roomid, ruleinfo, false))                                                                       \
     X(cls, dotrs_##G##ChsRecGmConsultResult, (qint32 roomid, bool rst), recConsultResult(roomid, rst))                 \
@@ -88,8 +89,9 @@
 
 // The receiver families a game's flow serves (the lessons', records', relayed games',
 // broadcasts' and contests' messages are other links').
+// (Written after the first "public", as the class's further bases.)
 #define KQ_CHS_FLOW_RECEIVER_BASES(G)                                                                                  \
-    public TKQ##G##ChsSetupReceiver, public TKQ##G##ChsPlayReceiver, public TKQ##G##ChsRoomsReceiver,                  \
+    TKQ##G##ChsSetupReceiver, public TKQ##G##ChsPlayReceiver, public TKQ##G##ChsRoomsReceiver,                         \
         public TKQ##G##ChsRematchReceiver, public TKQ##G##ChsReviewReceiver, public TKQ##G##ChsDisconnectReceiver,     \
         public TKQ##G##ChsMovesReceiver
 

@@ -48,7 +48,8 @@ struct KQIChsFlowGame : KQICUserFigures
     static constexpr bool TellRematchRefusal = true;
 };
 
-class TKQIChsGameFlow : public TKQChessGameFlowBase<KQIChsFlowGame, IKQIChsGameFlowHost>, KQ_CHS_FLOW_RECEIVER_BASES(I)
+class TKQIChsGameFlow : public TKQChessGameFlowBase<KQIChsFlowGame, IKQIChsGameFlowHost>,
+                        public KQ_CHS_FLOW_RECEIVER_BASES(I)
 {
 public:
     TKQIChsGameFlow(IKQIChsGameFlowHost& host, TKQIChsTrsBean& bean);
