@@ -7,6 +7,7 @@
 // flow over the game's board manager, rule and record is TKQChessPlayRoomOf's
 // (CKQChessPlayRoomOf.h); each game derives its room from that and brings the rest of
 // its form, its moves and what its rules say alone.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
@@ -126,6 +127,11 @@ class TKQChessPlayRoom : public TKQGoFrameInterface, public IKQRoomChat, public 
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: no manager is called from it.
+    bool can_CallManager() const override { return false; }
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     using Nav = KQChessReviewNav;
     // The game's review transactions; nav by the step (KQChessReviewNav's order).
     struct ReviewTrs
