@@ -1,7 +1,7 @@
-// The Chinese-chess game flow beside a fake host: the answers to a game request
-// (invitations off, blocked, busy, unknown challenger refused rather than left
-// waiting, accepted), the colours of a proposal turned to the local side, the owner's
-// start with a drawn colour and the first mover, and the answer to the own proposal.
+// The Chinese-chess game flow beside a fake host: the invitation's text, the colours of a
+// proposal turned to the local side, the owner's start with a drawn colour and the first
+// mover, and the answer to the own proposal (the answers to a game request, alike for
+// both games, are in test_chess_flows.cpp).
 #include "beans/CKQCChsTrsBean.h"
 #include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
@@ -31,38 +31,6 @@ TKQCChsGameRuleInfo rule(qint32 colour)
 }
 
 } // namespace
-
-TEST(CChsFlow, AnswersToAGameRequest)
-{
-    struct Case
-    {
-        const char* name;
-        std::function<void(THost&)> setUp;
-        QString asker;
-        QString answer;
-        bool command;
-    };
-    const Case cases[] = {
-        {"invitations off", [](THost& h) { h.invites = false; }, "bob", "1", false},
-        {"blocked", [](THost& h) { h.blockedIds << "bob"; }, "bob", "2", true},
-        {"busy", [](THost& h) { h.isBusy = true; }, "bob", "5", false},
-        {"unknown challenger", [](THost&) {}, "ghost", "1", false},
-        {"refused", [](THost& h) { h.invitationAnswer = 2; }, "bob", "1", false},
-        {"not answered", [](THost& h) { h.invitationAnswer = 3; }, "bob", "2", false},
-        {"window hidden", [](THost& h) { h.visible = false; }, "bob", "2", false},
-        {"accepted", [](THost&) {}, "bob", "0", false},
-    };
-    for (const Case& c : cases) {
-        Fixture f;
-        c.setUp(f.host);
-        f.flow.dotrs_CChsRecGMApply(c.asker);
-        ASSERT_EQ(f.port.sent.size(), 1) << c.name;
-        EXPECT_EQ(f.port.sent[0].first, KQTrs::TKQGONTAct_CChsRspGameApply) << c.name;
-        EXPECT_EQ(f.port.sent[0].second, (QStringList{c.answer, c.asker})) << c.name;
-        EXPECT_EQ(!f.host.commands.isEmpty(), c.command) << c.name;
-        EXPECT_FALSE(f.host.apping) << c.name;
-    }
-}
 
 // The invitation names the asker, his level and each count with its word, apart.
 TEST(CChsFlow, TheInvitationSaysWhoAsksInWordsApart)
