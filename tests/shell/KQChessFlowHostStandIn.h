@@ -131,3 +131,13 @@ Rule KQChessFlowRule(qint32 colour)
 {
     return KQChessRoomRule<Rule>(colour, Rule{}.regt_count);
 }
+
+// A game's flow beside the stand-in host, with its bean on the recording port.
+template <class Host, class Bean, class Flow>
+struct TKQChessFlowFixture
+{
+    Host host;
+    TKQChessFlowPort port;
+    Bean bean{port};
+    Flow flow{host, bean};
+};

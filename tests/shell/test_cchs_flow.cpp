@@ -16,14 +16,7 @@
 namespace {
 
 using THost = TKQChessFlowHostStandIn<IKQCChsGameFlowHost, TFrameCCHSPlayRoom, TKQCChsGameRuleInfo>;
-
-struct Fixture
-{
-    THost host;
-    TKQChessFlowPort port;
-    TKQCChsTrsBean bean{port};
-    TKQCChsGameFlow flow{host, bean};
-};
+using Fixture = TKQChessFlowFixture<THost, TKQCChsTrsBean, TKQCChsGameFlow>;
 
 TKQCChsGameRuleInfo rule(qint32 colour)
 {

@@ -32,13 +32,7 @@ struct IChsGame
 };
 
 template <class G>
-struct Fixture
-{
-    typename G::Host host;
-    TKQChessFlowPort port;
-    typename G::Bean bean{port};
-    typename G::Flow flow{host, bean};
-};
+using Fixture = TKQChessFlowFixture<typename G::Host, typename G::Bean, typename G::Flow>;
 
 template <class G>
 class ChessFlow : public ::testing::Test

@@ -18,16 +18,8 @@
 
 namespace {
 
-struct THost : TKQChessFlowHostStandIn<IKQIChsGameFlowHost, TFrameICHSPlayRoom, TKQIChsGameRuleInfo>
-{};
-
-struct Fixture
-{
-    THost host;
-    TKQChessFlowPort port;
-    TKQIChsTrsBean bean{port};
-    TKQIChsGameFlow flow{host, bean};
-};
+using THost = TKQChessFlowHostStandIn<IKQIChsGameFlowHost, TFrameICHSPlayRoom, TKQIChsGameRuleInfo>;
+using Fixture = TKQChessFlowFixture<THost, TKQIChsTrsBean, TKQIChsGameFlow>;
 
 TKQIChsGameRuleInfo rule(qint32 colour)
 {
