@@ -27,16 +27,7 @@ struct KQCCUserFigures
 namespace KQCCPlayRules {
 
 // The rules every play room shares (red is the first colour).
-using KQPlayRoomRules::clockCaptions;
-using KQPlayRoomRules::drawOfferText;
-using KQPlayRoomRules::heartbeatColour;
-using KQPlayRoomRules::MaxDrawOffers;
-using KQPlayRoomRules::PanelLayout;
-using KQPlayRoomRules::panelLayout;
-using KQPlayRoomRules::playerOrder;
-using KQPlayRoomRules::regretLine;
-using KQPlayRoomRules::returnColour;
-using KQPlayRoomRules::ruleInfoLines;
+using namespace KQPlayRoomRules;
 
 // The animation of a result, compared in upper case; localColour 0 for a watcher.
 // -1 for "NOUSE".

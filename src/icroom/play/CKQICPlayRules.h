@@ -23,16 +23,7 @@ struct KQICUserFigures
 namespace KQICPlayRules {
 
 // The rules every play room shares (white is the first colour).
-using KQPlayRoomRules::clockCaptions;
-using KQPlayRoomRules::drawOfferText;
-using KQPlayRoomRules::heartbeatColour;
-using KQPlayRoomRules::MaxDrawOffers;
-using KQPlayRoomRules::PanelLayout;
-using KQPlayRoomRules::panelLayout;
-using KQPlayRoomRules::playerOrder;
-using KQPlayRoomRules::regretLine;
-using KQPlayRoomRules::returnColour;
-using KQPlayRoomRules::ruleInfoLines;
+using namespace KQPlayRoomRules;
 
 // Who won by a result code, compared in upper case: 1 white, 2 black, 3 drawn, 0 a
 // void game ("NOUSE", "REVOKE") or a code this program does not know.
