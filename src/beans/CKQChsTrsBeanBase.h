@@ -211,3 +211,322 @@ private:
     TKQTrsSendPort& m_port;
     const TKQChsTrsCodes& m_codes;
 };
+
+// The senders of one game's bean (G: C Chinese chess, I chess), pasted into the bean's
+// class, each over its game's rule: the requests, rules and the start; the rematch (and
+// that of a continued game), the draw by rule, a new play room and the disconnection
+// time-out; the post-game review; a user's stored records (a page of usid's, one by its
+// id); the commentator's board, his diagrams (at record index stidx by usid: the record
+// text, which may be empty, the marks, the note), leaving his room keeping the broadcast
+// (paused) or ending it, and leaving an audience room; the server record lists (a page by
+// search key, text, room and page index, and one record for the room: the review room's
+// request for a room below 0, else the room's; a broadcast record only for the review
+// room); the relayed-game console (the game's information, start, take-back, a remark at
+// move index stidx, the end with its text, other information and result 1 the first side
+// wins, 2 black, 3 draw, 4 none, saving, leaving keeping the room or dissolving it, the
+// broadcaster); the teacher's lesson board (one operation with its values after the room
+// number) and a new lesson room. The moves differ between the games and are each bean's.
+#define KQ_CHS_BEAN_SENDERS(G)                                                                                         \
+    /* requests, rules and the start */                                                                                \
+    void dotrs_##G##ChsGMApply(const QString& userid)                                                                  \
+    {                                                                                                                  \
+        applyGame(userid);                                                                                             \
+    }                                                                                                                  \
+    void dotrs_##G##ChsSdRspGMApply(qint32 resint, const QString& userid)                                              \
+    {                                                                                                                  \
+        answerGameApply(resint, userid);                                                                               \
+    }                                                                                                                  \
+    void dSnd_GmTpSel_##G##C(qint32 gmtp, const QString& usid)                                                         \
+    {                                                                                                                  \
+        selectGameType(gmtp, usid);                                                                                    \
+    }                                                                                                                  \
+    void dotrs_##G##ChsSdGmConsult(qint32 roomid, const TKQ##G##ChsGameRuleInfo& rule)                                 \
+    {                                                                                                                  \
+        proposeRule(false, roomid, rule);                                                                              \
+    }                                                                                                                  \
+    void dotrs_##G##ChsSdGmConsultResult(bool refused, qint32 roomid)                                                  \
+    {                                                                                                                  \
+        answerRule(refused, roomid);                                                                                   \
+    }                                                                                                                  \
+    void dotrs_##G##ChsSdEditGmConsult(qint32 roomid, const TKQ##G##ChsGameRuleInfo& rule)                             \
+    {                                                                                                                  \
+        proposeRule(true, roomid, rule);                                                                               \
+    }                                                                                                                  \
+    void dotrs_##G##ChsSdGMPlayStart(qint32 roomid, const QString& firstuser)                                          \
+    {                                                                                                                  \
+        startGame(roomid, firstuser);                                                                                  \
+    }                                                                                                                  \
+    /* rematch, draw by rule, disconnection */                                                                         \
+    void dotrs_##G##ChsRmOwnerRspReGm(qint32 rmid, bool isok)                                                          \
+    {                                                                                                                  \
+        answerRematch(true, false, rmid, isok);                                                                        \
+    }                                                                                                                  \
+    void dotrs_##G##ChsRmRivalRspReGm(qint32 rmid, bool isok)                                                          \
+    {                                                                                                                  \
+        answerRematch(false, false, rmid, isok);                                                                       \
+    }                                                                                                                  \
+    void dotrs_##G##ChsReqReGmStart(qint32 rmid)                                                                       \
+    {                                                                                                                  \
+        startRematch(false, rmid);                                                                                     \
+    }                                                                                                                  \
+    void dotrs_##G##ChsRmOwnerRspReGm_CT(qint32 rmid, bool isok)                                                       \
+    {                                                                                                                  \
+        answerRematch(true, true, rmid, isok);                                                                         \
+    }                                                                                                                  \
+    void dotrs_##G##ChsRmRivalRspReGm_CT(qint32 rmid, bool isok)                                                       \
+    {                                                                                                                  \
+        answerRematch(false, true, rmid, isok);                                                                        \
+    }                                                                                                                  \
+    void dotrs_##G##ChsReqReGmStart_CT(qint32 rmid)                                                                    \
+    {                                                                                                                  \
+        startRematch(true, rmid);                                                                                      \
+    }                                                                                                                  \
+    void dotrs_##G##ChsGm_AppRuleEqGm(qint32 rmid)                                                                     \
+    {                                                                                                                  \
+        askDrawByRule(rmid);                                                                                           \
+    }                                                                                                                  \
+    void dotrs_##G##ChsAppCrtGmRm(const QString& dsc, bool islock, const QString& rmpwd)                               \
+    {                                                                                                                  \
+        createGameRoom(dsc, islock, rmpwd);                                                                            \
+    }                                                                                                                  \
+    void dotrs_##G##ChsAppUsDisconTmFlow(qint32 roomid)                                                                \
+    {                                                                                                                  \
+        reportDisconnectionTimeout(roomid);                                                                            \
+    }                                                                                                                  \
+    /* the post-game review */                                                                                         \
+    void dts_##G##ChsAppStartFP_FP(qint32 rmid)                                                                        \
+    {                                                                                                                  \
+        sendRoom(codes().fpStart, rmid);                                                                               \
+    }                                                                                                                  \
+    void dts_##G##ChsAppBKOne_FP(qint32 rmid, qint32 stdx)                                                             \
+    {                                                                                                                  \
+        sendRoomStep(codes().fpPres, rmid, stdx);                                                                      \
+    }                                                                                                                  \
+    void dts_##G##ChsAppBK5_FP(qint32 rmid, qint32 stdx)                                                               \
+    {                                                                                                                  \
+        sendRoomStep(codes().fpPres5, rmid, stdx);                                                                     \
+    }                                                                                                                  \
+    void dts_##G##ChsAppBKST_FP(qint32 rmid)                                                                           \
+    {                                                                                                                  \
+        sendRoom(codes().fpGoStart, rmid);                                                                             \
+    }                                                                                                                  \
+    void dts_##G##ChsAppFDOne_FP(qint32 rmid, qint32 stdx)                                                             \
+    {                                                                                                                  \
+        sendRoomStep(codes().fpNext, rmid, stdx);                                                                      \
+    }                                                                                                                  \
+    void dts_##G##ChsAppFD5_FP(qint32 rmid, qint32 stdx)                                                               \
+    {                                                                                                                  \
+        sendRoomStep(codes().fpNext5, rmid, stdx);                                                                     \
+    }                                                                                                                  \
+    void dts_##G##ChsAppFDED_FP(qint32 rmid, qint32 stdx)                                                              \
+    {                                                                                                                  \
+        sendRoomStep(codes().fpGoEnd, rmid, stdx);                                                                     \
+    }                                                                                                                  \
+    void dts_##G##ChsAppStdyBgn_FP(qint32 rmid)                                                                        \
+    {                                                                                                                  \
+        sendRoom(codes().fpBgStudy, rmid);                                                                             \
+    }                                                                                                                  \
+    void dts_##G##ChsAppStdyOvr_FP(qint32 rmid)                                                                        \
+    {                                                                                                                  \
+        sendRoom(codes().fpEdStudy, rmid);                                                                             \
+    }                                                                                                                  \
+    void dts_##G##ChsAppSelDsChgUs_FP(qint32 rmid, const QString& usid)                                                \
+    {                                                                                                                  \
+        sendRoomUser(codes().fpSelChger, rmid, usid);                                                                  \
+    }                                                                                                                  \
+    void dts_##G##ChsAppWDChgPower_FP(qint32 rmid)                                                                     \
+    {                                                                                                                  \
+        sendRoom(codes().fpUnSelChger, rmid);                                                                          \
+    }                                                                                                                  \
+    void dts_##G##ChsAppAddMark_FP(qint32 rmid, const QPoint& srcpt, const QString& admk)                              \
+    {                                                                                                                  \
+        reviewMark(rmid, srcpt, admk);                                                                                 \
+    }                                                                                                                  \
+    void dts_##G##ChsAppClrMark_FP(qint32 rmid)                                                                        \
+    {                                                                                                                  \
+        sendRoom(codes().fpClrMark, rmid);                                                                             \
+    }                                                                                                                  \
+    void dts_##G##ChsAppEndFP_FP(qint32 rmid)                                                                          \
+    {                                                                                                                  \
+        sendRoom(codes().fpEnd, rmid);                                                                                 \
+    }                                                                                                                  \
+    /* a user's stored records: a page of usid's and one by its id */                                                  \
+    void dts_##G##ChsAppUserQPList(const QString& usid, qint32 pgidx)                                                  \
+    {                                                                                                                  \
+        userRecordList(usid, pgidx);                                                                                   \
+    }                                                                                                                  \
+    void dts_##G##ChsAppUserQPInfo(const QString& qpid)                                                                \
+    {                                                                                                                  \
+        userRecord(qpid);                                                                                              \
+    }                                                                                                                  \
+    /* broadcasts: the commentator's board, his diagrams, leaving the rooms */                                         \
+    void dts_##G##CAppBOCMngChgSts(qint32 rmid, qint32 mode, qint32 stidx)                                             \
+    {                                                                                                                  \
+        bocChangeState(rmid, mode, stidx);                                                                             \
+    }                                                                                                                  \
+    void dts_##G##CAppBOCMngAddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y)                            \
+    {                                                                                                                  \
+        bocMark(rmid, letter, x, y);                                                                                   \
+    }                                                                                                                  \
+    void dts_##G##CAppBOCMngClrMark(qint32 rmid)                                                                       \
+    {                                                                                                                  \
+        bocClearMarks(rmid);                                                                                           \
+    }                                                                                                                  \
+    void dts_##G##CAppBOCMngBkOne(qint32 rmid, qint32 stidx)                                                           \
+    {                                                                                                                  \
+        bocBack(rmid, stidx, false);                                                                                   \
+    }                                                                                                                  \
+    void dts_##G##CAppBOCMngBk5(qint32 rmid, qint32 stidx)                                                             \
+    {                                                                                                                  \
+        bocBack(rmid, stidx, true);                                                                                    \
+    }                                                                                                                  \
+    void dts_##G##CAppBOCMngBkSt(qint32 rmid)                                                                          \
+    {                                                                                                                  \
+        bocToStart(rmid);                                                                                              \
+    }                                                                                                                  \
+    void dts_##G##CAppBOCMngGNOne(qint32 rmid, qint32 stidx)                                                           \
+    {                                                                                                                  \
+        bocNext(rmid, stidx, false);                                                                                   \
+    }                                                                                                                  \
+    void dts_##G##CAppBOCMngGN5(qint32 rmid, qint32 stidx)                                                             \
+    {                                                                                                                  \
+        bocNext(rmid, stidx, true);                                                                                    \
+    }                                                                                                                  \
+    void dts_##G##CAppBOCMngScmDgm(qint32 rmid, qint32 stidx, const QString& usid, const QString& qpinfo,              \
+                                   const QString& mkinfo, const QString& note)                                         \
+    {                                                                                                                  \
+        bocDiagram(rmid, stidx, usid, qpinfo, mkinfo, note);                                                           \
+    }                                                                                                                  \
+    void dts_##G##CAppBOCMngMtExtRm(qint32 relatrm, qint32 rmid)                                                       \
+    {                                                                                                                  \
+        bocLeave(relatrm, rmid, false);                                                                                \
+    }                                                                                                                  \
+    void dts_##G##CAppBOCMngDelExtRm(qint32 relatrm, qint32 rmid)                                                      \
+    {                                                                                                                  \
+        bocLeave(relatrm, rmid, true);                                                                                 \
+    }                                                                                                                  \
+    void dts_##G##CBocNmUserAppExtRm(qint32 relatrm, qint32 rmid)                                                      \
+    {                                                                                                                  \
+        bocAudienceLeave(relatrm, rmid);                                                                               \
+    }                                                                                                                  \
+    /* the server record lists */                                                                                      \
+    void dts_##G##ChsSclAppQPLIST(qint32 key, const QString& text, qint32 rmid, qint32 pgidx)                          \
+    {                                                                                                                  \
+        recordList(codes().sclQPList, key, text, rmid, pgidx);                                                         \
+    }                                                                                                                  \
+    void dts_##G##ChsSclAppQPINFO(qint32 rmid, const QString& qpid)                                                    \
+    {                                                                                                                  \
+        record(codes().sclQPInfo, codes().zrmQPInfo, rmid, qpid);                                                      \
+    }                                                                                                                  \
+    void dts_##G##CAppVRGmQPList(qint32 key, const QString& text, qint32 rmid, qint32 pgidx)                           \
+    {                                                                                                                  \
+        recordList(codes().vrQPList, key, text, rmid, pgidx);                                                          \
+    }                                                                                                                  \
+    void dts_##G##CAppVRGmQPInfo(qint32 rmid, const QString& qpid)                                                     \
+    {                                                                                                                  \
+        record(codes().vrQPInfo, codes().pcVrQPInfo, rmid, qpid);                                                      \
+    }                                                                                                                  \
+    void dts_##G##CAppBocQPList(qint32 key, const QString& text, qint32 rmid, qint32 pgidx)                            \
+    {                                                                                                                  \
+        recordList(codes().bocQPList, key, text, rmid, pgidx);                                                         \
+    }                                                                                                                  \
+    void dts_##G##CAppBocQPInfo(qint32 rmid, const QString& qpid)                                                      \
+    {                                                                                                                  \
+        record(std::nullopt, codes().pcBocQPInfo, rmid, qpid);                                                         \
+    }                                                                                                                  \
+    /* relayed (virtual) games: the operator's console */                                                              \
+    void dts_##G##CAppUPVRGmInfo(qint32 rmid, const QString& fstname, const QString& fstfcid, const QString& fstlevel, \
+                                 const QString& bkname, const QString& bkfcid, const QString& bklevel,                 \
+                                 const QString& gmname, qint32 lmtm, qint32 lmstptm, qint32 lmsec, qint32 secct,       \
+                                 const QString& gmotherinfo)                                                           \
+    {                                                                                                                  \
+        relayedInfo(rmid, fstname, fstfcid, fstlevel, bkname, bkfcid, bklevel, gmname, lmtm, lmstptm, lmsec, secct,    \
+                    gmotherinfo);                                                                                      \
+    }                                                                                                                  \
+    void dts_##G##CAppVRGmStart(qint32 rmid)                                                                           \
+    {                                                                                                                  \
+        relayedStart(rmid);                                                                                            \
+    }                                                                                                                  \
+    void dts_##G##CAppVRGmPst(qint32 rmid)                                                                             \
+    {                                                                                                                  \
+        relayedRegret(rmid);                                                                                           \
+    }                                                                                                                  \
+    void dts_##G##CAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QString& info)                                      \
+    {                                                                                                                  \
+        relayedRemark(rmid, stidx, info);                                                                              \
+    }                                                                                                                  \
+    void dts_##G##CAppVRGmOver(qint32 rmid, const QString& overtext, const QString& otherinfo, qint32 result)          \
+    {                                                                                                                  \
+        relayedOver(rmid, overtext, otherinfo, result);                                                                \
+    }                                                                                                                  \
+    void dts_##G##CAppVRGmSvQP(qint32 rmid)                                                                            \
+    {                                                                                                                  \
+        relayedSaveRecord(rmid);                                                                                       \
+    }                                                                                                                  \
+    void dts_##G##CAppVRGmExtRmMtRm(qint32 rmid)                                                                       \
+    {                                                                                                                  \
+        relayedExit(rmid, true);                                                                                       \
+    }                                                                                                                  \
+    void dts_##G##CAppVRGmExtRmDelRm(qint32 rmid)                                                                      \
+    {                                                                                                                  \
+        relayedExit(rmid, false);                                                                                      \
+    }                                                                                                                  \
+    void dts_##G##CAppVRGmAuzhBocUsid(qint32 rmid, const QString& usid)                                                \
+    {                                                                                                                  \
+        relayedBroadcaster(rmid, usid);                                                                                \
+    }                                                                                                                  \
+    /* the teacher's lesson board */                                                                                   \
+    void dts_##G##ChsSclApp(KQScl::Op op, qint32 rmid, const QStringList& values)                                      \
+    {                                                                                                                  \
+        lesson(op, rmid, values);                                                                                      \
+    }                                                                                                                  \
+    void dotrs_##G##ChsAppCrtSclRm(const QString& dsc, bool issound, bool islock, const QString& rmpwd)                \
+    {                                                                                                                  \
+        createLessonRoom(dsc, issound, islock, rmpwd);                                                                 \
+    }
+
+// One game's transactions (G: C Chinese chess, I chess): the two games name theirs alike.
+#define KQ_CHS_TRS_CODES(G)                                                                                            \
+    {                                                                                                                  \
+        .gameApply = KQTrs::TKQGONTAct_##G##ChsGameApply, .rspGameApply = KQTrs::TKQGONTAct_##G##ChsRspGameApply,      \
+        .gameTypeSel = KQTrs::TSAct_GmTpSel_##G##C, .consult = KQTrs::TKQAct_##G##ChsGmConsult,                        \
+        .consultResult = KQTrs::TKQAct_##G##ChsGmCstResult, .consultEdit = KQTrs::TKQAct_##G##ChsGmCstEdit,            \
+        .playStart = KQTrs::TKQAct_##G##ChsGmStCol, .ownerReGm = KQTrs::TKQAct_##G##CHSOwnerReGm,                      \
+        .rivalReGm = KQTrs::TKQAct_##G##CHSRivalReGm, .ownerReqReGm = KQTrs::TKQAct_##G##CHSOwnerReqReGm,              \
+        .ownerReGmCT = KQTrs::TKQAct_##G##CHSOwnerReGm_CT, .rivalReGmCT = KQTrs::TKQAct_##G##CHSRivalReGm_CT,          \
+        .ownerReqReGmCT = KQTrs::TKQAct_##G##CHSOwnerReqReGm_CT, .ruleEq = KQTrs::TKQAct_##G##ChsGmRuleGeEq,           \
+        .crtGmRm = KQTrs::TKQAct_##G##CHSCRTGMRM, .fpStart = KQTrs::TSAct_##G##CHSFPStart,                             \
+        .fpPres = KQTrs::TSAct_##G##CHSFPGoPres, .fpPres5 = KQTrs::TSAct_##G##CHSFPGoPres5,                            \
+        .fpGoStart = KQTrs::TSAct_##G##CHSFPGoStart, .fpNext = KQTrs::TSAct_##G##CHSFPGoNext,                          \
+        .fpNext5 = KQTrs::TSAct_##G##CHSFPGoNext5, .fpGoEnd = KQTrs::TSAct_##G##CHSFPGoEnd,                            \
+        .fpBgStudy = KQTrs::TSAct_##G##CHSFPBGStudy, .fpEdStudy = KQTrs::TSAct_##G##CHSFPEDStudy,                      \
+        .fpSelChger = KQTrs::TSAct_##G##CHSFPSelChger, .fpUnSelChger = KQTrs::TSAct_##G##CHSFPUnSelChger,              \
+        .fpMvStone = KQTrs::TSAct_##G##CHSFPMvStone, .fpAddMark = KQTrs::TSAct_##G##CHSFPAddMark,                      \
+        .fpClrMark = KQTrs::TSAct_##G##CHSFPClrMark, .fpEnd = KQTrs::TSAct_##G##CHSFPEnd,                              \
+        .usQPList = KQTrs::TKQAct_##G##CHSUSQPList, .usQPInfo = KQTrs::TKQAct_##G##CHSUSQPInfo,                        \
+        .bocChgStus = KQTrs::TSAct_##G##CBocChgStus, .bocGoStn = KQTrs::TSAct_##G##CBocMngGoStn,                       \
+        .bocMark = KQTrs::TSAct_##G##CBocMngMark, .bocClrMark = KQTrs::TSAct_##G##CBocMngClrMark,                      \
+        .bocPres = KQTrs::TSAct_##G##CBocMngPres, .bocPres5 = KQTrs::TSAct_##G##CBocMngPres5,                          \
+        .bocStart = KQTrs::TSAct_##G##CBocMngStart, .bocNext = KQTrs::TSAct_##G##CBocMngNext,                          \
+        .bocNext5 = KQTrs::TSAct_##G##CBocMngNext5, .bocVryDgm = KQTrs::TSAct_##G##CBocVryDgm,                         \
+        .bocPauseExtRm = KQTrs::TSAct_##G##CBocMngPauseBocExtRm,                                                       \
+        .bocOverExtRm = KQTrs::TSAct_##G##CBocMngOverBocExtRm, .bocNmUserExtRm = KQTrs::TSAct_##G##CBocNmUserExtRm,    \
+        .sclQPList = KQTrs::TSAct_##G##CHSSCLQPLIST, .sclQPInfo = KQTrs::TSAct_##G##CHSSCLQPINFO,                      \
+        .zrmQPInfo = KQTrs::TSAct_##G##CQPPCZRmQPInfo, .vrQPList = KQTrs::TSAct_##G##CVRGmQPList,                      \
+        .vrQPInfo = KQTrs::TSAct_##G##CVRGmQPInfo, .pcVrQPInfo = KQTrs::TSAct_##G##CQPPCVRGmQPInfo,                    \
+        .bocQPList = KQTrs::TSAct_##G##CBocQPList, .pcBocQPInfo = KQTrs::TSAct_##G##CQPPCBocQPInfo,                    \
+        .vrUpInfo = KQTrs::TKQAct_##G##CUpVRGmInfo, .vrStart = KQTrs::TKQAct_##G##CVRRmGmStart,                        \
+        .vrRegret = KQTrs::TKQAct_##G##CVRGmRegret, .vrMidInfo = KQTrs::TKQAct_##G##CVRGmMidInfo,                      \
+        .vrOver = KQTrs::TKQAct_##G##CVRRmGmOver, .vrSvQP = KQTrs::TKQAct_##G##CVRSVQP,                                \
+        .vrExtMtRm = KQTrs::TKQAct_##G##CEXTVRMTRM, .vrExtDelRm = KQTrs::TKQAct_##G##CEXTVRDELRM,                      \
+        .vrAuthBoc = KQTrs::TKQAct_##G##CVRAUTHBOC, .vrGoStone = KQTrs::TKQAct_##G##CVRGmGoStone,                      \
+        .crtSclRm = KQTrs::TKQAct_##G##CHSCRTSCLRM,                                                                    \
+        .lesson = {                                                                                                    \
+            KQTrs::TSAct_##G##CHSSCLCLBD,    KQTrs::TSAct_##G##CHSSCLCBADMD, KQTrs::TSAct_##G##CHSSCLCBADST,           \
+            KQTrs::TSAct_##G##CHSSCLCBADMK,  KQTrs::TSAct_##G##CHSSCLCBPYMD, KQTrs::TSAct_##G##CHSSCLNBPYMD,           \
+            KQTrs::TSAct_##G##CHSSCLLDQP,    KQTrs::TSAct_##G##CHSSCLGONEXT, KQTrs::TSAct_##G##CHSSCLGONEXT5,          \
+            KQTrs::TSAct_##G##CHSSCLGOEND,   KQTrs::TSAct_##G##CHSSCLGOPRES, KQTrs::TSAct_##G##CHSSCLGOPRES5,          \
+            KQTrs::TSAct_##G##CHSSCLGOSTART, KQTrs::TSAct_##G##CHSSCLGOSTEP, KQTrs::TSAct_##G##CHSSCLCLMK,             \
+            KQTrs::TSAct_##G##CHSSCLSTDBG,   KQTrs::TSAct_##G##CHSSCLSTDED,                                            \
+        },                                                                                                             \
+    }

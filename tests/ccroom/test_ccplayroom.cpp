@@ -1,6 +1,7 @@
-// The Chinese-chess play room headless beside the stand-in main window: the start in
-// each seat, moves both ways (a refused received move is dropped), take-back of two
-// plies, at most three draw offers, resignation, loss on time, the game over with its
+// The Chinese-chess play room headless beside the stand-in main window, besides the
+// cases both games pass alike (support/KQChessPlayRoomCases.h: the start in every seat,
+// the own return): moves both ways (a refused received move is dropped), take-back of
+// two plies, at most three draw offers, resignation, loss on time, the game over with its
 // animation and seats, the disconnection countdown and the return, the review's
 // control, the user list order and the heartbeat's side.
 #include "ccroom/play/CKQFrameCCHSPlayRoom.h"
@@ -17,6 +18,7 @@
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "roomkit/money/CKQMoneyDlgHost.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQChessPlayRoomCases.h"
 #include "support/KQChessPlayRoomForm.h"
 #include "support/KQPlayHostStandIn.h"
 #include "support/KQShot.h"
@@ -41,25 +43,31 @@
 
 namespace {
 
-struct TFakeHost : TKQPlayHostStandIn
+// What the shared play-room cases and this file's fixture take of Chinese chess.
+struct KQCCRoomGame
 {
-    QList<QPair<qint32, QStringList>> sent;
-    QList<qint32> flashes;
-    std::map<QString, std::unique_ptr<TKQGoUserInfo>> users;
-    QString ownid = QStringLiteral("test_mainid");
-    bool rsting = true;
+    using Room = TFrameCCHSPlayRoom;
+    using Mng = TKQCCGMPlayMng;
+    using Rule = TKQCChsGameRuleInfo;
+    using Moves = TKQCCMovPsList;
+    static constexpr qint32 RoomId = 21;
+    static constexpr qint32 ChessType = TKQGoFrameInterface::ChessChinese;
+    static TKQGoResourceMIX* res() { return ccShowRes(); }
+    static void setLevel(TKQGoUserInfo& u, qint32 level) { u.us_cchs_level = level; }
+    static bool firstDown(const Mng& m) { return m.get_IsRedDown(); }
+    static Moves opening()
+    {
+        return {{QPoint(1, 7), QPoint(4, 7)},
+                {QPoint(1, 0), QPoint(2, 2)},
+                {QPoint(1, 9), QPoint(2, 7)},
+                {QPoint(0, 0), QPoint(1, 0)}};
+    }
+};
 
-    void do_SendTrs(KQTrs trs, const QStringList& texts) override { sent.append({qint32(trs), texts}); }
+struct TFakeHost : TKQChessRoomHostStandIn<KQCCRoomGame>
+{
     QList<qint32> betInfoAsked;
     void dts_ZRMny_AppRmidBtClrInfo(qint32 rmid) override { betInfoAsked.append(rmid); }
-    const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override
-    {
-        auto it = users.find(usid);
-        return it == users.end() ? nullptr : it->second.get();
-    }
-    const TKQGoUserInfo* own_UserInfo() const override { return get_UserInfo_InAll(ownid); }
-    void set_GmRsting(bool on) override { rsting = on; }
-    void showDlg_Flash(qint32 id) override { flashes << id; }
     void dotrs_ReqUserInfo(const QString& usid) override { asked << "info " + usid; }
     void dotrs_USCallNTMNG(qint32 rmid, qint32 calltype) override
     {
@@ -69,7 +77,6 @@ struct TFakeHost : TKQPlayHostStandIn
     {
         asked << QStringLiteral("kick %1 %2").arg(rmid).arg(usid);
     }
-    void play_Wave(const QByteArray&) override {}
     // The rule notice box.
     QStringList tips;
     QString applyLine;
@@ -83,66 +90,16 @@ struct TFakeHost : TKQPlayHostStandIn
         notes << QStringLiteral("%1|%2|%3|%4").arg(title, text, boxlabel).arg(showtm);
         return tickStopBox;
     }
-    void add(const QString& id, const QString& nick, qint32 level = 3)
-    {
-        auto u = std::make_unique<TKQGoUserInfo>();
-        u->user_id = id;
-        u->user_nickname = nick;
-        u->us_cchs_level = level;
-        users[id] = std::move(u);
-    }
-    QList<qint32> ids() const
-    {
-        QList<qint32> out;
-        for (const auto& s : sent)
-            out << s.first;
-        return out;
-    }
 };
 
 TKQCChsGameRuleInfo rule(qint32 colour, qint32 regret = 2)
 {
-    TKQCChsGameRuleInfo r;
-    r.time_base = 10;
-    r.time_step = 60;
-    r.time_sec = 30;
-    r.game_type = 2;
-    r.regt_count = regret;
-    r.stone_col = colour;
-    return r;
+    return KQChessRoomRule<TKQCChsGameRuleInfo>(colour, regret);
 }
 
-class CCPlayRoom : public ::testing::Test
+class CCPlayRoom : public TKQChessPlayRoomTest<KQCCRoomGame, TFakeHost>
 {
 protected:
-    void SetUp() override
-    {
-        win.resources = ccShowRes();
-        host.add("test_mainid", "me");
-        host.add("bob", "bob");
-        host.add("cy", "cy");
-        KQSetGoPlayRoomHost(&host);
-        room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
-        room->resize(1000, 700);
-        room->set_StoneSoundAffect(false);
-    }
-    void TearDown() override
-    {
-        room.reset();
-        KQSetGoPlayRoomHost(nullptr);
-    }
-    // The own user owns the room (or is the challenger) and plays `colour`.
-    void start(bool owner, qint32 colour, qint32 regret = 2)
-    {
-        if (owner)
-            room->add_Mainuser("test_mainid", "bob");
-        else
-            room->add_Mainuser("bob", "test_mainid");
-        room->set_RMType_GMPlay();
-        room->set_GmRule(rule(colour, regret));
-        room->set_GmStart();
-        host.sent.clear();
-    }
     void clickBoard(const QPoint& b)
     {
         TKQCCGMPlayMng& m = *room->manager();
@@ -155,48 +112,11 @@ protected:
         clickBoard(s);
         clickBoard(d);
     }
-
-    TKQStandInMainWindow win;
-    TFakeHost host;
-    std::unique_ptr<TFrameCCHSPlayRoom> room;
 };
 
 } // namespace
 
-TEST_F(CCPlayRoom, StartInEverySeat)
-{
-    struct Case
-    {
-        bool owner;
-        qint32 colour;
-        bool redDown, turn;
-    };
-    const Case cases[] = {
-        {true, 1, true, true}, {true, 2, false, false}, {false, 1, true, true}, {false, 2, false, false}};
-    for (const Case& c : cases) {
-        room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
-        room->resize(1000, 700);
-        start(c.owner, c.colour);
-        TKQCCGMPlayMng& m = *room->manager();
-        EXPECT_EQ(m.Mng_Mode, TKQCCGMPlayMng::ModePlay);
-        EXPECT_EQ(m.get_IsRedDown(), c.redDown) << c.owner << c.colour;
-        EXPECT_EQ(m.Game_Turn, c.turn) << c.owner << c.colour;
-        EXPECT_EQ(room->get_RoomType(), KQRoomKind::Play);
-        EXPECT_TRUE(room->is_InPlyGming());
-        EXPECT_TRUE(room->clockRunning());
-        EXPECT_TRUE(room->heartbeatOn());
-        EXPECT_EQ(room->clocks().side(1).base, 600);
-        EXPECT_EQ(room->takeBacksLeft(), 2);
-        EXPECT_FALSE(host.rsting);
-        // The local player's panel is at the bottom of the players' column.
-        QLayout* l = room->Panel_GMUsBase->layout();
-        EXPECT_EQ(l->indexOf(c.colour == 2 ? room->Panel_SctUser : room->Panel_FstUser), l->count() - 1);
-        // The owner plays red when he is the owner with colour 1 or the challenger's colour is black.
-        const bool ownerRed = c.owner == (c.colour == 1);
-        EXPECT_TRUE(
-            room->Label_FstName->text().startsWith(ownerRed ? (c.owner ? "me" : "bob") : (c.owner ? "bob" : "me")));
-    }
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(CCPlayRoom, KQChessPlayRoomCase, KQCCRoomGame);
 
 TEST_F(CCPlayRoom, MovesBothWaysAndRefusedMovesDropped)
 {
@@ -427,42 +347,6 @@ TEST_F(CCPlayRoom, DisconnectionCountdownAndReturn)
     for (int i = 0; i < 300; ++i)
         room->Timer_DisCtTimer();
     EXPECT_TRUE(host.sent.isEmpty());
-}
-
-TEST_F(CCPlayRoom, OwnReturnRebuildsTheGame)
-{
-    struct Case
-    {
-        int moves;
-        bool ownerIsBlack;
-        qint32 colour;
-        bool turn;
-    };
-    const TKQCCMovPsList all = {{QPoint(1, 7), QPoint(4, 7)},
-                                {QPoint(1, 0), QPoint(2, 2)},
-                                {QPoint(1, 9), QPoint(2, 7)},
-                                {QPoint(0, 0), QPoint(1, 0)}};
-    // The local user owns the room: he plays black when the owner is black.
-    const Case cases[] = {{3, true, 2, true}, {4, true, 2, false}, {4, false, 1, true}};
-    for (const Case& c : cases) {
-        room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
-        room->dotm_ReCCmBackToGmSelf(300, 200, "test_mainid", "bob", c.ownerIsBlack, 1, 2, rule(0), all.mid(0, c.moves),
-                                     {"test_mainid", "bob", "cy"});
-        EXPECT_EQ(room->get_GmRule().stone_col, c.colour);
-        EXPECT_EQ(room->manager()->Game_Turn, c.turn) << c.moves;
-        EXPECT_EQ(room->manager()->get_NowStoneIndex(), c.moves);
-        EXPECT_EQ(room->drawOffersMade(), 2);
-        EXPECT_EQ(room->takeBacksLeft(), 1);
-        EXPECT_EQ(room->clocks().side(1).base, 300);
-        EXPECT_EQ(room->clocks().side(2).base, 200);
-        EXPECT_TRUE(room->is_InPlyGming());
-    }
-    // An opponent the hall does not know: the room leaves.
-    room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
-    win.posted.clear();
-    room->dotm_ReCCmBackToGmSelf(300, 200, "test_mainid", "ghost", false, 1, 0, rule(0), {}, {});
-    ASSERT_EQ(win.posted.size(), 1);
-    EXPECT_EQ(win.posted[0].kind, TKQStandInMainWindow::Posted::CloseRoom);
 }
 
 TEST_F(CCPlayRoom, WatcherEntriesSetTurnAndClocks)

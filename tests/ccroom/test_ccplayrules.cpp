@@ -285,7 +285,7 @@ TEST(CCPlayRules, DrawOffersRuleLinesAndTitle)
     EXPECT_EQ(KQCCPlayRules::frameTitle(lang, t), QStringLiteral("7 room, Xiangqi game   Friendly game   "));
     t.discussing = true;
     t.blackLabel = QStringLiteral("bob");
-    t.redLabel = QStringLiteral("al");
+    t.fstLabel = QStringLiteral("al");
     t.gameType = 1;
     EXPECT_EQ(KQCCPlayRules::frameTitle(lang, t),
               QStringLiteral("7 room, Xiangqi game   Review   bob【Black】 VS al【Red】   Ranked game   "));

@@ -4,7 +4,7 @@
 #include "goroom/records/CKQGoRecordListDlg.h"
 #include "goroom/route/CKQGoTrsBean.h"
 #include "beans/CKQGoTrsBeanSend.h"
-#include "roomkit/host/CKQGoFrameInterface.h"
+#include "support/KQStandInFrame.h"
 #include "support/CKQStandInMainWindow.h"
 
 #include <QTreeWidget>
@@ -23,11 +23,11 @@ QString tag(const TKQGoFrameInterface* f)
     return QString::number(f->get_RoomNum()) + QLatin1Char(':');
 }
 
-class StandInFrame : public TKQGoFrameInterface
+class StandInFrame : public TKQStandInFrame
 {
 public:
     StandInFrame(qint32 rmid, KQRoomKind type, qint32 chess, Log* log)
-        : TKQGoFrameInterface(rmid)
+        : TKQStandInFrame(rmid)
         , m_type(type)
         , m_chess(chess)
         , m_log(log)

@@ -2,7 +2,7 @@
 // shown in it, placement in its room and the rooms it tells when it closes.
 #include "goroom/common/CDialogOrbitJudgeShow.h"
 #include "goroom/records/CKQGoLookOnStudyMng.h"
-#include "roomkit/host/CKQGoFrameInterface.h"
+#include "support/KQStandInFrame.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQShot.h"
@@ -15,9 +15,9 @@
 
 namespace {
 
-struct JudgeRoom : TKQGoFrameInterface, TKQOrbitJudgeRoom
+struct JudgeRoom : TKQStandInFrame, TKQOrbitJudgeRoom
 {
-    explicit JudgeRoom(KQRoomKind type) : TKQGoFrameInterface(7), type(type) {}
+    explicit JudgeRoom(KQRoomKind type) : TKQStandInFrame(7), type(type) {}
     KQRoomKind get_RoomType() const override { return type; }
     void toclose_OrbitJudge() override { ++closes; }
     KQRoomKind type;

@@ -1,14 +1,16 @@
-// The chess play room headless beside the stand-in main window: the start in each seat,
-// moves both ways with their promotion codes (a refused received move is dropped, the
-// server's echo of the own move only sets the clocks), the claims of mate, stalemate
-// and the draw rules, take-back with both clocks stopped while the question is open,
-// draw offers, the game over with its animation (a void game plays none), loss on
-// time, the own return, the review following the sent index, the player's side by user
-// id, and the room rendered during a game, after it and while reviewing.
+// The chess play room headless beside the stand-in main window, besides the cases both
+// games pass alike (support/KQChessPlayRoomCases.h: the start in every seat, the own
+// return): moves both ways with their promotion codes (a refused received move is
+// dropped, the server's echo of the own move only sets the clocks), the claims of mate,
+// stalemate and the draw rules, take-back with both clocks stopped while the question is
+// open, draw offers, the game over with its animation (a void game plays none), loss on
+// time, the review following the sent index, the player's side by user id, and the room
+// rendered during a game, after it and while reviewing.
 #include "icroom/play/CKQFrameICHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
 #include "protocol/CKQTrsIds.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQChessPlayRoomCases.h"
 #include "support/KQChessPlayRoomForm.h"
 #include "support/KQPlayHostStandIn.h"
 #include "support/KQShot.h"
@@ -27,40 +29,22 @@
 
 namespace {
 
-struct TFakeHost : TKQPlayHostStandIn
+// What the shared play-room cases and this file's fixture take of chess.
+struct KQICRoomGame
 {
-    QList<QPair<qint32, QStringList>> sent;
-    QList<qint32> flashes;
-    std::map<QString, std::unique_ptr<TKQGoUserInfo>> users;
-    QString ownid = QStringLiteral("test_mainid");
-    bool rsting = true;
-
-    void do_SendTrs(KQTrs trs, const QStringList& texts) override { sent.append({qint32(trs), texts}); }
-    const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override
-    {
-        auto it = users.find(usid);
-        return it == users.end() ? nullptr : it->second.get();
-    }
-    const TKQGoUserInfo* own_UserInfo() const override { return get_UserInfo_InAll(ownid); }
-    void set_GmRsting(bool on) override { rsting = on; }
-    void showDlg_Flash(qint32 id) override { flashes << id; }
-    void play_Wave(const QByteArray&) override {}
-    void add(const QString& id, const QString& nick, qint32 level = 3)
-    {
-        auto u = std::make_unique<TKQGoUserInfo>();
-        u->user_id = id;
-        u->user_nickname = nick;
-        u->us_ichs_level = level;
-        users[id] = std::move(u);
-    }
-    QList<qint32> ids() const
-    {
-        QList<qint32> out;
-        for (const auto& s : sent)
-            out << s.first;
-        return out;
-    }
+    using Room = TFrameICHSPlayRoom;
+    using Mng = TKQICGMPlayMng;
+    using Rule = TKQIChsGameRuleInfo;
+    using Moves = QList<KQIC_MOVPOS>;
+    static constexpr qint32 RoomId = 31;
+    static constexpr qint32 ChessType = TKQGoFrameInterface::ChessInternational;
+    static TKQGoResourceMIX* res() { return icShowRes(); }
+    static void setLevel(TKQGoUserInfo& u, qint32 level) { u.us_ichs_level = level; }
+    static bool firstDown(const Mng& m) { return m.get_IsWhiteDown(); }
+    static Moves opening() { return {icMove("e2", "e4"), icMove("e7", "e5"), icMove("g1", "f3"), icMove("b8", "c6")}; }
 };
+
+using TFakeHost = TKQChessRoomHostStandIn<KQICRoomGame>;
 
 // The main window whose questions a test answers, looking at the room meanwhile.
 struct TAskingWindow : TKQStandInMainWindow
@@ -69,53 +53,9 @@ struct TAskingWindow : TKQStandInMainWindow
     qint32 Show_KQFMsgDlg_UsSure(const QString& text, qint32) override { return onSure(text); }
 };
 
-TKQIChsGameRuleInfo rule(qint32 colour, qint32 regret = 2)
-{
-    TKQIChsGameRuleInfo r;
-    r.time_base = 10;
-    r.time_step = 60;
-    r.time_sec = 30;
-    r.game_type = 2;
-    r.regt_count = regret;
-    r.stone_col = colour;
-    return r;
-}
-
-class ICPlayRoom : public ::testing::Test
+class ICPlayRoom : public TKQChessPlayRoomTest<KQICRoomGame, TFakeHost, TAskingWindow>
 {
 protected:
-    void SetUp() override
-    {
-        win.resources = icShowRes();
-        host.add("test_mainid", "me");
-        host.add("bob", "bob");
-        host.add("cy", "cy");
-        KQSetGoPlayRoomHost(&host);
-        fresh();
-    }
-    void TearDown() override
-    {
-        room.reset();
-        KQSetGoPlayRoomHost(nullptr);
-    }
-    void fresh()
-    {
-        room = std::make_unique<TFrameICHSPlayRoom>(nullptr, 31);
-        room->resize(1000, 700);
-        room->set_StoneSoundAffect(false);
-    }
-    // The own user owns the room (or is the challenger) and plays `colour`.
-    void start(bool owner, qint32 colour, qint32 regret = 2)
-    {
-        if (owner)
-            room->add_Mainuser("test_mainid", "bob");
-        else
-            room->add_Mainuser("bob", "test_mainid");
-        room->set_RMType_GMPlay();
-        room->set_GmRule(rule(colour, regret));
-        room->set_GmStart();
-        host.sent.clear();
-    }
     void move(const char* from, const char* to, int promoteTo = KQIC_QUEEN)
     {
         TKQICGMPlayMng& m = *room->manager();
@@ -133,45 +73,21 @@ protected:
         return {QString::number(rm),    QString::number(left),  QString::number(s.x()), QString::number(s.y()),
                 QString::number(d.x()), QString::number(d.y()), QString::number(pwchg)};
     }
-
-    TAskingWindow win;
-    TFakeHost host;
-    std::unique_ptr<TFrameICHSPlayRoom> room;
 };
 
 } // namespace
 
-TEST_F(ICPlayRoom, StartInEverySeat)
+INSTANTIATE_TYPED_TEST_SUITE_P(ICPlayRoom, KQChessPlayRoomCase, KQICRoomGame);
+
+// The local player's side in every seat, found by user id.
+TEST_F(ICPlayRoom, SideInEverySeat)
 {
-    struct Case
-    {
-        bool owner;
-        qint32 colour;
-        bool whiteDown, turn;
-    };
-    const Case cases[] = {
-        {true, 1, true, true}, {true, 2, false, false}, {false, 1, true, true}, {false, 2, false, false}};
-    for (const Case& c : cases) {
-        fresh();
-        start(c.owner, c.colour);
-        TKQICGMPlayMng& m = *room->manager();
-        EXPECT_EQ(m.Mng_Mode, TKQICGMPlayMng::ModePlay);
-        EXPECT_EQ(m.get_IsWhiteDown(), c.whiteDown) << c.owner << c.colour;
-        EXPECT_EQ(m.Game_Turn, c.turn) << c.owner << c.colour;
-        EXPECT_EQ(room->get_RoomType(), KQRoomKind::Play);
-        EXPECT_EQ(room->get_ChessType(), 2);
-        EXPECT_TRUE(room->clockRunning());
-        EXPECT_TRUE(room->heartbeatOn());
-        EXPECT_EQ(room->clocks().side(1).base, 600);
-        EXPECT_FALSE(host.rsting);
-        // The side is found by user id.
-        EXPECT_EQ(room->is_SelfIsFirst(), c.colour);
-        QLayout* l = room->Panel_GMUsBase->layout();
-        EXPECT_EQ(l->indexOf(c.colour == 2 ? room->Panel_SctUser : room->Panel_FstUser), l->count() - 1);
-        const bool ownerWhite = c.owner == (c.colour == 1);
-        EXPECT_TRUE(
-            room->Label_FstName->text().startsWith(ownerWhite ? (c.owner ? "me" : "bob") : (c.owner ? "bob" : "me")));
-    }
+    for (const bool owner : {true, false})
+        for (const qint32 colour : {1, 2}) {
+            fresh();
+            start(owner, colour);
+            EXPECT_EQ(room->is_SelfIsFirst(), colour) << owner << colour;
+        }
 }
 
 // Two users with the same nickname: the side still follows the user id.
@@ -356,30 +272,6 @@ TEST_F(ICPlayRoom, GameOverAnimationsAndSeats)
     start(true, 1);
     room->dotm_gmtmoverflow("bob", "bob");
     EXPECT_EQ(room->result(), QStringLiteral("WT+"));
-}
-
-TEST_F(ICPlayRoom, OwnReturnRebuildsTheGame)
-{
-    const QList<KQIC_MOVPOS> all = {icMove("e2", "e4"), icMove("e7", "e5"), icMove("g1", "f3")};
-    struct Case
-    {
-        int moves;
-        bool ownerIsBlack;
-        qint32 colour;
-        bool turn;
-    };
-    const Case cases[] = {{3, true, 2, true}, {2, true, 2, false}, {2, false, 1, true}};
-    for (const Case& c : cases) {
-        fresh();
-        room->dotm_ReCCmBackToGmSelf(300, 200, "test_mainid", "bob", c.ownerIsBlack, 1, 2, rule(0), all.mid(0, c.moves),
-                                     {"test_mainid", "bob", "cy"});
-        EXPECT_EQ(room->get_GmRule().stone_col, c.colour);
-        EXPECT_EQ(room->manager()->Game_Turn, c.turn) << c.moves;
-        EXPECT_EQ(room->manager()->get_NowStoneIndex(), c.moves);
-        EXPECT_EQ(room->clocks().side(1).base, 300);
-        EXPECT_EQ(room->clocks().side(2).base, 200);
-        EXPECT_TRUE(room->is_InPlyGming());
-    }
 }
 
 TEST_F(ICPlayRoom, ReviewFollowsTheSentIndex)

@@ -1,6 +1,6 @@
 // Rooms reach the main window only through the installed host; the stand-in
 // main window of room tests is that host while it lives.
-#include "roomkit/host/CKQGoFrameInterface.h"
+#include "support/KQStandInFrame.h"
 #include "roomkit/host/CKQRoomHost.h"
 #include "support/CKQStandInMainWindow.h"
 
@@ -8,10 +8,10 @@
 
 namespace {
 // A room that hands a stone back to the main window and closes itself, as boards do.
-class TSelfClosingRoom : public TKQGoFrameInterface
+class TSelfClosingRoom : public TKQStandInFrame
 {
 public:
-    using TKQGoFrameInterface::TKQGoFrameInterface;
+    using TKQStandInFrame::TKQStandInFrame;
     KQRoomKind get_RoomType() const override { return KQRoomKind::Play; }
     void clicked(qint32 x, qint32 y)
     {

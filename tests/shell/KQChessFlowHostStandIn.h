@@ -7,6 +7,7 @@
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQChessRoomRule.h"
 #include "support/KQPlayHostStandIn.h"
 
 #include <QSet>
@@ -125,16 +126,20 @@ struct TKQChessFlowHostStandIn : HostI, TKQPlayHostStandIn
     }
 };
 
-// A rule of 10 minutes, 60 seconds a move and 30 read seconds, a rated game, `colour`
-// the proposer's side.
+// The room tests' rule (10 minutes, 60 seconds a move, 30 read seconds, a friendly
+// game) with the rule's own take-backs, `colour` the proposer's side.
 template <class Rule>
 Rule KQChessFlowRule(qint32 colour)
 {
-    Rule r;
-    r.time_base = 10;
-    r.time_step = 60;
-    r.time_sec = 30;
-    r.game_type = 2;
-    r.stone_col = colour;
-    return r;
+    return KQChessRoomRule<Rule>(colour, Rule{}.regt_count);
 }
+
+// A game's flow beside the stand-in host, with its bean on the recording port.
+template <class Host, class Bean, class Flow>
+struct TKQChessFlowFixture
+{
+    Host host;
+    TKQChessFlowPort port;
+    Bean bean{port};
+    Flow flow{host, bean};
+};

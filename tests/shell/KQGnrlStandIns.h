@@ -4,7 +4,7 @@
 
 #include "support/KQDeliveryRecorder.h"
 #include "roomkit/host/CKQGnrlRouteHost.h"
-#include "roomkit/host/CKQGoFrameInterface.h"
+#include "support/KQStandInFrame.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
 
 #include <QMap>
@@ -86,11 +86,11 @@ struct THall : IKQHallFrame
 };
 
 // A room that serves chat and lesson control, with a delivery that logs as the room.
-class TRoom : public TKQGoFrameInterface, public IKQRoomChat, public IKQLessonRoomCtrl
+class TRoom : public TKQStandInFrame, public IKQRoomChat, public IKQLessonRoomCtrl
 {
 public:
     TRoom(qint32 rmid, TCallLog& l, KQRoomKind type = KQRoomKind::Play, qint32 chess = ChessGo)
-        : TKQGoFrameInterface(rmid)
+        : TKQStandInFrame(rmid)
         , log(l)
         , roomType(type)
         , chessType(chess)

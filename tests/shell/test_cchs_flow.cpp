@@ -1,16 +1,13 @@
-// The Chinese-chess game flow beside a fake host (and both chess games' requests): the answers to a game request
-// (invitations off, blocked, busy, unknown challenger refused rather than left
-// waiting, accepted), the colours of a proposal turned to the local side, the owner's
-// start with a drawn colour and the first mover, and the answer to the own proposal.
+// The Chinese-chess game flow beside a fake host: the invitation's text, the colours of a
+// proposal turned to the local side, the owner's start with a drawn colour and the first
+// mover, and the answer to the own proposal (the answers to a game request, alike for
+// both games, are in test_chess_flows.cpp).
 #include "beans/CKQCChsTrsBean.h"
 #include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "shell/KQChessFlowHostStandIn.h"
 #include "shell/links/CKQCChsGameFlow.h"
-#include "beans/CKQIChsTrsBean.h"
-#include "icroom/play/CKQFrameICHSPlayRoom.h"
-#include "shell/links/CKQIChsGameFlow.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -19,14 +16,7 @@
 namespace {
 
 using THost = TKQChessFlowHostStandIn<IKQCChsGameFlowHost, TFrameCCHSPlayRoom, TKQCChsGameRuleInfo>;
-
-struct Fixture
-{
-    THost host;
-    TKQChessFlowPort port;
-    TKQCChsTrsBean bean{port};
-    TKQCChsGameFlow flow{host, bean};
-};
+using Fixture = TKQChessFlowFixture<THost, TKQCChsTrsBean, TKQCChsGameFlow>;
 
 TKQCChsGameRuleInfo rule(qint32 colour)
 {
@@ -34,38 +24,6 @@ TKQCChsGameRuleInfo rule(qint32 colour)
 }
 
 } // namespace
-
-TEST(CChsFlow, AnswersToAGameRequest)
-{
-    struct Case
-    {
-        const char* name;
-        std::function<void(THost&)> setUp;
-        QString asker;
-        QString answer;
-        bool command;
-    };
-    const Case cases[] = {
-        {"invitations off", [](THost& h) { h.invites = false; }, "bob", "1", false},
-        {"blocked", [](THost& h) { h.blockedIds << "bob"; }, "bob", "2", true},
-        {"busy", [](THost& h) { h.isBusy = true; }, "bob", "5", false},
-        {"unknown challenger", [](THost&) {}, "ghost", "1", false},
-        {"refused", [](THost& h) { h.invitationAnswer = 2; }, "bob", "1", false},
-        {"not answered", [](THost& h) { h.invitationAnswer = 3; }, "bob", "2", false},
-        {"window hidden", [](THost& h) { h.visible = false; }, "bob", "2", false},
-        {"accepted", [](THost&) {}, "bob", "0", false},
-    };
-    for (const Case& c : cases) {
-        Fixture f;
-        c.setUp(f.host);
-        f.flow.dotrs_CChsRecGMApply(c.asker);
-        ASSERT_EQ(f.port.sent.size(), 1) << c.name;
-        EXPECT_EQ(f.port.sent[0].first, KQTrs::TKQGONTAct_CChsRspGameApply) << c.name;
-        EXPECT_EQ(f.port.sent[0].second, (QStringList{c.answer, c.asker})) << c.name;
-        EXPECT_EQ(!f.host.commands.isEmpty(), c.command) << c.name;
-        EXPECT_FALSE(f.host.apping) << c.name;
-    }
-}
 
 // The invitation names the asker, his level and each count with its word, apart.
 TEST(CChsFlow, TheInvitationSaysWhoAsksInWordsApart)
@@ -187,74 +145,5 @@ TEST(CChsFlow, ManagerVerdictEndsThePlayRoomsGame)
         EXPECT_TRUE(f.flow.dts_CChsGMRMNtMngResult(5, resid));
         EXPECT_FALSE(room->is_InGaming());
         EXPECT_EQ(room->result(), QLatin1String(result));
-    }
-}
-
-namespace {
-
-struct TIChsFixture
-{
-    TKQChessFlowHostStandIn<IKQIChsGameFlowHost, TFrameICHSPlayRoom, TKQIChsGameRuleInfo> host;
-    TKQChessFlowPort port;
-    TKQIChsTrsBean bean{port};
-    TKQIChsGameFlow flow{host, bean};
-    void apply(const QString& usid) { flow.dotrs_IChsGMApply(usid); }
-};
-
-struct TCChsFixture : Fixture
-{
-    void apply(const QString& usid) { flow.dotrs_CChsGMApply(usid); }
-};
-
-} // namespace
-
-// Asking a user to play either chess game: a blocked user's refusal shows here and an
-// unknown user gets nothing; a manager cannot be asked; otherwise the request goes out
-// and the hall's pane says to whom.
-TEST(ChessFlows, AGameRequestGoesOutAndTheHallSaysToWhom)
-{
-    struct Case
-    {
-        const char* name;
-        QString usid;
-        bool sent, line, refusal, shown;
-    };
-    const Case cases[] = {
-        {"a user of the hall", "bob", true, true, false, false},
-        {"a blocked user", "pest", false, false, false, true},
-        {"a user the hall does not list", "ghost", false, false, false, false},
-        {"a manager", "boss", false, false, true, false},
-    };
-    const auto run = [&](auto& f, KQTrs request) {
-        for (const char* id : {"pest", "boss"}) {
-            auto u = std::make_unique<TKQGoUserInfo>();
-            u->user_id = u->user_nickname = QString::fromLatin1(id);
-            u->user_typestr = QString::fromLatin1(id == QLatin1String("boss") ? "0000010" : "0000000");
-            f.host.users[u->user_id] = std::move(u);
-        }
-        f.host.blockedIds << QStringLiteral("pest");
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
-            f.port.sent.clear();
-            f.host.info.clear();
-            f.host.messages.clear();
-            f.host.shown.clear();
-            f.apply(c.usid);
-            EXPECT_EQ(f.port.sent.size() == 1 && f.port.sent[0].first == request, c.sent);
-            EXPECT_EQ(f.host.info.size() == 1 && f.host.info[0].contains(c.usid), c.line)
-                << f.host.info.join(" ").toStdString();
-            EXPECT_EQ(f.host.messages == QStringList{f.host.lang().ERR_ZRADM_NOTAPPGM}, c.refusal);
-            EXPECT_EQ(f.host.shown == QStringList{c.usid + " ps_03"}, c.shown);
-        }
-    };
-    {
-        SCOPED_TRACE("Chinese chess");
-        TCChsFixture f;
-        run(f, KQTrs::TKQGONTAct_CChsGameApply);
-    }
-    {
-        SCOPED_TRACE("chess");
-        TIChsFixture f;
-        run(f, KQTrs::TKQGONTAct_IChsGameApply);
     }
 }

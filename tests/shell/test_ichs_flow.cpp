@@ -1,8 +1,8 @@
-// The chess game flow beside a fake host: the answers to a game request, a room that
-// cannot open (the arrangement flag cleared), the owner's start with a drawn colour,
-// rematch questions (colours, game type, a room without a rival answered as refused, a
-// refusal's line), the review's steps following the sent index and a player's return
-// to a room already open.
+// The chess game flow beside a fake host (the answers to a game request, alike for both
+// games, are in test_chess_flows.cpp): a room that cannot open (the arrangement flag
+// cleared), the owner's start with a drawn colour, rematch questions (colours, game
+// type, a room without a rival answered as refused, a refusal's line), the review's
+// steps following the sent index and a player's return to a room already open.
 #include "beans/CKQIChsTrsBean.h"
 #include "icroom/play/CKQFrameICHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
@@ -18,16 +18,8 @@
 
 namespace {
 
-struct THost : TKQChessFlowHostStandIn<IKQIChsGameFlowHost, TFrameICHSPlayRoom, TKQIChsGameRuleInfo>
-{};
-
-struct Fixture
-{
-    THost host;
-    TKQChessFlowPort port;
-    TKQIChsTrsBean bean{port};
-    TKQIChsGameFlow flow{host, bean};
-};
+using THost = TKQChessFlowHostStandIn<IKQIChsGameFlowHost, TFrameICHSPlayRoom, TKQIChsGameRuleInfo>;
+using Fixture = TKQChessFlowFixture<THost, TKQIChsTrsBean, TKQIChsGameFlow>;
 
 TKQIChsGameRuleInfo rule(qint32 colour)
 {
@@ -35,33 +27,6 @@ TKQIChsGameRuleInfo rule(qint32 colour)
 }
 
 } // namespace
-
-TEST(IChsFlow, AnswersToAGameRequest)
-{
-    struct Case
-    {
-        const char* name;
-        std::function<void(THost&)> setUp;
-        QString asker;
-        QString answer;
-    };
-    const Case cases[] = {
-        {"invitations off", [](THost& h) { h.invites = false; }, "bob", "1"},
-        {"blocked", [](THost& h) { h.blockedIds << "bob"; }, "bob", "2"},
-        {"busy", [](THost& h) { h.isBusy = true; }, "bob", "5"},
-        {"window hidden", [](THost& h) { h.visible = false; }, "bob", "2"},
-        {"accepted", [](THost&) {}, "bob", "0"},
-    };
-    for (const Case& c : cases) {
-        Fixture f;
-        c.setUp(f.host);
-        f.flow.dotrs_IChsRecGMApply(c.asker);
-        ASSERT_EQ(f.port.sent.size(), 1) << c.name;
-        EXPECT_EQ(f.port.sent[0].first, KQTrs::TKQGONTAct_IChsRspGameApply) << c.name;
-        EXPECT_EQ(f.port.sent[0].second, (QStringList{c.answer, c.asker})) << c.name;
-        EXPECT_FALSE(f.host.apping) << c.name;
-    }
-}
 
 // With no room for another tab the server is told the user leaves, and the arrangement
 // flag does not stay set (which would answer every later invitation "busy").

@@ -1,5 +1,6 @@
 // The links that open rooms and dialogs against a stand-in host and a session without a
 // window: what each reads of the session, what it asks of its host and what it sends.
+#include "support/KQStandInFrame.h"
 #include "KQLeagueHostStandIn.h"
 #include "KQRoomsHostStandIn.h"
 #include "ccroom/records/CDlgCChsQPStudy.h"
@@ -40,11 +41,11 @@
 namespace {
 
 // A room of a game and kind on a tab of the stand-in.
-class TTabRoom : public TKQGoFrameInterface
+class TTabRoom : public TKQStandInFrame
 {
 public:
     TTabRoom(qint32 rmid, KQRoomKind kind = KQRoomKind::Play, qint32 chess = ChessGo)
-        : TKQGoFrameInterface(rmid)
+        : TKQStandInFrame(rmid)
         , m_kind(kind)
         , m_chess(chess)
     {}

@@ -3,7 +3,7 @@
 #include "beans/CKQTrsSendPort.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/host/CKQGoFrameInterface.h"
+#include "support/KQStandInFrame.h"
 #include "shell/links/CKQMoneyRoute.h"
 
 #include <gtest/gtest.h>
@@ -37,10 +37,10 @@ struct TLog
     QStringList calls;
 };
 
-class TBetRoom : public TKQGoFrameInterface, public IKQRoomBet
+class TBetRoom : public TKQStandInFrame, public IKQRoomBet
 {
 public:
-    TBetRoom(qint32 rmid, TLog& l) : TKQGoFrameInterface(rmid), log(l) {}
+    TBetRoom(qint32 rmid, TLog& l) : TKQStandInFrame(rmid), log(l) {}
     TLog& log;
     KQRoomKind get_RoomType() const override { return KQRoomKind::Contest; }
     void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override

@@ -1,7 +1,7 @@
 // The main window's tabs, window messages, menus and looks.
 #include "CKQShellFixture.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/host/CKQGoFrameInterface.h"
+#include "support/KQStandInFrame.h"
 #include "platform/CKQSingleInstance.h"
 #include "shell/window/CKQPlashForm.h"
 #include "support/KQShot.h"
@@ -16,10 +16,10 @@
 
 namespace {
 // A room that records what reaches it.
-class TRoom : public TKQGoFrameInterface
+class TRoom : public TKQStandInFrame
 {
 public:
-    explicit TRoom(qint32 rmid) : TKQGoFrameInterface(rmid) { KQTestBoard(this); }
+    explicit TRoom(qint32 rmid) : TKQStandInFrame(rmid) { KQTestBoard(this); }
     KQRoomKind get_RoomType() const override { return KQRoomKind::Play; }
     QString get_FrameTitleInfo() const override { return QStringLiteral("Room %1").arg(get_RoomNum()); }
     void game_goStone(qint32 x, qint32 y, qint32 col) override { stones.append({x, y, col}); }
@@ -143,10 +143,10 @@ TEST_F(WindowTest, RenderLoginHallRoomAndMenus)
 
 namespace {
 // A room whose stone handler fails.
-class TFailingRoom : public TKQGoFrameInterface
+class TFailingRoom : public TKQStandInFrame
 {
 public:
-    using TKQGoFrameInterface::TKQGoFrameInterface;
+    using TKQStandInFrame::TKQStandInFrame;
     KQRoomKind get_RoomType() const override { return KQRoomKind::None; }
     void game_goStone(qint32, qint32, qint32) override { throw std::runtime_error("board broke"); }
     void game_goMark(qint32 x, qint32, qint32) override { marks.append(x); }

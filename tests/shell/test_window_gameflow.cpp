@@ -191,9 +191,9 @@ TEST_F(GameFlowWindowTest, EnteringRoomsAsksSwitchesOrStops)
 TEST_F(GameFlowWindowTest, RoomCreationAndTheRecordedLessonPlayer)
 {
     ASSERT_FALSE(HasFatalFailure());
-    struct Player : TKQGoFrameInterface
+    struct Player : TKQStandInFrame
     {
-        Player() : TKQGoFrameInterface(-100) {}
+        Player() : TKQStandInFrame(-100) {}
         KQRoomKind get_RoomType() const override { return KQRoomKind::Video; }
     };
     form->dotrs_AppCrtGameRoom(QStringLiteral("Friendly"), true, QStringLiteral("pw"));

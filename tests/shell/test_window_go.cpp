@@ -1,6 +1,7 @@
 // The main window hands a Go room its chat through the room's delivery and its
 // disconnections through the Go transaction bean, and asks about running games before
 // it logs out.
+#include "support/KQStandInFrame.h"
 #include "CKQShellFixture.h"
 
 #include "goroom/route/CKQGoTrsBeanRooms.h"
@@ -11,13 +12,10 @@
 namespace {
 
 // A play room that records what reaches it (the record outlives the room).
-class StandInGoRoom : public TKQGoFrameInterface, public TKQGoPlayRoomOps
+class StandInGoRoom : public TKQStandInFrame, public TKQGoPlayRoomOps
 {
 public:
-    StandInGoRoom(qint32 rmid, qint32 chesstype, QStringList& log)
-        : TKQGoFrameInterface(rmid)
-        , log(log)
-        , m_chess(chesstype)
+    StandInGoRoom(qint32 rmid, qint32 chesstype, QStringList& log) : TKQStandInFrame(rmid), log(log), m_chess(chesstype)
     {}
     KQRoomKind get_RoomType() const override { return KQRoomKind::Play; }
     qint32 get_ChessType() const override { return m_chess; }

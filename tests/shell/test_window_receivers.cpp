@@ -1,5 +1,6 @@
 // The main window's receivers come from one list, a family once each; the general families
 // reach the general bean's receiving half (open rooms, reward lines, the machine id).
+#include "support/KQStandInFrame.h"
 #include "CKQShellFixture.h"
 
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
@@ -10,10 +11,10 @@
 namespace {
 
 // A room that records the chat lines and the user records reaching it.
-class StandInChatRoom : public TKQGoFrameInterface, public IKQRoomChat
+class StandInChatRoom : public TKQStandInFrame, public IKQRoomChat
 {
 public:
-    explicit StandInChatRoom(qint32 rmid) : TKQGoFrameInterface(rmid) {}
+    explicit StandInChatRoom(qint32 rmid) : TKQStandInFrame(rmid) {}
     KQRoomKind get_RoomType() const override { return KQRoomKind::Play; }
     void add_ChatMsg(const QString& html) override { chat.append(html); }
     void update_user(const TKQGoUserInfo& user) override { users.append(user.user_id); }

@@ -1,5 +1,6 @@
 // The room tabs' images and their closing by the user, and the main window's
 // full-screen mode as the rooms switch it.
+#include "support/KQStandInFrame.h"
 #include "CKQShellFixture.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
@@ -36,10 +37,10 @@ TEST(RoomTabs, ImageByRoomKind)
 namespace {
 // A room that leaves as its leave button does: it asks first (when told to) and then
 // has its tab closed through the main window.
-class TLeavingRoom : public TKQGoFrameInterface, public IKQRoomOwnerCtrl
+class TLeavingRoom : public TKQStandInFrame, public IKQRoomOwnerCtrl
 {
 public:
-    TLeavingRoom(qint32 rmid, qint32 chess, TKQRoomHost& host) : TKQGoFrameInterface(rmid), m_host(host), m_chess(chess)
+    TLeavingRoom(qint32 rmid, qint32 chess, TKQRoomHost& host) : TKQStandInFrame(rmid), m_host(host), m_chess(chess)
     {
         KQTestBoard(this);
     }

@@ -1,11 +1,11 @@
 #pragma once
 // A room that is only a tab of the given kind, with no work of its own.
-#include "roomkit/host/CKQGoFrameInterface.h"
+#include "support/KQStandInFrame.h"
 
-class TKQPlainRoom : public TKQGoFrameInterface
+class TKQPlainRoom : public TKQStandInFrame
 {
 public:
-    TKQPlainRoom(qint32 rmid, KQRoomKind kind) : TKQGoFrameInterface(rmid), m_kind(kind) {}
+    TKQPlainRoom(qint32 rmid, KQRoomKind kind) : TKQStandInFrame(rmid), m_kind(kind) {}
     KQRoomKind get_RoomType() const override { return m_kind; }
 
 private:

@@ -58,9 +58,9 @@ QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in)
                 lang.USPOS_RMGM + gap;
     if (in.discussing)
         t += lang.FMT_FUPAN + gap;
-    if (!in.blackLabel.isEmpty() && !in.redLabel.isEmpty())
+    if (!in.blackLabel.isEmpty() && !in.fstLabel.isEmpty())
         t += in.blackLabel + QStringLiteral("【") + lang.CAP_BLACK + QStringLiteral("】") + QStringLiteral(" VS ") +
-             in.redLabel + QStringLiteral("【") + lang.CAP_RED + QStringLiteral("】   ");
+             in.fstLabel + QStringLiteral("【") + lang.CAP_RED + QStringLiteral("】   ");
     t += (in.gameType == 1 ? lang.FMT_GMCT : lang.FMT_GMFD) + gap;
     if (!in.result.isEmpty())
         t += TKQCCQiPu::get_GameOverString(in.result);

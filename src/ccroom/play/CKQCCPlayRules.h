@@ -27,16 +27,7 @@ struct KQCCUserFigures
 namespace KQCCPlayRules {
 
 // The rules every play room shares (red is the first colour).
-using KQPlayRoomRules::clockCaptions;
-using KQPlayRoomRules::drawOfferText;
-using KQPlayRoomRules::heartbeatColour;
-using KQPlayRoomRules::MaxDrawOffers;
-using KQPlayRoomRules::PanelLayout;
-using KQPlayRoomRules::panelLayout;
-using KQPlayRoomRules::playerOrder;
-using KQPlayRoomRules::regretLine;
-using KQPlayRoomRules::returnColour;
-using KQPlayRoomRules::ruleInfoLines;
+using namespace KQPlayRoomRules;
 
 // The animation of a result, compared in upper case; localColour 0 for a watcher.
 // -1 for "NOUSE".
@@ -50,14 +41,7 @@ QString verdictResult(qint32 resid);
 QString timeOutResult(const QString& usid, const QString& redId);
 
 // The tab and window title.
-struct TitleInputs
-{
-    qint32 roomId = 0;
-    bool discussing = false;
-    QString blackLabel, redLabel;
-    qint32 gameType = 2;
-    QString result; // the record's result code, empty when none
-};
+using TitleInputs = KQPlayRoomRules::ChessTitleInputs;
 QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in);
 
 // The game-start line: the own colour and who moves first.

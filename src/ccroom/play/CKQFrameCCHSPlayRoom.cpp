@@ -44,19 +44,15 @@
 #include <QVBoxLayout>
 
 TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid)
-    : TKQChessPlayRoomOf(parent, rmid,
-                         {KQTrs::TSAct_CCHSFPBGStudy,
-                          KQTrs::TSAct_CCHSFPEDStudy,
-                          KQTrs::TSAct_CCHSFPSelChger,
-                          KQTrs::TSAct_CCHSFPUnSelChger,
-                          KQTrs::TSAct_CCHSFPClrMark,
-                          KQTrs::TSAct_CCHSFPStart,
-                          KQTrs::TSAct_CCHSFPEnd,
-                          {KQTrs::TSAct_CCHSFPGoStart, KQTrs::TSAct_CCHSFPGoPres5, KQTrs::TSAct_CCHSFPGoPres,
-                           KQTrs::TSAct_CCHSFPGoNext, KQTrs::TSAct_CCHSFPGoNext5, KQTrs::TSAct_CCHSFPGoEnd}})
+    : TKQChessPlayRoomOf(parent, rmid, reviewTrsOf(TKQCChsTrsBean::transactions()))
 {
     setObjectName(QStringLiteral("TFrameCCHSPlayRoom"));
-    build();
+    build_PlayForm({QStringLiteral("Red"), "Image_RedFace", &TKQGoResourceMIX::StoneIconList_CC, "Label_RdBetRate",
+                    "Label_BkBetRate", lang().CAP_RED, [](const QString& id) {
+                        if (TKQCChsTrsBean* bean = KQCChsTrsBean())
+                            bean->dotrs_CChsGMApply(id);
+                    }});
+    wire_GameButtons();
     make_Board();
     Mng_GamePlay->onSelfMove = [this](qint32, const QPoint& s, qint32 r, const QPoint& d) { doself_GoStone(s, d, r); };
     set_BtmToolsShown(false);
@@ -70,77 +66,7 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid)
 
 TFrameCCHSPlayRoom::~TFrameCCHSPlayRoom() = default;
 
-// ---- controls -----------------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::build()
-{
-    const TKQGOLangDic& L = lang();
-    auto* root = new QHBoxLayout(this);
-    root->setContentsMargins(2, 2, 2, 2);
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    root->addWidget(split);
-
-    // The players' column and the board, the tools under them.
-    auto* left = new QWidget(split);
-    auto* lv = new QVBoxLayout(left);
-    lv->setContentsMargins(0, 0, 0, 0);
-    TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    build_PlayerFaces(left, lv, QStringLiteral("Red"), "Image_RedFace", res ? &res->StoneIconList_CC : nullptr);
-
-    Panel_LeftBtomTools = new QWidget(left);
-    Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
-    auto* tools = new QHBoxLayout(Panel_LeftBtomTools);
-    tools->setContentsMargins(2, 2, 2, 2);
-    Btn_Regret = makeButton(Panel_LeftBtomTools, "Btn_Regret", L.CAP_REGRET);
-    Btn_StandOff = makeButton(Panel_LeftBtomTools, "Btn_StandOff", L.CAP_STANDOFF);
-    Btn_ToLoss = makeButton(Panel_LeftBtomTools, "Btn_ToLoss", L.CAP_TOLOSS);
-    Btn_BgDiscuss = makeButton(Panel_LeftBtomTools, "Btn_BgDiscuss", L.CAP_BGDISCUSS);
-    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss})
-        tools->addWidget(b);
-    build_BoardButtons();
-    tools->addStretch();
-    lv->addWidget(Panel_LeftBtomTools);
-
-    build_StudyTools(left, lv);
-
-    // The information lines, the users, the chat.
-    auto* right = new QWidget(split);
-    auto* rv = new QVBoxLayout(right);
-    rv->setContentsMargins(0, 0, 0, 0);
-    build_InfoAndUsers(right, rv, [](const QString& id) {
-        if (TKQCChsTrsBean* bean = KQCChsTrsBean())
-            bean->dotrs_CChsGMApply(id);
-    });
-    build_BetPanel(right, rv, "Label_RdBetRate", "Label_BkBetRate", L.CAP_RED);
-    build_ChatPane(right, rv);
-    build_ChatInput(right, rv);
-    build_RoomButtons(right, rv);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-
-    wire_GameButtons();
-}
-
-bool TFrameCCHSPlayRoom::eventFilter(QObject* watched, QEvent* event)
-{
-    if (form_Event(watched, event))
-        return true;
-    if (watched == Panel_LeftTopBase && event->type() == QEvent::Resize && Mng_GamePlay)
-        Mng_GamePlay->to_ResizeBdSize();
-    return TKQGoFrameInterface::eventFilter(watched, event);
-}
-
-QString TFrameCCHSPlayRoom::get_FrameTitleInfo() const
-{
-    KQCCPlayRules::TitleInputs t;
-    t.roomId = get_RoomNum();
-    t.discussing = Is_Discuss;
-    t.blackLabel = Label_BlackName->text();
-    t.redLabel = Label_FstName->text();
-    t.gameType = GM_RuleInfo.game_type;
-    t.result = Mng_GamePlay->Manul_Chs.game_result;
-    return KQCCPlayRules::frameTitle(lang(), t);
-}
+// ---- the frame ----------------------------------------------------------------------
 
 void TFrameCCHSPlayRoom::set_StoneSoundAffect(bool isplay)
 {

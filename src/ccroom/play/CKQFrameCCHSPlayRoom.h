@@ -42,6 +42,10 @@ struct KQCCPlayRoomTraits : KQCCUserFigures
     {
         return KQCCPlayRules::timeOutResult(usid, redId);
     }
+    static QString frameTitle(const TKQGOLangDic& lang, const KQPlayRoomRules::ChessTitleInputs& in)
+    {
+        return KQCCPlayRules::frameTitle(lang, in);
+    }
     static QString gameOverLine(const Mng& m, const QString& result);
     static void newBoard(Mng& m);
     static TDlgCChsQPStudy* studyDialog(QWidget* parent);
@@ -57,7 +61,6 @@ public:
 
     // ---- the frame ----
     qint32 get_ChessType() const override { return ChessChinese; }
-    QString get_FrameTitleInfo() const override;
     void set_StoneSoundAffect(bool isplay) override;
 
     // ---- the game ----
@@ -70,11 +73,7 @@ public:
     // ---- review ----
     void fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt) { Mng_GamePlay->dofp_recGoStone(srcpt, dstpt); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void build();
     void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) override;
 
 public:

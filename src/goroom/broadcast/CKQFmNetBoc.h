@@ -3,6 +3,7 @@
 // in a browser of its own with buttons to reload and to leave; managers may edit the
 // room message or delete the room. The page gets only http and https addresses, and
 // it has no way into the program: no script bridge, no other scheme, no new windows.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "controls/CKQDlgRpSkinIntface.h"
 #include "controls/CKQWebGl.h"
 #include "protocol/CKQGONETUtils.h"
@@ -68,6 +69,14 @@ class TFmNetBoc : public TKQGoFrameInterface, public IKQRoomOwnerCtrl
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: no manager is called from it; it plays no stone sounds; it draws no board picture of the skin; it shows no web pane.
+    bool can_CallManager() const override { return false; }
+    void set_StoneSoundAffect(bool) override {}
+    void reset_GoImg() override {}
+    void reset_WebFont() override {}
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     static constexpr KQRoomKind RoomType = KQRoomKind::NetBoc;
 
     TFmNetBoc(qint32 rmid, TKQRoomHost* host, IKQNetBocHost* nb, QWidget* parent = nullptr);

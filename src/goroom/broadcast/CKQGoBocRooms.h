@@ -5,6 +5,7 @@
 // users with chat, bets and a territory estimate. The audience room (type 6) shows the
 // same game, repeats the commentator's board as the server relays it (when the service
 // allows it) and lets the user browse the record alone.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "goroom/common/CDialogOrbitJudgeShow.h"
 #include "core/CKQGoLogicInfo.h"
 #include "core/CKQGoStone.h"
@@ -47,6 +48,9 @@ class TKQGoBocRoomBase : public TKQGoFrameInterface,
 {
     Q_OBJECT
 public:
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     TKQGoBocRoomBase(qint32 rmid, TKQRoomHost* host, IKQGoBocRoomHost* boc, QWidget* parent);
     ~TKQGoBocRoomBase() override;
 

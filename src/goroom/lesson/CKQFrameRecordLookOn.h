@@ -2,6 +2,7 @@
 // The recorded-lesson player (room -100, type 38): a lesson file replayed on a pupil's
 // board at the moments the teacher's operations were recorded, with his voice, the text
 // lines and the diagrams in step; pause, replay and seeking with the progress bar.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "goroom/lesson/CKQGoStudyRMLookOnMng.h"
 #include "roomkit/lesson/CKQLessonPlayback.h"
@@ -22,6 +23,14 @@ class TFrameRecordLookOn : public TKQGoFrameInterface,
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: the game it shows is Go; no manager is called from it; it plays no stone sounds; it shows no web pane.
+    qint32 get_ChessType() const override { return ChessGo; }
+    bool can_CallManager() const override { return false; }
+    void set_StoneSoundAffect(bool) override {}
+    void reset_WebFont() override {}
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     TFrameRecordLookOn(IKQLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
     ~TFrameRecordLookOn() override;
 

@@ -6,6 +6,7 @@
 //
 // Every text that comes from a user or the server is escaped before it reaches a pane;
 // the only scripts of a pane are its page's own and those of the program's links.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "controls/CDialogFaceImgs.h"
 #include "core/CKQGoUserInfo.h"
 #include "goroom/common/CDialogOrbitJudgeShow.h"
@@ -117,6 +118,12 @@ class TKQLessonRoomBase : public TKQGoFrameInterface,
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: the game it shows is Go; no manager is called from it.
+    qint32 get_ChessType() const override { return ChessGo; }
+    bool can_CallManager() const override { return false; }
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     TKQLessonRoomBase(qint32 roomid, IKQLessonHost& host, QWidget* parent);
     ~TKQLessonRoomBase() override;
 

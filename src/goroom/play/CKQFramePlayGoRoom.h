@@ -8,6 +8,7 @@
 // Counting, watching, re-game and review and the bet dialogs plug in through
 // IKQGoPlayRoomParts (CKQGoPlayRoomParts.h: the parts every room gets); without parts
 // those operations do nothing.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "goroom/play/CKQGoGamePlayManager.h"
 #include "goroom/play/CKQGoPlayClocks.h"
 #include "goroom/play/CKQGoRoomReGame.h"
@@ -113,6 +114,8 @@ class TFramePlayGoRoom : public TKQGoFrameInterface,
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: the game it shows is Go.
+    qint32 get_ChessType() const override { return ChessGo; }
     TFramePlayGoRoom(QWidget* parent, qint32 rmid, KQRoomKind roomtype);
     ~TFramePlayGoRoom() override;
 
@@ -138,6 +141,8 @@ public:
     bool can_CallManager() const override;
     void set_StoneSoundAffect(bool issd) override;
     void game_goStone(qint32 px, qint32 py, qint32 stcol) override;
+    // The play board puts no marks.
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a mark on the Go play board"); }
     void reset_GoImg() override;
 
     // ---- what the main window asks ----

@@ -2,6 +2,7 @@
 // What the lottery room and the random reward room share: the users present, the
 // chat pane with its input line, the welcome tips shown once, the exit and menu
 // buttons, and what the two rooms need of the main window besides the room host.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "controls/CDialogFaceImgs.h"
 #include "protocol/CKQSendPort.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
@@ -50,6 +51,13 @@ class TKQPrizeRoomBase : public TKQGoFrameInterface, public IKQRoomChat, public 
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: no manager is called from it; it plays no stone sounds; it draws no board picture of the skin.
+    bool can_CallManager() const override { return false; }
+    void set_StoneSoundAffect(bool) override {}
+    void reset_GoImg() override {}
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     TKQPrizeRoomBase(qint32 roomid, TKQRoomHost* host, IKQPrizeRoomHost* prize, TKQGnrlTrsBean* bean, QWidget* parent);
 
     qint32 get_ChessType() const override { return ChessGo; }

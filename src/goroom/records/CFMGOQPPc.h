@@ -4,6 +4,7 @@
 // with studies from any position, the territory estimate, the study dialog and, for
 // broadcast and relayed-game records, the diagrams posted at each move shown in a web
 // pane. The server's list and record answers for -102 reach it through the Go bean.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "goroom/route/CKQGoTrsBeanRooms.h"
 #include "goroom/records/CKQGoRecordRoomKit.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
@@ -32,6 +33,13 @@ class TFMGOQPPc : public TKQGoFrameInterface, public TKQGoRecordReviewOps
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: no manager is called from it; it plays no stone sounds; it shows no web pane.
+    bool can_CallManager() const override { return false; }
+    void set_StoneSoundAffect(bool) override {}
+    void reset_WebFont() override {}
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     TFMGOQPPc(TKQRoomHost* host, TKQGoResourceMIX* resmix, TKQGoTrsBeanSend* bean, QWidget* parent = nullptr);
     ~TFMGOQPPc() override;
 

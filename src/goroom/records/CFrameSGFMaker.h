@@ -5,6 +5,7 @@
 // and the collection being assembled, saved as one *.sgn file. The room sends nothing
 // to the server; a record chosen in the server records dialog arrives through
 // load_SingleServerSGF.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "goroom/route/CKQGoTrsBeanRooms.h"
 #include "goroom/records/CKQGoRecordRoomKit.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
@@ -32,6 +33,13 @@ class TFrameSGFMaker : public TKQGoFrameInterface, public TKQGoRecordMakerOps
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: no manager is called from it; it plays no stone sounds; it shows no web pane.
+    bool can_CallManager() const override { return false; }
+    void set_StoneSoundAffect(bool) override {}
+    void reset_WebFont() override {}
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     TFrameSGFMaker(TKQRoomHost* host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
     ~TFrameSGFMaker() override;
 

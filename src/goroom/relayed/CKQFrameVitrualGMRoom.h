@@ -5,6 +5,7 @@
 // result, the record's upload, one authorised broadcaster, and leaving the room kept
 // or deleted. Every step is a request of the Go bean; the server's answers come back
 // through TKQGoRelayedRoomOps.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "roomkit/relayed/CKQVRGmRules.h"
 #include "goroom/route/CKQGoTrsBeanRooms.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
@@ -31,6 +32,12 @@ class TFrameVitrualGMRoom : public TKQGoFrameInterface, public TKQGoRelayedRoomO
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: no manager is called from it; it shows no web pane.
+    bool can_CallManager() const override { return false; }
+    void reset_WebFont() override {}
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     TFrameVitrualGMRoom(qint32 roomid, TKQRoomHost* host, TKQGoTrsBeanSend* bean, QWidget* parent = nullptr);
     ~TFrameVitrualGMRoom() override;
 

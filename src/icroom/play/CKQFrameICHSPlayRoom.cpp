@@ -40,19 +40,15 @@
 #include <QVBoxLayout>
 
 TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid)
-    : TKQChessPlayRoomOf(parent, rmid,
-                         {KQTrs::TSAct_ICHSFPBGStudy,
-                          KQTrs::TSAct_ICHSFPEDStudy,
-                          KQTrs::TSAct_ICHSFPSelChger,
-                          KQTrs::TSAct_ICHSFPUnSelChger,
-                          KQTrs::TSAct_ICHSFPClrMark,
-                          KQTrs::TSAct_ICHSFPStart,
-                          KQTrs::TSAct_ICHSFPEnd,
-                          {KQTrs::TSAct_ICHSFPGoStart, KQTrs::TSAct_ICHSFPGoPres5, KQTrs::TSAct_ICHSFPGoPres,
-                           KQTrs::TSAct_ICHSFPGoNext, KQTrs::TSAct_ICHSFPGoNext5, KQTrs::TSAct_ICHSFPGoEnd}})
+    : TKQChessPlayRoomOf(parent, rmid, reviewTrsOf(TKQIChsTrsBean::transactions()))
 {
     setObjectName(QStringLiteral("TFrameICHSPlayRoom"));
-    build();
+    build_PlayForm({QStringLiteral("WT"), "Image_WTFace", &TKQGoResourceMIX::StoneIconList_IC, "Label_FstBet",
+                    "Label_SctBet", lang().CAP_WHITE, [](const QString& id) {
+                        if (TKQIChsTrsBean* bean = KQIChsTrsBean())
+                            bean->dotrs_IChsGMApply(id);
+                    }});
+    wire_GameButtons();
     make_Board();
     Mng_GamePlay->onSelfMove = [this](int, const QPoint& s, const QPoint& d, int pw, int r) {
         doself_GoStone(s, d, pw, r);
@@ -63,77 +59,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid)
 
 TFrameICHSPlayRoom::~TFrameICHSPlayRoom() = default;
 
-// ---- controls -----------------------------------------------------------------------
-
-void TFrameICHSPlayRoom::build()
-{
-    const TKQGOLangDic& L = lang();
-    auto* root = new QHBoxLayout(this);
-    root->setContentsMargins(2, 2, 2, 2);
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    root->addWidget(split);
-
-    // The players' column and the board, the tools under them.
-    auto* left = new QWidget(split);
-    auto* lv = new QVBoxLayout(left);
-    lv->setContentsMargins(0, 0, 0, 0);
-    TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    build_PlayerFaces(left, lv, QStringLiteral("WT"), "Image_WTFace", res ? &res->StoneIconList_IC : nullptr);
-
-    Panel_LeftBtomTools = new QWidget(left);
-    Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
-    auto* tools = new QHBoxLayout(Panel_LeftBtomTools);
-    tools->setContentsMargins(2, 2, 2, 2);
-    Btn_Regret = makeButton(Panel_LeftBtomTools, "Btn_Regret", L.CAP_REGRET);
-    Btn_StandOff = makeButton(Panel_LeftBtomTools, "Btn_StandOff", L.CAP_STANDOFF);
-    Btn_ToLoss = makeButton(Panel_LeftBtomTools, "Btn_ToLoss", L.CAP_TOLOSS);
-    Btn_BgDiscuss = makeButton(Panel_LeftBtomTools, "Btn_BgDiscuss", L.CAP_BGDISCUSS);
-    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss})
-        tools->addWidget(b);
-    build_BoardButtons();
-    tools->addStretch();
-    lv->addWidget(Panel_LeftBtomTools);
-
-    build_StudyTools(left, lv);
-
-    // The information lines, the users, the chat.
-    auto* right = new QWidget(split);
-    auto* rv = new QVBoxLayout(right);
-    rv->setContentsMargins(0, 0, 0, 0);
-    build_InfoAndUsers(right, rv, [](const QString& id) {
-        if (TKQIChsTrsBean* bean = KQIChsTrsBean())
-            bean->dotrs_IChsGMApply(id);
-    });
-    build_BetPanel(right, rv, "Label_FstBet", "Label_SctBet", L.CAP_WHITE);
-    build_ChatPane(right, rv);
-    build_ChatInput(right, rv);
-    build_RoomButtons(right, rv);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-
-    wire_GameButtons();
-}
-
-bool TFrameICHSPlayRoom::eventFilter(QObject* watched, QEvent* event)
-{
-    if (form_Event(watched, event))
-        return true;
-    if (watched == Panel_LeftTopBase && event->type() == QEvent::Resize && Mng_GamePlay)
-        Mng_GamePlay->to_ResizeBdSize();
-    return TKQGoFrameInterface::eventFilter(watched, event);
-}
-
-QString TFrameICHSPlayRoom::get_FrameTitleInfo() const
-{
-    KQICPlayRules::TitleInputs t;
-    t.roomId = get_RoomNum();
-    t.discussing = Is_Discuss;
-    t.blackLabel = Label_BlackName->text();
-    t.whiteLabel = Label_FstName->text();
-    t.gameType = GM_RuleInfo.game_type;
-    t.result = Mng_GamePlay->Manul_Chs.game_result;
-    return KQICPlayRules::frameTitle(lang(), t);
-}
+// ---- the frame ----------------------------------------------------------------------
 
 void TFrameICHSPlayRoom::set_StoneSoundAffect(bool isplay)
 {

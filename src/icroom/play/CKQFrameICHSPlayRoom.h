@@ -42,6 +42,10 @@ struct KQICPlayRoomTraits : KQICUserFigures
     {
         return KQICPlayRules::timeOutResult(usid, whiteId);
     }
+    static QString frameTitle(const TKQGOLangDic& lang, const KQPlayRoomRules::ChessTitleInputs& in)
+    {
+        return KQICPlayRules::frameTitle(lang, in);
+    }
     static QString gameOverLine(const Mng& m, const QString& result);
     static void newBoard(Mng& m);
     static TDlgIChsQPStudy* studyDialog(QWidget* parent);
@@ -57,7 +61,6 @@ public:
 
     // ---- the frame ----
     qint32 get_ChessType() const override { return ChessInternational; }
-    QString get_FrameTitleInfo() const override;
     void set_StoneSoundAffect(bool isplay) override;
 
     // ---- the game ----
@@ -80,12 +83,8 @@ public:
     QString blackId() const { return gm_usid_bk; }
     void add_GameInfoLine(const QString& text) { add_GameInfo(text); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void show_RulePrompt();
-    void build();
     void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) override;
 
 public:

@@ -68,8 +68,8 @@ QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in)
                 lang.USPOS_RMGM + gap;
     if (in.discussing)
         t += lang.FMT_FUPAN + gap;
-    if (!in.whiteLabel.isEmpty() && !in.blackLabel.isEmpty())
-        t += in.whiteLabel + QStringLiteral("【") + lang.CAP_WHITE + QStringLiteral("】") + QStringLiteral(" VS ") +
+    if (!in.fstLabel.isEmpty() && !in.blackLabel.isEmpty())
+        t += in.fstLabel + QStringLiteral("【") + lang.CAP_WHITE + QStringLiteral("】") + QStringLiteral(" VS ") +
              in.blackLabel + QStringLiteral("【") + lang.CAP_BLACK + QStringLiteral("】   ");
     t += (in.gameType == 1 ? lang.FMT_GMCT : lang.FMT_GMFD) + gap;
     if (!in.result.isEmpty())

@@ -23,16 +23,7 @@ struct KQICUserFigures
 namespace KQICPlayRules {
 
 // The rules every play room shares (white is the first colour).
-using KQPlayRoomRules::clockCaptions;
-using KQPlayRoomRules::drawOfferText;
-using KQPlayRoomRules::heartbeatColour;
-using KQPlayRoomRules::MaxDrawOffers;
-using KQPlayRoomRules::PanelLayout;
-using KQPlayRoomRules::panelLayout;
-using KQPlayRoomRules::playerOrder;
-using KQPlayRoomRules::regretLine;
-using KQPlayRoomRules::returnColour;
-using KQPlayRoomRules::ruleInfoLines;
+using namespace KQPlayRoomRules;
 
 // Who won by a result code, compared in upper case: 1 white, 2 black, 3 drawn, 0 a
 // void game ("NOUSE", "REVOKE") or a code this program does not know.
@@ -41,14 +32,7 @@ qint32 winnerOf(const QString& result);
 qint32 get_GmOverFlashID(const QString& result, qint32 localColour);
 
 // The tab and window title.
-struct TitleInputs
-{
-    qint32 roomId = 0;
-    bool discussing = false;
-    QString whiteLabel, blackLabel;
-    qint32 gameType = 2;
-    QString result; // the record's result code, empty when none
-};
+using TitleInputs = KQPlayRoomRules::ChessTitleInputs;
 QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in);
 
 // The game-start line: the own colour and who moves first (white).

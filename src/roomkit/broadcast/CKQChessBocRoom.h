@@ -5,6 +5,7 @@
 // record index), the users' column with the chat, the game's information, the room
 // buttons, the live game's state and the title. The rooms of each game put their board
 // managers on the two panels and wire the buttons.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "roomkit/broadcast/CKQBocRules.h"
 #include "roomkit/records/CKQChessRecordPane.h"
@@ -101,6 +102,11 @@ class TKQChessBocRoom : public TKQGoFrameInterface, public IKQRoomChat, public I
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: no manager is called from it.
+    bool can_CallManager() const override { return false; }
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers::Kind kind, IKQChessBocHost& host,
                     const TKQChessBocLook& look, QWidget* parent = nullptr);
     ~TKQChessBocRoom() override;

@@ -5,6 +5,7 @@
 // tool bars, the memo, the bet panel, the user list with the players on top and its user
 // menu, the two chat panes (the players' and the watchers') and the room's timers. The
 // room of each game brings its board, its clocks, its moves and its texts.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQSendPort.h"
@@ -95,6 +96,9 @@ class TKQCntRoomBase : public TKQGoFrameInterface, public virtual IKQCntRoomMsgs
 {
     Q_OBJECT
 public:
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     static constexpr KQRoomKind RoomType = KQRoomKind::Contest;
     // Room status.
     static constexpr qint32 NotBegun = TKQPlayState::ContestNotBegun, Playing = TKQPlayState::ContestPlaying,

@@ -1,8 +1,8 @@
 #pragma once
 // The base of every room frame shown on a room tab of the main window. A room
 // answers who it is (number, room type, chess type, title) and takes the work the
-// main window forwards to it; every operation but the room's kind does nothing unless
-// a room overrides it.
+// main window forwards to it; every room answers each operation itself (what a room has
+// nothing for it says so in its own body), so that a new room cannot leave one out.
 #include "roomkit/host/CKQRoomKind.h"
 
 #include <QString>
@@ -22,18 +22,18 @@ public:
     qint32 get_RoomNum() const { return m_roomid; }
     // Every frame states its kind: the window, the links and the beans route by it.
     virtual KQRoomKind get_RoomType() const = 0;
-    virtual qint32 get_ChessType() const { return ChessGo; }
+    virtual qint32 get_ChessType() const = 0;
     // The text shown after the program's title prefix while the room's tab is active.
-    virtual QString get_FrameTitleInfo() const { return QString(); }
+    virtual QString get_FrameTitleInfo() const = 0;
     // Whether the user may call a manager from this room.
-    virtual bool can_CallManager() const { return false; }
-    virtual void set_StoneSoundAffect(bool /*isplay*/) {}
+    virtual bool can_CallManager() const = 0;
+    virtual void set_StoneSoundAffect(bool isplay) = 0;
     // A stone or a mark handed over by a board (posted to the main window first).
-    virtual void game_goStone(qint32 /*x*/, qint32 /*y*/, qint32 /*col*/) {}
-    virtual void game_goMark(qint32 /*x*/, qint32 /*y*/, qint32 /*mark*/) {}
+    virtual void game_goStone(qint32 x, qint32 y, qint32 col) = 0;
+    virtual void game_goMark(qint32 x, qint32 y, qint32 mark) = 0;
     // The skin or the web font changed in the settings.
-    virtual void reset_GoImg() {}
-    virtual void reset_WebFont() {}
+    virtual void reset_GoImg() = 0;
+    virtual void reset_WebFont() = 0;
 
 private:
     qint32 m_roomid;

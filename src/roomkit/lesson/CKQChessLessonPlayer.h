@@ -5,6 +5,7 @@
 // diagrams that were posted; pause, replay from the start and seeking with the progress
 // bar. A recording comes from the server's recorded-lesson list or from a file. The
 // game's player hands over its board.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "roomkit/lesson/CKQChessLessonBoard.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/lesson/CKQLessonPlayback.h"
@@ -52,6 +53,12 @@ class TKQChessLessonPlayer : public TKQGoFrameInterface, public IKQLessonPlaybac
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: no manager is called from it; it draws no board picture of the skin.
+    bool can_CallManager() const override { return false; }
+    void reset_GoImg() override {}
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     TKQChessLessonPlayer(qint32 chesstype, IKQChessPlayerHost& host, QWidget* parent = nullptr);
     ~TKQChessLessonPlayer() override;
 

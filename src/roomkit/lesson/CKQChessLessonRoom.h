@@ -5,6 +5,7 @@
 // room, the set-up and record tools; on the right the record information, the users
 // with their hands, microphone and teacher icons, the teacher's pane and the chat. The
 // game's room adds its board and its piece menus.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "roomkit/lesson/CKQChessLessonBoard.h"
 #include "roomkit/lesson/CKQChessLessonRecording.h"
@@ -108,6 +109,12 @@ class TKQChessLessonRoom : public TKQGoFrameInterface,
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: no manager is called from it; it draws no board picture of the skin.
+    bool can_CallManager() const override { return false; }
+    void reset_GoImg() override {}
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     // One item of a piece menu: the piece type and its caption.
     struct PieceItem
     {

@@ -7,6 +7,7 @@
 // flow over the game's board manager, rule and record is TKQChessPlayRoomOf's
 // (CKQChessPlayRoomOf.h); each game derives its room from that and brings the rest of
 // its form, its moves and what its rules say alone.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
@@ -36,6 +37,7 @@ class IKQMoneyDlgHost;
 class TDlgBetInfo;
 class TDlgToBet;
 class TKQGOLangDic;
+class TKQGoResourceMIX;
 class TKQGoUserInfo;
 class TKQWebBSUtil;
 class TKQWebPane;
@@ -125,6 +127,11 @@ class TKQChessPlayRoom : public TKQGoFrameInterface, public IKQRoomChat, public 
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: no manager is called from it.
+    bool can_CallManager() const override { return false; }
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     using Nav = KQChessReviewNav;
     // The game's review transactions; nav by the step (KQChessReviewNav's order).
     struct ReviewTrs
@@ -295,6 +302,31 @@ protected:
     void place_BoardButtons();
     // The chat input with its face and prepared-phrase buttons.
     void build_ChatInput(QWidget* right, QVBoxLayout* rv);
+    // What of the play room's form a game names: the first side in the controls' names
+    // ("Label_<fstColour>Name") and its face's name, the game's side icons, the bet
+    // panel's rate labels and the first side's caption, and how a user is asked for a game.
+    struct PlayForm
+    {
+        QString fstColour;
+        const char* firstFace;
+        QList<QImage> TKQGoResourceMIX::*sideIcons;
+        const char* fstBet;
+        const char* sctBet;
+        QString fstCaption;
+        std::function<void(const QString&)> apply;
+    };
+    // The whole form as both games lay it out: the players' column with their faces and
+    // the board, the game's tools and the review's under it; the information lines, the
+    // users, the bet panel, the chat and the room's buttons beside.
+    void build_PlayForm(const PlayForm& form);
+    // A game's review transactions from its table of transactions.
+    template <class Codes>
+    static ReviewTrs reviewTrsOf(const Codes& c)
+    {
+        return {
+            c.fpBgStudy, c.fpEdStudy, c.fpSelChger, c.fpUnSelChger,
+            c.fpClrMark, c.fpStart,   c.fpEnd,      {c.fpGoStart, c.fpPres5, c.fpPres, c.fpNext, c.fpNext5, c.fpGoEnd}};
+    }
     // The strip under the board put away or shown again (Btn_ShowTools), and shown or not.
     void do_ShowOrHideTools() { set_BtmToolsShown(!Tools_Shown); }
     void set_BtmToolsShown(bool shown);

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -364,6 +365,50 @@ void TKQChessPlayRoom::build_PlayerFaces(QWidget* left, QVBoxLayout* lv, const Q
         pics->addStretch();
         pv->addLayout(pics);
     });
+}
+
+void TKQChessPlayRoom::build_PlayForm(const PlayForm& form)
+{
+    const TKQGOLangDic& L = lang();
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(2, 2, 2, 2);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    root->addWidget(split);
+
+    // The players' column and the board, the tools under them.
+    auto* left = new QWidget(split);
+    auto* lv = new QVBoxLayout(left);
+    lv->setContentsMargins(0, 0, 0, 0);
+    TKQGoResourceMIX* res = roomResources();
+    build_PlayerFaces(left, lv, form.fstColour, form.firstFace, res ? &(res->*form.sideIcons) : nullptr);
+
+    Panel_LeftBtomTools = new QWidget(left);
+    Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
+    auto* tools = new QHBoxLayout(Panel_LeftBtomTools);
+    tools->setContentsMargins(2, 2, 2, 2);
+    Btn_Regret = makeButton(Panel_LeftBtomTools, "Btn_Regret", L.CAP_REGRET);
+    Btn_StandOff = makeButton(Panel_LeftBtomTools, "Btn_StandOff", L.CAP_STANDOFF);
+    Btn_ToLoss = makeButton(Panel_LeftBtomTools, "Btn_ToLoss", L.CAP_TOLOSS);
+    Btn_BgDiscuss = makeButton(Panel_LeftBtomTools, "Btn_BgDiscuss", L.CAP_BGDISCUSS);
+    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss})
+        tools->addWidget(b);
+    build_BoardButtons();
+    tools->addStretch();
+    lv->addWidget(Panel_LeftBtomTools);
+
+    build_StudyTools(left, lv);
+
+    // The information lines, the users, the chat.
+    auto* right = new QWidget(split);
+    auto* rv = new QVBoxLayout(right);
+    rv->setContentsMargins(0, 0, 0, 0);
+    build_InfoAndUsers(right, rv, form.apply);
+    build_BetPanel(right, rv, form.fstBet, form.sctBet, form.fstCaption);
+    build_ChatPane(right, rv);
+    build_ChatInput(right, rv);
+    build_RoomButtons(right, rv);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
 }
 
 void TKQChessPlayRoom::build_BoardButtons()

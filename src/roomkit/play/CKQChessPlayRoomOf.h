@@ -14,10 +14,14 @@
 //   static functions level(user), wins(user), fails(user), levelText(level), nameLabel(nick, level),
 //          startText(lang, colour), flashOf(result, localColour),
 //          timeOutResult(usid, firstId), gameOverLine(mng, result), newBoard(mng),
+//          frameTitle(lang, titleInputs),
 //          studyDialog(parent), studyDialogIfAny().
 // The members are defined in CKQChessPlayRoomOfImpl.h, which only the game's room
 // source includes (it instantiates the template once).
 #include "roomkit/play/CKQChessPlayRoom.h"
+
+#include <QEvent>
+#include <QLabel>
 
 #include <memory>
 
@@ -34,6 +38,20 @@ public:
 
     TKQChessPlayRoomOf(QWidget* parent, qint32 rmid, const ReviewTrs& trs);
     ~TKQChessPlayRoomOf() override;
+
+    // ---- the frame ----
+    // The tab's title: the room, the players, the game type and the result.
+    QString get_FrameTitleInfo() const override
+    {
+        KQPlayRoomRules::ChessTitleInputs t;
+        t.roomId = this->get_RoomNum();
+        t.discussing = this->Is_Discuss;
+        t.blackLabel = this->Label_BlackName->text();
+        t.fstLabel = this->Label_FstName->text();
+        t.gameType = GM_RuleInfo.game_type;
+        t.result = Mng_GamePlay->Manul_Chs.game_result;
+        return Traits::frameTitle(this->lang(), t);
+    }
 
     // ---- negotiation and start ----
     void set_ModeWait();
@@ -94,6 +112,15 @@ public:
     void Timer_HeatBeatTimer();
 
 protected:
+    // The form's events, then a resize of the board panel fits the board to it.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (this->form_Event(watched, event))
+            return true;
+        if (watched == this->Panel_LeftTopBase && event->type() == QEvent::Resize && Mng_GamePlay)
+            Mng_GamePlay->to_ResizeBdSize();
+        return TKQGoFrameInterface::eventFilter(watched, event);
+    }
     // The board manager on the board panel, wired to the room; the game's room adds its
     // own move callback. The timers and the chat right are set up with it.
     void make_Board();

@@ -139,4 +139,16 @@ struct PanelLayout
 };
 PanelLayout panelLayout(int width, int height);
 
+// The inputs of a chess play room's tab and window title: the room, whether its review
+// runs, the two players' labels (the first mover's and black's), the game type and the
+// record's result code (empty when none).
+struct ChessTitleInputs
+{
+    qint32 roomId = 0;
+    bool discussing = false;
+    QString fstLabel, blackLabel;
+    qint32 gameType = 2;
+    QString result;
+};
+
 } // namespace KQPlayRoomRules

@@ -6,6 +6,7 @@
 // in a pane beside the board. The room sends nothing itself: its own server record
 // list asks, and the main window hands it the answers. The game's room puts in its
 // board manager, its list's rows and what its buttons differ in.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "roomkit/records/CKQChessRecordPane.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
@@ -68,6 +69,13 @@ class TKQChessReviewRoom : public TKQGoFrameInterface
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: no manager is called from it; it plays no stone sounds; it shows no web pane.
+    bool can_CallManager() const override { return false; }
+    void set_StoneSoundAffect(bool) override {}
+    void reset_WebFont() override {}
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     struct Game
     {
         qint32 chessType = ChessChinese;

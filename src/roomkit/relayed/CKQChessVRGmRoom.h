@@ -6,6 +6,7 @@
 // authorised commentator, and leaving the room kept or dissolved. The game's room adds its
 // board (IKQChessVRGmBoard), its requests through its bean and its study window; the
 // server's answers come back through the receivers below.
+#include "roomkit/host/CKQNotAvailable.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
 #include "roomkit/relayed/CKQVRGmRules.h"
@@ -80,6 +81,12 @@ class TKQChessVRGmRoom : public TKQGoFrameInterface, public IKQRoomOwnerCtrl
 {
     Q_OBJECT
 public:
+    // What the main window asks of every room: no manager is called from it; it shows no web pane.
+    bool can_CallManager() const override { return false; }
+    void reset_WebFont() override {}
+    // No board of this room hands stones or marks to the main window.
+    void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
+    void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     TKQChessVRGmRoom(qint32 roomid, TKQRoomHost* host, const TKQChessVRGmLook& look, QWidget* parent = nullptr);
     ~TKQChessVRGmRoom() override;
 

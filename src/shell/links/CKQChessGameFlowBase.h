@@ -672,6 +672,45 @@ protected:
         m_host.activateRoom(roomid);
     }
 
+    // ---- the records of a watched game, the own game on coming back and a review ----
+    template <class St>
+    void watchPlayingOf(const St& st)
+    {
+        const auto& [roomid, gmrule, strec, uslist, rmowner, rmrival, fstnick, bknick, fstlev, bklev, owisFirst, owlftm,
+                     rvlftm] = st;
+        watchPlaying(roomid, uslist, gmrule, strec, rmowner, rmrival, fstnick, bknick, fstlev, bklev, owisFirst, owlftm,
+                     rvlftm);
+    }
+    template <class St>
+    void watchOverOf(const St& st)
+    {
+        const auto& [roomid, gmrule, strec, uslist, fstnick, bknick, fstlevel, bklevel, ovrst, usownerid] = st;
+        if (watchOver(roomid, uslist, gmrule, strec, fstnick, bknick, fstlevel, bklevel, ovrst, usownerid))
+            m_host.activateRoom(roomid);
+    }
+    template <class St>
+    void backToGameSelfOf(const St& st)
+    {
+        const auto& [roomid, fstlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stfcut, gmrule, strec, uslist] = st;
+        backToGameSelf(roomid, fstlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stfcut, gmrule, strec, uslist);
+    }
+    template <class St>
+    void watchReviewSingleOf(const St& st)
+    {
+        const auto& [roomid, gmrule, strec, uslist, fstnick, bknick, fstlevel, bklevel, ovrst, usownerid, dschgusid,
+                     stdx] = st;
+        watchReviewSingle(roomid, uslist, dschgusid, stdx, gmrule, strec, fstnick, bknick, fstlevel, bklevel, ovrst,
+                          usownerid);
+    }
+    template <class St>
+    void watchReviewStudyOf(const St& st)
+    {
+        const auto& [roomid, gmrule, strec, uslist, fstnick, bknick, fstlevel, bklevel, ovrst, usownerid, dschgusid,
+                     stdx, stdyrec, mkrec] = st;
+        watchReviewStudy(roomid, uslist, dschgusid, stdx, stdyrec, mkrec, gmrule, strec, fstnick, bknick, fstlevel,
+                         bklevel, ovrst, usownerid);
+    }
+
     // ---- play ----
     void recRegApp(qint32 roomid)
     {

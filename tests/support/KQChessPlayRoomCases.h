@@ -1,0 +1,184 @@
+#pragma once
+// The cases both chess games' play rooms pass alike (the room kit's shared game flow,
+// roomkit/play/CKQChessPlayRoomOf.h), as a typed suite each game's room tests instantiate
+// over its game G: Room, Mng, Rule, Moves, RoomId, ChessType, res() (the board's
+// resources), setLevel(user, level), firstDown(mng) (the first mover's side at the
+// bottom) and opening() (four moves of an opening). The host stand-in, the rule and the
+// fixture are the games' own room tests' too: the start in every seat and the own
+// return that rebuilds the game.
+#include "core/CKQGoUserInfo.h"
+#include "protocol/CKQTrsIds.h"
+#include "roomkit/play/CKQGoPlayRoomCtrl.h"
+#include "support/CKQStandInMainWindow.h"
+#include "support/KQChessRoomRule.h"
+#include "support/KQPlayHostStandIn.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+// The host of a chess play room: what the room sends, its animations, the hall's users,
+// the own user's id and the flag of a game being played.
+template <class G>
+struct TKQChessRoomHostStandIn : TKQPlayHostStandIn
+{
+    QList<QPair<qint32, QStringList>> sent;
+    QList<qint32> flashes;
+    std::map<QString, std::unique_ptr<TKQGoUserInfo>> users;
+    QString ownid = QStringLiteral("test_mainid");
+    bool rsting = true;
+
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { sent.append({qint32(trs), texts}); }
+    const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override
+    {
+        auto it = users.find(usid);
+        return it == users.end() ? nullptr : it->second.get();
+    }
+    const TKQGoUserInfo* own_UserInfo() const override { return get_UserInfo_InAll(ownid); }
+    void set_GmRsting(bool on) override { rsting = on; }
+    void showDlg_Flash(qint32 id) override { flashes << id; }
+    void play_Wave(const QByteArray&) override {}
+    void add(const QString& id, const QString& nick, qint32 level = 3)
+    {
+        auto u = std::make_unique<TKQGoUserInfo>();
+        u->user_id = id;
+        u->user_nickname = nick;
+        G::setLevel(*u, level);
+        users[id] = std::move(u);
+    }
+    QList<qint32> ids() const
+    {
+        QList<qint32> out;
+        for (const auto& s : sent)
+            out << s.first;
+        return out;
+    }
+};
+
+// The room of the game beside the stand-in main window, with the own user ("me"), bob
+// and cy in the hall.
+template <class G, class Host = TKQChessRoomHostStandIn<G>, class Win = TKQStandInMainWindow>
+class TKQChessPlayRoomTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        win.resources = G::res();
+        host.add("test_mainid", "me");
+        host.add("bob", "bob");
+        host.add("cy", "cy");
+        KQSetGoPlayRoomHost(&host);
+        fresh();
+    }
+    void TearDown() override
+    {
+        room.reset();
+        KQSetGoPlayRoomHost(nullptr);
+    }
+    void fresh()
+    {
+        room = std::make_unique<typename G::Room>(nullptr, G::RoomId);
+        room->resize(1000, 700);
+        room->set_StoneSoundAffect(false);
+    }
+    // The own user owns the room (or is the challenger) and plays `colour`.
+    void start(bool owner, qint32 colour, qint32 regret = 2)
+    {
+        if (owner)
+            room->add_Mainuser("test_mainid", "bob");
+        else
+            room->add_Mainuser("bob", "test_mainid");
+        room->set_RMType_GMPlay();
+        room->set_GmRule(KQChessRoomRule<typename G::Rule>(colour, regret));
+        room->set_GmStart();
+        host.sent.clear();
+    }
+
+    Win win;
+    Host host;
+    std::unique_ptr<typename G::Room> room;
+};
+
+template <class G>
+class KQChessPlayRoomCase : public TKQChessPlayRoomTest<G>
+{};
+TYPED_TEST_SUITE_P(KQChessPlayRoomCase);
+
+TYPED_TEST_P(KQChessPlayRoomCase, StartInEverySeat)
+{
+    using Mng = typename TypeParam::Mng;
+    struct Case
+    {
+        bool owner;
+        qint32 colour;
+        bool firstDown, turn;
+    };
+    const Case cases[] = {
+        {true, 1, true, true}, {true, 2, false, false}, {false, 1, true, true}, {false, 2, false, false}};
+    for (const Case& c : cases) {
+        this->fresh();
+        this->start(c.owner, c.colour);
+        auto& room = *this->room;
+        Mng& m = *room.manager();
+        EXPECT_EQ(m.Mng_Mode, Mng::ModePlay);
+        EXPECT_EQ(TypeParam::firstDown(m), c.firstDown) << c.owner << c.colour;
+        EXPECT_EQ(m.Game_Turn, c.turn) << c.owner << c.colour;
+        EXPECT_EQ(room.get_RoomType(), KQRoomKind::Play);
+        EXPECT_EQ(room.get_ChessType(), TypeParam::ChessType);
+        EXPECT_TRUE(room.is_InPlyGming());
+        EXPECT_TRUE(room.clockRunning());
+        EXPECT_TRUE(room.heartbeatOn());
+        EXPECT_EQ(room.clocks().side(1).base, 600);
+        EXPECT_EQ(room.takeBacksLeft(), 2);
+        EXPECT_FALSE(this->host.rsting);
+        // The local player's panel is at the bottom of the players' column.
+        QLayout* l = room.Panel_GMUsBase->layout();
+        EXPECT_EQ(l->indexOf(c.colour == 2 ? room.Panel_SctUser : room.Panel_FstUser), l->count() - 1);
+        // The owner moves first when he is the owner with colour 1 or the challenger's
+        // colour is the second.
+        const bool ownerFirst = c.owner == (c.colour == 1);
+        EXPECT_TRUE(
+            room.Label_FstName->text().startsWith(ownerFirst ? (c.owner ? "me" : "bob") : (c.owner ? "bob" : "me")));
+    }
+}
+
+TYPED_TEST_P(KQChessPlayRoomCase, OwnReturnRebuildsTheGame)
+{
+    const typename TypeParam::Moves all = TypeParam::opening();
+    struct Case
+    {
+        int moves;
+        bool ownerIsBlack;
+        qint32 colour;
+        bool turn;
+    };
+    // The local user owns the room: he plays black when the owner is black.
+    const Case cases[] = {{3, true, 2, true}, {4, true, 2, false}, {4, false, 1, true}};
+    for (const Case& c : cases) {
+        this->fresh();
+        auto& room = *this->room;
+        room.dotm_ReCCmBackToGmSelf(300, 200, "test_mainid", "bob", c.ownerIsBlack, 1, 2,
+                                    KQChessRoomRule<typename TypeParam::Rule>(0), all.mid(0, c.moves),
+                                    {"test_mainid", "bob", "cy"});
+        EXPECT_EQ(room.get_GmRule().stone_col, c.colour);
+        EXPECT_EQ(room.manager()->Game_Turn, c.turn) << c.moves;
+        EXPECT_EQ(room.manager()->get_NowStoneIndex(), c.moves);
+        EXPECT_EQ(room.drawOffersMade(), 2);
+        EXPECT_EQ(room.takeBacksLeft(), 1);
+        EXPECT_EQ(room.clocks().side(1).base, 300);
+        EXPECT_EQ(room.clocks().side(2).base, 200);
+        EXPECT_TRUE(room.is_InPlyGming());
+    }
+    // An opponent the hall does not know: the room leaves.
+    this->fresh();
+    this->win.posted.clear();
+    this->room->dotm_ReCCmBackToGmSelf(300, 200, "test_mainid", "ghost", false, 1, 0,
+                                       KQChessRoomRule<typename TypeParam::Rule>(0), {}, {});
+    ASSERT_EQ(this->win.posted.size(), 1);
+    EXPECT_EQ(this->win.posted[0].kind, TKQStandInMainWindow::Posted::CloseRoom);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(KQChessPlayRoomCase, StartInEverySeat, OwnReturnRebuildsTheGame);
