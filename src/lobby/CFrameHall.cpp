@@ -12,6 +12,7 @@
 #include "controls/CKQWebPane.h"
 
 #include "core/CKQCoreServices.h"
+#include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
@@ -114,6 +115,21 @@ TFrameHall::~TFrameHall()
     clear_AllList();
 }
 
+namespace {
+// The width a cell needs to show the longest level text of any of the three games.
+int widestLevelText(const QTreeView& view)
+{
+    const QFontMetrics fm = view.fontMetrics();
+    int widest = 0;
+    for (int level = 1; level <= 40; ++level)
+        for (const QString& t : {TKQGoUserInfo::getUserLevelString(level), TKQGoUserInfo::getUserCCHSLevelString(level),
+                                 TKQGoUserInfo::getUserICHSLevelString(level)})
+            widest = std::max(widest, fm.horizontalAdvance(t));
+    // the cell's margins on both sides
+    return widest + 2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 8;
+}
+} // namespace
+
 QTreeView* TFrameHall::makeView(QAbstractItemModel* model, const QList<int>& widths)
 {
     auto* v = new QTreeView(this);
@@ -156,6 +172,10 @@ void TFrameHall::buildControls()
         const bool wide = k == 0 || k == 4;
         m_roomViews[k] = wide ? makeView(m_roomModels[k], {50, 72, 44, 44, 92, 56, 92, 56, 84, 60})
                               : makeView(m_roomModels[k], {50, 72, 44, 100, 56, 100, 56, 84, 70});
+        // Every level of the three games reads whole in the two level columns.
+        for (const int c : {wide ? 5 : 4, wide ? 7 : 6})
+            m_roomViews[k]->setColumnWidth(c,
+                                           std::max(m_roomViews[k]->columnWidth(c), widestLevelText(*m_roomViews[k])));
         PgCtrl_Room->addWidget(m_roomViews[k]);
         connect(m_roomViews[k]->header(), &QHeaderView::sectionClicked, this,
                 [this, k](int col) { roomColumnClick(TKQHallRoomModel::Kind(k), col); });

@@ -759,6 +759,51 @@ TEST_F(HallTest, EveryUserListShowsItsLevelCaptionsWhole)
     EXPECT_TRUE(kqShotIfAsked(hall, QStringLiteral("hall_friends_1280.png")));
 }
 
+TEST_F(HallTest, EveryRoomListShowsItsPlayersLevelsWhole)
+{
+    // The longest levels of each game: two-digit chess levels and the professional Go levels.
+    std::vector<TKQGoRoomInfo> rooms;
+    const std::pair<qint32, QString> levels[] = {{0, QStringLiteral("30")},
+                                                 {1, QStringLiteral("12")},
+                                                 {1, QStringLiteral("14")},
+                                                 {2, QStringLiteral("12")},
+                                                 {2, QStringLiteral("14")}};
+    qint32 num = 1;
+    for (const auto& [chess, level] : levels) {
+        TKQGoRoomInfo r = kqRoom(num++, 3, chess);
+        r.room_bklevel = r.room_wtlevel = level;
+        r.toSet_RoomUsLevShowStr();
+        rooms.push_back(r);
+    }
+    TKQGoRoomListManager list;
+    for (const TKQGoRoomInfo& r : rooms)
+        list.add_room(&r);
+    hall.roomAll_Add(list);
+    hall.resize(1280, 800);
+    hall.show();
+    QApplication::processEvents();
+    int checked = 0;
+    for (int k : {TKQHallRoomModel::All, TKQHallRoomModel::Go, TKQHallRoomModel::CChs, TKQHallRoomModel::IChs}) {
+        const QAbstractItemModel* model = hall.roomModel(TKQHallRoomModel::Kind(k));
+        const QTreeView* view = nullptr;
+        for (QTreeView* v : hall.findChildren<QTreeView*>())
+            if (v->model() == model)
+                view = v;
+        ASSERT_NE(view, nullptr);
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (model->headerData(c, Qt::Horizontal).toString() != KQLang().USER_HALLLEV)
+                continue;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = model->index(row, c).data().toString();
+                ++checked;
+                EXPECT_LE(view->fontMetrics().horizontalAdvance(text) + 6, view->columnWidth(c))
+                    << "view " << k << " column " << c << " " << text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(HallTest, TheCountCaptionWidensItsColumnAsFarAsTheViewHasRoom)
 {
     hall.resize(1200, 800);
