@@ -759,15 +759,22 @@ TEST_F(HallTest, EveryUserListShowsItsLevelCaptionsWhole)
     EXPECT_TRUE(kqShotIfAsked(hall, QStringLiteral("hall_friends_1280.png")));
 }
 
-TEST_F(HallTest, EveryRoomListShowsItsPlayersLevelsWhole)
+TEST(HallLevels, EveryRoomListShowsItsPlayersLevelsWhole)
 {
-    // The longest levels of each game: two-digit chess levels and the professional Go levels.
+    // The level texts as the shipped language gives them; the longest levels of each game:
+    // the professional Go levels and two-digit chess levels.
+    TKQLobbyServices services{QStringLiteral("[USER]\nUSER_HALLLEV=Level\nUSER_GOPCP=Pro %1%\n"
+                                             "USER_CCHSLV_K=Level %1%\nUSER_CCHSLV_D1=CM\nUSER_CCHSLV_D2=Master\n"
+                                             "USER_ICHSLV_K=Class %1%\nUSER_ICHSLV_D1=CM\nUSER_ICHSLV_D2=Master\n")};
+    TKQLobbyHost host;
+    TFrameHall hall(host);
+    TKQGoRoomListManager list;
     std::vector<TKQGoRoomInfo> rooms;
     const std::pair<qint32, QString> levels[] = {{0, QStringLiteral("30")},
-                                                 {1, QStringLiteral("12")},
-                                                 {1, QStringLiteral("14")},
-                                                 {2, QStringLiteral("12")},
-                                                 {2, QStringLiteral("14")}};
+                                                 {1, QStringLiteral("1")},
+                                                 {1, QStringLiteral("5")},
+                                                 {2, QStringLiteral("1")},
+                                                 {2, QStringLiteral("5")}};
     qint32 num = 1;
     for (const auto& [chess, level] : levels) {
         TKQGoRoomInfo r = kqRoom(num++, 3, chess);
@@ -775,14 +782,13 @@ TEST_F(HallTest, EveryRoomListShowsItsPlayersLevelsWhole)
         r.toSet_RoomUsLevShowStr();
         rooms.push_back(r);
     }
-    TKQGoRoomListManager list;
     for (const TKQGoRoomInfo& r : rooms)
         list.add_room(&r);
     hall.roomAll_Add(list);
     hall.resize(1280, 800);
     hall.show();
     QApplication::processEvents();
-    int checked = 0;
+    QStringList seen;
     for (int k : {TKQHallRoomModel::All, TKQHallRoomModel::Go, TKQHallRoomModel::CChs, TKQHallRoomModel::IChs}) {
         const QAbstractItemModel* model = hall.roomModel(TKQHallRoomModel::Kind(k));
         const QTreeView* view = nullptr;
@@ -791,17 +797,18 @@ TEST_F(HallTest, EveryRoomListShowsItsPlayersLevelsWhole)
                 view = v;
         ASSERT_NE(view, nullptr);
         for (int c = 0; c < model->columnCount(); ++c) {
-            if (model->headerData(c, Qt::Horizontal).toString() != KQLang().USER_HALLLEV)
+            if (model->headerData(c, Qt::Horizontal).toString() != QLatin1String("Level"))
                 continue;
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QString text = model->index(row, c).data().toString();
-                ++checked;
+                seen << text;
                 EXPECT_LE(view->fontMetrics().horizontalAdvance(text) + 6, view->columnWidth(c))
                     << "view " << k << " column " << c << " " << text.toStdString();
             }
         }
     }
-    EXPECT_GT(checked, 0);
+    for (const char* level : {"Pro P3", "Level 16", "Class 12"})
+        EXPECT_TRUE(seen.contains(QLatin1String(level))) << level << " " << seen.join(", ").toStdString();
 }
 
 TEST_F(HallTest, TheCountCaptionWidensItsColumnAsFarAsTheViewHasRoom)
