@@ -193,8 +193,7 @@ TEST_P(RelayBroadcast, TheCommentatorsBroadcastFollowsTheRelayedGame)
         dave->request(list, {"1004", first, "-102", "0"});
         dave->request(list, {"1004", "Nobody", "-102", "0"});
         const QString reply = list == g.vrgmList ? call("RspVRGmQPList(-102,") : call("RspBocQPList(-102,");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dave->callsStartingWith(reply).size() == 2; }))
-            << joined(dave->calls);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dave->callsStartingWith(reply).size() == 2; })) << joined(dave->calls);
         const QStringList pages = dave->callsStartingWith(reply);
         EXPECT_TRUE(pages[0].contains(first + u'/')) << pages[0].toStdString();
         EXPECT_TRUE(pages[0].contains(QLatin1String("/1-0/"))) << pages[0].toStdString();
@@ -212,8 +211,7 @@ TEST_P(RelayBroadcast, TheCommentatorsBroadcastFollowsTheRelayedGame)
         EXPECT_EQ(kept->diagrams.size(), isBoc ? 1u : 0u);
         dave->calls.clear();
         dave->request(one, {"-102", kept->id});
-        ASSERT_TRUE(dave->waitFor(call(isBoc ? "RspBocQPInfo(-102," : "RspVRGmQPInfo(-102,")))
-            << joined(dave->calls);
+        ASSERT_TRUE(dave->waitFor(call(isBoc ? "RspBocQPInfo(-102," : "RspVRGmQPInfo(-102,"))) << joined(dave->calls);
         // The record's own id finds it in its list.
         dave->calls.clear();
         dave->request(isBoc ? g.bocList : g.vrgmList, {"1002", kept->id, "-102", "0"});

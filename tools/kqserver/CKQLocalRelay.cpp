@@ -443,9 +443,9 @@ void TKQLocalServer::keepBroadcastRecord(const TKQLocalBroadcast& bc)
     rec.firstName = game.whiteNick;
     // A level without its text: Go's as a rank, the chess games' as the number.
     const auto level = [&](qint32 n, const QString& text) {
-        return !text.isEmpty()                 ? text
+        return !text.isEmpty()                ? text
                : rec.chess == KQChessType::Go ? TKQGoUserInfo::getUserLevelString(n)
-                                               : QString::number(n);
+                                              : QString::number(n);
     };
     rec.firstLevel = level(game.whiteLevel, game.whiteLevelText);
     rec.blackName = game.blackNick;

@@ -68,8 +68,8 @@ const TKQLocalRelayRecord* TKQLocalRelayRecords::find(qint32 chess, bool broadca
 
 TKQSERObjectPtr TKQLocalRelayRecords::wire(const TKQLocalRelayRecord& r)
 {
-    auto entry = Q(S(r.id), S(r.date), S(r.name), S(r.blackName), S(r.blackLevel), S(r.firstName), S(r.firstLevel),
-                   S(r.result));
+    auto entry =
+        Q(S(r.id), S(r.date), S(r.name), S(r.blackName), S(r.blackLevel), S(r.firstName), S(r.firstLevel), S(r.result));
     if (r.chess == KQChessType::Go)
         entry->append(I(r.moves));
     return entry;
