@@ -23,10 +23,10 @@ TEST_F(GoRelayRecordsClient, TheReviewRoomFindsAndOpensTheSavedRelayedGame)
     ASSERT_TRUE(boss.login());
     boss.request(KQTrs::TKQGONTAct_CrtVirGmRm, {"Final relay", ""});
     ASSERT_TRUE(boss.waitFor(QStringLiteral("dts_GORspCrtVRGmRm("))) << boss.calls.join(u'\n').toStdString();
-    const QString rm = boss.callsStartingWith(QStringLiteral("dts_GORspCrtVRGmRm(")).first().section(u'(', 1).section(
-        u')', 0, 0);
-    boss.request(KQTrs::TKQGONTAct_UpVirGmInfo, {rm, "Honinbo", "f1", "9d", "Meijin", "f2", "8d", "Title match", "3600",
-                                                 "60", "3", "6.5", "Round 1"});
+    const QString rm =
+        boss.callsStartingWith(QStringLiteral("dts_GORspCrtVRGmRm(")).first().section(u'(', 1).section(u')', 0, 0);
+    boss.request(KQTrs::TKQGONTAct_UpVirGmInfo,
+                 {rm, "Honinbo", "f1", "9d", "Meijin", "f2", "8d", "Title match", "3600", "60", "3", "6.5", "Round 1"});
     boss.request(KQTrs::TKQGONTAct_VirRmGmStart, {rm});
     ASSERT_TRUE(boss.waitFor(QStringLiteral("dts_GORspVRGmStart(%1,T)").arg(rm)))
         << boss.calls.join(u'\n').toStdString();
@@ -34,7 +34,8 @@ TEST_F(GoRelayRecordsClient, TheReviewRoomFindsAndOpensTheSavedRelayedGame)
     boss.request(KQTrs::TKQGONTAct_VirGmGoStone, {rm, "2", "15", "15", "3590", "3", "3580", "3"});
     boss.request(KQTrs::TKQGONTAct_VirRmGmOver, {rm, "B+R", "", "1"});
     boss.request(KQTrs::TKQAct_VRSVQP, {rm});
-    ASSERT_TRUE(boss.waitFor(QStringLiteral("dts_GORspVRGmSvQP(%1,T)").arg(rm))) << boss.calls.join(u'\n').toStdString();
+    ASSERT_TRUE(boss.waitFor(QStringLiteral("dts_GORspVRGmSvQP(%1,T)").arg(rm)))
+        << boss.calls.join(u'\n').toStdString();
 
     auto carol = client(QStringLiteral("carol"));
     carol->send(QStringLiteral("goqp list relayed name Honinbo"));
