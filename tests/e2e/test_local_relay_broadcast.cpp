@@ -3,12 +3,14 @@
 // commentator makes the broadcast from the hall (his room opens with the game as it stands),
 // a user enters it as the audience, and the operator's start, moves, take-back and end reach
 // both broadcast rooms. Nobody else may make the broadcast, nor a second one on the same
-// game, nor one on a room that is no relayed game of that kind. The finished chess games come
-// back in the chess rooms' relayed-game and broadcast record lists, with the diagram posted.
+// game, nor one on a room that is no relayed game of that kind. The finished games come back
+// in their game's relayed-game and broadcast record lists, the broadcast's with the diagram
+// posted.
 #include "KQE2EPeerTest.h"
 
 #include "cchess/CKQCCQiPu.h"
 #include "chess/CKQICQiPu.h"
+#include "go/CKQGoSGFInfo.h"
 
 namespace {
 
@@ -16,7 +18,6 @@ struct Game
 {
     const char* name;
     const char* bean; // the receiving bean's prefix in the calls
-    bool chessRecords;
     KQTrs create, info, start, move, regret, over, save, auth, broadcast, diagram, vrgmList, bocList, vrgmRecord,
         bocRecord;
     QStringList info13;           // the game's information after the room number
@@ -29,7 +30,6 @@ struct Game
 const Game kGames[] = {
     {"go",
      "dts_GO",
-     false,
      KQTrs::TKQGONTAct_CrtVirGmRm,
      KQTrs::TKQGONTAct_UpVirGmInfo,
      KQTrs::TKQGONTAct_VirRmGmStart,
@@ -40,10 +40,10 @@ const Game kGames[] = {
      KQTrs::TKQAct_VRAUTHBOC,
      KQTrs::TSAct_GOBocCrtRM,
      KQTrs::TSAct_GOBocVryDgm,
-     {},
-     {},
-     {},
-     {},
+     KQTrs::TSAct_GOVRGmQPList,
+     KQTrs::TSAct_GOBocQPList,
+     KQTrs::TSAct_GOQPPCVRGmQPInfo,
+     KQTrs::TSAct_GOQPPCBocQPInfo,
      {"Honinbo", "f1", "9d", "Meijin", "f2", "8d", "Title match", "3600", "60", "3", "6.5", "Round 1"},
      {"1", "3", "3", "3590", "3", "3600", "3"},
      {"2", "15", "15", "3590", "3", "3580", "3"},
@@ -52,7 +52,6 @@ const Game kGames[] = {
      "Honinbo"},
     {"cchess",
      "dts_CC",
-     true,
      KQTrs::TKQAct_CCCrtVRGmRm,
      KQTrs::TKQAct_CCUpVRGmInfo,
      KQTrs::TKQAct_CCVRRmGmStart,
@@ -75,7 +74,6 @@ const Game kGames[] = {
      "Li Red"},
     {"ichess",
      "dts_IC",
-     true,
      KQTrs::TKQAct_ICCrtVRGmRm,
      KQTrs::TKQAct_ICUpVRGmInfo,
      KQTrs::TKQAct_ICVRRmGmStart,
@@ -188,49 +186,57 @@ TEST_P(RelayBroadcast, TheCommentatorsBroadcastFollowsTheRelayedGame)
     boss->request(g.save, {rm});
     ASSERT_TRUE(boss->waitFor(call("RspVRGmSvQP(") + rm + ",T)")) << joined(boss->calls);
 
-    if (g.chessRecords) {
-        // Both lists hold the game; a search for a player who never played finds nothing.
-        const QString first = QLatin1String(g.first);
-        for (const KQTrs list : {g.vrgmList, g.bocList}) {
-            dave->calls.clear();
-            dave->request(list, {"1004", first, "-102", "0"});
-            dave->request(list, {"1004", "Nobody", "-102", "0"});
-            const QString reply = list == g.vrgmList ? call("RspVRGmQPList(-102,") : call("RspBocQPList(-102,");
-            ASSERT_TRUE(QTest::qWaitFor([&] { return dave->callsStartingWith(reply).size() == 2; }))
-                << joined(dave->calls);
-            const QStringList pages = dave->callsStartingWith(reply);
-            EXPECT_TRUE(pages[0].contains(first + u'/')) << pages[0].toStdString();
-            EXPECT_TRUE(pages[0].contains(QLatin1String("/1-0/"))) << pages[0].toStdString();
-            EXPECT_EQ(pages[1], reply + "{})");
+    // Both lists hold the game; a search for a player who never played finds nothing.
+    const QString first = QLatin1String(g.first);
+    for (const KQTrs list : {g.vrgmList, g.bocList}) {
+        dave->calls.clear();
+        dave->request(list, {"1004", first, "-102", "0"});
+        dave->request(list, {"1004", "Nobody", "-102", "0"});
+        const QString reply = list == g.vrgmList ? call("RspVRGmQPList(-102,") : call("RspBocQPList(-102,");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dave->callsStartingWith(reply).size() == 2; })) << joined(dave->calls);
+        const QStringList pages = dave->callsStartingWith(reply);
+        EXPECT_TRUE(pages[0].contains(first + u'/')) << pages[0].toStdString();
+        EXPECT_TRUE(pages[0].contains(QLatin1String("/1-0/"))) << pages[0].toStdString();
+        EXPECT_EQ(pages[1], reply + "{})");
+    }
+    // One of each record: the moves played, and the broadcast's with its diagram.
+    ASSERT_EQ(server->relayRecords().size(), 2);
+    for (const KQTrs one : {g.vrgmRecord, g.bocRecord}) {
+        const bool isBoc = one == g.bocRecord;
+        const TKQLocalRelayRecord* kept = nullptr;
+        for (const TKQLocalRelayRecord& r : server->relayRecords().all())
+            if (r.broadcast == isBoc)
+                kept = &r;
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->diagrams.size(), isBoc ? 1u : 0u);
+        dave->calls.clear();
+        dave->request(one, {"-102", kept->id});
+        ASSERT_TRUE(dave->waitFor(call(isBoc ? "RspBocQPInfo(-102," : "RspVRGmQPInfo(-102,"))) << joined(dave->calls);
+        // The record's own id finds it in its list.
+        dave->calls.clear();
+        dave->request(isBoc ? g.bocList : g.vrgmList, {"1002", kept->id, "-102", "0"});
+        const QString idPage = call(isBoc ? "RspBocQPList(-102,{<" : "RspVRGmQPList(-102,{<") + kept->id + u'/';
+        EXPECT_TRUE(dave->waitFor(idPage)) << joined(dave->calls);
+        int moves = -1;
+        if (QLatin1String(g.name) == QLatin1String("go")) {
+            TKQGoSGFInfo sgf;
+            ASSERT_EQ(sgf.loadFromString(kept->text, false), 1) << kept->text.toStdString();
+            moves = int(sgf.stone_id.size());
+            EXPECT_EQ(sgf.game_black, first);
+            EXPECT_EQ(sgf.game_white, QStringLiteral("Meijin"));
+            EXPECT_EQ(kept->moves, 2);
+        } else if (QLatin1String(g.name) == QLatin1String("ichess")) {
+            TKQICQiPu qp;
+            qp.loadFromString(kept->text);
+            moves = int(qp.stone_id.size());
+            EXPECT_EQ(qp.game_white, first);
+        } else {
+            TKQCCQiPu qp;
+            qp.loadFromString(kept->text);
+            moves = int(qp.stone_id.size());
+            EXPECT_EQ(qp.game_red, first);
         }
-        // One of each record: the moves played, and the broadcast's with its diagram.
-        ASSERT_EQ(server->relayRecords().size(), 2);
-        for (const KQTrs one : {g.vrgmRecord, g.bocRecord}) {
-            const bool isBoc = one == g.bocRecord;
-            const TKQLocalRelayRecord* kept = nullptr;
-            for (const TKQLocalRelayRecord& r : server->relayRecords().all())
-                if (r.broadcast == isBoc)
-                    kept = &r;
-            ASSERT_TRUE(kept);
-            EXPECT_EQ(kept->diagrams.size(), isBoc ? 1u : 0u);
-            dave->calls.clear();
-            dave->request(one, {"-102", kept->id});
-            ASSERT_TRUE(dave->waitFor(call(isBoc ? "RspBocQPInfo(-102," : "RspVRGmQPInfo(-102,")))
-                << joined(dave->calls);
-            int moves = -1;
-            if (QLatin1String(g.name) == QLatin1String("ichess")) {
-                TKQICQiPu qp;
-                qp.loadFromString(kept->text);
-                moves = int(qp.stone_id.size());
-                EXPECT_EQ(qp.game_white, first);
-            } else {
-                TKQCCQiPu qp;
-                qp.loadFromString(kept->text);
-                moves = int(qp.stone_id.size());
-                EXPECT_EQ(qp.game_red, first);
-            }
-            EXPECT_EQ(moves, 2);
-        }
+        EXPECT_EQ(moves, 2);
     }
 
     // Dissolving the relayed room takes its broadcast from the hall.

@@ -57,11 +57,17 @@ QString TKQLocalRecords::sgfOf(const TKQLocalRecord& r, qint32 size, const QStri
     QString s = QStringLiteral("(;GM[1]FF[4]CA[UTF-8]SZ[%1]KM[%2]").arg(size).arg(sgfText(komi));
     if (r.handicap > 1)
         s += QStringLiteral("HA[%1]").arg(r.handicap);
+    if (!r.name.isEmpty())
+        s += QStringLiteral("GN[%1]").arg(sgfText(r.name));
     s += QStringLiteral("PB[%1]").arg(sgfText(r.blackNick));
-    if (r.blackLevel > 0)
+    if (!r.blackRank.isEmpty())
+        s += QStringLiteral("BR[%1]").arg(sgfText(r.blackRank));
+    else if (r.blackLevel > 0)
         s += QStringLiteral("BR[%1]").arg(TKQGoUserInfo::getUserLevelString(r.blackLevel));
     s += QStringLiteral("PW[%1]").arg(sgfText(r.whiteNick));
-    if (r.whiteLevel > 0)
+    if (!r.whiteRank.isEmpty())
+        s += QStringLiteral("WR[%1]").arg(sgfText(r.whiteRank));
+    else if (r.whiteLevel > 0)
         s += QStringLiteral("WR[%1]").arg(TKQGoUserInfo::getUserLevelString(r.whiteLevel));
     s += QStringLiteral("DT[%1]RE[%2]").arg(sgfText(r.date), sgfText(r.result));
     for (const auto& [colour, x, y] : stones) {

@@ -18,7 +18,9 @@ struct TKQLocalRecord
     QString result;
     qint32 moves = 0;
     qint32 rule = 1;
-    QString sgf; // the record as the client reads it
+    QString sgf;                  // the record as the client reads it
+    QString name;                 // the game's name (GN), when it has one
+    QString blackRank, whiteRank; // rank texts written in place of the levels when set
 };
 
 class TKQLocalRecords

@@ -12,6 +12,7 @@
 #include "CKQLocalServer.h"
 #include "CKQLocalWire.h"
 
+#include "core/CKQGoUserInfo.h"
 #include "protocol/CKQTrsBodyReader.h"
 
 #include <QDateTime>
@@ -275,8 +276,7 @@ void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
         // The first saving of a finished game keeps its record.
         if (!g.saved && g.mode == 3) {
             g.saved = true;
-            if (!go)
-                keepRelayRecord(r, g);
+            keepRelayRecord(r, g);
         }
         answer(OpSave + 1, g.saved);
         return;
@@ -410,14 +410,24 @@ void TKQLocalServer::keepRelayRecord(const TKQLocalRoom& r, const TKQLocalRelayG
     TKQLocalRelayRecord rec;
     rec.chess = r.chess;
     rec.name = g.gmname;
-    rec.firstName = g.fstname;
-    rec.firstLevel = g.fstlevel;
-    rec.blackName = g.bkname;
-    rec.blackLevel = g.bklevel;
     rec.result = g.result;
     rec.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    rec.text = r.chess == KQChessType::Chess ? TKQLocalRelayRecords::ichsText(rec, r.icMoves)
-                                             : TKQLocalRelayRecords::cchsText(rec, r.ccMoves);
+    if (r.chess == KQChessType::Go) {
+        // The operator's first side is black; the note on black is the komi.
+        rec.blackName = g.fstname;
+        rec.blackLevel = g.fstlevel;
+        rec.firstName = g.bkname;
+        rec.firstLevel = g.bklevel;
+        rec.moves = qint32(r.stones.size());
+        rec.text = TKQLocalRelayRecords::goText(rec, g.yet, r.stones);
+    } else {
+        rec.firstName = g.fstname;
+        rec.firstLevel = g.fstlevel;
+        rec.blackName = g.bkname;
+        rec.blackLevel = g.bklevel;
+        rec.text = r.chess == KQChessType::Chess ? TKQLocalRelayRecords::ichsText(rec, r.icMoves)
+                                                 : TKQLocalRelayRecords::cchsText(rec, r.ccMoves);
+    }
     log(QStringLiteral("relayed room %1: record %2 kept").arg(r.num).arg(m_relayRecords.add(std::move(rec)).id));
 }
 
@@ -425,18 +435,28 @@ void TKQLocalServer::keepBroadcastRecord(const TKQLocalBroadcast& bc)
 {
     const TKQLocalBroadcast::TGame& game = bc.game();
     TKQLocalRelayRecord rec;
-    rec.chess = bc.kind() == TKQLocalBroadcast::Kind::Chess ? KQChessType::Chess : KQChessType::ChineseChess;
+    rec.chess = bc.kind() == TKQLocalBroadcast::Kind::Chess          ? KQChessType::Chess
+                : bc.kind() == TKQLocalBroadcast::Kind::ChineseChess ? KQChessType::ChineseChess
+                                                                     : KQChessType::Go;
     rec.broadcast = true;
     rec.name = game.name;
     rec.firstName = game.whiteNick;
-    rec.firstLevel = game.whiteLevelText.isEmpty() ? QString::number(game.whiteLevel) : game.whiteLevelText;
+    // A level without its text: Go's as a rank, the chess games' as the number.
+    const auto level = [&](qint32 n, const QString& text) {
+        return !text.isEmpty()                ? text
+               : rec.chess == KQChessType::Go ? TKQGoUserInfo::getUserLevelString(n)
+                                              : QString::number(n);
+    };
+    rec.firstLevel = level(game.whiteLevel, game.whiteLevelText);
     rec.blackName = game.blackNick;
-    rec.blackLevel = game.blackLevelText.isEmpty() ? QString::number(game.blackLevel) : game.blackLevelText;
+    rec.blackLevel = level(game.blackLevel, game.blackLevelText);
     rec.result = game.result;
     rec.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     for (const TKQLocalBroadcast::TPublished& d : bc.published())
         rec.diagrams.push_back({d.index, d.id, d.sgf, d.marks, d.note});
-    rec.text = rec.chess == KQChessType::Chess ? TKQLocalRelayRecords::ichsText(rec, game.icMoves)
-                                               : TKQLocalRelayRecords::cchsText(rec, game.ccMoves);
+    rec.moves = qint32(game.moves.size());
+    rec.text = rec.chess == KQChessType::Chess          ? TKQLocalRelayRecords::ichsText(rec, game.icMoves)
+               : rec.chess == KQChessType::ChineseChess ? TKQLocalRelayRecords::cchsText(rec, game.ccMoves)
+                                                        : TKQLocalRelayRecords::goText(rec, game.komi, game.moves);
     log(QStringLiteral("broadcast %1: record %2 kept").arg(bc.room()).arg(m_relayRecords.add(std::move(rec)).id));
 }

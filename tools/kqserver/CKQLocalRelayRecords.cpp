@@ -1,6 +1,7 @@
 #include "CKQLocalRelayRecords.h"
 
 #include "CKQLocalHall.h"
+#include "CKQLocalRecords.h"
 #include "CKQLocalWire.h"
 
 #include "cchess/CKQCCQiPu.h"
@@ -14,7 +15,9 @@ const TKQLocalRelayRecord& TKQLocalRelayRecords::add(TKQLocalRelayRecord r)
 {
     r.id = QStringLiteral("%1%2%3")
                .arg(r.broadcast ? QStringLiteral("BC") : QStringLiteral("VR"))
-               .arg(r.chess == KQChessType::Chess ? QStringLiteral("IC") : QStringLiteral("CC"))
+               .arg(r.chess == KQChessType::Chess          ? QStringLiteral("IC")
+                    : r.chess == KQChessType::ChineseChess ? QStringLiteral("CC")
+                                                           : QStringLiteral("GO"))
                .arg(m_next++, 4, 10, QLatin1Char('0'));
     if (r.date.isEmpty())
         r.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -65,8 +68,11 @@ const TKQLocalRelayRecord* TKQLocalRelayRecords::find(qint32 chess, bool broadca
 
 TKQSERObjectPtr TKQLocalRelayRecords::wire(const TKQLocalRelayRecord& r)
 {
-    return Q(S(r.id), S(r.date), S(r.name), S(r.blackName), S(r.blackLevel), S(r.firstName), S(r.firstLevel),
-             S(r.result));
+    auto entry =
+        Q(S(r.id), S(r.date), S(r.name), S(r.blackName), S(r.blackLevel), S(r.firstName), S(r.firstLevel), S(r.result));
+    if (r.chess == KQChessType::Go)
+        entry->append(I(r.moves));
+    return entry;
 }
 
 TKQSERObjectPtr TKQLocalRelayRecords::diagrams(const TKQLocalRelayRecord& r)
@@ -116,4 +122,18 @@ QString TKQLocalRelayRecords::ichsText(const TKQLocalRelayRecord& r, const std::
         qp.addLastStep(step);
     }
     return qp.get_SaveQiPuString();
+}
+
+QString TKQLocalRelayRecords::goText(const TKQLocalRelayRecord& r, const QString& komi,
+                                     const std::vector<std::array<qint32, 3>>& stones)
+{
+    TKQLocalRecord rec;
+    rec.name = r.name;
+    rec.date = r.date;
+    rec.blackNick = r.blackName;
+    rec.blackRank = r.blackLevel;
+    rec.whiteNick = r.firstName;
+    rec.whiteRank = r.firstLevel;
+    rec.result = r.result;
+    return TKQLocalRecords::sgfOf(rec, 19, komi, stones);
 }

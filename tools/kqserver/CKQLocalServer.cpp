@@ -1477,7 +1477,7 @@ void TKQLocalServer::broadcastPhase(qint32 rmid, qint32 p)
                       : words.startsWith(QLatin1String("White")) ? room.white
                                                                  : QString();
         settleBets(room);
-        if (bc && bc->kind() != TKQLocalBroadcast::Kind::Go)
+        if (bc)
             keepBroadcastRecord(*bc);
     }
     sendRoomUpdate(room);

@@ -59,8 +59,9 @@ struct TKQLocalServerOptions
     qint32 contestGame = 0;  // its game: 0 Go, 1 Chinese chess, 2 chess
     // What the players of a finished game in a play room are offered: another game on these terms.
     TKQReGameTerms reGame = TKQReGameTerms::None;
-    // A Go broadcast commented by this account, of this stored record, one step of its
-    // live game every broadcastInterval milliseconds (0: only on command).
+    // A broadcast commented by this account (of a stored Go record, or the sample game of
+    // broadcastGame), one step of its live game every broadcastInterval milliseconds (0:
+    // only on command).
     QString broadcast;
     // A folder whose recorded chess lessons (*.cgd, *.igd) the recorded-lesson lists offer
     // beside each game's sample; read again at every request.
@@ -362,9 +363,11 @@ private:
     void onChessLessonVideos(TSession& s, const TKQGONETSERMessage& m);
     std::unique_ptr<TKQLocalLessonVideos> m_lessonVideos[2];
     // A user's Go records, the courseware collections and the Go recorded lessons
-    // (CKQLocalServerGoLists.cpp); a paid item costs its price once.
+    // (CKQLocalServerGoLists.cpp); a paid item costs its price once. The Go relayed-game and
+    // broadcast record lists and their records.
     void makeGoLists();
     void onGoLists(TSession& s, const TKQGONETSERMessage& m);
+    void onGoRelayRecords(TSession& s, const TKQGONETSERMessage& m);
     // Takes the price of a paid item from the user once; false (and the refusal sent) when he
     // has not enough copper.
     bool payOnce(TSession& s, const QString& item, qint32 price);

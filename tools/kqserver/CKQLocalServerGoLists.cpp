@@ -2,6 +2,9 @@
 // record's text, the courseware collections (sample collections of the stored records, one
 // of them paid, one private) and the Go recorded lessons (a sample and the *.sgd files of the
 // recorded-lesson folder). A paid item costs its price once; a private one needs its password.
+// The relayed-game and broadcast record lists: pages of the Go games relayed here and of the
+// Go broadcasts that ended (1400, 1402), and one record with its diagrams, for a lesson room
+// (1404) or the review room (1408, 1410).
 #include "CKQLocalServer.h"
 #include "CKQLocalWire.h"
 
@@ -16,6 +19,8 @@ constexpr qint32 kUserRecords = 125, kUserRecord = 128, kCourseList = 170, kCour
                  kVideo = 182;
 constexpr qint32 kCopperLacking = 15016;
 constexpr qint32 kFree = 1, kPaid = 2, kPrivate = 3;
+constexpr qint32 kRelayedList = 1400, kBroadcastList = 1402, kRelayedRecord = 1404, kReviewRelayedRecord = 1408,
+                 kReviewBroadcastRecord = 1410;
 
 struct TCourse
 {
@@ -39,6 +44,8 @@ void TKQLocalServer::makeGoLists()
 {
     for (qint32 op : {kUserRecords, kUserRecord, kCourseList, kCourse, kVideoList, kVideo})
         m_handlers.insert(op, &TKQLocalServer::onGoLists);
+    for (qint32 op : {kRelayedList, kBroadcastList, kRelayedRecord, kReviewRelayedRecord, kReviewBroadcastRecord})
+        m_handlers.insert(op, &TKQLocalServer::onGoRelayRecords);
     m_goVideos = std::make_unique<TKQLocalLessonVideos>(1, m_opt.lessonVideoDir);
 }
 
@@ -144,4 +151,30 @@ void TKQLocalServer::onGoLists(TSession& s, const TKQGONETSERMessage& m)
     default:
         return;
     }
+}
+
+void TKQLocalServer::onGoRelayRecords(TSession& s, const TKQGONETSERMessage& m)
+{
+    const qint32 op = m.get_Head_Operation();
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    if (op == kRelayedList || op == kBroadcastList) {
+        // [I key, S text, I room, I page]: 1003 every record, 1004 a player's, 1002 one id's.
+        const qint32 rmid = b.get<qint32>(2).value_or(0);
+        auto list = Q();
+        for (const TKQLocalRelayRecord* r :
+             m_relayRecords.search(KQChessType::Go, op == kBroadcastList, b.get<qint32>(0).value_or(0),
+                                   b.get<QString>(1).value_or(QString()), b.get<qint32>(3).value_or(0)))
+            list->append(TKQLocalRelayRecords::wire(*r));
+        send(s, T_REPLY, op + 1, Q(I(rmid), std::move(list)));
+        return;
+    }
+    // [I room, S record id]
+    const qint32 rmid = b.get<qint32>(0).value_or(0);
+    const TKQLocalRelayRecord* r =
+        m_relayRecords.find(KQChessType::Go, op == kReviewBroadcastRecord, b.get<QString>(1).value_or(QString()));
+    if (!r) {
+        log(QStringLiteral("ignored: a relayed-game or broadcast Go record that is not kept"));
+        return;
+    }
+    send(s, T_REPLY, op + 1, Q(I(rmid), S(r->text), TKQLocalRelayRecords::diagrams(*r)));
 }

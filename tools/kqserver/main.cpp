@@ -125,8 +125,8 @@ int main(int argc, char** argv)
                         "exchanged (default), the same colours, a handicap game (the winner gives odds), or off."),
          QStringLiteral("exchanged|same|handicap|off"), QStringLiteral("exchanged")},
         {QStringLiteral("broadcast"),
-         QStringLiteral("Hold a Go broadcast in the hall commented by this account, its live game played out from a "
-                        "stored record."),
+         QStringLiteral("Hold a broadcast in the hall commented by this account, its live game played out step by "
+                        "step: a stored Go record, or the sample game --broadcast-game chooses."),
          QStringLiteral("id")},
         {QStringLiteral("lesson-recorders"),
          QStringLiteral("Accounts (comma-separated) whose chess levels let them record chess lessons."),

@@ -34,6 +34,8 @@
 // result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b"),
 // "ccuserrecords <user id>" (that user's records on the server, "ccuserrecords rows=..."),
 // "ccuserrecord <row>" (the row opened, "ccuserrecord moves=...").
+// "goqp list relayed|broadcast all|name|id [text]" and "goqp open relayed|broadcast <row>":
+// the Go record review room's server lists of relayed games and broadcasts (goReviewList).
 // "icuserrecords <user id>" and "icuserrecord <row>" as their Chinese-chess twins (the row
 // double-clicked, "icuserrecord moves=... step=...").
 // Chess: "icapply <user id>", "consult ..." as above, "icmove x1 y1 x2 y2 [q|r|n|b]"
@@ -88,6 +90,11 @@
 #include "goroom/broadcast/CKQGoBocBoardMng.h"
 #include "goroom/broadcast/CKQGoBocRooms.h"
 #include "goroom/play/CKQFramePlayGoRoom.h"
+#include "goroom/records/CFMGOQPPc.h"
+#include "goroom/records/CKQGoLookOnStudyMng.h"
+#include "goroom/records/CKQGoRecordListDlg.h"
+#include "go/CKQGoSGFInfo.h"
+#include "shell/links/CKQLocalRoomLink.h"
 #include "goroom/play/CKQGoPlayRoomParts.h"
 #include "roomkit/contest/CKQZRCntGuessFst.h"
 #include "beans/CKQGnrlContestBean.h"
@@ -1015,6 +1022,56 @@ private:
         }
     }
 
+    // The Go record review room's server record dialog: "goqp list relayed|broadcast
+    // all|name|id [text]" searches a list as the user does once the dialog has its own
+    // list ("goqp rows=<n> first=<the first row's texts>"; an empty answer's box comes
+    // first), "goqp open relayed|broadcast <row>" double-clicks a row ("goqp moves=<n>
+    // black=<name>", the record the review room shows).
+    void goReviewList(const QStringList& w)
+    {
+        TFMGOQPPc* room = m_form.LocalRooms()->dotrs_CrtQPPcRm_GO();
+        if (!room)
+            return;
+        TDialogServSGF* d = room->listDialog();
+        const auto which = w[2] == QLatin1String("broadcast") ? TDialogServSGF::Broadcast : TDialogServSGF::Relayed;
+        if (w[1] == QLatin1String("list")) {
+            const qint32 key = w[3] == QLatin1String("name") ? TDialogServSGF::KeyName
+                               : w[3] == QLatin1String("id") ? TDialogServSGF::KeyRecordId
+                                                             : TDialogServSGF::KeyAll;
+            const QString text = w.mid(4).join(u' ');
+            d->show();
+            whenTrue([d] { return !d->is_InRequest(); },
+                     [d, which, key, text] {
+                         d->typeBox()->setCurrentIndex(which == TDialogServSGF::Relayed ? 1 : 2);
+                         d->keyBox()->setCurrentIndex(d->keyBox()->findData(key));
+                         d->textField()->setText(text);
+                         d->doSearch();
+                         whenTrue([d] { return !d->is_InRequest(); },
+                                  [d, which] {
+                                      QTreeWidget* v = d->listView(which);
+                                      QStringList first;
+                                      if (QTreeWidgetItem* row = v->topLevelItem(0))
+                                          for (int i = 0; i < v->columnCount(); ++i)
+                                              first << row->text(i);
+                                      say(QStringLiteral("goqp rows=%1 first=%2")
+                                              .arg(v->topLevelItemCount())
+                                              .arg(first.join(u'|')));
+                                  });
+                     });
+        } else if (w[1] == QLatin1String("open")) {
+            QTreeWidgetItem* row = d->listView(which)->topLevelItem(w[3].toInt());
+            if (!row)
+                return;
+            room->manager()->SGF_Info->game_black.clear();
+            d->openRow(which, row);
+            whenTrue([room] { return !room->manager()->SGF_Info->game_black.isEmpty(); },
+                     [room] {
+                         const TKQGoSGFInfo& sgf = *room->manager()->SGF_Info;
+                         say(QStringLiteral("goqp moves=%1 black=%2").arg(sgf.stone_id.size()).arg(sgf.game_black));
+                     });
+        }
+    }
+
     TFrameICHSPlayRoom* icRoom() const { return KQICPlayRoom(m_form.get_NowOpenRoomFrame()); }
 
     void icCommand(const QStringList& w)
@@ -1688,6 +1745,8 @@ private:
                 else
                     parts->reGame().set_ToDiscuss(w[1] == QLatin1String("begin"));
             }
+        } else if (c == QLatin1String("goqp") && w.size() > 3) {
+            goReviewList(w);
         } else if (c == QLatin1String("records")) {
             say(QStringLiteral("records ") + savedFiles(m_form.get_QiPuRtPath_Go(), QStringLiteral("*.sgf")));
         } else if (c == QLatin1String("sgf")) {
