@@ -4,17 +4,22 @@
 // shows why they are given; BM_ChatLine builds a chat pane's line from a huge text,
 // BM_DiagramLine a diagram's line from a huge nickname and note; BM_ShortMessage fills
 // a received short message's text field as its window does (cut at what the server
-// passes on, break places in long runs) with one unbroken word or words. The
-// times are those of a person waiting: each is the fill and the layout of the pane.
+// passes on, break places in long runs) with one unbroken word or words;
+// BM_UserListName adds a user of a huge nickname to a room's user list as the rooms do
+// and paints the list. The times are those of a person waiting: each is the fill and
+// the layout (or the paint) of the pane.
 #include "controls/CKQGoUtilsWidgets.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextLimits.h"
 #include "groups/CKQMailBoxRules.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/contest/CKQCntRoomKit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -111,6 +116,31 @@ void BM_ShortMessage(benchmark::State& state)
     state.counters["shown_chars"] = double(edit.toPlainText().size());
 }
 BENCHMARK(BM_ShortMessage)
+    ->ArgNames({"words", "chars"})
+    ->Args({0, 1 << 20})
+    ->Args({1, 1 << 20})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_UserListName(benchmark::State& state)
+{
+    TKQGoUserInfo user;
+    user.user_id = QStringLiteral("huge");
+    user.user_nickname = body(state.range(0) != 0, state.range(1));
+    const TKQGOLangDic lang{QString()};
+    const KQCntRoomKit::UserColumns cols{0, &TKQGoUserInfo::user_wins, &TKQGoUserInfo::user_fails, nullptr};
+    QTreeWidget list;
+    list.setColumnCount(4);
+    list.resize(240, 300);
+    list.show();
+    for (auto _ : state) {
+        list.clear();
+        KQCntRoomKit::addUserRow(&list, user, false, cols, lang);
+        list.viewport()->repaint();
+        QApplication::processEvents();
+    }
+    state.counters["shown_chars"] = double(list.topLevelItem(0)->text(0).size());
+}
+BENCHMARK(BM_UserListName)
     ->ArgNames({"words", "chars"})
     ->Args({0, 1 << 20})
     ->Args({1, 1 << 20})

@@ -1,4 +1,5 @@
 #include "community/CDlgZRGrpJnCnt.h"
+#include "core/CKQTextLimits.h"
 #include "controls/CKQPlainText.h"
 
 #include "beans/CKQGnrlContestBean.h"
@@ -427,7 +428,7 @@ void TDlgZRGrpJnCnt::setRosterListsEnabled(bool on)
 
 static void addMemberRow(QTreeWidget* list, const KQUsGrp_GUser& u)
 {
-    auto* it = new QTreeWidgetItem(list, {QStringLiteral(" ") + u.guser_name});
+    auto* it = new QTreeWidgetItem(list, {QStringLiteral(" ") + KQShownText(u.guser_name, KQNameShownMax)});
     it->setData(0, kIdRole, u.guser_id);
     if (!u.guser_iscnt)
         it->setForeground(0, Qt::gray);

@@ -1,4 +1,5 @@
 #include "community/CDlgZRGrpMny.h"
+#include "core/CKQTextLimits.h"
 
 #include "beans/CKQGnrlTrsBean.h"
 #include "community/CKQCommunityWidgets.h"
@@ -555,7 +556,7 @@ void TDlgZRGrpMny::addNew_WnCnt(const TKQZRGroupWinCntObj& r)
 void TDlgZRGrpMny::addMember(QTreeWidget* list, const KQUsGrp_GUser& u, bool atTop)
 {
     auto* it = new QTreeWidgetItem;
-    it->setText(0, u.guser_name);
+    it->setText(0, KQShownText(u.guser_name, KQNameShownMax));
     it->setData(0, kIdRole, u.guser_id);
     if (!u.guser_iscnt)
         it->setForeground(0, Qt::gray);

@@ -1,4 +1,5 @@
 #include "community/CDlgZRGrpSetting2.h"
+#include "core/CKQTextLimits.h"
 #include "controls/CKQPlainText.h"
 
 #include "beans/CKQGnrlTrsBean.h"
@@ -769,7 +770,7 @@ QTreeWidget* TDlgZRGrpSetting2::memberList(QWidget* parent, const QString& name)
 void TDlgZRGrpSetting2::addRow(QTreeWidget* list, KQUsGrp_GUser* u)
 {
     auto* it = new QTreeWidgetItem(list);
-    it->setText(1, u->guser_name);
+    it->setText(1, KQShownText(u->guser_name, KQNameShownMax));
     it->setText(kIdColumn, u->guser_id);
     it->setTextAlignment(1, Qt::AlignCenter);
     if (!u->guser_iscnt)

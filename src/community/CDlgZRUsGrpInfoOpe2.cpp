@@ -1,4 +1,5 @@
 #include "community/CDlgZRUsGrpInfoOpe2.h"
+#include "core/CKQTextLimits.h"
 
 #include "beans/CKQGnrlTrsBean.h"
 #include "community/CKQCommunityWidgets.h"
@@ -483,7 +484,7 @@ void TDlgZRUsGrpInfoOpe2::applyFromSearch()
 
 void TDlgZRUsGrpInfoOpe2::appRow(QTreeWidgetItem* it, const KQUsGrp_AppOrVteInfo& info)
 {
-    it->setText(1, info.zrapvt_user_nick);
+    it->setText(1, KQShownText(info.zrapvt_user_nick, KQNameShownMax));
     it->setText(2, info.zrapvt_opedate);
     it->setTextAlignment(1, Qt::AlignCenter);
     it->setTextAlignment(2, Qt::AlignCenter);

@@ -1,4 +1,5 @@
 #include "community/CFrameUsGrp.h"
+#include "core/CKQTextLimits.h"
 #include "controls/CKQPlainText.h"
 
 #include "groups/CKQGrpPanelRules.h"
@@ -213,7 +214,7 @@ void TFrameUsGrp::do_RepaintTree()
                 role = QStringLiteral(" ☆");
             else if (u->usType_IsBhMng())
                 role = QStringLiteral(" ◆");
-            auto* item = new QTreeWidgetItem(root, QStringList{u->guser_name + role});
+            auto* item = new QTreeWidgetItem(root, QStringList{KQShownText(u->guser_name, KQNameShownMax) + role});
             item->setData(0, UserRole, usid);
             if (!u->guser_iscnt)
                 item->setForeground(0, QColor(128, 128, 128));

@@ -23,6 +23,7 @@
 #include "support/KQPlayHostStandIn.h"
 #include "support/KQShot.h"
 #include "test_ccboard_support.h"
+#include "support/KQHugeName.h"
 
 #include <QDir>
 #include <QFile>
@@ -864,6 +865,16 @@ TEST_F(CCPlayRoom, RulePromptBoxAndItsStopBox)
     // The ticked box was saved.
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("KQGo.INI"))));
     win.settings = nullptr;
+}
+
+TEST_F(CCPlayRoom, AHugeNicknameIsCutInTheUserList)
+{
+    host.add("huge", KQHugeName());
+    room->add_user(host.get_UserInfo_InAll("huge"));
+    ASSERT_EQ(room->ListView_RoomUser->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = room->ListView_RoomUser->topLevelItem(0);
+    EXPECT_EQ(row->data(0, Qt::UserRole).toString(), QStringLiteral("huge"));
+    EXPECT_TRUE(KQShownCut(row->text(0)));
 }
 
 TEST_F(CCPlayRoom, UserListShowsScoreGradeAndListIcon)

@@ -5,6 +5,7 @@
 #include "core/CKQCoreServices.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
+#include "support/KQHugeName.h"
 #include "support/KQShot.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,36 @@ struct TPanel
     }
 };
 
+// The member's row in the tree; none when missing.
+QTreeWidgetItem* memberRow(QTreeWidget* tree, const QString& id)
+{
+    for (int b = 0; b < tree->topLevelItemCount(); ++b)
+        for (int i = 0; i < tree->topLevelItem(b)->childCount(); ++i)
+            if (tree->topLevelItem(b)->child(i)->data(0, Qt::UserRole).toString() == id)
+                return tree->topLevelItem(b)->child(i);
+    return nullptr;
+}
+
 } // namespace
+
+// A member's name as long as a hostile server sends it: the tree shows it cut with the
+// mark, and a mail to him is still addressed with the whole name.
+TEST(GroupPanel, AHugeNameIsCutInTheTreeAndAddressesTheMailWhole)
+{
+    TPanel p;
+    KQUsGrp_GUser huge = member("h", 2);
+    huge.guser_name = KQHugeName();
+    KQUsGrp_GUnit north;
+    north.gunit_id = 2;
+    north.gunit_name = "North";
+    p.panel->zrgrp_RecGpSfInfo(400, "Club", "1000", "me", {north}, {member("me", 0, "101"), huge});
+    const QTreeWidgetItem* row = memberRow(p.panel->TrVw_UsGrpList, "h");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(KQShownCut(row->text(0))) << row->text(0).size();
+    p.panel->set_PopMenu_GpUsOpe("h", true);
+    p.panel->MenuUs_SdMsg->trigger();
+    EXPECT_EQ(p.actions, QStringList{"mail " + huge.guser_name});
+}
 
 TEST(GroupPanel, TreeCaptionAndMenusFollowTheModel)
 {

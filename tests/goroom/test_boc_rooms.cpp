@@ -13,6 +13,7 @@
 #include "core/CKQGoUtils.h"
 #include "go/CKQGoSGFInfo.h"
 #include "support/KQShot.h"
+#include "support/KQHugeName.h"
 
 #include <QTabWidget>
 #include <QApplication>
@@ -438,6 +439,19 @@ TEST_F(AudienceFixture, CommentatorPausesEndsAndReturns)
     room->ntRc_BC_extRmBocPause();
     EXPECT_EQ(room->manager()->Now_Mod, KQBocMode::SelfBrowse) << "browsing alone stays where the user is";
     EXPECT_EQ(room->manager()->St_Index, 1);
+}
+
+TEST_F(AudienceFixture, AHugeNicknameIsCutInTheUserList)
+{
+    enterInStudy();
+    room->add_user(user(QStringLiteral("huge"), KQHugeName(), 3), false);
+    QTreeWidget* list = room->userList();
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->data(0, Qt::UserRole + 1).toString() == QLatin1String("huge"))
+            row = list->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(KQShownCut(row->text(0)));
 }
 
 TEST_F(AudienceFixture, SortingPutsTheCommentatorFirstAndTheOwnUserSecond)

@@ -9,6 +9,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "support/KQChatLinks.h"
 #include "test_lesson_support.h"
+#include "support/KQHugeName.h"
 
 #include <QTreeWidget>
 #include <QFile>
@@ -408,6 +409,17 @@ TEST_F(Lesson, ChatAndNamesAreShownAsText)
     pupil->send_ChatText();
     EXPECT_TRUE(pHost.sent.isEmpty()) << "a caught text is not sent";
     EXPECT_TRUE(pupil->findChild<QLineEdit*>("Edit_Chat")->text().isEmpty());
+}
+
+TEST_F(Lesson, AHugeNicknameIsCutInTheUserList)
+{
+    const TKQGoUserInfo huge = user("huge", KQHugeName());
+    tHost.hall.emplace(huge.user_id, TKQGoUserInfo(huge));
+    teacher->add_user(huge);
+    auto* list = teacher->findChild<QTreeWidget*>(QStringLiteral("ListView_RoomUser"));
+    const int row = teacher->row_Ids().indexOf(QStringLiteral("huge"));
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(KQShownCut(list->topLevelItem(row)->text(0)));
 }
 
 TEST_F(Lesson, UserListOrderAndHeaderSorting)

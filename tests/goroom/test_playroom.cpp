@@ -6,6 +6,7 @@
 #include "test_playroom_support.h"
 #include "go/CKQGoSGFInfo.h"
 #include "support/KQMarkupShown.h"
+#include "support/KQHugeName.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -476,6 +477,17 @@ TEST_F(PlayRoomFixture, HostileNamesStayText)
     room->set_GmUsRmShowInfo("test_mainid", "opp", "Me", nick, 12, 14, true);
     EXPECT_TRUE(label("Label_WhiteName").contains(nick));
     EXPECT_EQ(KQMarkupShown(room.get()), QStringList());
+}
+
+// A watcher whose nickname is as long as a hostile server sends: his row shows it cut.
+TEST_F(PlayRoomFixture, AHugeNicknameIsCutInTheUserList)
+{
+    host.user("w1", KQHugeName(), 3);
+    room->add_user(host.find("w1"), false);
+    const QList<QTreeWidgetItem*> rows =
+        room->ListView_RoomUser->findItems(QStringLiteral("w1"), Qt::MatchExactly, 4); // the id column
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(KQShownCut(rows[0]->text(0)));
 }
 
 TEST_F(PlayRoomFixture, UserListKeepsThePlayersOnTop)

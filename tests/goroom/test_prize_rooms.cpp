@@ -11,6 +11,7 @@
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQShot.h"
+#include "support/KQHugeName.h"
 
 #include <QApplication>
 #include <QFile>
@@ -130,6 +131,18 @@ struct LotteryFixture : PrizeFixture
         room->do_BuyLotStone();
     }
 };
+
+TEST_F(LotteryFixture, AHugeNicknameIsCutInTheUserList)
+{
+    enter();
+    TKQGoUserInfo huge = user("huge", "");
+    huge.user_nickname = KQHugeName();
+    room->add_user(huge);
+    auto* users = w<QTreeWidget>(room.get(), "LstVw_User");
+    const QList<QTreeWidgetItem*> rows = users->findItems(QStringLiteral("huge"), Qt::MatchExactly, 2);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(KQShownCut(rows[0]->text(1)));
+}
 
 TEST_F(LotteryFixture, EnteringShowsUsersCountsAndOpensBuying)
 {

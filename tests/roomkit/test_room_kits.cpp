@@ -4,6 +4,7 @@
 #include "roomkit/contest/CKQCntRoomKit.h"
 #include "roomkit/common/CKQNavStrip.h"
 #include "roomkit/test_goshow_support.h"
+#include "support/KQHugeName.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -98,6 +99,19 @@ TEST(ContestUserList, PlayersOnTopAndHeaderSorting)
     KQCntRoomKit::delUserRow(&list, "w2", lang);
     EXPECT_FALSE(KQCntRoomKit::sortByColumn(&list, 0, 0, ascending, column));
     EXPECT_EQ(column, 2);
+}
+
+TEST(ContestUserList, AHugeNicknameIsCut)
+{
+    const TKQGOLangDic lang{QString()};
+    const KQCntRoomKit::UserColumns cols{0, &TKQGoUserInfo::user_wins, &TKQGoUserInfo::user_fails, nullptr};
+    QTreeWidget list;
+    list.setColumnCount(4);
+    TKQGoUserInfo huge = user("huge", 0);
+    huge.user_nickname = KQHugeName();
+    KQCntRoomKit::addUserRow(&list, huge, false, cols, lang);
+    ASSERT_NE(KQCntRoomKit::userRow(&list, "huge"), nullptr);
+    EXPECT_TRUE(KQShownCut(KQCntRoomKit::userRow(&list, "huge")->text(0)));
 }
 
 struct StepsBoard : TKQGoShowManager

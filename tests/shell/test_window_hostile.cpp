@@ -1,9 +1,9 @@
 // The real main window after a login to the local server's hostile texts: markup and
 // script in users' names, chat, rooms, the custom contests (the account owns them, so
 // "My contests" lists them), the league, the group, a mail and a short message. Every
-// window the hall reaches (its pages, the tool strip's windows, the mail box, the users'
-// cards, the league window, every sample room entered, the organiser's console) is
-// walked, widget by widget, and none may show a server text
+// window the hall reaches (its pages, the tool strip's windows and those its menus' items
+// open, the mail box, the users' cards, the league window, every sample room entered,
+// the organiser's console) is walked, widget by widget, and none may show a server text
 // as rich text: a label taking it for markup, a tooltip or a list cell's tooltip that
 // Qt would render (and load the pictures it names).
 #include "CKQShellFixture.h"
@@ -98,6 +98,22 @@ TEST_F(HostileWindowTest, NoWindowTheHallReachesShowsServerTextAsMarkup)
         b->click();
         walk(b->objectName(), 800);
     }
+    // The windows behind the buttons that pop up a menu: every item of the menu and its
+    // submenus is chosen in turn (a modal box it opens is walked and closed).
+    const int pagesBefore = form->PageControl_Main()->count();
+    for (QToolButton* b : form->findChildren<QToolButton*>()) {
+        if (!b->objectName().startsWith(QLatin1String("Btn_BaseTools_")) || !b->menu() || !b->isVisible() ||
+            !b->isEnabled())
+            continue;
+        for (QAction* a : b->menu()->findChildren<QAction*>()) {
+            if (a->isSeparator() || a->menu() || !a->isVisible() || !a->isEnabled() || a->objectName().isEmpty())
+                continue;
+            a->trigger();
+            walk(b->objectName() + QLatin1Char(' ') + a->objectName(), 800);
+        }
+    }
+    EXPECT_GT(form->PageControl_Main()->count(), pagesBefore) << "the menus' record rooms opened";
+    form->PageControl_Main()->setCurrentIndex(0);
 
     // The mail box on every page, and the hostile mail read.
     TDlgZRUserMail* box = form->MailLink()->dialog();

@@ -1,4 +1,5 @@
 #include "goroom/broadcast/CKQGoBocRooms.h"
+#include "core/CKQTextLimits.h"
 
 #include "controls/CKQEventHook.h"
 #include "controls/CKQGoUtilsWidgets.h"
@@ -671,7 +672,7 @@ QTreeWidgetItem* TKQGoBocRoomBase::find_UserRow(const QString& usid) const
 
 void TKQGoBocRoomBase::write_UserRow(QTreeWidgetItem* row, const TKQGoUserInfo& user) const
 {
-    row->setText(0, user.user_nickname);
+    row->setText(0, KQShownText(user.user_nickname, KQNameShownMax));
     row->setText(1, user.get_UsLevelStr_InLstVw(ChessGo));
     row->setText(2, QString::number(user.user_wins));
     row->setText(3, QString::number(user.user_fails));

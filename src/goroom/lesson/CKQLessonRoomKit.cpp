@@ -1,4 +1,5 @@
 #include "goroom/lesson/CKQLessonRoomKit.h"
+#include "core/CKQTextLimits.h"
 #include "roomkit/host/CKQRoomHost.h"
 
 #include "controls/CKQEventHook.h"
@@ -133,7 +134,7 @@ KQLessonRowIcon TKQLessonRoomBase::row_Icon(const QString& usid) const
 
 void TKQLessonRoomBase::fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u)
 {
-    it->setText(0, u.user_nickname);
+    it->setText(0, KQShownText(u.user_nickname, KQNameShownMax));
     it->setText(1, u.get_UsLevelStr_InLstVw(ChessGo));
     it->setText(2, QString::number(u.user_wins));
     it->setText(3, QString::number(u.user_fails));

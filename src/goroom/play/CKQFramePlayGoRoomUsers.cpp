@@ -1,5 +1,6 @@
 // The Go play room: the players, the user list, the chat pane and the menus.
 #include "goroom/play/CKQFramePlayGoRoom.h"
+#include "core/CKQTextLimits.h"
 
 #include "core/CKQColor.h"
 #include "core/CKQGoUserInfo.h"
@@ -76,7 +77,7 @@ QTreeWidgetItem* TFramePlayGoRoom::user_Row(const QString& userid) const
 
 void TFramePlayGoRoom::fill_UserRow(QTreeWidgetItem* row, const TKQGoUserInfo* u)
 {
-    row->setText(0, u->user_nickname);
+    row->setText(0, KQShownText(u->user_nickname, KQNameShownMax));
     row->setText(1, u->get_UsLevelStr_InLstVw(0));
     row->setText(2, QString::number(u->user_wins));
     row->setText(3, QString::number(u->user_fails));

@@ -1,4 +1,5 @@
 #include "goroom/prize/CKQFmEntRndReward.h"
+#include "core/CKQTextLimits.h"
 
 #include "beans/CKQGnrlTrsBean.h"
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -193,7 +194,7 @@ void TFmEntRndReward::add_Winner(const TKQUserRewardInfo& w)
 {
     if (!KQReward::listed(w))
         return;
-    auto* it = new QTreeWidgetItem({QString(), w.usrwd_nick, money(w.usrwd_count)});
+    auto* it = new QTreeWidgetItem({QString(), KQShownText(w.usrwd_nick, KQNameShownMax), money(w.usrwd_count)});
     it->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     LstVw_Winner->addTopLevelItem(it);
 }

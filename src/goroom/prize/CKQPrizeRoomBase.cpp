@@ -1,4 +1,5 @@
 #include "goroom/prize/CKQPrizeRoomBase.h"
+#include "core/CKQTextLimits.h"
 
 #include "controls/CDialogFaceImgs.h"
 #include "controls/CKQWebPane.h"
@@ -129,7 +130,7 @@ void TKQPrizeRoomBase::add_user(const TKQGoUserInfo& user)
     for (int i = 0; i < LstVw_User->topLevelItemCount(); ++i)
         if (LstVw_User->topLevelItem(i)->text(2) == user.user_id)
             return;
-    auto* it = new QTreeWidgetItem({QString(), user.user_nickname, user.user_id});
+    auto* it = new QTreeWidgetItem({QString(), KQShownText(user.user_nickname, KQNameShownMax), user.user_id});
     const TKQGoUserInfo* own = ownUser();
     if (own && own->user_id == user.user_id)
         LstVw_User->insertTopLevelItem(0, it);

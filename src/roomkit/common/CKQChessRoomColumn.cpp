@@ -1,4 +1,5 @@
 #include "roomkit/common/CKQChessRoomColumn.h"
+#include "core/CKQTextLimits.h"
 
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
@@ -245,7 +246,7 @@ Who TKQChessRoomColumn::whoOf(const QString& usid) const
 void TKQChessRoomColumn::fillRow(QTreeWidgetItem* it, const TKQGoUserInfo& u)
 {
     const bool ic = m_state.chesstype == 2;
-    it->setText(0, u.user_nickname);
+    it->setText(0, KQShownText(u.user_nickname, KQNameShownMax));
     it->setText(1, u.get_UsLevelStr_InLstVw(m_state.chesstype));
     // A level text wider than its column widens it; the name column gives the room.
     const int margin =

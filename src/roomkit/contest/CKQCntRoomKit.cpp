@@ -1,4 +1,5 @@
 #include "roomkit/contest/CKQCntRoomKit.h"
+#include "core/CKQTextLimits.h"
 
 #include "controls/CKQGoDrawUtil.h"
 #include "controls/CKQImgGdiBitBtn.h"
@@ -188,7 +189,7 @@ QTreeWidgetItem* userRow(QTreeWidget* list, const QString& userid)
 
 void fillUserRow(QTreeWidgetItem* it, const TKQGoUserInfo& u, const UserColumns& cols)
 {
-    it->setText(0, u.user_nickname);
+    it->setText(0, KQShownText(u.user_nickname, KQNameShownMax));
     it->setText(1, u.get_UsLevelStr_InLstVw(cols.chessType));
     it->setText(2, n(u.*cols.wins));
     it->setText(3, n(u.*cols.fails));

@@ -4,6 +4,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "controls/CKQPlainText.h"
 #include "core/CKQGoUtils.h"
+#include "core/CKQTextLimits.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
@@ -104,7 +105,7 @@ template <class T>
 void TKQChessPlayRoomOf<T>::fill_UserCounts(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) const
 {
     row->setData(0, Qt::UserRole, usid);
-    row->setText(0, u ? u->user_nickname : usid);
+    row->setText(0, u ? KQShownText(u->user_nickname, KQNameShownMax) : usid);
     row->setText(1, u ? T::levelText(T::level(*u)) : QString());
     row->setText(2, u ? QString::number(T::wins(*u)) : QString());
     row->setText(3, u ? QString::number(T::fails(*u)) : QString());
