@@ -1,4 +1,5 @@
 #include "area/CDlgCmRgsUsOpeDb.h"
+#include "core/CKQTextLimits.h"
 
 #include "area/CKQAreaWidgets.h"
 #include "resources/CKQGOLangDic.h"
@@ -30,7 +31,7 @@ QTreeWidget* userList(QWidget* parent, const char* name, const TKQGOLangDic& lan
 
 void addUser(QTreeWidget* l, const TKQZRCsmCntUserInfo* u)
 {
-    auto* item = new QTreeWidgetItem(l, {u->csmctuser_nick, u->csmctuser_id});
+    auto* item = new QTreeWidgetItem(l, {KQShownText(u->csmctuser_nick, KQNameShownMax), u->csmctuser_id});
     item->setData(0, kUserRole, u->csmctuser_id);
     item->setTextAlignment(0, Qt::AlignCenter);
     item->setTextAlignment(1, Qt::AlignCenter);

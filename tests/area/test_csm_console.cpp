@@ -12,6 +12,7 @@
 #include "controls/CKQWrdLabel.h"
 
 #include "contest/KQContestFixtures.h"
+#include "support/KQHugeName.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,10 @@ protected:
         r.zrcsmct_tmrule.tm_scnd = 30;
         r.zrcsmct_tmrule.tm_scount = 3;
         for (int i = 1; i <= 3; ++i) {
-            r.add_OneRgsUsInfo(kqRegistrant(QStringLiteral("a%1").arg(i), "1"), false);
+            TKQZRCsmCntUserInfo a = kqRegistrant(QStringLiteral("a%1").arg(i), "1");
+            if (i == 1 && !firstNick.isEmpty())
+                a.csmctuser_nick = firstNick;
+            r.add_OneRgsUsInfo(a, false);
             r.add_OneRgsUsInfo(kqRegistrant(QStringLiteral("b%1").arg(i), "2"), false);
         }
         if (stage == 3) {
@@ -170,6 +174,7 @@ protected:
     TKQAreaDialogServices svc;
     std::unique_ptr<StandInConsoleHost> host;
     std::unique_ptr<TDlgCsmCntManage> dlg;
+    QString firstNick; // the first registrant's nickname, when a case gives one
 };
 
 } // namespace
@@ -658,4 +663,28 @@ TEST_F(CsmConsole, TheTimeDialogKeepsTheChessRule)
     EXPECT_EQ(dlg.gm_oritmstp, 60);
     EXPECT_EQ(dlg.gm_oritmsnd, 60);
     EXPECT_EQ(dlg.gm_oritmsct, 0) << "chess keeps the count";
+}
+
+// A registrant's nickname of 1 MiB is cut with the mark in the registrant and score lists.
+TEST_F(CsmConsole, AHugeNicknameIsCutInTheRegistrantAndScoreLists)
+{
+    firstNick = KQHugeName();
+    addContest(12, 3, false);
+    open();
+    struct Page
+    {
+        int button;
+        QTreeWidget* list;
+        int column;
+    };
+    for (const Page& p : {Page{3, dlg->LstVw_RgsMng_OriUsLst, 0}, Page{6, dlg->LstVw_UsScr, 0}}) {
+        dlg->sel_LftToolBtn(p.button);
+        bool found = false;
+        for (int i = 0; i < p.list->topLevelItemCount(); ++i) {
+            const QString cell = p.list->topLevelItem(i)->text(p.column);
+            EXPECT_LT(cell.size(), 1 << 20) << "page " << p.button;
+            found = found || KQShownCut(cell);
+        }
+        EXPECT_TRUE(found) << "page " << p.button;
+    }
 }

@@ -1,4 +1,5 @@
 #include "area/custom/CDlgCmRgsUsOpeGpg.h"
+#include "core/CKQTextLimits.h"
 
 #include "area/CKQAreaWidgets.h"
 #include "area/CDlgCmRgsUsOpeDb.h"
@@ -155,7 +156,8 @@ void TDlgCmRgsUsOpeGpg::fill(QTreeWidget* l, qint32 team)
     if (team < 1 || team > 4)
         return;
     for (const TKQZRCsmCntUserInfo* u : uslst[team - 1]) {
-        auto* item = new QTreeWidgetItem(l, {QString(), u->csmctuser_nick, u->csmctuser_id});
+        auto* item =
+            new QTreeWidgetItem(l, {QString(), KQShownText(u->csmctuser_nick, KQNameShownMax), u->csmctuser_id});
         item->setData(0, kUserRole, u->csmctuser_id);
     }
 }

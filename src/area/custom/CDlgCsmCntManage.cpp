@@ -1,4 +1,5 @@
 #include "area/custom/CDlgCsmCntManage.h"
+#include "core/CKQTextLimits.h"
 #include "controls/CKQPlainText.h"
 
 #include "area/CKQAreaWidgets.h"
@@ -98,7 +99,7 @@ QColor tintColour(TKQZRCsmConsoleRules::TTint t)
 
 void addUser(QTreeWidget* l, const TKQZRCsmCntUserInfo* u)
 {
-    auto* item = new QTreeWidgetItem(l, {u->csmctuser_nick, u->csmctuser_id});
+    auto* item = new QTreeWidgetItem(l, {KQShownText(u->csmctuser_nick, KQNameShownMax), u->csmctuser_id});
     item->setData(0, kIdRole, u->csmctuser_id);
 }
 
@@ -1068,7 +1069,7 @@ void TDlgCsmCntManage::fillScores()
             continue;
         for (const TKQZRCsmCntUserInfo* u : uslst[k]) {
             auto* row = new QTreeWidgetItem(
-                LstVw_UsScr, {u->csmctuser_nick, QString::number(u->csmctuser_score),
+                LstVw_UsScr, {KQShownText(u->csmctuser_nick, KQNameShownMax), QString::number(u->csmctuser_score),
                               u->csmctuser_seqnum == 0 ? QStringLiteral("-") : QString::number(u->csmctuser_seqnum)});
             row->setData(0, kIdRole, u->csmctuser_id);
         }

@@ -1,4 +1,5 @@
 #include "area/custom/CDlgCsmVtbMng.h"
+#include "core/CKQTextLimits.h"
 
 #include "area/CKQZRCsmExportAsk.h"
 #include "resources/CKQGOLangDic.h"
@@ -278,7 +279,7 @@ void TDlgCsmVtbMng::rebuild()
         const QSignalBlocker b1(p.pool), b2(p.rows);
         p.pool->clear();
         for (const TKQZRCsmCntUserInfo* u : grp.pool)
-            new QTreeWidgetItem(p.pool, {QString(), u ? u->csmctuser_nick : QString()});
+            new QTreeWidgetItem(p.pool, {QString(), u ? KQShownText(u->csmctuser_nick, KQNameShownMax) : QString()});
         const auto fill = [this](QTreeWidget* l, const QList<TKQZRCsmSeatTable::TRow>& rows, int first) {
             l->clear();
             for (int k = 0; k < rows.size(); ++k) {
