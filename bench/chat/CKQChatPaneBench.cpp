@@ -129,21 +129,14 @@ void BM_ChatPaneLines(benchmark::State& state)
         settle(*pane, 10000);
         const double after = KQBench::memory(self).pssMb;
         state.SetIterationTime(seconds);
-        const double n = double(lines.size());
-        const double mx = std::accumulate(lines.begin(), lines.end(), 0.0) / n;
-        const double my = std::accumulate(pss.begin(), pss.end(), 0.0) / n;
-        double sxy = 0, sxx = 0;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            sxy += (lines[i] - mx) * (pss[i] - my);
-            sxx += (lines[i] - mx) * (lines[i] - mx);
-        }
+        const double mbPerLine = KQBench::slope(lines, pss);
         const auto [lo, hi] = std::minmax_element(pss.begin() + 1, pss.end());
         state.counters["tree_PSS_MB_start"] = start;
         state.counters["tree_PSS_MB_10k"] = pss.front();
         state.counters["tree_PSS_MB_300k"] = pss.back();
         state.counters["tree_PSS_MB_10s_after"] = after;
         state.counters["spread_MB_20k_to_300k"] = *hi - *lo;
-        state.counters["KB_per_line_10k_to_300k"] = sxy / sxx * 1024.0;
+        state.counters["KB_per_line_10k_to_300k"] = mbPerLine * 1024.0;
         state.counters["us_per_line"] = seconds * 1e6 / kLines;
         state.counters["page_nodes"] = pageCaughtUp(*pane);
     }

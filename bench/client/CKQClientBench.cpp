@@ -147,23 +147,16 @@ void BM_HallChatSoak(benchmark::State& state)
             pss.push_back(memory(run.client->pid()).pssMb);
         }
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        const double n = double(lines.size());
-        const double mx = std::accumulate(lines.begin(), lines.end(), 0.0) / n;
-        const double my = std::accumulate(pss.begin(), pss.end(), 0.0) / n;
-        double sxy = 0, sxx = 0;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            sxy += (lines[i] - mx) * (pss[i] - my);
-            sxx += (lines[i] - mx) * (lines[i] - mx);
-        }
+        const double mbPerLine = KQBench::slope(lines, pss);
         const auto [lo, hi] = std::minmax_element(pss.begin(), pss.end());
         state.counters["tree_PSS_MB_start"] = start;
         state.counters["tree_PSS_MB_1k"] = pss.front();
         state.counters["tree_PSS_MB_10k"] = pss.back();
         state.counters["tree_PSS_MB_spread"] = *hi - *lo;
-        state.counters["KB_per_line_1k_to_10k"] = sxy / sxx * 1024.0;
+        state.counters["KB_per_line_1k_to_10k"] = mbPerLine * 1024.0;
         // the first burst (1,000 lines into a fresh pane) beside what 500 lines need at the
         // growth per line that follows
-        const double firstBurst = pss.front() - start, kept500 = 500.0 * sxy / sxx;
+        const double firstBurst = pss.front() - start, kept500 = 500.0 * mbPerLine;
         state.counters["first_burst_MB"] = firstBurst;
         state.counters["MB_500_kept_lines"] = kept500;
         state.counters["display"] = run.display.real() ? 1 : 0;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <numeric>
 #include <unistd.h>
 #include <vector>
 
@@ -132,6 +133,21 @@ inline TMemory memory(int root)
         }
     }
     return m;
+}
+
+// The least-squares slope of ys over xs (MB per line, say); xs and ys of one length, at
+// least two different xs.
+inline double slope(const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    const double n = double(xs.size());
+    const double mx = std::accumulate(xs.begin(), xs.end(), 0.0) / n;
+    const double my = std::accumulate(ys.begin(), ys.end(), 0.0) / n;
+    double sxy = 0, sxx = 0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        sxy += (xs[i] - mx) * (ys[i] - my);
+        sxx += (xs[i] - mx) * (xs[i] - mx);
+    }
+    return sxy / sxx;
 }
 
 // A free TCP port on the loopback address.

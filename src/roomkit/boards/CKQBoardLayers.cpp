@@ -17,18 +17,23 @@ void TKQMarkLayer::reset(int w, int h)
     clear();
 }
 
-QRect TKQMarkLayer::clear()
+void KQClearDrawn(QImage& layer, const QRegion& used)
 {
     // transparent is all zero bits; the layer is clear outside what was drawn on it
-    const QRect bounds = m_image.rect();
-    const int bpp = m_image.depth() / 8;
-    for (const QRect& u : m_used) {
+    const QRect bounds = layer.rect();
+    const int bpp = layer.depth() / 8;
+    for (const QRect& u : used) {
         const QRect r = u & bounds;
         if (r.isEmpty())
             continue;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memset(m_image.scanLine(y) + r.left() * bpp, 0, size_t(r.width() * bpp));
+            std::memset(layer.scanLine(y) + r.left() * bpp, 0, size_t(r.width() * bpp));
     }
+}
+
+QRect TKQMarkLayer::clear()
+{
+    KQClearDrawn(m_image, m_used);
     const QRect was = m_used.boundingRect();
     m_used = QRegion();
     return was;

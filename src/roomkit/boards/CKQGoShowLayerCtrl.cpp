@@ -10,7 +10,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -501,16 +500,7 @@ void TKQGoShowLayerCtrl::Draw_ClearRectMark(int posx, int posy)
 
 void TKQGoShowLayerCtrl::clearUsed(QImage& layer, QRegion& used)
 {
-    // transparent is all zero bits; the layer is clear outside what was drawn on it
-    const QRect bounds = layer.rect();
-    const int bpp = layer.depth() / 8;
-    for (const QRect& u : used) {
-        const QRect r = u & bounds;
-        if (r.isEmpty())
-            continue;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memset(layer.scanLine(y) + r.left() * bpp, 0, size_t(r.width() * bpp));
-    }
+    KQClearDrawn(layer, used);
     used = QRegion();
 }
 
