@@ -42,9 +42,9 @@ TEST(CChsFlow, TheInvitationSaysWhoAsksInWordsApart)
 
 TEST(CChsFlow, ProposalColoursStartAndFirstMover)
 {
-    EXPECT_EQ(KQCChsFlow::turnColour(1), 2);
-    EXPECT_EQ(KQCChsFlow::turnColour(2), 1);
-    EXPECT_EQ(KQCChsFlow::turnColour(0), 0);
+    EXPECT_EQ(KQChessFlow::turnColour(1), 2);
+    EXPECT_EQ(KQChessFlow::turnColour(2), 1);
+    EXPECT_EQ(KQChessFlow::turnColour(0), 0);
     struct Case
     {
         qint32 proposed; // the colour in the owner's proposal (the owner's side)
@@ -60,7 +60,7 @@ TEST(CChsFlow, ProposalColoursStartAndFirstMover)
         f.flow.dotrs_CrtCChsGameRoom(5, 2, "test_mainid", "bob");
         ASSERT_TRUE(f.host.pendingConsult);
         EXPECT_TRUE(f.host.lastAsk.firstShow);
-        f.host.pendingConsult(KQCChsFlow::Agree, rule(c.proposed));
+        f.host.pendingConsult(KQChessFlow::Agree, rule(c.proposed));
         ASSERT_EQ(f.port.sent.size(), 1);
         EXPECT_EQ(f.port.sent[0].first, KQTrs::TKQAct_CChsGmConsult);
         EXPECT_EQ(f.port.sent[0].second.last(), QString::number(c.proposed));
@@ -82,7 +82,7 @@ TEST(CChsFlow, ChallengerTurnsTheReceivedColourAndRefusalEndsTheArrangement)
     EXPECT_FALSE(f.host.pendingConsult) << "only the owner proposes";
     f.flow.dotrs_CChsRecGmConsult(5, rule(1));
     ASSERT_TRUE(f.host.pendingConsult);
-    f.host.pendingConsult(KQCChsFlow::Agree, rule(0));
+    f.host.pendingConsult(KQChessFlow::Agree, rule(0));
     EXPECT_EQ(f.host.playRoom(5)->get_GmRule().stone_col, 2) << "the owner's red is the challenger's black";
     ASSERT_EQ(f.port.sent.size(), 1);
     EXPECT_EQ(f.port.sent[0].second, (QStringList{"0", "5"}));
@@ -95,7 +95,7 @@ TEST(CChsFlow, ChallengerTurnsTheReceivedColourAndRefusalEndsTheArrangement)
     f.flow.dotrs_CrtCChsGameRoom(6, 2, "bob", "test_mainid");
     f.flow.dotrs_CChsRecGmConsult(6, rule(0));
     f.port.sent.clear();
-    f.host.pendingConsult(KQCChsFlow::Refuse, rule(0));
+    f.host.pendingConsult(KQChessFlow::Refuse, rule(0));
     EXPECT_EQ(f.port.sent[0].second, (QStringList{"1", "6"}));
     EXPECT_FALSE(f.host.rsting);
     EXPECT_EQ(f.host.playRoom(6)->get_RoomType(), KQRoomKind::LookOn);
@@ -136,7 +136,7 @@ TEST(CChsFlow, ManagerVerdictEndsThePlayRoomsGame)
     for (const auto& [resid, result] : cases) {
         Fixture f;
         f.flow.dotrs_CrtCChsGameRoom(5, 2, "test_mainid", "bob");
-        f.host.pendingConsult(KQCChsFlow::Agree, rule(1));
+        f.host.pendingConsult(KQChessFlow::Agree, rule(1));
         f.flow.dotrs_CChsRecGmConsultResult(5, true);
         TFrameCCHSPlayRoom* room = f.host.playRoom(5);
         ASSERT_TRUE(room->is_InPlyGming());

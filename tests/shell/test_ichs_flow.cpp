@@ -54,7 +54,7 @@ TEST(IChsFlow, OwnerStartsWithTheDrawnColour)
         f.host.bit = c.bit;
         f.flow.dotrs_CrtIChsGameRoom(5, 2, "test_mainid", "bob");
         ASSERT_TRUE(f.host.pendingConsult);
-        f.host.pendingConsult(KQIChsFlow::Agree, rule(c.proposed));
+        f.host.pendingConsult(KQChessFlow::Agree, rule(c.proposed));
         f.port.sent.clear();
         f.flow.dotrs_IChsRecGmConsultResult(5, true);
         ASSERT_EQ(f.port.sent.size(), 1) << c.proposed << c.bit;

@@ -35,10 +35,8 @@ struct KQCCCnt
 
     static const TKQCntGmKind& kind();
     static const KQTrs trs[];
-    static constexpr auto resultText = &KQCCCntRules::resultText;
-    static constexpr auto moveResultLine = &KQCCCntRules::moveResultLine;
-    static constexpr auto overFlashId = &KQCCCntRules::overFlashId;
-    static constexpr auto title = &KQCCCntRules::title;
+    // The result texts and animations, the memo lines and the title.
+    using Rules = KQCCCntRules;
     static std::optional<KQTrs> verdictOf(qint32 result, bool rulesDraw);
     // Chinese-chess draws are the players' agreement or the server's verdict, never the board's.
     static bool rulesDecidedDraw(const Board&) { return false; }

@@ -15,6 +15,13 @@ void KQCCCntBoard::studyMoves(Record& copy, const Record& r, qint32 n)
         copy.stone_id.append(CSCCMovPs(&r.stone_id[i]));
 }
 
+CSCCMovPs KQCCCntBoard::shownMove(const CSCCMovPs& move)
+{
+    CSCCMovPs mv;
+    mv.set_MvData(&move);
+    return mv;
+}
+
 TKQCCZRCntGmMng::TKQCCZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQChessCntBoardOf(Owner, resmix)
 {
     if (TKQCCPaintView* v = paint_ctrl->view()) {
@@ -37,39 +44,13 @@ void TKQCCZRCntGmMng::enter_Moves(const TKQCCMovPsList& moves)
     the_board.ini_StoneToBoard();
 }
 
-qint32 TKQCCZRCntGmMng::game_GoStone(const QPoint& src, const QPoint& dst)
+bool TKQCCZRCntGmMng::record_Takes(const CSCCMovPs& move) const
 {
-    qint32 result = KQCC_MV_ILLEGAL;
-    if (UsTp_Self == -1) {
-        // The rules check the move on a board of the whole record; a refused move is
-        // dropped (logged), so that the record stays a playable game.
-        TKQCCBoard check;
-        check.ini_StoneToBoard();
-        for (const CSCCMovPs& mv : Manul_Chs.stone_id)
-            check.go_Stone(mv.src_pos, mv.dst_pos);
-        if (check.go_Stone(src, dst) == KQCC_MV_ILLEGAL) {
-            qInfo("contest room %d: a received move the rules refuse is dropped", Room_ID);
-            return KQCC_MV_ILLEGAL;
-        }
-        Manul_Chs.stone_id.append(CSCCMovPs(src, dst));
-        const qint32 before = m_shown;
-        const qint32 target = View.received();
-        if (target != before)
-            result = show_To(target);
-    } else {
-        result = go_Stone(src, dst);
-        sel_pos = KQCC_NOPOS();
-        if (result == KQCC_MV_ILLEGAL) {
-            qInfo("contest room %d: a received move the rules refuse is dropped", Room_ID);
-            return result;
-        }
-        Manul_Chs.stone_id.append(CSCCMovPs(src, dst));
-        View.received();
-        ++m_shown;
-        Game_Turn = true;
-    }
-    Is_GmFstTurn = !Is_GmFstTurn;
-    return result;
+    TKQCCBoard check;
+    check.ini_StoneToBoard();
+    for (const CSCCMovPs& mv : Manul_Chs.stone_id)
+        check.go_Stone(mv.src_pos, mv.dst_pos);
+    return check.go_Stone(move.src_pos, move.dst_pos) != KQCC_MV_ILLEGAL;
 }
 
 qint32 TKQCCZRCntGmMng::do_MouseGoStone(QPoint src, QPoint dst)
@@ -78,43 +59,12 @@ qint32 TKQCCZRCntGmMng::do_MouseGoStone(QPoint src, QPoint dst)
     sel_pos = KQCC_NOPOS();
     if (result == KQCC_MV_ILLEGAL)
         return result;
-    Game_Turn = false;
     CSCCMovPs mv(src, dst);
     mv.is_chk = result == KQCC_MV_CHECK;
-    Manul_Chs.stone_id.append(mv);
-    View.received();
-    ++m_shown;
-    Is_GmFstTurn = !Is_GmFstTurn;
+    record_OwnMove(mv);
     if (onSelfMove)
         onSelfMove(src, dst, result);
     return result;
-}
-
-void TKQCCZRCntGmMng::to_TrsBoard()
-{
-    set_IsRedDown(!is_RedDown);
-    to_ResizeBdSize();
-}
-
-CSCCMovPs TKQCCZRCntGmMng::get_LastStep(bool& ok) const
-{
-    ok = false;
-    const qint32 i = View.lastVisibleIndex();
-    if (i < 0 || i >= get_NowStCount())
-        return {};
-    ok = true;
-    CSCCMovPs mv;
-    mv.set_MvData(&Manul_Chs.stone_id[i]);
-    return mv;
-}
-
-TKQCCMovPsList TKQCCZRCntGmMng::get_LastStep_All(bool& ok) const
-{
-    TKQCCMovPsList out;
-    ok = get_NowStCount() > 0;
-    for (qint32 i = View.heldBackFrom(); i < get_NowStCount(); ++i)
-        out.append(CSCCMovPs(&Manul_Chs.stone_id[i]));
-    return out;
 }
 
 void TKQCCZRCntGmMng::BoardMouseDown(Qt::MouseButton button, int x, int y)

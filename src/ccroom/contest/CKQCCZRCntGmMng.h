@@ -30,6 +30,8 @@ struct KQCCCntBoard
         r.game_redlevel = level;
     }
     static void studyMoves(Record& copy, const Record& r, qint32 n);
+    // Without the rule verdict's fields.
+    static CSCCMovPs shownMove(const CSCCMovPs& mv);
 };
 
 class TKQCCZRCntGmMng : public TKQChessCntBoardOf<KQCCCntBoard>
@@ -39,15 +41,9 @@ public:
 
     // A received move of the rival (or of either player for a viewer): the move result,
     // -1 when it is not shown or the rules refuse it. A refused move is not recorded.
-    qint32 game_GoStone(const QPoint& src, const QPoint& dst);
+    qint32 game_GoStone(const QPoint& src, const QPoint& dst) { return receive_Move(CSCCMovPs(src, dst)); }
     // The local player's move (clicks end here).
     qint32 do_MouseGoStone(QPoint src, QPoint dst);
-    void to_TrsBoard() override;
-
-    // The last move the viewer may show; ok false when none.
-    CSCCMovPs get_LastStep(bool& ok) const;
-    // Copies of the moves held back from plain watchers (the last eight).
-    TKQCCMovPsList get_LastStep_All(bool& ok) const;
     bool self_IsRed() const { return UsTp_Self == 1; }
 
     // The mouse on the marks layer, in its coordinates; a click on a board point.
@@ -61,14 +57,9 @@ public:
 protected:
     void enter_Moves(const TKQCCMovPsList& moves) override;
     void reset_Stones() override { to_iniStones(); }
-    qint32 step_Painted(qint32 index) override
-    {
-        return go_Stone(Manul_Chs.stone_id[index].src_pos, Manul_Chs.stone_id[index].dst_pos);
-    }
-    void step_Quiet(qint32 index) override
-    {
-        go_LogicStone(Manul_Chs.stone_id[index].src_pos, Manul_Chs.stone_id[index].dst_pos);
-    }
+    qint32 play_Shown(const CSCCMovPs& mv) override { return go_Stone(mv.src_pos, mv.dst_pos); }
+    void play_Quiet(const CSCCMovPs& mv) override { go_LogicStone(mv.src_pos, mv.dst_pos); }
+    bool record_Takes(const CSCCMovPs& mv) const override;
     void board_Reset() override
     {
         the_board.ini_StoneToBoard();

@@ -27,7 +27,10 @@ struct KQCCPlayBoard
     static constexpr qint32 First = KQCC_COL_RED;
     static constexpr qint32 Second = KQCC_COL_BLACK;
     static void setFirstDown(Show& b, bool on) { b.set_IsRedDown(on); }
+    static bool isFirstDown(const Show& b) { return b.get_IsRedDown(); }
     static constexpr KQTrs MarkTrs = KQTrs::TSAct_CCHSFPAddMark;
+    static constexpr KQTrs StudyMoveTrs = KQTrs::TSAct_CCHSFPMvStone;
+    static QStringList studyMoveCode(const CSCCMovPs&) { return {}; }
 };
 
 class TKQCCGMPlayMng : public TKQChessPlayMngOf<KQCCPlayBoard>
@@ -41,24 +44,15 @@ public:
                        const TKQCCMovPsList* strec) override;
     qint32 rec_GoStone(const QPoint& srcpt, const QPoint& dstpt);
     bool self_IsRed() const { return self_color == KQCC_COL_RED; }
-    void to_TrsBoard();
 
-    // Review.
-    void fupan_Mid_Study(qint32 stdx, const TKQCCMovPsList& strec, const TKQCCMarkList& mkrec);
-    bool do_EndStudy();
-    bool doqp_goNext();
-    bool doqp_goJump(qint32 stdx) override;
-    bool doqp_goPres();
-    bool doqp_goPres5();
-    bool doqp_goStart();
-    void dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt);
+    // Review: a study move the server relays.
+    void dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt) { dofp_recMove(CSCCMovPs(srcpt, dstpt)); }
 
     // The mouse on the marks layer, in its coordinates.
     void ShowCtrl_MouseDown(Qt::MouseButton button, int x, int y);
-    void ShowCtrl_MouseMove(int x, int y);
     // A click on a board point (board coordinates), as ShowCtrl_MouseDown does with
     // the left button once the point is known.
-    void click_BoardPoint(const QPoint& b);
+    void click_BoardPoint(const QPoint& b) { click_Board(b); }
 
     // Calls out: the user's legal move in a game (room, source, result, destination);
     // and the review's transactions (20056, 20057) with their texts.
@@ -66,11 +60,13 @@ public:
 
 protected:
     void reset_Stones() override { to_iniStones(); }
-    void review_Reset() override;
-    void logic_NextRecordMove() override;
+    qint32 play_Move(const CSCCMovPs& mv) override { return go_Stone(mv.src_pos, mv.dst_pos); }
+    qint32 play_OwnMove(CSCCMovPs& mv) override { return go_Stone(mv.src_pos, mv.dst_pos); }
+    void tell_OwnMove(const CSCCMovPs& mv, qint32 result) override;
+    void play_LogicMove(const CSCCMovPs& mv) override { go_LogicStone(mv.src_pos, mv.dst_pos); }
+    void show_Afresh() override;
+    qint32 piece_Colour(const QPoint& b) const override;
+    void pick_Piece(const QPoint& b) override;
     QPoint mark_Shown(const QPoint& board) const override { return disp(board); }
     bool mark_Takes(const QPoint&) const override { return true; }
-
-private:
-    void user_Move(QPoint s, QPoint b);
 };

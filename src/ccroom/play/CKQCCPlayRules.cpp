@@ -7,28 +7,6 @@
 
 #include <QSet>
 
-// ---- rules --------------------------------------------------------------------------
-
-qint32 KQCCUserFigures::level(const TKQGoUserInfo& u)
-{
-    return u.us_cchs_level;
-}
-
-qint32 KQCCUserFigures::wins(const TKQGoUserInfo& u)
-{
-    return u.us_cchs_wins;
-}
-
-qint32 KQCCUserFigures::fails(const TKQGoUserInfo& u)
-{
-    return u.us_cchs_fails;
-}
-
-QString KQCCUserFigures::levelText(qint32 level)
-{
-    return TKQGoUserInfo::getUserCCHSLevelString(level);
-}
-
 namespace KQCCPlayRules {
 
 QString verdictResult(qint32 resid)

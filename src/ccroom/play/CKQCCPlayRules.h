@@ -9,20 +9,14 @@
 #include <QStringList>
 
 class TKQGOLangDic;
-class TKQGoUserInfo;
 
 // The clocks and their sounds are the room kit's.
 using KQCCClockSound = KQRoomClockSound;
 using TKQCCPlayClocks = TKQPlayClocks;
 
 // A user's figures in Chinese chess as the rooms and the game flow show them.
-struct KQCCUserFigures
-{
-    static qint32 level(const TKQGoUserInfo& u);
-    static qint32 wins(const TKQGoUserInfo& u);
-    static qint32 fails(const TKQGoUserInfo& u);
-    static QString levelText(qint32 level);
-};
+using KQCCUserFigures = KQChessUserFiguresOf<&TKQGoUserInfo::us_cchs_level, &TKQGoUserInfo::us_cchs_wins,
+                                             &TKQGoUserInfo::us_cchs_fails, &TKQGoUserInfo::getUserCCHSLevelString>;
 
 namespace KQCCPlayRules {
 

@@ -47,16 +47,12 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid)
     : TKQChessPlayRoomOf(parent, rmid, reviewTrsOf(TKQCChsTrsBean::transactions()))
 {
     setObjectName(QStringLiteral("TFrameCCHSPlayRoom"));
-    build_PlayForm({QStringLiteral("Red"), "Image_RedFace", &TKQGoResourceMIX::StoneIconList_CC, "Label_RdBetRate",
-                    "Label_BkBetRate", lang().CAP_RED, [](const QString& id) {
-                        if (TKQCChsTrsBean* bean = KQCChsTrsBean())
-                            bean->dotrs_CChsGMApply(id);
-                    }});
-    wire_GameButtons();
-    make_Board();
+    build_Room({QStringLiteral("Red"), "Image_RedFace", &TKQGoResourceMIX::StoneIconList_CC, "Label_RdBetRate",
+                "Label_BkBetRate", lang().CAP_RED, [](const QString& id) {
+                    if (TKQCChsTrsBean* bean = KQCChsTrsBean())
+                        bean->dotrs_CChsGMApply(id);
+                }});
     Mng_GamePlay->onSelfMove = [this](qint32, const QPoint& s, qint32 r, const QPoint& d) { doself_GoStone(s, d, r); };
-    set_BtmToolsShown(false);
-    set_ButtonOpe();
     // The first three room tips, once, while the user wants them.
     const TKQGOSettingInfoDic* set = KQRoomHost() ? KQRoomHost()->SETTING_DIC() : nullptr;
     if (set && set->INFO_USER_IsRmOpeTips)
@@ -95,13 +91,7 @@ void TFrameCCHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, con
 
 void TFrameCCHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 rst)
 {
-    Timer_Cal.stop();
-    const qint32 col = GM_RuleInfo.stone_col;
-    const qint32 left = m_clocks.reset_BySelf(col, SFRM_TYPE == KQRoomKind::LookOn, GM_RuleInfo);
-    show_Clock(col, false);
-    show_Clock(col == 1 ? 2 : 1, true);
-    Timer_Cal.start();
-    set_ButtonOpe();
+    const qint32 left = clocks_AfterOwnMove();
     sendTrs(KQTrs::TKQAct_CChsGmGoStone,
             {QString::number(get_RoomNum()), QString::number(left), QString::number(srcpt.x()),
              QString::number(srcpt.y()), QString::number(dstpt.x()), QString::number(dstpt.y())});
@@ -130,22 +120,9 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
         qWarning("Chinese-chess room %d: a received move the rules refuse was dropped", get_RoomNum());
         return;
     }
-    Timer_Cal.stop();
-    m_clocks.reset_ByOther(mover, lefttime, GM_RuleInfo);
-    if (SFRM_TYPE == KQRoomKind::LookOn) {
-        Mng_GamePlay->Game_Turn = false;
-        Is_BlackTurn = mover == 1;
-        if (is_NeedRfhStdyDlg())
-            KQCCStudyDialogIfAny()->doRfsh_GoStep(srcpt, dstpt);
-        show_Clock(mover, false);
-        show_Clock(mover == 1 ? 2 : 1, true);
-        Timer_Cal.start();
+    if (clocks_AfterOtherMove(mover, lefttime, GM_RuleInfo.stone_col,
+                              [&](TDlgCChsQPStudy& dlg) { dlg.doRfsh_GoStep(srcpt, dstpt); }))
         return;
-    }
-    show_Clock(mover, false);
-    show_Clock(GM_RuleInfo.stone_col, true);
-    Timer_Cal.start();
-    set_ButtonOpe();
     if (r == KQCC_MV_KINGTAKEN || r == KQCC_MV_RULELOSS || r == KQCC_MV_NOMOVE || r == KQCC_MV_RULEDRAW)
         game_Pause();
     if (r != KQCC_MV_RULELOSS && r != KQCC_MV_RULEDRAW)
@@ -172,32 +149,12 @@ void TFrameCCHSPlayRoom::show_RulePrompt()
     add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(h.last().mv_rule_pmt)));
 }
 
-// ---- review -------------------------------------------------------------------------
-
 // ---- what the shared game flow asks of Chinese chess --------------------------------
 
 QString KQCCPlayRoomTraits::gameOverLine(const Mng& m, const QString& result)
 {
     const TKQCCMovPsList& h = m.the_board.play_history.stone_movs;
     return KQCCPlayRules::gameOverLine(result, qint32(h.size()), h.isEmpty() ? QString() : h.last().mv_rule_rst);
-}
-
-// A watcher's board for a new game: red down, the opening position set up.
-void KQCCPlayRoomTraits::newBoard(Mng& m)
-{
-    m.set_IsRedDown(true);
-    m.Mng_Mode = Mng::ModeWait;
-    m.to_iniStones();
-}
-
-TDlgCChsQPStudy* KQCCPlayRoomTraits::studyDialog(QWidget* parent)
-{
-    return KQCCStudyDialog(parent);
-}
-
-TDlgCChsQPStudy* KQCCPlayRoomTraits::studyDialogIfAny()
-{
-    return KQCCStudyDialogIfAny();
 }
 
 template class TKQChessPlayRoomOf<KQCCPlayRoomTraits>;

@@ -18,6 +18,9 @@ class QPushButton;
 class TDlgCChsQPStudy;
 class TKQGoUserInfo;
 
+TDlgCChsQPStudy* KQCCStudyDialog(QWidget* parent);
+TDlgCChsQPStudy* KQCCStudyDialogIfAny();
+
 // What the shared game flow needs of Chinese chess (red moves first).
 struct KQCCPlayRoomTraits : KQCCUserFigures
 {
@@ -47,9 +50,8 @@ struct KQCCPlayRoomTraits : KQCCUserFigures
         return KQCCPlayRules::frameTitle(lang, in);
     }
     static QString gameOverLine(const Mng& m, const QString& result);
-    static void newBoard(Mng& m);
-    static TDlgCChsQPStudy* studyDialog(QWidget* parent);
-    static TDlgCChsQPStudy* studyDialogIfAny();
+    static constexpr auto studyDialog = &KQCCStudyDialog;
+    static constexpr auto studyDialogIfAny = &KQCCStudyDialogIfAny;
 };
 
 class TFrameCCHSPlayRoom : public TKQChessPlayRoomOf<KQCCPlayRoomTraits>

@@ -35,10 +35,8 @@ struct KQICCnt
 
     static const TKQCntGmKind& kind();
     static const KQTrs trs[];
-    static constexpr auto resultText = &KQICCntRules::resultText;
-    static constexpr auto moveResultLine = &KQICCntRules::moveResultLine;
-    static constexpr auto overFlashId = &KQICCntRules::overFlashId;
-    static constexpr auto title = &KQICCntRules::title;
+    // The result texts and animations, the memo lines and the title.
+    using Rules = KQICCntRules;
     // A draw the draw rules decided after the move asks for the draw verdict.
     static std::optional<KQTrs> verdictOf(qint32 result, bool rulesDraw);
     static bool rulesDecidedDraw(const Board& b) { return b.is_SysRuleJd_Detm(); }

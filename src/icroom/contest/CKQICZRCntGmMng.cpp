@@ -66,38 +66,16 @@ void TKQICZRCntGmMng::enter_Moves(const QList<KQIC_MOVPOS>& moves)
 
 qint32 TKQICZRCntGmMng::game_GoStone(const QPoint& src, const QPoint& dst, qint32 code)
 {
-    const KQIC_MOVPOS mv = move(src, dst, code);
-    qint32 result = KQIC_MV_REFUSED;
-    if (UsTp_Self == -1) {
-        // The rules check the move on a board of the whole record; a refused move is
-        // dropped (logged), so that the record stays a playable game.
-        TKQICBoard check;
-        check.ini_StoneToBoard();
-        for (const KQIC_MOVPOS& m : Manul_Chs.stone_id)
-            play_On(check, m);
-        if (play_On(check, mv) == KQIC_MV_REFUSED) {
-            qInfo("contest room %d: a received move the rules refuse is dropped", Room_ID);
-            return KQIC_MV_REFUSED;
-        }
-        Manul_Chs.stone_id.append(mv);
-        const qint32 before = m_shown;
-        const qint32 target = View.received();
-        if (target != before)
-            result = show_To(target);
-    } else {
-        result = dotrs_GoStoneOther(mv, mv.pwn_chg);
-        sel_pos = kNone;
-        if (result == KQIC_MV_REFUSED) {
-            qInfo("contest room %d: a received move the rules refuse is dropped", Room_ID);
-            return result;
-        }
-        Manul_Chs.stone_id.append(mv);
-        View.received();
-        ++m_shown;
-        Game_Turn = true;
-    }
-    Is_GmFstTurn = !Is_GmFstTurn;
-    return result;
+    return receive_Move(move(src, dst, code));
+}
+
+bool TKQICZRCntGmMng::record_Takes(const KQIC_MOVPOS& mv) const
+{
+    TKQICBoard check;
+    check.ini_StoneToBoard();
+    for (const KQIC_MOVPOS& m : Manul_Chs.stone_id)
+        play_On(check, m);
+    return play_On(check, mv) != KQIC_MV_REFUSED;
 }
 
 qint32 TKQICZRCntGmMng::do_MouseGoStone(const QPoint& dst)
@@ -107,43 +85,17 @@ qint32 TKQICZRCntGmMng::do_MouseGoStone(const QPoint& dst)
     const qint32 result = dotrs_GoStoneSelf(mv, code);
     if (result == KQIC_MV_REFUSED)
         return result;
-    Game_Turn = false;
     const TKQICHistory& h = the_board.play_history;
     if (!h.stone_movs.isEmpty()) {
         mv.is_chk = h.stone_movs.last().is_chk;
         mv.is_kcmv = h.stone_movs.last().is_kcmv;
     }
     mv.pwn_chg = recordCode(code);
-    Manul_Chs.stone_id.append(mv);
-    View.received();
-    ++m_shown;
-    Is_GmFstTurn = !Is_GmFstTurn;
+    record_OwnMove(mv);
     sel_pos = kNone;
     if (onSelfMove)
         onSelfMove(mv.src_pos, mv.dst_pos, result, mv.pwn_chg ? mv.pwn_chg : -1);
     return result;
-}
-
-void TKQICZRCntGmMng::to_TrsBoard()
-{
-    set_IsWhiteDown(!is_WhiteDown);
-    to_ResizeBdSize();
-}
-
-KQIC_MOVPOS TKQICZRCntGmMng::get_LastStep(bool& ok) const
-{
-    ok = false;
-    const qint32 i = View.lastVisibleIndex();
-    if (i < 0 || i >= get_NowStCount())
-        return {};
-    ok = true;
-    return Manul_Chs.stone_id[i];
-}
-
-QList<KQIC_MOVPOS> TKQICZRCntGmMng::get_LastStep_All(bool& ok) const
-{
-    ok = get_NowStCount() > 0;
-    return Manul_Chs.stone_id.mid(View.heldBackFrom());
 }
 
 void TKQICZRCntGmMng::StMKLayer_MouseDown(Qt::MouseButton button, int x, int y)

@@ -36,6 +36,7 @@ struct KQICCntBoard
         r.game_whitelevel = level;
     }
     static void studyMoves(Record& copy, const Record& r, qint32 n) { copy.stone_id = r.stone_id.mid(0, n); }
+    static const KQIC_MOVPOS& shownMove(const KQIC_MOVPOS& mv) { return mv; }
 };
 
 class TKQICZRCntGmMng : public TKQChessCntBoardOf<KQICCntBoard>
@@ -49,13 +50,6 @@ public:
     // The local player's move from the selected square (clicks end here).
     qint32 do_MouseGoStone(const QPoint& dst);
 
-    void to_TrsBoard() override;
-
-    // The newest move the viewer may see; ok false when none.
-    KQIC_MOVPOS get_LastStep(bool& ok) const;
-    // Copies of the moves held back from plain watchers (the last eight).
-    QList<KQIC_MOVPOS> get_LastStep_All(bool& ok) const;
-
     // The mouse on the marks layer (display coordinates); a click on a board square.
     void StMKLayer_MouseDown(Qt::MouseButton button, int x, int y);
     void StMKLayer_MouseMove(int x, int y);
@@ -68,11 +62,9 @@ public:
 protected:
     void enter_Moves(const QList<KQIC_MOVPOS>& moves) override;
     void reset_Stones() override { ini_Board(); }
-    qint32 step_Painted(qint32 index) override
-    {
-        return dotrs_GoStoneOther(Manul_Chs.stone_id[index], Manul_Chs.stone_id[index].pwn_chg);
-    }
-    void step_Quiet(qint32 index) override { go_LogicStone(Manul_Chs.stone_id[index]); }
+    qint32 play_Shown(const KQIC_MOVPOS& mv) override { return dotrs_GoStoneOther(mv, mv.pwn_chg); }
+    void play_Quiet(const KQIC_MOVPOS& mv) override { go_LogicStone(mv); }
+    bool record_Takes(const KQIC_MOVPOS& mv) const override;
     void board_Reset() override { ini_Board(); }
     qint32 refused() const override { return KQIC_MV_REFUSED; }
 

@@ -1,26 +1,23 @@
 #pragma once
 // What the chess contest game room decides beyond the rules both contest rooms share
-// (roomkit/contest/CKQCntGmRules.h): the result texts and animations, the memo lines of move
-// results and the title with the room's caption and colours (white moves first).
-#include "roomkit/contest/CKQCntGmRules.h"
+// (roomkit/contest/CKQCntGmRules.h): the result texts and animations, the memo lines of
+// move results (a stalemate among them) and the title, made of what the game says here
+// (white moves first).
+#include "chess/CKQICLogicDef.h"
+#include "chess/CKQICQiPu.h"
+#include "roomkit/contest/CKQChessCntRules.h"
 
-#include <QString>
+struct KQICCntGame
+{
+    using Record = TKQICQiPu;
+    static constexpr QString TKQGOLangDic::*Caption = &TKQGOLangDic::ZRGM_RMTIT_IC;
+    static constexpr QString TKQGOLangDic::*FirstCap = &TKQGOLangDic::CAP_WHITE;
+    static constexpr qint32 FirstWinFlash = 2, FirstLossFlash = 5;
+    static constexpr KQChessCntMoveLine MoveLines[] = {{KQIC_MV_KINGTAKEN, &TKQGOLangDic::MSG_CHSKILLKING},
+                                                       {KQIC_MV_CHECKMATE, &TKQGOLangDic::MSG_CHSKINGBEDD},
+                                                       {KQIC_MV_STALEMATE, &TKQGOLangDic::MSG_CHSBIHE},
+                                                       {KQIC_MV_VIOLATION, &TKQGOLangDic::MSG_CHSOVRULE},
+                                                       {KQIC_MV_TERMINAL, &TKQGOLangDic::MSG_CGMRULESEQ}};
+};
 
-class TKQGOLangDic;
-
-namespace KQICCntRules {
-
-// The rules both contest rooms share, under this room's name.
-using namespace KQCntGmRules;
-
-// The result text of an end: winner -1 none, 1 user 1, 2 user 2 (the record's text of
-// the result code), 3 draw, 4 not valid.
-QString resultText(const TKQGOLangDic& lang, qint32 winner, const QString& resultCode);
-// The game-over animation: selfColour 0 a watcher or manager, 1 white, 2 black.
-qint32 overFlashId(qint32 winner, bool user1IsWhite, qint32 selfColour);
-// The memo line of a move result (empty for ordinary moves).
-QString moveResultLine(const TKQGOLangDic& lang, qint32 result);
-// The title with the chess room caption and colours.
-QString title(const TKQGOLangDic& lang, const TitleInputs& in);
-
-} // namespace KQICCntRules
+using KQICCntRules = KQChessCntRulesOf<KQICCntGame>;

@@ -43,18 +43,14 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid)
     : TKQChessPlayRoomOf(parent, rmid, reviewTrsOf(TKQIChsTrsBean::transactions()))
 {
     setObjectName(QStringLiteral("TFrameICHSPlayRoom"));
-    build_PlayForm({QStringLiteral("WT"), "Image_WTFace", &TKQGoResourceMIX::StoneIconList_IC, "Label_FstBet",
-                    "Label_SctBet", lang().CAP_WHITE, [](const QString& id) {
-                        if (TKQIChsTrsBean* bean = KQIChsTrsBean())
-                            bean->dotrs_IChsGMApply(id);
-                    }});
-    wire_GameButtons();
-    make_Board();
+    build_Room({QStringLiteral("WT"), "Image_WTFace", &TKQGoResourceMIX::StoneIconList_IC, "Label_FstBet",
+                "Label_SctBet", lang().CAP_WHITE, [](const QString& id) {
+                    if (TKQIChsTrsBean* bean = KQIChsTrsBean())
+                        bean->dotrs_IChsGMApply(id);
+                }});
     Mng_GamePlay->onSelfMove = [this](int, const QPoint& s, const QPoint& d, int pw, int r) {
         doself_GoStone(s, d, pw, r);
     };
-    set_BtmToolsShown(false);
-    set_ButtonOpe();
 }
 
 TFrameICHSPlayRoom::~TFrameICHSPlayRoom() = default;
@@ -83,13 +79,7 @@ void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
 {
     if (rst == -1)
         return;
-    Timer_Cal.stop();
-    const qint32 col = GM_RuleInfo.stone_col;
-    const qint32 left = m_clocks.reset_BySelf(col, SFRM_TYPE == KQRoomKind::LookOn, GM_RuleInfo);
-    show_Clock(col, false);
-    show_Clock(col == 1 ? 2 : 1, true);
-    Timer_Cal.start();
-    set_ButtonOpe();
+    const qint32 left = clocks_AfterOwnMove();
     sendTrs(KQTrs::TKQAct_IChsGmGoStone,
             {QString::number(get_RoomNum()), QString::number(left), QString::number(srcpt.x()),
              QString::number(srcpt.y()), QString::number(dstpt.x()), QString::number(dstpt.y()),
@@ -135,20 +125,9 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
             return;
         }
     }
-    Timer_Cal.stop();
-    m_clocks.reset_ByOther(mover, lefttime, GM_RuleInfo);
-    show_Clock(mover, false);
-    show_Clock(mover == 1 ? 2 : 1, true);
-    if (SFRM_TYPE == KQRoomKind::LookOn) {
-        Mng_GamePlay->Game_Turn = false;
-        Is_BlackTurn = mover == 1;
-        if (is_NeedRfhStdyDlg())
-            KQICStudyDialogIfAny()->doRfsh_GoStep(srcpt, dstpt, pwchg);
-        Timer_Cal.start();
+    if (clocks_AfterOtherMove(mover, lefttime, mover == 1 ? 2 : 1,
+                              [&](TDlgIChsQPStudy& dlg) { dlg.doRfsh_GoStep(srcpt, dstpt, pwchg); }))
         return;
-    }
-    Timer_Cal.start();
-    set_ButtonOpe();
     if (KQICPlayRules::isTerminalMove(r) || Mng_GamePlay->is_SysRuleJd_Detm())
         game_Pause();
     if (!echo && Mng_GamePlay->is_SysRuleJd_Note())
@@ -195,24 +174,6 @@ void TFrameICHSPlayRoom::fp_NavTo(Nav nav, qint32 stdx)
 QString KQICPlayRoomTraits::gameOverLine(const Mng& m, const QString& result)
 {
     return KQICPlayRules::gameOverLine(result, m.get_SysRuleJd_RstStr());
-}
-
-// A watcher's board for a new game: white down, the opening position set up.
-void KQICPlayRoomTraits::newBoard(Mng& m)
-{
-    m.set_IsWhiteDown(true);
-    m.Mng_Mode = Mng::ModeWait;
-    m.ini_Board();
-}
-
-TDlgIChsQPStudy* KQICPlayRoomTraits::studyDialog(QWidget* parent)
-{
-    return KQICStudyDialog(parent);
-}
-
-TDlgIChsQPStudy* KQICPlayRoomTraits::studyDialogIfAny()
-{
-    return KQICStudyDialogIfAny();
 }
 
 template class TKQChessPlayRoomOf<KQICPlayRoomTraits>;

@@ -18,6 +18,9 @@ class QPushButton;
 class TDlgIChsQPStudy;
 class TKQGoUserInfo;
 
+TDlgIChsQPStudy* KQICStudyDialog(QWidget* parent);
+TDlgIChsQPStudy* KQICStudyDialogIfAny();
+
 // What the shared game flow needs of chess (white moves first).
 struct KQICPlayRoomTraits : KQICUserFigures
 {
@@ -47,9 +50,8 @@ struct KQICPlayRoomTraits : KQICUserFigures
         return KQICPlayRules::frameTitle(lang, in);
     }
     static QString gameOverLine(const Mng& m, const QString& result);
-    static void newBoard(Mng& m);
-    static TDlgIChsQPStudy* studyDialog(QWidget* parent);
-    static TDlgIChsQPStudy* studyDialogIfAny();
+    static constexpr auto studyDialog = &KQICStudyDialog;
+    static constexpr auto studyDialogIfAny = &KQICStudyDialogIfAny;
 };
 
 class TFrameICHSPlayRoom : public TKQChessPlayRoomOf<KQICPlayRoomTraits>

@@ -28,7 +28,11 @@ struct KQICPlayBoard
     static constexpr qint32 First = KQIC_WHITE;
     static constexpr qint32 Second = KQIC_BLACK;
     static void setFirstDown(Show& b, bool on) { b.set_IsWhiteDown(on); }
+    static bool isFirstDown(const Show& b) { return b.get_IsWhiteDown(); }
     static constexpr KQTrs MarkTrs = KQTrs::TSAct_ICHSFPAddMark;
+    // A study move carries its promotion code.
+    static constexpr KQTrs StudyMoveTrs = KQTrs::TSAct_ICHSFPMvStone;
+    static QStringList studyMoveCode(const KQIC_MOVPOS& mv) { return {QString::number(mv.pwn_chg)}; }
 };
 
 class TKQICGMPlayMng : public TKQChessPlayMngOf<KQICPlayBoard>
@@ -43,28 +47,15 @@ public:
                        const QString& gmwtlv, const QString& gmbknk, const QString& gmbklv, const QString& gmovrst,
                        const QList<KQIC_MOVPOS>* strec) override;
 
-    // Review.
-    void fupan_Mid_Study(int stdx, const QList<KQIC_MOVPOS>& strec, const QList<KQIC_MARK>& mkrec);
-    bool do_EndStudy();
-    bool doqp_goNext();
-    bool doqp_goJump(int stdx) override;
-    bool doqp_goPres();
-    bool doqp_goPres5();
-    bool doqp_goStart();
-
     // Study input from the server.
     void dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt, int pwchg);
 
-    // Display.
-    void to_TrsBoard();
-
     // The mouse on the status layer (layer coordinates) and on the board picture.
-    void ShowCtrl_MouseMove(int x, int y);
     void ShowCtrl_MouseDown(Qt::MouseButton button, int x, int y);
     void ShowCtrl_BaseMouseMove(int x, int y);
     void ShowCtrl_MouseLeave();
     // A click on a board square, as ShowCtrl_MouseDown does once the square is known.
-    void click_BoardSquare(const QPoint& b);
+    void click_BoardSquare(const QPoint& b) { click_Board(b); }
 
     // Calls out: the user's move in a game (room, from, to, promotion code, result) and the
     // review's transactions (30056, 30057) with their texts.
@@ -72,12 +63,14 @@ public:
 
 protected:
     void reset_Stones() override { ini_Board(); }
-    void review_Reset() override;
-    void logic_NextRecordMove() override;
+    qint32 play_Move(const KQIC_MOVPOS& mv) override { return dotrs_GoStoneOther(mv, mv.pwn_chg); }
+    qint32 play_OwnMove(KQIC_MOVPOS& mv) override;
+    void tell_OwnMove(const KQIC_MOVPOS& mv, qint32 result) override;
+    void play_LogicMove(const KQIC_MOVPOS& mv) override { go_LogicStone(mv); }
+    void show_Afresh() override { ini_StonesAndData(); }
+    qint32 piece_Colour(const QPoint& b) const override { return get_StoneCol(b); }
+    void pick_Piece(const QPoint& b) override;
+    void study_Left() override;
     QPoint mark_Shown(const QPoint& board) const override { return toBoard(board); }
     bool mark_Takes(const QPoint& board) const override { return is_ICPosValid(board); }
-
-private:
-    void do_MoveSelStone(const QPoint& target);
-    bool hover_Active() const;
 };

@@ -7,26 +7,6 @@
 
 #include <QSet>
 
-qint32 KQICUserFigures::level(const TKQGoUserInfo& u)
-{
-    return u.us_ichs_level;
-}
-
-qint32 KQICUserFigures::wins(const TKQGoUserInfo& u)
-{
-    return u.us_ichs_wins;
-}
-
-qint32 KQICUserFigures::fails(const TKQGoUserInfo& u)
-{
-    return u.us_ichs_fails;
-}
-
-QString KQICUserFigures::levelText(qint32 level)
-{
-    return TKQGoUserInfo::getUserICHSLevelString(level);
-}
-
 namespace KQICPlayRules {
 
 qint32 winnerOf(const QString& result)

@@ -9,16 +9,10 @@
 #include <QStringList>
 
 class TKQGOLangDic;
-class TKQGoUserInfo;
 
 // A user's figures in chess as the rooms and the game flow show them.
-struct KQICUserFigures
-{
-    static qint32 level(const TKQGoUserInfo& u);
-    static qint32 wins(const TKQGoUserInfo& u);
-    static qint32 fails(const TKQGoUserInfo& u);
-    static QString levelText(qint32 level);
-};
+using KQICUserFigures = KQChessUserFiguresOf<&TKQGoUserInfo::us_ichs_level, &TKQGoUserInfo::us_ichs_wins,
+                                             &TKQGoUserInfo::us_ichs_fails, &TKQGoUserInfo::getUserICHSLevelString>;
 
 namespace KQICPlayRules {
 

@@ -4,10 +4,12 @@
 // contestRule(target, rule) (the contest's rule made of the room's), setFirstDown(board,
 // on) and firstDown(board) (the first mover's side at the bottom), sounds(board, on),
 // first(record, name, level) (the first mover in the record's head), studyMoves(copy,
-// record, n) (the first n moves for the study window) and NoPos (no point selected).
+// record, n) (the first n moves for the study window), shownMove(move) (a record move as
+// the viewer hands it out) and NoPos (no point selected).
 // The record, the rule, the modes of a new game and of a game entered, the record's head,
-// the study copy and the board's answers to the contest room live here; the game's board
-// keeps its moves, the mouse and the record's checks (enter_Moves, reset_Stones).
+// the study copy, the received moves, the own move's bookkeeping and the board's answers
+// to the contest room live here; the game's board keeps how a move is played, the mouse
+// and the record's checks (enter_Moves, reset_Stones, record_Takes).
 #include "roomkit/contest/CKQCntGmBoard.h"
 
 #include <QDateTime>
@@ -90,6 +92,61 @@ public:
         Manul_Chs.game_location = location;
     }
 
+    // A received move of the rival (or of either player for a viewer): the move result,
+    // refused() when it is not shown or the rules refuse it. A refused move is logged and
+    // not recorded.
+    qint32 receive_Move(const Move& mv)
+    {
+        qint32 result = refused();
+        if (UsTp_Self == -1) {
+            // The rules check the move on a board of the whole record, so that the record
+            // stays a playable game.
+            if (!record_Takes(mv)) {
+                qInfo("contest room %d: a received move the rules refuse is dropped", Room_ID);
+                return refused();
+            }
+            Manul_Chs.stone_id.append(mv);
+            const qint32 before = m_shown;
+            const qint32 target = View.received();
+            if (target != before)
+                result = show_To(target);
+        } else {
+            result = play_Shown(mv);
+            sel_pos = G::NoPos;
+            if (result == refused()) {
+                qInfo("contest room %d: a received move the rules refuse is dropped", Room_ID);
+                return result;
+            }
+            Manul_Chs.stone_id.append(mv);
+            View.received();
+            ++m_shown;
+            Game_Turn = true;
+        }
+        Is_GmFstTurn = !Is_GmFstTurn;
+        return result;
+    }
+    void to_TrsBoard() override
+    {
+        G::setFirstDown(*this, !G::firstDown(*this));
+        this->to_ResizeBdSize();
+    }
+    // The last move the viewer may show; ok false when none.
+    Move get_LastStep(bool& ok) const
+    {
+        ok = false;
+        const qint32 i = View.lastVisibleIndex();
+        if (i < 0 || i >= get_NowStCount())
+            return {};
+        ok = true;
+        return G::shownMove(Manul_Chs.stone_id[i]);
+    }
+    // Copies of the moves held back from plain watchers (the last eight).
+    MoveList get_LastStep_All(bool& ok) const
+    {
+        ok = get_NowStCount() > 0;
+        return Manul_Chs.stone_id.mid(View.heldBackFrom());
+    }
+
     void board_Coords() override { this->to_PaintBoardCod(); }
     void board_Layout() override { this->to_ResizeBdSize(); }
     void board_Sounds(bool on) override { G::sounds(*this, on); }
@@ -129,6 +186,23 @@ protected:
     virtual void enter_Moves(const MoveList& moves) = 0;
     // The opening on the board for a new game.
     virtual void reset_Stones() = 0;
+    // A move played on the board drawn, with the rules' result, and played logically.
+    virtual qint32 play_Shown(const Move& mv) = 0;
+    virtual void play_Quiet(const Move& mv) = 0;
+    // Whether the rules take the move after the whole record.
+    virtual bool record_Takes(const Move& mv) const = 0;
+    // The local player's legal move recorded, the turn passed.
+    void record_OwnMove(const Move& mv)
+    {
+        Game_Turn = false;
+        Manul_Chs.stone_id.append(mv);
+        View.received();
+        ++m_shown;
+        Is_GmFstTurn = !Is_GmFstTurn;
+    }
+
+    qint32 step_Painted(qint32 index) override { return play_Shown(Manul_Chs.stone_id[index]); }
+    void step_Quiet(qint32 index) override { play_Quiet(Manul_Chs.stone_id[index]); }
 
     qint32& mode_Ref() override { return Mng_Mode; }
     void back_Painted() override { this->goBack_OneStepBase(); }

@@ -3,11 +3,12 @@
 //   Board (the contest board, made on the board panel), Record, Move, MoveList, Rule (the
 //   board's game rule), Services (the room's services with the game's study window);
 //   kind() (the room's controls and the users' fields of the game), trs (the room's
-//   transactions in the order of TKQCntGmRoom::Trs), the texts resultText, moveResultLine,
-//   overFlashId and title of the game's contest rules; verdictOf(result, rulesDraw) (the
-//   server's verdict a move result asks for), rulesDecidedDraw(board), noticeAfter(result)
-//   (whether a rule notice follows the move), ruleNotice(board), ruleResult(board);
-//   studyStep(services, move) (a move for the open study window).
+//   transactions in the order of TKQCntGmRoom::Trs), Rules (the game's contest rules,
+//   roomkit/contest/CKQChessCntRules.h: resultText, moveResultLine, overFlashId, title);
+//   verdictOf(result, rulesDraw) (the server's verdict a move result asks for),
+//   rulesDecidedDraw(board), noticeAfter(result) (whether a rule notice follows the move),
+//   ruleNotice(board), ruleResult(board); studyStep(services, move) (a move for the open
+//   study window).
 // The room enters, starts and ends the board, writes the record's head and feeds the study
 // window; the game's room sends and takes the moves, whose fields differ between the games.
 #include "roomkit/contest/CKQCntGmRoom.h"
@@ -34,7 +35,7 @@ public:
         set_Board(Mng_CntGm.get());
     }
 
-    QString get_FrameTitleInfo() const override { return G::title(lang(), titleInputs()); }
+    QString get_FrameTitleInfo() const override { return G::Rules::title(lang(), titleInputs()); }
 
     void dts_RecIniGmPlayRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
                             const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
@@ -63,12 +64,12 @@ protected:
     KQTrs trs(Trs t) const override { return G::trs[static_cast<int>(t)]; }
     QString resultText(qint32 winner, const QString& resultCode) const override
     {
-        return G::resultText(lang(), winner, resultCode);
+        return G::Rules::resultText(lang(), winner, resultCode);
     }
-    QString moveResultLine(qint32 result) const override { return G::moveResultLine(lang(), result); }
+    QString moveResultLine(qint32 result) const override { return G::Rules::moveResultLine(lang(), result); }
     qint32 overFlashId(qint32 winner, qint32 selfColour) const override
     {
-        return G::overFlashId(winner, User1_IsFst, selfColour);
+        return G::Rules::overFlashId(winner, User1_IsFst, selfColour);
     }
     std::optional<KQTrs> verdictOf(qint32 result) const override { return G::verdictOf(result, rules_DecidedDraw()); }
     bool rules_DecidedDraw() const override { return G::rulesDecidedDraw(*Mng_CntGm); }

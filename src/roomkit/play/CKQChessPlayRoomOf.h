@@ -13,9 +13,9 @@
 //          waits for the local answer;
 //   static functions level(user), wins(user), fails(user), levelText(level), nameLabel(nick, level),
 //          startText(lang, colour), flashOf(result, localColour),
-//          timeOutResult(usid, firstId), gameOverLine(mng, result), newBoard(mng),
+//          timeOutResult(usid, firstId), gameOverLine(mng, result),
 //          frameTitle(lang, titleInputs),
-//          studyDialog(parent), studyDialogIfAny().
+//          studyDialog(parent), studyDialogIfAny() (functions or pointers to them).
 // The members are defined in CKQChessPlayRoomOfImpl.h, which only the game's room
 // source includes (it instantiates the template once).
 #include "roomkit/play/CKQChessPlayRoom.h"
@@ -127,6 +127,43 @@ protected:
     // The game's buttons (take-back, draw, resignation), the review's, the marks, the
     // board's flip and coordinates, the study window and the exit wired to the flow.
     void wire_GameButtons();
+    // The room's form, its buttons and board wired, the tool strip hidden; the game's
+    // room then sets the board's move callback.
+    void build_Room(const PlayForm& form)
+    {
+        this->build_PlayForm(form);
+        wire_GameButtons();
+        make_Board();
+        this->set_BtmToolsShown(false);
+        this->set_ButtonOpe();
+    }
+    // The clocks after the user's own move of colour GM_RuleInfo.stone_col: his stops,
+    // the opponent's runs. The own main time left, for the move's message.
+    qint32 clocks_AfterOwnMove();
+    // The clocks after a move of colour mover with lefttime of its main time left. A
+    // watcher's board gives no turn, his study window is refreshed (refresh(window)) and
+    // the other colour's clock runs: true then. A player's clock of colour next runs and
+    // his buttons follow the turn.
+    template <class Refresh>
+    bool clocks_AfterOtherMove(qint32 mover, qint32 lefttime, qint32 next, Refresh refresh)
+    {
+        this->Timer_Cal.stop();
+        this->m_clocks.reset_ByOther(mover, lefttime, GM_RuleInfo);
+        if (this->SFRM_TYPE == KQRoomKind::LookOn) {
+            Mng_GamePlay->Game_Turn = false;
+            this->Is_BlackTurn = mover == 1;
+            if (is_NeedRfhStdyDlg())
+                refresh(*Traits::studyDialogIfAny());
+            next = mover == 1 ? 2 : 1;
+        }
+        this->show_Clock(mover, false);
+        this->show_Clock(next, true);
+        this->Timer_Cal.start();
+        if (this->SFRM_TYPE == KQRoomKind::LookOn)
+            return true;
+        this->set_ButtonOpe();
+        return false;
+    }
     // The strip of the game's tools under the board is shown (start, return, review allowed).
     virtual void show_GameTools() { set_BtmToolsShown(true); }
     // The players' faces.

@@ -54,6 +54,19 @@ void TKQChessPlayRoomOf<T>::make_Board()
 }
 
 template <class T>
+qint32 TKQChessPlayRoomOf<T>::clocks_AfterOwnMove()
+{
+    this->Timer_Cal.stop();
+    const qint32 col = GM_RuleInfo.stone_col;
+    const qint32 left = this->m_clocks.reset_BySelf(col, this->SFRM_TYPE == KQRoomKind::LookOn, GM_RuleInfo);
+    this->show_Clock(col, false);
+    this->show_Clock(col == 1 ? 2 : 1, true);
+    this->Timer_Cal.start();
+    this->set_ButtonOpe();
+    return left;
+}
+
+template <class T>
 void TKQChessPlayRoomOf<T>::wire_GameButtons()
 {
     connect(Btn_Regret, &QPushButton::clicked, this, [this] {
@@ -583,7 +596,7 @@ void TKQChessPlayRoomOf<T>::ini_RmInfo_BegLkOn(const QString& fstusid, const QSt
     Is_InGaming = true;
     Is_BlackTurn = false;
     gm_ovrst.clear();
-    T::newBoard(*Mng_GamePlay);
+    Mng_GamePlay->watch_NewBoard();
     m_clocks.set_FromRule(rule);
     show_Clocks(1);
     Timer_Cal.start();

@@ -4,6 +4,7 @@
 // limit, the take-back line, the clock captions, the heartbeat's side, the colour after
 // a return and the player order of the user list (the buttons: TKQPlayState). A rule is
 // any record with time_base (minutes), time_step and time_sec (seconds) and regt_count.
+#include "core/CKQGoUserInfo.h"
 #include "roomkit/play/CKQPlayState.h"
 
 #include <QByteArray>
@@ -152,3 +153,15 @@ struct ChessTitleInputs
 };
 
 } // namespace KQPlayRoomRules
+
+// A user's figures in one chess game as the rooms and the game flow show them: the
+// level, wins and losses his information holds for the game, and the level's text.
+template <qint32 TKQGoUserInfo::*Level, qint32 TKQGoUserInfo::*Wins, qint32 TKQGoUserInfo::*Fails,
+          QString (*LevelText)(int)>
+struct KQChessUserFiguresOf
+{
+    static qint32 level(const TKQGoUserInfo& u) { return u.*Level; }
+    static qint32 wins(const TKQGoUserInfo& u) { return u.*Wins; }
+    static qint32 fails(const TKQGoUserInfo& u) { return u.*Fails; }
+    static QString levelText(qint32 level) { return LevelText(level); }
+};

@@ -28,23 +28,11 @@ class IKQCChsGameFlowHost : public IKQChessGameFlowHost<TFrameCCHSPlayRoom, TKQC
 public:
 };
 
-namespace KQCChsFlow {
-using namespace KQChessFlow;
-} // namespace KQCChsFlow
-
 // What sets the Chinese-chess game apart in the shared course of a game.
-struct KQCChsFlowGame : KQCCUserFigures
+struct KQCChsFlowGame
+    : KQChessFlowGameOf<TFrameCCHSPlayRoom, TKQCChsGameRuleInfo, TKQCChsTrsBean, KQCCUserFigures, KQChessFlowPolicy{}>
 {
-    using Room = TFrameCCHSPlayRoom;
-    using Rule = TKQCChsGameRuleInfo;
-    using Bean = TKQCChsTrsBean;
-    KQ_CHS_FLOW_GAME_DECLARE
-    template <class Nav>
-    static void navTo(Room& room, Nav nav, qint32 stdx);
-    static constexpr KQTrs RivalTrs = KQTrs::TKQAct_CCHSCRTGMRmRival;
-    static constexpr bool ReleaseOnNoTab = false;
-    static constexpr bool RefuseRematchWithoutRival = false;
-    static constexpr bool TellRematchRefusal = false;
+    KQ_CHS_FLOW_GAME_DECLARE(C)
 };
 
 class TKQCChsGameFlow : public TKQChessGameFlowBase<KQCChsFlowGame, IKQCChsGameFlowHost>,

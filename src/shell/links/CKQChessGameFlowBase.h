@@ -282,7 +282,7 @@ protected:
         if (!m_host.canOpenNewRoom()) {
             // No room for another tab: the game is not arranged, so later invitations are
             // not answered busy.
-            if constexpr (G::ReleaseOnNoTab)
+            if constexpr (G::Policy.releaseOnNoTab)
                 m_host.setRsting(false);
             m_host.leaveRoom(roomid);
             return;
@@ -540,7 +540,7 @@ protected:
             return;
         if (room->get_ChallengerId().isEmpty()) {
             // The rival left: the question is answered as refused rather than left open.
-            if constexpr (G::RefuseRematchWithoutRival)
+            if constexpr (G::Policy.refuseRematchWithoutRival)
                 answerRematch(rmid, isOwn(room->get_OwnerId()), false, ct);
             return;
         }
@@ -593,7 +593,7 @@ protected:
 
     void refuseRematch(Room& room)
     {
-        if constexpr (G::TellRematchRefusal) {
+        if constexpr (G::Policy.tellRematchRefusal) {
             const TKQGoUserInfo* rival = m_host.hallUser(room.get_ChallengerId());
             room.add_GameInfoLine((rival ? rival->user_nickname : QString()) + QStringLiteral(" ") +
                                   m_host.lang().MSG_REGM_DENY);

@@ -109,12 +109,34 @@
     KQ_CHS_FLOW_REQUESTS(KQ_CHS_FLOW_DEFINE, cls, G)                                                                   \
     KQ_CHS_FLOW_RECEIVERS(KQ_CHS_FLOW_DEFINE, cls, G)
 
-// What a game's trait tells the shared course: the room's name in a rematch question and
-// the game's senders of a request, its answer, the game type, a rule proposal, its
-// counter-proposal and answer, the start, the owner's and the rival's answers to a
-// rematch and its start (of a continued game when ct). KQ_CHS_FLOW_GAME_DECLARE in the
-// trait, KQ_CHS_FLOW_GAME_DEFINE(trait, G) in the flow's .cpp; navTo is each trait's.
-#define KQ_CHS_FLOW_GAME_DECLARE                                                                                       \
+// What a game's course does apart from the other's (Chinese chess: none of it): a rule
+// dialog that finds no tab releases the room, a rematch without a rival is refused, and a
+// refused rematch is told.
+struct KQChessFlowPolicy
+{
+    bool releaseOnNoTab = false;
+    bool refuseRematchWithoutRival = false;
+    bool tellRematchRefusal = false;
+};
+
+// The base of a game's trait: its play room, rule and bean, the user's figures of the
+// game (level, wins, fails, levelText) and its policy.
+template <class RoomT, class RuleT, class BeanT, class Figures, KQChessFlowPolicy P>
+struct KQChessFlowGameOf : Figures
+{
+    using Room = RoomT;
+    using Rule = RuleT;
+    using Bean = BeanT;
+    static constexpr KQChessFlowPolicy Policy = P;
+};
+
+// What a game's trait tells the shared course besides: the room's name in a rematch
+// question and the game's senders of a request, its answer, the game type, a rule
+// proposal, its counter-proposal and answer, the start, the owner's and the rival's
+// answers to a rematch and its start (of a continued game when ct), and the owner's
+// choice of a rival. KQ_CHS_FLOW_GAME_DECLARE(G) in the trait, KQ_CHS_FLOW_GAME_DEFINE(trait,
+// G) in the flow's .cpp; navTo (a received review step on the room) is each trait's.
+#define KQ_CHS_FLOW_GAME_DECLARE(G)                                                                                    \
     static QString roomName(const TKQGOLangDic& lang);                                                                 \
     static void apply(Bean& bean, const QString& userid);                                                              \
     static void answerApply(Bean& bean, qint32 answer, const QString& asker);                                          \
@@ -125,7 +147,10 @@
     static void playStart(Bean& bean, qint32 roomid, const QString& first);                                            \
     static void ownerAnswersRematch(Bean& bean, qint32 rmid, bool yes, bool ct);                                       \
     static void rivalAnswersRematch(Bean& bean, qint32 rmid, bool yes, bool ct);                                       \
-    static void rematchStart(Bean& bean, qint32 rmid, bool ct);
+    static void rematchStart(Bean& bean, qint32 rmid, bool ct);                                                        \
+    template <class Nav>                                                                                               \
+    static void navTo(Room& room, Nav nav, qint32 stdx);                                                               \
+    static constexpr KQTrs RivalTrs = KQTrs::TKQAct_##G##CHSCRTGMRmRival;
 #define KQ_CHS_FLOW_GAME_DEFINE(trait, G)                                                                              \
     QString trait::roomName(const TKQGOLangDic& lang)                                                                  \
     {                                                                                                                  \

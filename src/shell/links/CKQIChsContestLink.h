@@ -4,6 +4,7 @@
 // promotion codes, the record and the study window.
 #include "icroom/contest/CFmICZRCntGmRm.h"
 #include "protocol/CKQChsTrsReceivers.h"
+#include "shell/links/CKQChessContestLinkOps.h"
 #include "shell/links/CKQCntGmRoomLink.h"
 
 class TKQSession;
@@ -20,20 +21,7 @@ public:
 
     // ---- TKQIChsContestReceiver ----
     void dts_GoZRGm_CmStRm(const TKQIChsContestRoomState& st) override;
-    void dts_ICZRGm_RecStdOff(qint32 rmid, const QString& usid) override { rec_StdOff(rmid, usid); }
-    void dts_ICZRGm_RecRspStdOff(qint32 rmid, const QString& usid, bool isagree) override
-    {
-        rec_RspStdOff(rmid, usid, isagree);
-    }
-    void dts_ICZRGm_RecGameOver(qint32 rmid, qint32 winner, const QString& winscr) override
-    {
-        rec_GameOver(rmid, winner, winscr);
-    }
-    void dts_ICZRGm_RecGmUsComBack(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
-                                   qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus) override
-    {
-        rec_ComeBack(rmid, usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus);
-    }
+    KQ_CHESS_CONTEST_LINK_RECEIVERS(IC)
 
     // ---- IKQICZRCntRoomServices ----
     void show_StudyDlg(const TKQICQiPu& record, qint32 rmid, qint32 qpnum, bool candgm, qint32 stindex) override;

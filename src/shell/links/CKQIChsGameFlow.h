@@ -29,23 +29,13 @@ class IKQIChsGameFlowHost : public IKQChessGameFlowHost<TFrameICHSPlayRoom, TKQI
 public:
 };
 
-namespace KQIChsFlow {
-using namespace KQChessFlow;
-} // namespace KQIChsFlow
-
 // What sets the chess game apart in the shared course of a game.
-struct KQIChsFlowGame : KQICUserFigures
+struct KQIChsFlowGame
+    : KQChessFlowGameOf<TFrameICHSPlayRoom, TKQIChsGameRuleInfo, TKQIChsTrsBean, KQICUserFigures,
+                        KQChessFlowPolicy{
+                            .releaseOnNoTab = true, .refuseRematchWithoutRival = true, .tellRematchRefusal = true}>
 {
-    using Room = TFrameICHSPlayRoom;
-    using Rule = TKQIChsGameRuleInfo;
-    using Bean = TKQIChsTrsBean;
-    KQ_CHS_FLOW_GAME_DECLARE
-    template <class Nav>
-    static void navTo(Room& room, Nav nav, qint32 stdx);
-    static constexpr KQTrs RivalTrs = KQTrs::TKQAct_ICHSCRTGMRmRival;
-    static constexpr bool ReleaseOnNoTab = true;
-    static constexpr bool RefuseRematchWithoutRival = true;
-    static constexpr bool TellRematchRefusal = true;
+    KQ_CHS_FLOW_GAME_DECLARE(I)
 };
 
 class TKQIChsGameFlow : public TKQChessGameFlowBase<KQIChsFlowGame, IKQIChsGameFlowHost>,
