@@ -143,3 +143,10 @@ struct TKQChessFlowFixture
     Bean bean{port};
     Flow flow{host, bean};
 };
+
+// The fixture of a game's flow from the flow's game trait (its room, rule and bean) and
+// the flow's host interface.
+template <class Game, class HostI, class Flow>
+using TKQChessFlowFixtureOf =
+    TKQChessFlowFixture<TKQChessFlowHostStandIn<HostI, typename Game::Room, typename Game::Rule>, typename Game::Bean,
+                        Flow>;

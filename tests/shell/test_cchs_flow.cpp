@@ -15,13 +15,8 @@
 
 namespace {
 
-using THost = TKQChessFlowHostStandIn<IKQCChsGameFlowHost, TFrameCCHSPlayRoom, TKQCChsGameRuleInfo>;
-using Fixture = TKQChessFlowFixture<THost, TKQCChsTrsBean, TKQCChsGameFlow>;
-
-TKQCChsGameRuleInfo rule(qint32 colour)
-{
-    return KQChessFlowRule<TKQCChsGameRuleInfo>(colour);
-}
+using Fixture = TKQChessFlowFixtureOf<KQCChsFlowGame, IKQCChsGameFlowHost, TKQCChsGameFlow>;
+constexpr auto rule = &KQChessFlowRule<TKQCChsGameRuleInfo>;
 
 } // namespace
 

@@ -18,13 +18,8 @@
 
 namespace {
 
-using THost = TKQChessFlowHostStandIn<IKQIChsGameFlowHost, TFrameICHSPlayRoom, TKQIChsGameRuleInfo>;
-using Fixture = TKQChessFlowFixture<THost, TKQIChsTrsBean, TKQIChsGameFlow>;
-
-TKQIChsGameRuleInfo rule(qint32 colour)
-{
-    return KQChessFlowRule<TKQIChsGameRuleInfo>(colour);
-}
+using Fixture = TKQChessFlowFixtureOf<KQIChsFlowGame, IKQIChsGameFlowHost, TKQIChsGameFlow>;
+constexpr auto rule = &KQChessFlowRule<TKQIChsGameRuleInfo>;
 
 } // namespace
 
