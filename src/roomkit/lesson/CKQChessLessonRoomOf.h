@@ -12,6 +12,15 @@
 
 #include <memory>
 
+// The chess type and the two lesson boards of a game, the start of its G.
+template <qint32 ChessT, class TeacherT, class PupilT>
+struct KQChessLessonGame
+{
+    static constexpr qint32 Chess = ChessT;
+    using Teacher = TeacherT;
+    using Pupil = PupilT;
+};
+
 template <class G, class Mng>
 class TKQChessLessonRoomOf : public TKQChessLessonRoom
 {
