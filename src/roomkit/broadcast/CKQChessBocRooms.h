@@ -34,6 +34,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The live game's record as the study dialog and a saved file take it: the record text,
 // and for chess the PGN text of the same moves.
@@ -198,18 +199,20 @@ protected:
 };
 
 // What both rooms of a game add for their commentary board Board (the commentator's or
-// the audience's, on the course Board::BocCourse): the board on the board panel, its
-// relayout, coordinates and sound, and the commentary board's live game.
-template <class G, class Board>
+// the audience's, on the course Board::BocCourse) as a room of the kind Kind with the user
+// list Users: the board on the board panel, its relayout, coordinates and sound, the
+// commentary board's live game, and the rows of tools under the navigation bar.
+template <class G, class Board, KQRoomKind Kind, KQChessRoomUsers::Kind Users>
 class TKQChessBocBoardRoom : public TKQChessBocGameRoom<G>
 {
     using Base = TKQChessBocGameRoom<G>;
 
 public:
     using Move = typename G::Move;
+    static constexpr KQRoomKind RoomType = Kind;
 
-    TKQChessBocBoardRoom(qint32 rmid, KQChessRoomUsers::Kind kind, IKQChessBocHost& host, QWidget* parent)
-        : Base(rmid, kind, host, parent)
+    TKQChessBocBoardRoom(qint32 rmid, IKQChessBocHost& host, QWidget* parent)
+        : Base(rmid, Users, host, parent)
         , Mng_VRBoc(std::make_unique<Board>(this->Panel_BDBase, host.bocResources()))
     {
         Mng_VRBoc->set_RoomID(rmid);
@@ -217,6 +220,7 @@ public:
         this->m_tools->onCoord = [this] { Mng_VRBoc->to_PaintBoardCod(); };
     }
 
+    KQRoomKind get_RoomType() const override { return RoomType; }
     void set_StoneSoundAffect(bool issd) override { G::setSound(*Mng_VRBoc, issd); }
     void reset_GoImg() override
     {
@@ -231,14 +235,27 @@ protected:
     void board_Start() override { Mng_VRBoc->net_RmGoStart(); }
     void board_Move(const Move& mv) override { static_cast<typename Board::BocCourse&>(*Mng_VRBoc).net_RmGoStone(mv); }
     void board_Regret() override { Mng_VRBoc->net_RmRegret(); }
+    // A new row of tools under the ones before it, and its layout.
+    std::pair<QWidget*, QHBoxLayout*> add_ToolsRow()
+    {
+        QWidget* tools = this->Panel_LeftBotmToolsBase;
+        auto* row = new QWidget(tools);
+        row->setObjectName(QStringLiteral("Panel_OpeTools"));
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(18, 0, 6, 4);
+        qobject_cast<QVBoxLayout*>(tools->layout())->addWidget(row);
+        return {row, h};
+    }
 
     std::unique_ptr<Board> Mng_VRBoc;
 };
 
 template <class G>
-class TKQChessBocCommentatorRoom : public TKQChessBocBoardRoom<G, typename G::Commentator>
+class TKQChessBocCommentatorRoom : public TKQChessBocBoardRoom<G, typename G::Commentator, KQRoomKind::Commentator,
+                                                               KQChessRoomUsers::Kind::Commentator>
 {
-    using Base = TKQChessBocBoardRoom<G, typename G::Commentator>;
+    using Base =
+        TKQChessBocBoardRoom<G, typename G::Commentator, KQRoomKind::Commentator, KQChessRoomUsers::Kind::Commentator>;
     using Base::Mng_VRBoc;
     using RP = KQChessRecordPane::Nav;
     static constexpr int kNoteLength = 300;
@@ -246,10 +263,8 @@ class TKQChessBocCommentatorRoom : public TKQChessBocBoardRoom<G, typename G::Co
 public:
     using Move = typename G::Move;
     using MoveList = typename G::MoveList;
-    static constexpr KQRoomKind RoomType = KQRoomKind::Commentator;
 
-    TKQChessBocCommentatorRoom(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr)
-        : Base(rmid, KQChessRoomUsers::Kind::Commentator, host, parent)
+    TKQChessBocCommentatorRoom(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr) : Base(rmid, host, parent)
     {
         const TKQGOLangDic& L = this->lang();
         Mng_VRBoc->onMessage = [this](const QString& key) { this->m_host.bocMessage(message(this->lang(), key)); };
@@ -259,11 +274,7 @@ public:
         this->m_nav->onRestore = [this] { to_Study(false); };
 
         // The study tools under the navigation bar.
-        QWidget* tools = this->Panel_LeftBotmToolsBase;
-        auto* row = new QWidget(tools);
-        row->setObjectName(QStringLiteral("Panel_OpeTools"));
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(18, 0, 6, 4);
+        const auto [row, h] = this->add_ToolsRow();
         ChkBox_Add = new QCheckBox(L.BOC_ADDCHART, row);
         ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
         Btn_ClearMark = this->makeButton(row, "Btn_ClearMark", L.CAP_CLEARMARK);
@@ -272,6 +283,7 @@ public:
         h->addWidget(Btn_ClearMark);
         h->addWidget(Btn_UpChange);
         h->addStretch(1);
+        QWidget* tools = this->Panel_LeftBotmToolsBase;
         auto* note = new QWidget(tools);
         auto* v = new QVBoxLayout(note);
         v->setContentsMargins(18, 0, 6, 4);
@@ -288,9 +300,7 @@ public:
         });
         v->addWidget(Label_VryDgmNoteCap);
         v->addWidget(Memo_GmVaryText);
-        auto* col = qobject_cast<QVBoxLayout*>(tools->layout());
-        col->addWidget(row);
-        col->addWidget(note);
+        qobject_cast<QVBoxLayout*>(tools->layout())->addWidget(note);
 
         QObject::connect(ChkBox_Add, &QCheckBox::toggled, this, [this](bool on) { Mng_VRBoc->set_MoadToAdd(on); });
         QObject::connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { Mng_VRBoc->rmw_clrAllMark(); });
@@ -317,7 +327,6 @@ public:
         set_OpeCtrlByMode();
     }
 
-    KQRoomKind get_RoomType() const override { return RoomType; }
     // The commentary board's requests only (the tests' recorder).
     void set_Sender(IKQBocSend* send) { Mng_VRBoc->Trs_Send = send; }
 
@@ -413,9 +422,10 @@ private:
 };
 
 template <class G>
-class TKQChessBocAudienceRoom : public TKQChessBocBoardRoom<G, typename G::Audience>
+class TKQChessBocAudienceRoom
+    : public TKQChessBocBoardRoom<G, typename G::Audience, KQRoomKind::Audience, KQChessRoomUsers::Kind::Audience>
 {
-    using Base = TKQChessBocBoardRoom<G, typename G::Audience>;
+    using Base = TKQChessBocBoardRoom<G, typename G::Audience, KQRoomKind::Audience, KQChessRoomUsers::Kind::Audience>;
     using Base::Mng_VRBoc;
     using RP = KQChessRecordPane::Nav;
 
@@ -423,19 +433,13 @@ public:
     using Move = typename G::Move;
     using MoveList = typename G::MoveList;
     using MarkList = typename G::MarkList;
-    static constexpr KQRoomKind RoomType = KQRoomKind::Audience;
 
-    TKQChessBocAudienceRoom(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr)
-        : Base(rmid, KQChessRoomUsers::Kind::Audience, host, parent)
+    TKQChessBocAudienceRoom(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr) : Base(rmid, host, parent)
     {
         const TKQGOLangDic& L = this->lang();
         this->m_nav->onStep = [this](RP n) { cli_Step(n); };
 
-        QWidget* tools = this->Panel_LeftBotmToolsBase;
-        auto* row = new QWidget(tools);
-        row->setObjectName(QStringLiteral("Panel_OpeTools"));
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(18, 0, 6, 4);
+        const auto [row, h] = this->add_ToolsRow();
         Btn_RefreshWithRmOwner = this->makeButton(row, "Btn_RefreshWithRmOwner", L.BOC_LKONCAP);
         Label_BocMngUserInfo = new QLabel(row);
         Label_BocMngUserInfo->setObjectName(QStringLiteral("Label_BocMngUserInfo"));
@@ -448,7 +452,6 @@ public:
         } else {
             h->addWidget(Label_BocMngUserInfo, 1);
         }
-        qobject_cast<QVBoxLayout*>(tools->layout())->addWidget(row);
         this->skinButtons({this->m_tools->Btn_ShowTools, this->m_tools->Btn_ShowCodP, this->m_tools->Btn_FullScreenP});
 
         PMnu_BocStatus = new QMenu(this);
@@ -469,8 +472,6 @@ public:
         set_RmOwnerUser(nullptr);
         set_OpeCtrlByMode();
     }
-
-    KQRoomKind get_RoomType() const override { return RoomType; }
 
     void ini_FstSetInfo(qint32 rlrmid, const TKQChessBocGameInfo& gminfo, qint32 gmode, const MoveList& stlist,
                         const QList<TKQZerinSmcDgm>& vylist, const QStringList& uslist, const QString& bcmngusid,
