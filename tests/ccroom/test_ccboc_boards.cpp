@@ -5,6 +5,7 @@
 #include "ccroom/broadcast/CKQCCBocBoards.h"
 #include "test_ccboard_support.h"
 #include "test_ccboc_support.h"
+#include "support/KQChessBocBoardRelay.h"
 
 #include <gtest/gtest.h>
 
@@ -46,33 +47,29 @@ CSCCMovPs quietMove(TKQCCShowManagerInterface& m)
     return {};
 }
 
+// What the relayed boards take from Chinese chess.
+struct KQCCBocBoardGame
+{
+    using Commentator = TKQCCVRGmBocMng;
+    using Audience = TKQCCVRGmBocLkOnMng;
+    static constexpr int Ids = 20130;
+    static constexpr bool MoveCode = false;
+    static std::unique_ptr<QWidget> panel() { return ccPanel(500, 560); }
+    static TKQGoResourceMIX* res() { return ccShowRes(); }
+    template <class B>
+    static void quiet(B& b)
+    {
+        b.set_IsPlaySound(false);
+        b.to_ResizeBdSize();
+    }
+    static CSCCMovPs move(int sx, int sy, int dx, int dy, int) { return kqCCMove(sx, sy, dx, dy); }
+    static const TKQCCMovPsList& game() { return ::game(); }
+};
+
 // A commentator, an audience board fed with what the commentator sends and the live
 // game given to both.
-struct Broadcast : IKQBocSend
+struct Broadcast : TKQChessBocRelay<KQCCBocBoardGame>
 {
-    std::unique_ptr<QWidget> panel = ccPanel(500, 560);
-    std::unique_ptr<QWidget> panel2 = ccPanel(500, 560);
-    TKQCCVRGmBocMng boc{panel.get(), ccShowRes()};
-    TKQCCVRGmBocLkOnMng aud{panel2.get(), ccShowRes()};
-    TKQBocSendRecorder sent;
-    int played = 0; // live moves given so far
-
-    Broadcast()
-    {
-        boc.set_IsPlaySound(false);
-        aud.set_IsPlaySound(false);
-        boc.Trs_Send = this;
-        boc.set_RoomID(7);
-        boc.to_ResizeBdSize();
-        aud.to_ResizeBdSize();
-    }
-    // Entry with a live game of n moves, the audience entering at the same time.
-    void enter(int n)
-    {
-        played = n;
-        boc.set_MngIniInfo(KQBocGame::Playing, game().mid(0, n));
-        aud.set_MngIniInfo(true, boc.Boc_Mode, boc.Index_QPStep, game().mid(0, n), {}, {});
-    }
     void liveMove()
     {
         const CSCCMovPs& mv = game().at(played++);
@@ -96,53 +93,6 @@ struct Broadcast : IKQBocSend
         boc.set_MoadToAdd(true);
         boc.click_BoardPoint(QPoint(x, y));
         boc.set_MoadToAdd(false);
-    }
-
-    // The server relays every request to the audience.
-    void boc_ChgSts(qint32 r, qint32 mode, qint32 stidx) override
-    {
-        sent.boc_ChgSts(r, mode, stidx);
-        aud.rmw_change_mode(mode, stidx);
-    }
-    void boc_GoStep(qint32 r, const QPoint& s, const QPoint& d, qint32 c) override
-    {
-        sent.boc_GoStep(r, s, d, c);
-        aud.rmw_sty_AddStone(kqCCMove(s.x(), s.y(), d.x(), d.y()));
-    }
-    void boc_AddMark(qint32 r, const QString& letter, qint32 x, qint32 y) override
-    {
-        sent.boc_AddMark(r, letter, x, y);
-        aud.rmw_sty_AddMark(QPoint(x, y), letter);
-    }
-    void boc_ClrMark(qint32 r) override
-    {
-        sent.boc_ClrMark(r);
-        aud.rmw_sty_ClearMark();
-    }
-    void boc_BkOne(qint32 r, qint32 i) override
-    {
-        sent.boc_BkOne(r, i);
-        aud.rmw_go_Pres(i);
-    }
-    void boc_Bk5(qint32 r, qint32 i) override
-    {
-        sent.boc_Bk5(r, i);
-        aud.rmw_go_Pres5(i);
-    }
-    void boc_BkSt(qint32 r) override
-    {
-        sent.boc_BkSt(r);
-        aud.rmw_go_Start();
-    }
-    void boc_GNOne(qint32 r, qint32 i) override
-    {
-        sent.boc_GNOne(r, i);
-        aud.rmw_go_Next(i);
-    }
-    void boc_GN5(qint32 r, qint32 i) override
-    {
-        sent.boc_GN5(r, i);
-        aud.rmw_go_Next5(i);
     }
 
     // One step of a script: the commentator's or the live game's.
@@ -250,9 +200,9 @@ TEST(CCBocCommentator, StepsSendAndTheAudienceRepeats)
         b.enter(c.entry);
         for (const QString& op : c.prep)
             b.run(op);
-        b.sent.lines.clear();
+        b.sent.clear();
         EXPECT_EQ(b.run(c.step), c.result);
-        EXPECT_EQ(b.sent.lines, c.sent);
+        EXPECT_EQ(b.sent, c.sent);
         EXPECT_EQ(b.boc.Boc_Mode, c.mode);
         EXPECT_EQ(b.boc.Index_QPStep, c.index);
         // The board: the record to the index, then the study's moves.
@@ -289,18 +239,18 @@ TEST(CCBocCommentator, MarksAreLetteredAndLimited)
     Broadcast b;
     b.enter(4);
     b.run("study");
-    b.sent.lines.clear();
+    b.sent.clear();
     b.boc.set_MoadToAdd(true);
     for (int i = 0; i < 27; ++i)
         b.boc.click_BoardPoint(QPoint(i % 9, i / 9));
     ASSERT_EQ(b.boc.Add_Marks.size(), 26);
-    EXPECT_EQ(b.sent.lines.first(), "20133 A 0 0");
-    EXPECT_EQ(b.sent.lines.last(), "20133 Z 7 2");
-    EXPECT_EQ(b.sent.lines.size(), 26); // the 27th is refused
-    b.sent.lines.clear();
+    EXPECT_EQ(b.sent.first(), "20133 A 0 0");
+    EXPECT_EQ(b.sent.last(), "20133 Z 7 2");
+    EXPECT_EQ(b.sent.size(), 26); // the 27th is refused
+    b.sent.clear();
     b.boc.rmw_clrAllMark();
     b.boc.click_BoardPoint(QPoint(4, 4));
-    EXPECT_EQ(b.sent.lines, QStringList({"20134", "20133 A 4 4"}));
+    EXPECT_EQ(b.sent, QStringList({"20134", "20133 A 4 4"}));
     // The letter mode changes only in a study and only when it changes.
     EXPECT_FALSE(b.boc.set_MoadToAdd(true));
     b.boc.set_ToStudy(false);

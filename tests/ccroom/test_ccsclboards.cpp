@@ -1,7 +1,8 @@
-// The Chinese-chess lesson boards: what the teacher's board sends for each operation, the
-// pupil's board following the teacher's after each of them, and the rebuild on entry.
+// The Chinese-chess lesson boards: the cases both chess games' lesson boards pass alike
+// (support/KQChessLessonBoardCases.h), what the teacher's board sends for each operation,
+// the pupil's board following the teacher's after each of them, and the rebuild on entry.
 #include "ccroom/lesson/CKQCCSclMng.h"
-#include "support/CKQStandInMainWindow.h"
+#include "support/KQChessLessonBoardCases.h"
 #include "test_ccboard_support.h"
 
 #include <QTemporaryDir>
@@ -36,29 +37,35 @@ bool layerEmpty(const QImage& img)
     return true;
 }
 
-struct Lesson
+// What the shared lesson cases take from Chinese chess.
+struct KQCCLessonGame
 {
-    TKQStandInMainWindow win{QStringLiteral("[MSG]\nMSG_CCKINGMUSTBE=A king is missing.\n"
-                                            "MSG_CCKINGCNOTFCIN=Kings face.\n[ERRORMSG]\nERR_CCHSADSTPOS=Not "
-                                            "there.\nERR_SGFERROR=Bad record.\n")};
-    std::unique_ptr<QWidget> tpanel = ccPanel(500, 600), ppanel = ccPanel(500, 600);
-    TKQCCSCLMng teacher{tpanel.get(), ccShowRes()};
-    TKQCCSclLkOnMng pupil{ppanel.get(), ccShowRes()};
-    QStringList sent;
-    Lesson()
+    using Teacher = TKQCCSCLMng;
+    using Pupil = TKQCCSclLkOnMng;
+    using Board = TKQCCSclBoard;
+    static constexpr int Files = KQCC_FILES;
+    static constexpr int Ranks = KQCC_RANKS;
+    static QString lang()
     {
-        win.resources = ccShowRes();
-        teacher.set_IsPlaySound(false);
-        pupil.set_IsPlaySound(false);
-        teacher.to_ResizeBdSize();
-        pupil.to_ResizeBdSize();
-        // The server relays every operation of the teacher to the pupil.
-        teacher.scl_Send = [this](Op op, const QStringList& v) {
-            sent << (QString(KQScl::opName(op)) + (v.isEmpty() ? QString() : " " + v.join(' ')));
-            pupil.apply_Op(op, v);
-        };
+        return QStringLiteral("[MSG]\nMSG_CCKINGMUSTBE=A king is missing.\n"
+                              "MSG_CCKINGCNOTFCIN=Kings face.\n[ERRORMSG]\nERR_CCHSADSTPOS=Not "
+                              "there.\nERR_SGFERROR=Bad record.\n");
     }
-    void click(int x, int y) { teacher.click_BoardPoint(QPoint(x, y)); }
+    static std::unique_ptr<QWidget> panel() { return ccPanel(500, 600); }
+    static TKQGoResourceMIX* res() { return ccShowRes(); }
+    static void quiet(TKQCCSclBoard& b)
+    {
+        b.set_IsPlaySound(false);
+        b.to_ResizeBdSize();
+    }
+    static void click(TKQCCSCLMng& t, const QPoint& p) { t.click_BoardPoint(p); }
+    static const TKQCCMovPsList& moves(const TKQCCMovPsList& l) { return l; }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(CCSclBoards, KQChessLessonBoardCase, KQCCLessonGame);
+
+struct Lesson : TKQChessLesson<KQCCLessonGame>
+{
     void put(int x, int y, qint32 type, qint32 col)
     {
         ASSERT_TRUE(teacher.set_AddToBoardStone(CSCCStone(type, KQCC_NOPOS(), col)));
@@ -67,27 +74,12 @@ struct Lesson
     }
 };
 
-// The pupil's board shows what the teacher's shows.
 void expectSame(const TKQCCSclBoard& t, const TKQCCSclBoard& p, const std::string& step)
 {
-    SCOPED_TRACE(step);
-    EXPECT_EQ(p.Mng_Mode, t.Mng_Mode);
-    EXPECT_EQ(p.board_Pieces(), t.board_Pieces());
-    EXPECT_EQ(p.Index_QPStep, t.Index_QPStep);
-    EXPECT_EQ(p.Index_StdStep, t.Index_StdStep);
-    EXPECT_EQ(p.Add_Marks, t.Add_Marks);
-    EXPECT_EQ(p.Ply_AddMoves, t.Ply_AddMoves);
-    EXPECT_EQ(p.St_AddMoves, t.St_AddMoves);
-    EXPECT_EQ(p.the_board.play_history.stone_movs.size(), t.the_board.play_history.stone_movs.size());
+    kqExpectSameLesson<KQCCLessonGame>(t, p, step);
 }
 
-struct Step
-{
-    const char* what;
-    std::function<void(Lesson&)> act;
-    QStringList sends;
-    qint32 mode;
-};
+using Step = TKQChessLessonStep<Lesson>;
 
 // One lesson as a script: every teacher operation, what it sends and the mode after it.
 const std::vector<Step>& lessonSteps()
@@ -185,32 +177,7 @@ const std::vector<Step>& lessonSteps()
 TEST(CCSclBoards, TeacherSendsAndThePupilFollows)
 {
     Lesson l;
-    for (const Step& s : lessonSteps()) {
-        SCOPED_TRACE(s.what);
-        l.sent.clear();
-        s.act(l);
-        EXPECT_EQ(l.sent, s.sends);
-        EXPECT_EQ(l.teacher.Mng_Mode, s.mode);
-        expectSame(l.teacher, l.pupil, s.what);
-    }
-}
-
-TEST(CCSclBoards, MarksStopAtZAndStartAgainAtA)
-{
-    Lesson l;
-    l.teacher.set_NewBoardAll();
-    l.teacher.set_ToStudy(true);
-    l.teacher.add_mode = KQScl::SCLADD_MARK;
-    for (int i = 0; i < 27; ++i)
-        l.click(i % 9, 3 + i / 9);
-    ASSERT_EQ(l.teacher.Add_Marks.size(), 26);
-    EXPECT_EQ(l.teacher.Add_Marks.last().mk_val, "Z");
-    EXPECT_EQ(l.sent.last(), "CBADMK Z 7 5");
-    l.sent.clear();
-    EXPECT_TRUE(l.teacher.clear_AddMark());
-    l.click(8, 8);
-    EXPECT_EQ(l.sent, QStringList({"CLMK", "CBADMK A 8 8"}));
-    expectSame(l.teacher, l.pupil, "marks");
+    kqPlayLesson(l, lessonSteps());
 }
 
 TEST(CCSclBoards, BlackAtTheBottomActsOnTheMirroredPoint)
@@ -318,7 +285,7 @@ TEST(CCSclBoards, RecordFilesAndBadTexts)
     EXPECT_TRUE(l.teacher.doqp_LoadFromFile(good));
     EXPECT_EQ(l.teacher.Mng_Mode, 6);
     expectSame(l.teacher, l.pupil, "loaded");
-    // Relayed values that are short or no numbers change nothing.
+    // Relayed values that are short or no numbers change nothing in a record either.
     EXPECT_FALSE(l.pupil.apply_Op(Op::GOSTEP, {"1", "x", "4", "7"}));
     EXPECT_FALSE(l.pupil.apply_Op(Op::CBADST, {"1"}));
     EXPECT_FALSE(l.pupil.apply_Op(Op::CBADMK, {}));

@@ -1,12 +1,13 @@
 // The Chinese-chess relayed-game console headless against the stand-in main window: the
-// requests of a game from its information to its saved record, the turn of the pieces,
-// take back, the clocks, coming back into a room (the moves all or none), leaving it, and
-// pictures of the console before and during a game.
+// cases both chess games' consoles pass alike (support/KQChessRelayCases.h), the requests
+// of a game from its information to its saved record, the turn of the pieces, take back,
+// the clocks, coming back into a room (the moves all or none), leaving it, and pictures of
+// the console before and during a game.
 #include "beans/CKQCChsTrsBean.h"
 #include "ccroom/relayed/CKQCCVRGmMng.h"
 #include "ccroom/relayed/CKQFrameCCHSVRGMRm.h"
 #include "core/CKQGoUtils.h"
-#include "support/CKQStandInMainWindow.h"
+#include "support/KQChessRelayCases.h"
 #include "support/KQShot.h"
 #include "test_ccboard_support.h"
 
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,21 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString langText()
-{
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-struct Port : TKQTrsSendPort
-{
-    QStringList sent;
-    void do_SendTrs(KQTrs id, const QStringList& p) override
-    {
-        sent << QString::number(int(id)) + QLatin1Char(':') + p.join(QLatin1Char('|'));
-    }
-};
 
 CSCCMovPs mv(int x1, int y1, int x2, int y2)
 {
@@ -48,22 +33,52 @@ CSCCMovPs mv(int x1, int y1, int x2, int y2)
 const TKQCCMovPsList kSeven{mv(7, 7, 4, 7), mv(7, 0, 6, 2), mv(7, 9, 6, 7), mv(1, 0, 2, 2),
                             mv(8, 9, 7, 9), mv(8, 0, 7, 0), mv(6, 6, 6, 5)};
 
-struct CCRelayFixture : ::testing::Test
+// What the shared cases take from Chinese chess.
+struct KQCCRelayGame
 {
-    TKQStandInMainWindow host{langText()};
-    Port port;
-    TKQCChsTrsBean bean{port};
-    std::unique_ptr<TFrameCCHSVRGMRm> room;
+    using Room = TFrameCCHSVRGMRm;
+    using Bean = TKQCChsTrsBean;
+    static constexpr qint32 RoomId = 5;
+    static constexpr KQTrs Regret = KQTrs::TKQAct_CCVRGmRegret;
+    static constexpr const char* FirstNameLabel = "Label_RDUserName";
+    static constexpr const char* FirstName = "Li";
+    static TKQGoResourceMIX* res() { return ccShowRes(); }
+    static TKQCChsVirtualGameState entry(const TKQCCMovPsList& moves, qint32 mode = 2, bool saved = false);
+    static TKQCCMovPsList opening() { return kSeven; }
+    // The fourth move is against the rules.
+    static TKQCCMovPsList refused() { return {kSeven[0], kSeven[1], kSeven[2], mv(0, 0, 0, 9)}; }
+    static bool firstToMove(const TKQCCVRGmMng& m) { return m.is_RedStTurn(); }
+};
 
-    void SetUp() override
-    {
-        host.resources = ccShowRes();
-        room = std::make_unique<TFrameCCHSVRGMRm>(5, &host, &bean);
-        room->set_StoneSoundAffect(false);
-        room->resize(1000, 660);
-        room->show();
-        QApplication::processEvents();
-    }
+INSTANTIATE_TYPED_TEST_SUITE_P(CCRelay, KQChessRelayCase, KQCCRelayGame);
+
+TKQCChsVirtualGameState KQCCRelayGame::entry(const TKQCCMovPsList& moves, qint32 mode, bool saved)
+{
+    TKQCChsVirtualGameState st;
+    st.rmid = 5;
+    st.fstname = "Li";
+    st.fstlevel = "3";
+    st.bkname = "Wang";
+    st.bklevel = "2";
+    st.gmname = "Final";
+    st.lmtm = 1800;
+    st.lmstptm = 20;
+    st.lmsec = 30;
+    st.secct = 3;
+    st.gmotherinfo = "Round 2";
+    st.gmstmod = mode;
+    st.qpsvd = saved;
+    st.gmresult = "Red wins";
+    st.fsttm = 1500;
+    st.fstsct = 3;
+    st.bktm = 1400;
+    st.bksct = 2;
+    st.strec = moves;
+    return st;
+}
+
+struct CCRelayFixture : TKQChessRelayTest<KQCCRelayGame>
+{
     template <class T = QPushButton>
     T* w(const char* name) const
     {
@@ -96,29 +111,9 @@ struct CCRelayFixture : ::testing::Test
         host.messages.clear();
     }
     void click(int x, int y) { room->manager()->click_BoardPoint(QPoint(x, y)); }
-    TKQCChsVirtualGameState entry(qint32 mode, const TKQCCMovPsList& moves, bool saved = false)
+    static TKQCChsVirtualGameState entry(qint32 mode, const TKQCCMovPsList& moves, bool saved = false)
     {
-        TKQCChsVirtualGameState st;
-        st.rmid = 5;
-        st.fstname = "Li";
-        st.fstlevel = "3";
-        st.bkname = "Wang";
-        st.bklevel = "2";
-        st.gmname = "Final";
-        st.lmtm = 1800;
-        st.lmstptm = 20;
-        st.lmsec = 30;
-        st.secct = 3;
-        st.gmotherinfo = "Round 2";
-        st.gmstmod = mode;
-        st.qpsvd = saved;
-        st.gmresult = "Red wins";
-        st.fsttm = 1500;
-        st.fstsct = 3;
-        st.bktm = 1400;
-        st.bksct = 2;
-        st.strec = moves;
-        return st;
+        return KQCCRelayGame::entry(moves, mode, saved);
     }
     void shot(const char* name)
     {

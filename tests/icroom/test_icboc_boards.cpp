@@ -3,6 +3,7 @@
 // commentator to the same position, index and mode, browsing alone, and the small live
 // board.
 #include "icroom/broadcast/CKQICBocBoards.h"
+#include "support/KQChessBocBoardRelay.h"
 #include "test_icboard_support.h"
 
 #include <gtest/gtest.h>
@@ -19,75 +20,23 @@ const QList<KQIC_MOVPOS>& game()
     return g;
 }
 
-// The commentator's requests relayed to an audience board, and written down.
-struct Broadcast : IKQBocSend
+// What the relayed boards take from chess.
+struct KQICBocBoardGame
 {
-    std::unique_ptr<QWidget> panel = icPanel(480, 480);
-    std::unique_ptr<QWidget> panel2 = icPanel(480, 480);
-    TKQICVRGmBocMng boc{panel.get(), icShowRes()};
-    TKQICVRGmBocLkOnMng aud{panel2.get(), icShowRes()};
-    QStringList sent;
-    int played = 0;
+    using Commentator = TKQICVRGmBocMng;
+    using Audience = TKQICVRGmBocLkOnMng;
+    static constexpr int Ids = 30130;
+    static constexpr bool MoveCode = true;
+    static std::unique_ptr<QWidget> panel() { return icPanel(480, 480); }
+    static TKQGoResourceMIX* res() { return icShowRes(); }
+    static void quiet(TKQICShowManagerInterface& b) { b.set_StoneSoundAffect(false); }
+    static KQIC_MOVPOS move(int sx, int sy, int dx, int dy, int code) { return kqICMove(sx, sy, dx, dy, code); }
+    static const QList<KQIC_MOVPOS>& game() { return ::game(); }
+};
 
-    Broadcast()
-    {
-        boc.set_StoneSoundAffect(false);
-        aud.set_StoneSoundAffect(false);
-        boc.Trs_Send = this;
-        boc.set_RoomID(7);
-    }
-    void enter(int n)
-    {
-        played = n;
-        boc.set_MngIniInfo(KQBocGame::Playing, game().mid(0, n));
-        aud.set_MngIniInfo(true, boc.Boc_Mode, boc.Index_QPStep, game().mid(0, n), {}, {});
-    }
-    void line(const QString& s) { sent << s; }
-    void boc_ChgSts(qint32, qint32 mode, qint32 stidx) override
-    {
-        line(QStringLiteral("30131 %1 %2").arg(mode).arg(stidx));
-        aud.rmw_change_mode(mode, stidx);
-    }
-    void boc_GoStep(qint32, const QPoint& s, const QPoint& d, qint32 c) override
-    {
-        line(QStringLiteral("30132 %1 %2 %3 %4 %5").arg(s.x()).arg(s.y()).arg(d.x()).arg(d.y()).arg(c));
-        aud.rmw_sty_AddStone(kqICMove(s.x(), s.y(), d.x(), d.y(), c));
-    }
-    void boc_AddMark(qint32, const QString& letter, qint32 x, qint32 y) override
-    {
-        line(QStringLiteral("30133 %1 %2 %3").arg(letter).arg(x).arg(y));
-        aud.rmw_sty_AddMark(QPoint(x, y), letter);
-    }
-    void boc_ClrMark(qint32) override
-    {
-        line(QStringLiteral("30134"));
-        aud.rmw_sty_ClearMark();
-    }
-    void boc_BkOne(qint32, qint32 i) override
-    {
-        line(QStringLiteral("30135 %1").arg(i));
-        aud.rmw_go_Pres(i);
-    }
-    void boc_Bk5(qint32, qint32 i) override
-    {
-        line(QStringLiteral("30136 %1").arg(i));
-        aud.rmw_go_Pres5(i);
-    }
-    void boc_BkSt(qint32) override
-    {
-        line(QStringLiteral("30137"));
-        aud.rmw_go_Start();
-    }
-    void boc_GNOne(qint32, qint32 i) override
-    {
-        line(QStringLiteral("30138 %1").arg(i));
-        aud.rmw_go_Next(i);
-    }
-    void boc_GN5(qint32, qint32 i) override
-    {
-        line(QStringLiteral("30139 %1").arg(i));
-        aud.rmw_go_Next5(i);
-    }
+// The commentator's requests relayed to an audience board, and written down.
+struct Broadcast : TKQChessBocRelay<KQICBocBoardGame>
+{
     void same()
     {
         EXPECT_EQ(aud.the_board.get_NowBoardStones(), boc.the_board.get_NowBoardStones());

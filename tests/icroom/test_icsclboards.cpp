@@ -1,10 +1,11 @@
-// The chess lesson boards: what the teacher's board sends for each operation and the
-// pupil's board following it after each of them, set-up positions, promotion and
+// The chess lesson boards: the cases both chess games' lesson boards pass alike
+// (support/KQChessLessonBoardCases.h), what the teacher's board sends for each operation
+// and the pupil's board following it after each of them, set-up positions, promotion and
 // castling included, and the rebuild on entry.
 #include "icroom/lesson/CKQICSclMng.h"
 #include "core/CKQChessXmlRecord.h"
 #include "roomkit/lesson/CKQChessLessonRecording.h"
-#include "support/CKQStandInMainWindow.h"
+#include "support/KQChessLessonBoardCases.h"
 #include "test_icboard_support.h"
 
 #include <QDir>
@@ -17,31 +18,48 @@ namespace {
 
 using KQScl::Op;
 
-struct Lesson
+QList<QPair<QPoint, QPoint>> points(const QList<KQIC_MOVPOS>& l)
 {
-    TKQStandInMainWindow win{QStringLiteral("[MSG]\nMSG_ICKINGMUSTBE=Both kings.\n[ERRORMSG]\nERR_ICHSADSTPOS=Not "
-                                            "there.\nERR_SGFERROR=Bad record.\n")};
-    std::unique_ptr<QWidget> tpanel = icPanel(500, 500), ppanel = icPanel(500, 500);
-    TKQICSCLMng teacher{tpanel.get(), icShowRes()};
-    TKQICSclLkOnMng pupil{ppanel.get(), icShowRes()};
-    QStringList sent;
+    QList<QPair<QPoint, QPoint>> r;
+    for (const KQIC_MOVPOS& m : l)
+        r.append({m.src_pos, m.dst_pos});
+    return r;
+}
+
+// What the shared lesson cases take from chess.
+struct KQICLessonGame
+{
+    using Teacher = TKQICSCLMng;
+    using Pupil = TKQICSclLkOnMng;
+    using Board = TKQICSclBoard;
+    static constexpr int Files = 8;
+    static constexpr int Ranks = 8;
+    static QString lang()
+    {
+        return QStringLiteral("[MSG]\nMSG_ICKINGMUSTBE=Both kings.\n[ERRORMSG]\nERR_ICHSADSTPOS=Not "
+                              "there.\nERR_SGFERROR=Bad record.\n");
+    }
+    static std::unique_ptr<QWidget> panel() { return icPanel(500, 500); }
+    static TKQGoResourceMIX* res() { return icShowRes(); }
+    static void quiet(TKQICSclBoard& b) { b.set_StoneSoundAffect(false); }
+    // A click once the board is at rest (no sliding piece, no check blinking).
+    static void click(TKQICSCLMng& t, const QPoint& p)
+    {
+        t.paint_ctrl->to_StopMoveStone();
+        t.ctltm_gent.stop();
+        t.click_BoardPoint(p);
+    }
+    static QList<QPair<QPoint, QPoint>> moves(const QList<KQIC_MOVPOS>& l) { return points(l); }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(ICSclBoards, KQChessLessonBoardCase, KQICLessonGame);
+
+struct Lesson : TKQChessLesson<KQICLessonGame>
+{
+    // A promotion takes a knight.
     Lesson()
     {
-        win.resources = icShowRes();
-        teacher.set_StoneSoundAffect(false);
-        pupil.set_StoneSoundAffect(false);
         teacher.choosePawnChange = [](int) { return KQIC_KNIGHT; };
-        teacher.scl_Send = [this](Op op, const QStringList& v) {
-            sent << (QString(KQScl::opName(op)) + (v.isEmpty() ? QString() : " " + v.join(' ')));
-            pupil.apply_Op(op, v);
-        };
-    }
-    // A click once the board is at rest (no sliding piece, no check blinking).
-    void click(int x, int y)
-    {
-        teacher.paint_ctrl->to_StopMoveStone();
-        teacher.ctltm_gent.stop();
-        teacher.click_BoardPoint(QPoint(x, y));
     }
     void move(int x1, int y1, int x2, int y2) { click(x1, y1), click(x2, y2); }
     void put(int x, int y, int type, int col)
@@ -55,33 +73,12 @@ struct Lesson
     }
 };
 
-QList<QPair<QPoint, QPoint>> points(const QList<KQIC_MOVPOS>& l)
-{
-    QList<QPair<QPoint, QPoint>> r;
-    for (const KQIC_MOVPOS& m : l)
-        r.append({m.src_pos, m.dst_pos});
-    return r;
-}
-
 void expectSame(const TKQICSclBoard& t, const TKQICSclBoard& p, const std::string& step)
 {
-    SCOPED_TRACE(step);
-    EXPECT_EQ(p.Mng_Mode, t.Mng_Mode);
-    EXPECT_EQ(p.board_Pieces(), t.board_Pieces());
-    EXPECT_EQ(p.Index_QPStep, t.Index_QPStep);
-    EXPECT_EQ(p.Index_StdStep, t.Index_StdStep);
-    EXPECT_EQ(p.Add_Marks, t.Add_Marks);
-    EXPECT_EQ(points(p.Ply_AddMoves), points(t.Ply_AddMoves));
-    EXPECT_EQ(points(p.St_AddMoves), points(t.St_AddMoves));
+    kqExpectSameLesson<KQICLessonGame>(t, p, step);
 }
 
-struct Step
-{
-    const char* what;
-    std::function<void(Lesson&)> act;
-    QStringList sends;
-    qint32 mode;
-};
+using Step = TKQChessLessonStep<Lesson>;
 
 const std::vector<Step>& lessonSteps()
 {
@@ -154,14 +151,7 @@ const std::vector<Step>& lessonSteps()
 TEST(ICSclBoards, TeacherSendsAndThePupilFollows)
 {
     Lesson l;
-    for (const Step& s : lessonSteps()) {
-        SCOPED_TRACE(s.what);
-        l.sent.clear();
-        s.act(l);
-        EXPECT_EQ(l.sent, s.sends);
-        EXPECT_EQ(l.teacher.Mng_Mode, s.mode);
-        expectSame(l.teacher, l.pupil, s.what);
-    }
+    kqPlayLesson(l, lessonSteps());
     // The promoted piece is a knight on both boards.
     bool knight = false;
     for (const KQIC_Stone& st : l.pupil.board_Pieces())

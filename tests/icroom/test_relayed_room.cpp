@@ -1,17 +1,18 @@
-// The chess relayed-game console headless against the stand-in main window: what differs
-// from the Chinese-chess console (white first, only pieces with a legal move are taken,
-// promotions sent after the target square, the clock dialog's rows), coming back into a
-// running game with its moves all or none, and a picture of the console.
+// The chess relayed-game console headless against the stand-in main window: the cases
+// both chess games' consoles pass alike (support/KQChessRelayCases.h: coming back into a
+// running game with its moves all or none, taking back), what differs from the
+// Chinese-chess console (white first, only pieces with a legal move are taken, promotions
+// sent after the target square, the clock dialog's rows), the hover mark, and a picture
+// of the console.
 #include "beans/CKQIChsTrsBean.h"
 #include "icroom/relayed/CKQFrameICHSVRGMRm.h"
 #include "icroom/relayed/CKQICVRGmMng.h"
 #include "roomkit/relayed/CKQDlgEditGmTime.h"
-#include "support/CKQStandInMainWindow.h"
+#include "support/KQChessRelayCases.h"
 #include "support/KQShot.h"
 #include "test_icboard_support.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,21 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString langText()
-{
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-struct Port : TKQTrsSendPort
-{
-    QStringList sent;
-    void do_SendTrs(KQTrs id, const QStringList& p) override
-    {
-        sent << QString::number(int(id)) + QLatin1Char(':') + p.join(QLatin1Char('|'));
-    }
-};
 
 // The clock dialog is read, not waited for.
 class TestRoom : public TFrameICHSVRGMRm
@@ -57,44 +43,56 @@ const QList<KQIC_MOVPOS> kBeforePromotion{icMove("h2", "h4"), icMove("g7", "g5")
                                           icMove("h7", "h6"), icMove("g5", "h6"), icMove("b8", "c6"),
                                           icMove("h6", "h7"), icMove("a7", "a6")};
 
-struct ICRelayFixture : ::testing::Test
+// What the shared cases take from chess.
+struct KQICRelayGame
 {
-    TKQStandInMainWindow host{langText()};
-    Port port;
-    TKQIChsTrsBean bean{port};
-    std::unique_ptr<TestRoom> room;
+    using Room = TestRoom;
+    using Bean = TKQIChsTrsBean;
+    static constexpr qint32 RoomId = 6;
+    static constexpr KQTrs Regret = KQTrs::TKQAct_ICVRGmRegret;
+    static constexpr const char* FirstNameLabel = "Label_WTUserName";
+    static constexpr const char* FirstName = "Anna";
+    static TKQGoResourceMIX* res() { return icShowRes(); }
+    static TKQIChsVirtualGameState entry(const QList<KQIC_MOVPOS>& moves);
+    static QList<KQIC_MOVPOS> opening() { return kBeforePromotion.mid(0, 7); }
+    // A rook through its own pawns among the opening's moves.
+    static QList<KQIC_MOVPOS> refused()
+    {
+        QList<KQIC_MOVPOS> moves = opening();
+        moves.insert(2, icMove("a1", "a8"));
+        return moves;
+    }
+    static bool firstToMove(const TKQICVRGmMng& m) { return m.is_WhiteStTurn(); }
+};
 
-    void SetUp() override
-    {
-        host.resources = icShowRes();
-        room = std::make_unique<TestRoom>(6, &host, &bean);
-        room->set_StoneSoundAffect(false);
-        room->resize(1000, 660);
-        room->show();
-        QApplication::processEvents();
-    }
-    TKQIChsVirtualGameState entry(const QList<KQIC_MOVPOS>& moves)
-    {
-        TKQIChsVirtualGameState st;
-        st.rmid = 6;
-        st.fstname = "Anna";
-        st.fstlevel = "GM";
-        st.bkname = "Boris";
-        st.bklevel = "IM";
-        st.gmname = "Round 3";
-        st.lmtm = 600;
-        st.lmsec = 30;
-        st.secct = 2;
-        st.gmstmod = 2;
-        st.fsttm = 500;
-        st.fstsct = 2;
-        st.bktm = 450;
-        st.bksct = 2;
-        st.strec = moves;
-        return st;
-    }
+INSTANTIATE_TYPED_TEST_SUITE_P(ICRelay, KQChessRelayCase, KQICRelayGame);
+
+struct ICRelayFixture : TKQChessRelayTest<KQICRelayGame>
+{
+    static TKQIChsVirtualGameState entry(const QList<KQIC_MOVPOS>& moves) { return KQICRelayGame::entry(moves); }
     void click(const char* sq) { room->manager()->click_BoardSquare(icSq(sq)); }
 };
+
+TKQIChsVirtualGameState KQICRelayGame::entry(const QList<KQIC_MOVPOS>& moves)
+{
+    TKQIChsVirtualGameState st;
+    st.rmid = 6;
+    st.fstname = "Anna";
+    st.fstlevel = "GM";
+    st.bkname = "Boris";
+    st.bklevel = "IM";
+    st.gmname = "Round 3";
+    st.lmtm = 600;
+    st.lmsec = 30;
+    st.secct = 2;
+    st.gmstmod = 2;
+    st.fsttm = 500;
+    st.fstsct = 2;
+    st.bktm = 450;
+    st.bksct = 2;
+    st.strec = moves;
+    return st;
+}
 
 TEST_F(ICRelayFixture, WhiteBeginsAndOnlyPiecesThatCanMoveAreTaken)
 {
@@ -135,25 +133,6 @@ TEST_F(ICRelayFixture, APromotionIsSentWithItsCode)
     click("g8");
     ASSERT_EQ(port.sent.size(), 1);
     EXPECT_EQ(port.sent[0], "30114:6|7|1|6|0|12|500|2|450|2");
-}
-
-TEST_F(ICRelayFixture, ComingBackTakesTheMovesAllOrNone)
-{
-    const QList<KQIC_MOVPOS> seven = kBeforePromotion.mid(0, 7);
-    room->ini_VRGmInfo(entry(seven));
-    EXPECT_EQ(room->manager()->get_NowStoneIndex(), 7);
-    EXPECT_FALSE(room->manager()->is_WhiteStTurn()) << "black moves after seven";
-    EXPECT_TRUE(room->gameTimer()->isActive());
-    EXPECT_EQ(room->findChild<QLabel*>("Label_WTUserName")->text(), "Anna");
-
-    SetUp();
-    QList<KQIC_MOVPOS> broken = seven;
-    broken.insert(2, icMove("a1", "a8"));
-    room->ini_VRGmInfo(entry(broken));
-    EXPECT_EQ(room->manager()->get_NowStoneIndex(), 0) << "a refused move leaves the start position";
-    EXPECT_TRUE(room->manager()->Manul_Chs.stone_id.isEmpty());
-    EXPECT_TRUE(room->manager()->is_WhiteStTurn());
-    EXPECT_TRUE(room->manager()->is_InGaming()) << "the operator goes on from the start";
 }
 
 TEST_F(ICRelayFixture, TheHoverMarkLeavesWithTheMouse)

@@ -10,16 +10,6 @@ CSCCMovPs kqCCMove(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty)
     return mv;
 }
 
-QList<KQBocMark> kqCCBocMarks(const TKQCCMarkList& marks)
-{
-    QList<KQBocMark> out;
-    for (const KQCC_MARK& m : marks) {
-        if (const auto letter = KQBocRules::markLetter(m.mk_val))
-            out.append(KQBocMark{m.mk_pos, QString(*letter)});
-    }
-    return out;
-}
-
 // ---- the small live board -------------------------------------------------------------
 
 TKQCCSmallBDMng::TKQCCSmallBDMng(QWidget* Owner, TKQGoResourceMIX* resmix)
@@ -73,21 +63,19 @@ std::unique_ptr<TKQCCQiPu> TKQCCSmallBDMng::get_NowStdyDlgQPString() const
 
 // ---- what both commentary boards do on the board base ------------------------------------
 
-namespace {
-
-bool playOn(TKQCCShowManagerInterface& m, const CSCCMovPs& mv, bool painted)
+bool KQCCBocBoard::play(TKQCCShowManagerInterface& m, const CSCCMovPs& mv, bool painted)
 {
     const qint32 r = painted ? m.go_Stone(mv.src_pos, mv.dst_pos) : m.go_LogicStone(mv.src_pos, mv.dst_pos);
     return r >= 0;
 }
 
-void toOpening(TKQCCShowManagerInterface& m)
+void KQCCBocBoard::toOpening(TKQCCShowManagerInterface& m)
 {
     m.the_board.clear_Board();
     m.to_iniStones();
 }
 
-void toRecordStart(TKQCCShowManagerInterface& m, const TKQCCStoneList& setup)
+void KQCCBocBoard::toRecordStart(TKQCCShowManagerInterface& m, const TKQCCStoneList& setup)
 {
     if (!setup.isEmpty())
         m.the_board.ini_BoardByAddStones(&setup);
@@ -99,19 +87,15 @@ void toRecordStart(TKQCCShowManagerInterface& m, const TKQCCStoneList& setup)
     m.repaint_Mark();
 }
 
-void drawMark(TKQCCShowManagerInterface& m, const KQBocMark& mark)
+QPoint KQCCBocBoard::markShown(const TKQCCShowManagerInterface& m, const QPoint& p)
 {
-    const QPoint d = m.is_RedDown ? mark.pos : get_CCFlipPos(mark.pos);
-    m.paint_ctrl->Draw_ChrMark(d.x(), d.y(), mark.text);
+    return m.is_RedDown ? p : get_CCFlipPos(p);
 }
-
-} // namespace
 
 // ---- the commentator's board ------------------------------------------------------------
 
-TKQCCVRGmBocMng::TKQCCVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQCCShowManagerInterface(Owner, resmix)
+TKQCCVRGmBocMng::TKQCCVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQChessBocBoardOf(Owner, resmix)
 {
-    set_IsRedDown(true);
     if (TKQCCPaintView* v = paint_ctrl->view()) {
         v->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
             const QPoint p = picked_BoardPoint(b, x, y);
@@ -199,43 +183,6 @@ QString TKQCCVRGmBocMng::get_NowStdyDlgQPString() const
     return {};
 }
 
-void TKQCCVRGmBocMng::to_ResizeBdSize()
-{
-    TKQCCShowManagerInterface::to_ResizeBdSize();
-    to_PaintAddMark();
-}
-
-void TKQCCVRGmBocMng::to_PaintBoardCod()
-{
-    TKQCCShowManagerInterface::to_PaintBoardCod();
-    to_PaintAddMark();
-}
-
-bool TKQCCVRGmBocMng::bd_Play(const CSCCMovPs& mv, bool painted)
-{
-    return playOn(*this, mv, painted);
-}
-
-bool TKQCCVRGmBocMng::bd_Back(bool painted)
-{
-    return painted ? goBack_OneStepBase() : go_LogicBackOneStep();
-}
-
-void TKQCCVRGmBocMng::bd_ToOpening()
-{
-    toOpening(*this);
-}
-
-void TKQCCVRGmBocMng::bd_ToRecordStart()
-{
-    toRecordStart(*this, Manul_Chs.add_stones);
-}
-
-void TKQCCVRGmBocMng::bd_DrawMark(const KQBocMark& mark)
-{
-    drawMark(*this, mark);
-}
-
 void TKQCCVRGmBocMng::study_Begins()
 {
     sel_pos = KQCC_NOPOS();
@@ -254,50 +201,7 @@ void TKQCCVRGmBocMng::after_StudyCleared()
 
 // ---- the audience's board ---------------------------------------------------------------
 
-TKQCCVRGmBocLkOnMng::TKQCCVRGmBocLkOnMng(QWidget* Owner, TKQGoResourceMIX* resmix)
-    : TKQCCShowManagerInterface(Owner, resmix)
-{
-    set_IsRedDown(true);
-}
-
 void TKQCCVRGmBocLkOnMng::net_RmGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty)
 {
     TKQChessBocAudience::net_RmGoStone(kqCCMove(srcx, srcy, dstx, dsty));
-}
-
-void TKQCCVRGmBocLkOnMng::to_ResizeBdSize()
-{
-    TKQCCShowManagerInterface::to_ResizeBdSize();
-    to_PaintAddMark();
-}
-
-void TKQCCVRGmBocLkOnMng::to_PaintBoardCod()
-{
-    TKQCCShowManagerInterface::to_PaintBoardCod();
-    to_PaintAddMark();
-}
-
-bool TKQCCVRGmBocLkOnMng::bd_Play(const CSCCMovPs& mv, bool painted)
-{
-    return playOn(*this, mv, painted);
-}
-
-bool TKQCCVRGmBocLkOnMng::bd_Back(bool painted)
-{
-    return painted ? goBack_OneStepBase() : go_LogicBackOneStep();
-}
-
-void TKQCCVRGmBocLkOnMng::bd_ToOpening()
-{
-    toOpening(*this);
-}
-
-void TKQCCVRGmBocLkOnMng::bd_ToRecordStart()
-{
-    toRecordStart(*this, {});
-}
-
-void TKQCCVRGmBocLkOnMng::bd_DrawMark(const KQBocMark& mark)
-{
-    drawMark(*this, mark);
 }

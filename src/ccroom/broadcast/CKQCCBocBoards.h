@@ -31,13 +31,29 @@ public:
     TKQCCQiPu Manul_Chs;
 };
 
+// What the commentary boards do on the Chinese-chess board base (red at the bottom).
+struct KQCCBocBoard
+{
+    using Move = CSCCMovPs;
+    static constexpr bool CoordsKeepMarks = true;
+    static void firstDown(TKQCCShowManagerInterface& m) { m.set_IsRedDown(true); }
+    static bool play(TKQCCShowManagerInterface& m, const CSCCMovPs& mv, bool painted);
+    static void toOpening(TKQCCShowManagerInterface& m);
+    // The record's set-up pieces, else the opening.
+    static void toRecordStart(TKQCCShowManagerInterface& m, const TKQCCStoneList& setup = {});
+    static void repaint(TKQCCShowManagerInterface& m) { m.TKQCCShowManagerInterface::to_ResizeBdSize(); }
+    static QPoint markShown(const TKQCCShowManagerInterface& m, const QPoint& p);
+};
+
+template <class Course>
+using TKQCCBocBoardOf = TKQChessBocBoardOf<TKQCCShowManagerInterface, Course, KQCCBocBoard>;
+
 // The commentator's board.
-class TKQCCVRGmBocMng : public TKQCCShowManagerInterface, public TKQChessBocCommentator<CSCCMovPs>
+class TKQCCVRGmBocMng : public TKQCCBocBoardOf<TKQChessBocCommentator<CSCCMovPs>>
 {
 public:
     TKQCCVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix);
 
-    void set_RoomID(qint32 rmid) { Room_ID = Boc_RoomID = rmid; }
     void net_RmGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
     // A click at a board point (left button): a letter in letter mode, else the
     // selection and the variation move of a study.
@@ -46,24 +62,14 @@ public:
     TKQZerinSmcDgm get_NowScmDgm(const QString& ownid) const;
     // The record text for the study dialog: the live record, or the study's record.
     QString get_NowStdyDlgQPString() const;
-    void to_ResizeBdSize();
-    void to_PaintBoardCod();
 
-    // The messages of a variation move that ends the game (a language key).
-    std::function<void(const QString& key)> onMessage;
     // The record's header (names, result) for the records built here.
     TKQCCQiPu Manul_Chs;
     TKQCCStoneList St_BoardStones;
 
 protected:
-    bool bd_Play(const CSCCMovPs& mv, bool painted) override;
-    bool bd_Back(bool painted) override;
-    void bd_ToOpening() override;
-    void bd_ToRecordStart() override;
-    int bd_HistoryLen() const override { return get_NowStoneIndex(); }
-    void bd_Repaint() override { TKQCCShowManagerInterface::to_ResizeBdSize(); }
-    void bd_DrawMark(const KQBocMark& mark) override;
-    void bd_ClearMarks() override { paint_ctrl->clrDraw_ChrNumMarks(); }
+    // The record's start takes its set-up pieces.
+    void bd_ToRecordStart() override { KQCCBocBoard::toRecordStart(*this, Manul_Chs.add_stones); }
     void study_Begins() override;
     void after_StudyCleared() override;
 
@@ -72,30 +78,21 @@ private:
 };
 
 // The audience's board.
-class TKQCCVRGmBocLkOnMng : public TKQCCShowManagerInterface, public TKQChessBocAudience<CSCCMovPs>
+class TKQCCVRGmBocLkOnMng : public TKQCCBocBoardOf<TKQChessBocAudience<CSCCMovPs>>
 {
 public:
-    TKQCCVRGmBocLkOnMng(QWidget* Owner, TKQGoResourceMIX* resmix);
+    using TKQChessBocBoardOf::TKQChessBocBoardOf;
 
     void net_RmGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
-    void to_ResizeBdSize();
-    void to_PaintBoardCod();
-
-protected:
-    bool bd_Play(const CSCCMovPs& mv, bool painted) override;
-    bool bd_Back(bool painted) override;
-    void bd_ToOpening() override;
-    void bd_ToRecordStart() override;
-    int bd_HistoryLen() const override { return get_NowStoneIndex(); }
-    void bd_Repaint() override { TKQCCShowManagerInterface::to_ResizeBdSize(); }
-    void bd_DrawMark(const KQBocMark& mark) override;
-    void bd_ClearMarks() override { paint_ctrl->clrDraw_ChrNumMarks(); }
 };
 
 // A move of two points.
 CSCCMovPs kqCCMove(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
 // Relayed marks of the wire ([text, x, y]) as board marks; a mark without text is left out.
-QList<KQBocMark> kqCCBocMarks(const TKQCCMarkList& marks);
+inline QList<KQBocMark> kqCCBocMarks(const TKQCCMarkList& marks)
+{
+    return kqBocMarks(marks);
+}
 
 // The rooms' requests through the Chinese-chess bean.
 using TKQCCBocBeanSend = TKQChessBocBeanSend<TKQCChsTrsBean, false>;

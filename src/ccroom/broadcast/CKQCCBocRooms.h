@@ -24,16 +24,20 @@ struct KQCCBoc
     static QString secondCaption(const TKQGOLangDic& L) { return L.GAME_BLACK; }
     static QString roomCaption(const TKQGOLangDic& L) { return L.ROOM_CCBDRM; }
     static QString levelText(const TKQGoUserInfo& u);
-    static QString message(const TKQGOLangDic& L, const QString& key);
     static void smallMove(Small& s, const Move& mv) { s.rec_GoStone(mv.src_pos, mv.dst_pos); }
     template <class B>
     static void setSound(B& b, bool on)
     {
         b.is_playSound = on;
     }
-    static std::optional<KQChessBocRecordTexts> liveRecord(const Small& s, const TKQChessBocGameInfo& g, int gmnow);
+    static void head(TKQCCQiPu& rec, const TKQChessBocGameInfo& g)
+    {
+        rec.game_red = g.firstNick;
+        rec.game_redlevel = g.firstLevel;
+    }
+    static QString pgn(const Small&, const TKQCCQiPu&) { return {}; }
     static std::unique_ptr<IKQChessBocRoomSend> makeSend();
-    static QString moveText(const Move& mv);
+    static QString moveText(const Move& mv) { return KQBocRules::moveText(mv.src_pos, mv.dst_pos); }
 };
 
 using TKQCCBocRoomBase = TKQChessBocGameRoom<KQCCBoc>;
@@ -42,14 +46,12 @@ class TFmCCVRBocRm : public TKQChessBocCommentatorRoom<KQCCBoc>
 {
     Q_OBJECT
 public:
-    TFmCCVRBocRm(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr);
-    ~TFmCCVRBocRm() override;
+    using TKQChessBocCommentatorRoom::TKQChessBocCommentatorRoom;
 };
 
 class TFmCCVRBocLKOnRm : public TKQChessBocAudienceRoom<KQCCBoc>
 {
     Q_OBJECT
 public:
-    TFmCCVRBocLKOnRm(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr);
-    ~TFmCCVRBocLKOnRm() override;
+    using TKQChessBocAudienceRoom::TKQChessBocAudienceRoom;
 };

@@ -1,19 +1,12 @@
 #include "ccroom/lesson/CKQCCSclMng.h"
 
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/host/CKQRoomHost.h"
 
 // ---- the board both lesson boards share --------------------------------------------------
 
 TKQCCSclBoard::TKQCCSclBoard(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQChessLessonBoard(Owner, resmix)
 {
     Manul_Chs.p_owner = nullptr;
-}
-
-void TKQCCSclBoard::tell(QString TKQGOLangDic::*field)
-{
-    if (KQRoomHost())
-        KQRoomHost()->Show_KQFMsgDlg(KQRoomHost()->LANG_DIC().*field);
 }
 
 void TKQCCSclBoard::hk_ClearModel()
@@ -32,11 +25,6 @@ void TKQCCSclBoard::hk_Opening()
     repaint_Mark();
 }
 
-void TKQCCSclBoard::hk_RecordStart()
-{
-    show_RecordStart(Manul_Chs.add_stones);
-}
-
 bool TKQCCSclBoard::hk_PlaceShown(const CSCCStone& st, const QPoint& pos)
 {
     if (!the_board.add_OneStoneInBD(&st, pos))
@@ -44,11 +32,6 @@ bool TKQCCSclBoard::hk_PlaceShown(const CSCCStone& st, const QPoint& pos)
     const QPoint d = disp(pos);
     paint_ctrl->Draw_Stone(d.x(), d.y(), st);
     return true;
-}
-
-void TKQCCSclBoard::hk_PlaceRefused()
-{
-    tell(&TKQGOLangDic::ERR_CCHSADSTPOS);
 }
 
 bool TKQCCSclBoard::hk_RemoveLastShown()
@@ -60,14 +43,6 @@ bool TKQCCSclBoard::hk_RemoveLastShown()
     paint_ctrl->Dw_ClnShaDow(d.x(), d.y());
     paint_ctrl->Dw_ClnStone(d.x(), d.y());
     return true;
-}
-
-bool TKQCCSclBoard::hk_RemoveAllPlaced()
-{
-    const bool any = !the_board.add_stones.isEmpty();
-    the_board.clear_Board();
-    ini_StonesAndData();
-    return any;
 }
 
 QList<CSCCStone> TKQCCSclBoard::hk_BoardPieces() const
@@ -100,11 +75,6 @@ bool TKQCCSclBoard::hk_ValidSetup()
     else if (v == -1)
         tell(&TKQGOLangDic::MSG_CCKINGCNOTFCIN);
     return v > 0;
-}
-
-void TKQCCSclBoard::hk_RecordRefused()
-{
-    tell(&TKQGOLangDic::ERR_SGFERROR);
 }
 
 bool TKQCCSclBoard::hk_MoveOf(const QStringList& v, CSCCMovPs& mv) const

@@ -8,50 +8,30 @@
 #include "roomkit/boards/CKQCCShowManager.h"
 #include "roomkit/lesson/CKQChessLessonBoard.h"
 
-class TKQGOLangDic;
-
-struct KQCCSclTypes
-{
-    using Stone = CSCCStone;
-    using Move = CSCCMovPs;
-    using Mark = KQCC_MARK;
-    using Record = TKQCCQiPu;
-};
+using KQCCSclTypes = KQChessLessonTypes<CSCCStone, CSCCMovPs, KQCC_MARK, TKQCCQiPu>;
 
 class TKQCCSclBoard : public TKQChessLessonBoard<TKQCCShowManagerInterface, KQCCSclTypes>
 {
 public:
     TKQCCSclBoard(QWidget* Owner, TKQGoResourceMIX* resmix);
 
-    // The board's pieces by point (files outer, ranks inner): what two boards compare.
-    QList<CSCCStone> board_Pieces() const { return hk_BoardPieces(); }
-
 protected:
     void hk_ClearModel() override;
     void hk_Opening() override;
-    void hk_RecordStart() override;
+    void hk_RecordStart() override { show_RecordStart(Manul_Chs.add_stones); }
     bool hk_PlaceShown(const CSCCStone& st, const QPoint& pos) override;
-    void hk_PlaceRefused() override;
+    void hk_PlaceRefused() override { tell(&TKQGOLangDic::ERR_CCHSADSTPOS); }
     bool hk_RemoveLastShown() override;
-    bool hk_RemoveAllPlaced() override;
-    QList<CSCCStone> hk_PlacedPieces() const override { return the_board.add_stones; }
+    // By point, files outer and ranks inner.
     QList<CSCCStone> hk_BoardPieces() const override;
-    int hk_MoveCount() const override { return get_NowStoneIndex(); }
     int hk_ShowMove(const CSCCMovPs& mv) override { return go_Stone(mv.src_pos, mv.dst_pos); }
     void hk_LogicMove(const CSCCMovPs& mv) override { go_LogicStone(mv.src_pos, mv.dst_pos); }
-    bool hk_BackShown() override { return goBack_OneStepBase(); }
-    bool hk_BackLogic() override { return go_LogicBackOneStep(); }
     void hk_DrawMark(const KQCC_MARK& mk) override;
-    void hk_ClearMarkLayer() override { paint_ctrl->clrDraw_ChrNumMarks(); }
     bool hk_ValidSetup() override;
     bool recordBackClearsMarks() const override { return true; }
-    void hk_RecordRefused() override;
     void hk_StudyBegun() override { repaint_Mark(); }
     void hk_StudyEnded() override { repaint_Mark(); }
     bool hk_MoveOf(const QStringList& v, CSCCMovPs& mv) const override;
-
-    // A message of the language dictionary, through the main window.
-    static void tell(QString TKQGOLangDic::*field);
 };
 
 class TKQCCSCLMng : public TKQCCSclBoard

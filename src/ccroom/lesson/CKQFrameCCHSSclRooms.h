@@ -7,11 +7,8 @@
 #include "roomkit/lesson/CKQChessLessonRoomOf.h"
 
 // What the lesson rooms take from the game.
-struct KQCCScl
+struct KQCCScl : KQChessLessonGame<TKQGoFrameInterface::ChessChinese, TKQCCSCLMng, TKQCCSclLkOnMng>
 {
-    static constexpr qint32 Chess = TKQGoFrameInterface::ChessChinese;
-    using Teacher = TKQCCSCLMng;
-    using Pupil = TKQCCSclLkOnMng;
     static QString firstCaption(const TKQGOLangDic& L) { return L.CAP_RED; }
     // The pieces of the set-up menus.
     static QList<TKQChessLessonRoom::PieceItem> pieces(const TKQGOLangDic& L);

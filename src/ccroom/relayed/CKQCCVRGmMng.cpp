@@ -98,7 +98,7 @@ void TKQCCVRGmMng::click_BoardPoint(const QPoint& b)
     }
     STCol_Turn = STCol_Turn == KQCC_COL_RED ? KQCC_COL_BLACK : KQCC_COL_RED;
     if (onMove)
-        onMove(src, b);
+        onMove(src, b, -1);
 }
 
 void TKQCCVRGmMng::do_BoardMouseMove(int x, int y)

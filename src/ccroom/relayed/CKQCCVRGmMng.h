@@ -29,9 +29,6 @@ public:
     void do_BoardMouseMove(int x, int y);
     void click_BoardPoint(const QPoint& b);
 
-    // An accepted move (board points).
-    std::function<void(const QPoint& src, const QPoint& dst)> onMove;
-
     // ---- IKQChessVRGmBoard ----
     void vr_Start() override { set_GmStart(); }
     void vr_Over() override { set_GmOver(); }

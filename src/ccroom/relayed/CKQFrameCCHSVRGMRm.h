@@ -10,30 +10,18 @@
 
 // What the Chinese-chess console takes from the game.
 struct KQCCVRGm
+    : KQChessVRGmGame<TKQCChsTrsBean, TKQCCVRGmMng, TKQCChsVirtualGameState, &KQCCStudyDialogIfAny, &KQCCStudyDialog>
 {
-    using Bean = TKQCChsTrsBean;
-    using Board = TKQCCVRGmMng;
-    using State = TKQCChsVirtualGameState;
-    using Record = TKQCCQiPu;
-    using Study = TDlgCChsQPStudy;
-
+    static constexpr const char* Name = "FrameCCHSVRGMRm";
     static TKQChessVRGmLook look(const TKQGOLangDic& l);
-    static void bind(Board& b, TKQChessVRGmRoom& room);
     static QStringList moveTail(qint32) { return {}; }
-    static void first(Record& r, const QString& name, const QString& level)
-    {
-        r.game_red = name;
-        r.game_redlevel = level;
-    }
-    static void addStep(Record& r, const CSCCMovPs& mv) { r.addLastStep(&mv); }
-    static constexpr auto studyIfAny = &KQCCStudyDialogIfAny;
-    static constexpr auto study = &KQCCStudyDialog;
+    // The record's fields of the first side's player: its name and level.
+    static constexpr std::pair First{&TKQCCQiPu::game_red, &TKQCCQiPu::game_redlevel};
 };
 
 class TFrameCCHSVRGMRm : public TKQChessVRGmRoomOf<KQCCVRGm>
 {
     Q_OBJECT
 public:
-    TFrameCCHSVRGMRm(qint32 roomid, TKQRoomHost* host, TKQCChsTrsBean* bean, QWidget* parent = nullptr);
-    ~TFrameCCHSVRGMRm() override;
+    using TKQChessVRGmRoomOf::TKQChessVRGmRoomOf;
 };

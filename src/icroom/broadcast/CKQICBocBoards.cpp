@@ -12,15 +12,13 @@ KQIC_MOVPOS kqICMove(int srcx, int srcy, int dstx, int dsty, int code)
     return mv;
 }
 
-namespace {
-
-bool playOn(TKQICShowManagerInterface& m, const KQIC_MOVPOS& mv, bool painted)
+bool KQICBocBoard::play(TKQICShowManagerInterface& m, const KQIC_MOVPOS& mv, bool painted)
 {
     const int r = painted ? m.dotrs_GoStoneOther(mv, mv.pwn_chg) : m.go_LogicStone(mv);
     return r != KQIC_MV_REFUSED;
 }
 
-void toOpening(TKQICShowManagerInterface& m)
+void KQICBocBoard::toOpening(TKQICShowManagerInterface& m)
 {
     m.the_board.clear_Board();
     m.sel_pos = QPoint(-1, -1);
@@ -30,14 +28,6 @@ void toOpening(TKQICShowManagerInterface& m)
     m.ini_Board();
     m.set_Resize();
 }
-
-void drawMark(TKQICShowManagerInterface& m, const KQBocMark& mark)
-{
-    const QPoint d = m.toBoard(mark.pos);
-    m.paint_ctrl->Draw_ChrMark(d.x(), d.y(), mark.text);
-}
-
-} // namespace
 
 // ---- the small live board -------------------------------------------------------------
 
@@ -53,7 +43,7 @@ void TKQICSmallBDMng::set_MngIniInfo(int gmmod, const QList<KQIC_MOVPOS>& strec)
     Now_Mod = gmmod;
     if (gmmod == KQBocGame::NotStarted)
         return;
-    toOpening(*this);
+    KQICBocBoard::toOpening(*this);
     for (const KQIC_MOVPOS& mv : strec)
         go_LogicStone(mv);
     set_Resize();
@@ -62,7 +52,7 @@ void TKQICSmallBDMng::set_MngIniInfo(int gmmod, const QList<KQIC_MOVPOS>& strec)
 void TKQICSmallBDMng::game_Start()
 {
     Now_Mod = KQBocGame::Playing;
-    toOpening(*this);
+    KQICBocBoard::toOpening(*this);
 }
 
 int TKQICSmallBDMng::rec_GoStone(const KQIC_MOVPOS& move)
@@ -93,9 +83,8 @@ void TKQICSmallBDMng::fill_Pgn(TKQICQiPu& rec) const
 
 // ---- the commentator's board ------------------------------------------------------------
 
-TKQICVRGmBocMng::TKQICVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQICShowManagerInterface(Owner, resmix)
+TKQICVRGmBocMng::TKQICVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQChessBocBoardOf(Owner, resmix)
 {
-    set_IsWhiteDown(true);
     // Every mouse button alike; the hover mark only in a study, removed off the board.
     if (TKQICPaintView* v = paint_ctrl->view()) {
         v->onMouseDown = [this](Qt::MouseButton, int x, int y) {
@@ -171,37 +160,6 @@ TKQZerinSmcDgm TKQICVRGmBocMng::get_NowScmDgm(const QString& ownid) const
     return dgm;
 }
 
-void TKQICVRGmBocMng::to_ResizeBdSize()
-{
-    set_Resize();
-    to_PaintAddMark();
-}
-
-bool TKQICVRGmBocMng::bd_Play(const KQIC_MOVPOS& mv, bool painted)
-{
-    return playOn(*this, mv, painted);
-}
-
-bool TKQICVRGmBocMng::bd_Back(bool painted)
-{
-    return painted ? goBack_OneStepBase() : go_LogicBackOneStep();
-}
-
-void TKQICVRGmBocMng::bd_ToOpening()
-{
-    toOpening(*this);
-}
-
-void TKQICVRGmBocMng::bd_ToRecordStart()
-{
-    toOpening(*this);
-}
-
-void TKQICVRGmBocMng::bd_DrawMark(const KQBocMark& mark)
-{
-    drawMark(*this, mark);
-}
-
 void TKQICVRGmBocMng::study_Begins()
 {
     sel_pos = QPoint(-1, -1);
@@ -214,43 +172,4 @@ void TKQICVRGmBocMng::after_StudyCleared()
     sel_pos = QPoint(-1, -1);
     St_BoardStones.clear();
     repaint_Mark();
-}
-
-// ---- the audience's board ---------------------------------------------------------------
-
-TKQICVRGmBocLkOnMng::TKQICVRGmBocLkOnMng(QWidget* Owner, TKQGoResourceMIX* resmix)
-    : TKQICShowManagerInterface(Owner, resmix)
-{
-    set_IsWhiteDown(true);
-}
-
-void TKQICVRGmBocLkOnMng::to_ResizeBdSize()
-{
-    set_Resize();
-    to_PaintAddMark();
-}
-
-bool TKQICVRGmBocLkOnMng::bd_Play(const KQIC_MOVPOS& mv, bool painted)
-{
-    return playOn(*this, mv, painted);
-}
-
-bool TKQICVRGmBocLkOnMng::bd_Back(bool painted)
-{
-    return painted ? goBack_OneStepBase() : go_LogicBackOneStep();
-}
-
-void TKQICVRGmBocLkOnMng::bd_ToOpening()
-{
-    toOpening(*this);
-}
-
-void TKQICVRGmBocLkOnMng::bd_ToRecordStart()
-{
-    toOpening(*this);
-}
-
-void TKQICVRGmBocLkOnMng::bd_DrawMark(const KQBocMark& mark)
-{
-    drawMark(*this, mark);
 }

@@ -32,33 +32,37 @@ public:
     int Now_Mod = KQBocGame::NotStarted;
 };
 
+// What the commentary boards do on the chess board base (white at the bottom).
+struct KQICBocBoard
+{
+    using Move = KQIC_MOVPOS;
+    static constexpr bool CoordsKeepMarks = false;
+    static void firstDown(TKQICShowManagerInterface& m) { m.set_IsWhiteDown(true); }
+    static bool play(TKQICShowManagerInterface& m, const KQIC_MOVPOS& mv, bool painted);
+    static void toOpening(TKQICShowManagerInterface& m);
+    // A chess record has no set-up pieces: its start is the opening.
+    static void toRecordStart(TKQICShowManagerInterface& m) { toOpening(m); }
+    static void repaint(TKQICShowManagerInterface& m) { m.set_Resize(); }
+    static QPoint markShown(const TKQICShowManagerInterface& m, const QPoint& p) { return m.toBoard(p); }
+};
+
+template <class Course>
+using TKQICBocBoardOf = TKQChessBocBoardOf<TKQICShowManagerInterface, Course, KQICBocBoard>;
+
 // The commentator's board.
-class TKQICVRGmBocMng : public TKQICShowManagerInterface, public TKQChessBocCommentator<KQIC_MOVPOS>
+class TKQICVRGmBocMng : public TKQICBocBoardOf<TKQChessBocCommentator<KQIC_MOVPOS>>
 {
 public:
     TKQICVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix);
 
-    void set_RoomID(int rmid) { Room_ID = Boc_RoomID = rmid; }
     // A click at a board square (left button): a letter in letter mode, else the
     // selection and the variation move of a study (a promotion asks the promotion dialog).
     void click_BoardPoint(const QPoint& b);
     // The diagram of the study for publishing, by the own user (no record without moves
     // or marks).
     TKQZerinSmcDgm get_NowScmDgm(const QString& ownid) const;
-    void to_ResizeBdSize();
-
-    // The messages of a variation move that ends the game (a language key).
-    std::function<void(const QString& key)> onMessage;
 
 protected:
-    bool bd_Play(const KQIC_MOVPOS& mv, bool painted) override;
-    bool bd_Back(bool painted) override;
-    void bd_ToOpening() override;
-    void bd_ToRecordStart() override;
-    int bd_HistoryLen() const override { return get_NowStoneIndex(); }
-    void bd_Repaint() override { set_Resize(); }
-    void bd_DrawMark(const KQBocMark& mark) override;
-    void bd_ClearMarks() override { paint_ctrl->clrDraw_ChrNumMarks(); }
     void study_Begins() override;
     void after_StudyCleared() override;
 
@@ -67,22 +71,7 @@ private:
 };
 
 // The audience's board.
-class TKQICVRGmBocLkOnMng : public TKQICShowManagerInterface, public TKQChessBocAudience<KQIC_MOVPOS>
-{
-public:
-    TKQICVRGmBocLkOnMng(QWidget* Owner, TKQGoResourceMIX* resmix);
-    void to_ResizeBdSize();
-
-protected:
-    bool bd_Play(const KQIC_MOVPOS& mv, bool painted) override;
-    bool bd_Back(bool painted) override;
-    void bd_ToOpening() override;
-    void bd_ToRecordStart() override;
-    int bd_HistoryLen() const override { return get_NowStoneIndex(); }
-    void bd_Repaint() override { set_Resize(); }
-    void bd_DrawMark(const KQBocMark& mark) override;
-    void bd_ClearMarks() override { paint_ctrl->clrDraw_ChrNumMarks(); }
-};
+using TKQICVRGmBocLkOnMng = TKQICBocBoardOf<TKQChessBocAudience<KQIC_MOVPOS>>;
 
 // A move of two squares with its promotion code (0 none).
 KQIC_MOVPOS kqICMove(int srcx, int srcy, int dstx, int dsty, int code = 0);

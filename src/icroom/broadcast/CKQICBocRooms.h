@@ -21,35 +21,35 @@ struct KQICBoc
         .skinB = true, .bigChat = true, .bottomPicture = 11, .commentatorOverDiagrams = true};
 
     static Move move(qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 code) { return kqICMove(sx, sy, dx, dy, code); }
-    static QList<KQBocMark> marks(const MarkList& l);
+    static QList<KQBocMark> marks(const MarkList& l) { return kqBocMarks(l); }
     static QString firstCaption(const TKQGOLangDic& L) { return L.GAME_WHITE; }
     static QString secondCaption(const TKQGOLangDic& L) { return L.GAME_BLACK; }
     static QString roomCaption(const TKQGOLangDic& L) { return L.ROOM_ICBDRM; }
     static QString levelText(const TKQGoUserInfo& u);
-    static QString message(const TKQGOLangDic& L, const QString& key);
     static void smallMove(Small& s, const Move& mv) { s.rec_GoStone(mv); }
     template <class B>
     static void setSound(B& b, bool on)
     {
         b.set_StoneSoundAffect(on);
     }
-    static std::optional<KQChessBocRecordTexts> liveRecord(const Small& s, const TKQChessBocGameInfo& g, int gmnow);
+    // White's names and the game's name.
+    static void head(TKQICQiPu& rec, const TKQChessBocGameInfo& g);
+    // The PGN text of the live moves, with the finished game's tags once it is over.
+    static QString pgn(const Small& s, TKQICQiPu& rec);
     static std::unique_ptr<IKQChessBocRoomSend> makeSend();
-    static QString moveText(const Move& mv);
+    static QString moveText(const Move& mv) { return KQBocRules::moveText(mv.src_pos, mv.dst_pos, mv.pwn_chg); }
 };
 
 class TFmICVRBocRm : public TKQChessBocCommentatorRoom<KQICBoc>
 {
     Q_OBJECT
 public:
-    TFmICVRBocRm(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr);
-    ~TFmICVRBocRm() override;
+    using TKQChessBocCommentatorRoom::TKQChessBocCommentatorRoom;
 };
 
 class TFmICVRBocLKOnRm : public TKQChessBocAudienceRoom<KQICBoc>
 {
     Q_OBJECT
 public:
-    TFmICVRBocLKOnRm(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr);
-    ~TFmICVRBocLKOnRm() override;
+    using TKQChessBocAudienceRoom::TKQChessBocAudienceRoom;
 };

@@ -7,11 +7,8 @@
 #include "roomkit/lesson/CKQChessLessonRoomOf.h"
 
 // What the lesson rooms take from the game.
-struct KQICScl
+struct KQICScl : KQChessLessonGame<TKQGoFrameInterface::ChessInternational, TKQICSCLMng, TKQICSclLkOnMng>
 {
-    static constexpr qint32 Chess = TKQGoFrameInterface::ChessInternational;
-    using Teacher = TKQICSCLMng;
-    using Pupil = TKQICSclLkOnMng;
     static QString firstCaption(const TKQGOLangDic& L) { return L.CAP_WHITE; }
     // The pieces of the set-up menus.
     static QList<TKQChessLessonRoom::PieceItem> pieces(const TKQGOLangDic& L);

@@ -1,27 +1,12 @@
 #include "icroom/lesson/CKQICSclMng.h"
 
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/host/CKQRoomHost.h"
 
 namespace {
 const QPoint kNone(-1, -1);
 }
 
 // ---- the board both lesson boards share --------------------------------------------------
-
-TKQICSclBoard::TKQICSclBoard(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQChessLessonBoard(Owner, resmix) {}
-
-void TKQICSclBoard::tell(QString TKQGOLangDic::*field)
-{
-    if (KQRoomHost())
-        KQRoomHost()->Show_KQFMsgDlg(KQRoomHost()->LANG_DIC().*field);
-}
-
-void TKQICSclBoard::hk_ClearModel()
-{
-    the_board.clear_Board();
-    ini_StonesAndData();
-}
 
 void TKQICSclBoard::hk_RecordStart()
 {
@@ -40,11 +25,6 @@ bool TKQICSclBoard::hk_PlaceShown(const KQIC_Stone& st, const QPoint& pos)
     return true;
 }
 
-void TKQICSclBoard::hk_PlaceRefused()
-{
-    tell(&TKQGOLangDic::ERR_ICHSADSTPOS);
-}
-
 bool TKQICSclBoard::hk_RemoveLastShown()
 {
     const KQIC_Stone st = the_board.del_LastAddOneStone();
@@ -52,24 +32,6 @@ bool TKQICSclBoard::hk_RemoveLastShown()
         return false;
     paint_ctrl->clrDraw_Stone(st.c_pos.x(), st.c_pos.y(), is_WhiteDown, &the_board);
     return true;
-}
-
-bool TKQICSclBoard::hk_RemoveAllPlaced()
-{
-    const bool any = !hk_PlacedPieces().isEmpty();
-    the_board.clear_Board();
-    ini_StonesAndData();
-    return any;
-}
-
-QList<KQIC_Stone> TKQICSclBoard::hk_PlacedPieces() const
-{
-    return the_board.add_stones;
-}
-
-QList<KQIC_Stone> TKQICSclBoard::hk_BoardPieces() const
-{
-    return the_board.get_NowBoardStones();
 }
 
 void TKQICSclBoard::hk_DrawMark(const KQIC_MARK& mk)
@@ -87,11 +49,6 @@ bool TKQICSclBoard::hk_ValidSetup()
         return false;
     }
     return true;
-}
-
-void TKQICSclBoard::hk_RecordRefused()
-{
-    tell(&TKQGOLangDic::ERR_SGFERROR);
 }
 
 void TKQICSclBoard::hk_StudyBegun()

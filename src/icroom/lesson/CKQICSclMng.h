@@ -8,50 +8,35 @@
 #include "roomkit/lesson/CKQChessLessonBoard.h"
 #include "roomkit/boards/CKQICShowManager.h"
 
-class TKQGOLangDic;
-
-struct KQICSclTypes
-{
-    using Stone = KQIC_Stone;
-    using Move = KQIC_MOVPOS;
-    using Mark = KQIC_MARK;
-    using Record = TKQICQiPu;
-};
+using KQICSclTypes = KQChessLessonTypes<KQIC_Stone, KQIC_MOVPOS, KQIC_MARK, TKQICQiPu>;
 
 class TKQICSclBoard : public TKQChessLessonBoard<TKQICShowManagerInterface, KQICSclTypes>
 {
 public:
-    TKQICSclBoard(QWidget* Owner, TKQGoResourceMIX* resmix);
-
-    // The board's pieces by square (files outer, ranks inner): what two boards compare.
-    QList<KQIC_Stone> board_Pieces() const { return hk_BoardPieces(); }
+    TKQICSclBoard(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQChessLessonBoard(Owner, resmix) {}
 
 protected:
-    void hk_ClearModel() override;
+    void hk_ClearModel() override
+    {
+        the_board.clear_Board();
+        ini_StonesAndData();
+    }
     void hk_Opening() override { ini_Board(); }
     void hk_RecordStart() override;
     bool hk_PlaceShown(const KQIC_Stone& st, const QPoint& pos) override;
-    void hk_PlaceRefused() override;
+    void hk_PlaceRefused() override { tell(&TKQGOLangDic::ERR_ICHSADSTPOS); }
     bool hk_RemoveLastShown() override;
-    bool hk_RemoveAllPlaced() override;
-    QList<KQIC_Stone> hk_PlacedPieces() const override;
-    QList<KQIC_Stone> hk_BoardPieces() const override;
-    int hk_MoveCount() const override { return get_NowStoneIndex(); }
+    // By square, files outer and ranks inner.
+    QList<KQIC_Stone> hk_BoardPieces() const override { return the_board.get_NowBoardStones(); }
     int hk_ShowMove(const KQIC_MOVPOS& mv) override { return dotrs_GoStoneOther(mv, mv.pwn_chg); }
     void hk_LogicMove(const KQIC_MOVPOS& mv) override { go_LogicStone(mv); }
-    bool hk_BackShown() override { return goBack_OneStepBase(); }
-    bool hk_BackLogic() override { return go_LogicBackOneStep(); }
     void hk_DrawMark(const KQIC_MARK& mk) override;
-    void hk_ClearMarkLayer() override { paint_ctrl->clrDraw_ChrNumMarks(); }
     bool hk_ValidSetup() override;
-    void hk_RecordRefused() override;
     void hk_StudyBegun() override;
     void hk_StudyEnded() override;
     bool hk_MoveOf(const QStringList& v, KQIC_MOVPOS& mv) const override;
     // The text marks stay when the record goes back five or to its start.
     bool recordBackClearsMarks() const override { return false; }
-
-    static void tell(QString TKQGOLangDic::*field);
 };
 
 class TKQICSCLMng : public TKQICSclBoard

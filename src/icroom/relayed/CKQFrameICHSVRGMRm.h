@@ -11,31 +11,19 @@
 
 // What the chess console takes from the game.
 struct KQICVRGm
+    : KQChessVRGmGame<TKQIChsTrsBean, TKQICVRGmMng, TKQIChsVirtualGameState, &KQICStudyDialogIfAny, &KQICStudyDialog>
 {
-    using Bean = TKQIChsTrsBean;
-    using Board = TKQICVRGmMng;
-    using State = TKQIChsVirtualGameState;
-    using Record = TKQICQiPu;
-    using Study = TDlgIChsQPStudy;
-
+    static constexpr const char* Name = "FrameICHSVRGMRm";
     static TKQChessVRGmLook look(const TKQGOLangDic& l);
-    // The promotion is asked over the room; a move carries its code.
-    static void bind(Board& b, TKQChessVRGmRoom& room);
+    // A move carries its promotion code.
     static QStringList moveTail(qint32 code) { return {QString::number(code)}; }
-    static void first(Record& r, const QString& name, const QString& level)
-    {
-        r.game_white = name;
-        r.game_whitelevel = level;
-    }
-    static void addStep(Record& r, const KQIC_MOVPOS& mv) { r.addLastStep(mv); }
-    static constexpr auto studyIfAny = &KQICStudyDialogIfAny;
-    static constexpr auto study = &KQICStudyDialog;
+    // The record's fields of the first side's player: its name and level.
+    static constexpr std::pair First{&TKQICQiPu::game_white, &TKQICQiPu::game_whitelevel};
 };
 
 class TFrameICHSVRGMRm : public TKQChessVRGmRoomOf<KQICVRGm>
 {
     Q_OBJECT
 public:
-    TFrameICHSVRGMRm(qint32 roomid, TKQRoomHost* host, TKQIChsTrsBean* bean, QWidget* parent = nullptr);
-    ~TFrameICHSVRGMRm() override;
+    using TKQChessVRGmRoomOf::TKQChessVRGmRoomOf;
 };

@@ -33,9 +33,6 @@ public:
     void do_BoardMouseLeave();
     void click_BoardSquare(const QPoint& b);
 
-    // An accepted move (board squares) and its promotion code, -1 when it promotes nothing.
-    std::function<void(const QPoint& src, const QPoint& dst, qint32 code)> onMove;
-
     // ---- IKQChessVRGmBoard ----
     void vr_Start() override { set_GmStart(); }
     void vr_Over() override { set_GmOver(); }

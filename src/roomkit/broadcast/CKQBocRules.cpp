@@ -67,4 +67,12 @@ BetCtrls betCtrls(int status, bool selfCanBet)
     return c;
 }
 
+QString moveText(const QPoint& src, const QPoint& dst, int code)
+{
+    QString t = QStringLiteral("%1%2%3%4").arg(src.x()).arg(src.y()).arg(dst.x()).arg(dst.y());
+    if (code > 0)
+        t += QLatin1Char('=') + QString::number(code);
+    return t;
+}
+
 } // namespace KQBocRules

@@ -5,6 +5,7 @@
 // live message of a broadcast goes, how an audience room takes the commentator's mode at
 // entry, and how far a bet may be placed.
 #include <QChar>
+#include <QPoint>
 #include <QString>
 #include <optional>
 
@@ -92,5 +93,9 @@ inline bool betOpenAt(int moves)
 // The audience's line of the commentator: caption + " :  " + nickname, then " ( level )"
 // when the user has a level text.
 QString commentatorLine(const QString& caption, const QString& nick, const QString& level);
+
+// A move as the board reports it to the test client: the source's and the destination's
+// coordinates run together, "=code" after them for a promotion (code above 0).
+QString moveText(const QPoint& src, const QPoint& dst, int code = 0);
 
 } // namespace KQBocRules

@@ -18,6 +18,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+#include <type_traits>
+
 // The commentator's requests to the server (the room number first; the promotion code of
 // a chess variation move, -1 for none).
 class IKQBocSend
@@ -52,6 +56,11 @@ class TKQChessBocBeanSend : public IKQChessBocRoomSend
 {
 public:
     explicit TKQChessBocBeanSend(Bean& bean) : m_bean(bean) {}
+    // The requests through bean, none without one.
+    static std::unique_ptr<IKQChessBocRoomSend> of(Bean* bean)
+    {
+        return bean ? std::make_unique<TKQChessBocBeanSend>(*bean) : nullptr;
+    }
     void boc_ChgSts(qint32 rmid, qint32 mode, qint32 stidx) override { m_bean.bocChangeState(rmid, mode, stidx); }
     void boc_GoStep(qint32 rmid, const QPoint& src, const QPoint& dst, qint32 code) override
     {
@@ -86,16 +95,28 @@ struct KQBocMark
     bool operator==(const KQBocMark&) const = default;
 };
 
-// The board operations both commentary boards stand on.
-template <class Move>
-class TKQChessBocBoardOps
+// What both commentary boards keep besides their moves, the board operations they stand
+// on, and how they step through the live record, whatever the game's move.
+class TKQChessBocCourse
 {
 public:
-    virtual ~TKQChessBocBoardOps() = default;
+    virtual ~TKQChessBocCourse() = default;
+
+    int Index_QPStep = -1; // record moves on the board
+    int Boc_Mode = KQBocMode::None;
+    QList<KQBocMark> Add_Marks;
+    int VRGM_REGCT = 0; // live take-backs during a study
+
+    // The marks drawn again (in a study only).
+    void to_PaintAddMark()
+    {
+        if (Boc_Mode != KQBocMode::Study)
+            return;
+        for (const KQBocMark& m : Add_Marks)
+            bd_DrawMark(m);
+    }
 
 protected:
-    // A move on the board; false when the rules refuse it.
-    virtual bool bd_Play(const Move& mv, bool painted) = 0;
     virtual bool bd_Back(bool painted) = 0;
     // The board cleared and set to the opening, repainted without marks.
     virtual void bd_ToOpening() = 0;
@@ -106,60 +127,40 @@ protected:
     virtual void bd_Repaint() = 0;
     virtual void bd_DrawMark(const KQBocMark& mark) = 0;
     virtual void bd_ClearMarks() = 0;
-};
+    // The live record's length, and its move i played on the board.
+    virtual int record_Size() const = 0;
+    virtual void record_Play(int i, bool painted) = 0;
 
-// What both commentary boards keep and how both step through the live record.
-template <class Move>
-class TKQChessBocRecord : public TKQChessBocBoardOps<Move>
-{
-public:
-    QList<Move> Manul_Moves; // the live record
-    int Index_QPStep = -1;   // record moves on the board
-    int Boc_Mode = KQBocMode::None;
-    QList<Move> St_AddMoves; // the study's moves
-    QList<KQBocMark> Add_Marks;
-    int VRGM_REGCT = 0; // live take-backs during a study
-
-    // The marks drawn again (in a study only).
-    void to_PaintAddMark()
-    {
-        if (Boc_Mode != KQBocMode::Study)
-            return;
-        for (const KQBocMark& m : Add_Marks)
-            this->bd_DrawMark(m);
-    }
-
-protected:
     void repaint()
     {
-        this->bd_Repaint();
+        bd_Repaint();
         to_PaintAddMark();
     }
-    bool canForward() const { return Index_QPStep >= 0 && Index_QPStep < Manul_Moves.size(); }
+    bool canForward() const { return Index_QPStep >= 0 && Index_QPStep < record_Size(); }
     // Record steps; false when there is nothing to do.
     bool qp_GoNext()
     {
         if (!canForward())
             return false;
-        this->bd_Play(Manul_Moves.at(Index_QPStep++), true);
+        record_Play(Index_QPStep++, true);
         return true;
     }
     bool qp_GoNext5() { return forward(5); }
-    bool qp_GoEnd() { return forward(int(Manul_Moves.size())); }
+    bool qp_GoEnd() { return forward(record_Size()); }
     bool qp_BackOne()
     {
-        if (Manul_Moves.isEmpty() || Index_QPStep <= 0)
+        if (record_Size() == 0 || Index_QPStep <= 0)
             return false;
-        this->bd_Back(true);
+        bd_Back(true);
         --Index_QPStep;
         return true;
     }
     bool qp_BackFive()
     {
-        if (Manul_Moves.isEmpty() || Index_QPStep <= 0)
+        if (record_Size() == 0 || Index_QPStep <= 0)
             return false;
         for (int i = 0; i < 5 && Index_QPStep > 0; ++i) {
-            this->bd_Back(false);
+            bd_Back(false);
             --Index_QPStep;
         }
         repaint();
@@ -167,10 +168,10 @@ protected:
     }
     bool qp_BackStart()
     {
-        if (Manul_Moves.isEmpty() || Index_QPStep <= 0)
+        if (record_Size() == 0 || Index_QPStep <= 0)
             return false;
         Index_QPStep = 0;
-        this->bd_ToRecordStart();
+        bd_ToRecordStart();
         return true;
     }
     // Record moves taken back one by one with painting while the board shows more than n
@@ -178,7 +179,7 @@ protected:
     void back_To(int n)
     {
         while (Index_QPStep > n && Index_QPStep > 0) {
-            this->bd_Back(true);
+            bd_Back(true);
             --Index_QPStep;
         }
     }
@@ -193,10 +194,52 @@ private:
     {
         if (!canForward())
             return false;
-        for (int i = 0; i < most && Index_QPStep < Manul_Moves.size(); ++i)
-            this->bd_Play(Manul_Moves.at(Index_QPStep++), false);
+        for (int i = 0; i < most && Index_QPStep < record_Size(); ++i)
+            record_Play(Index_QPStep++, false);
         repaint();
         return true;
+    }
+};
+
+// What both commentary boards keep of a game's moves.
+template <class Move>
+class TKQChessBocRecord : public TKQChessBocCourse
+{
+public:
+    QList<Move> Manul_Moves; // the live record
+    QList<Move> St_AddMoves; // the study's moves
+
+protected:
+    // A move on the board; false when the rules refuse it.
+    virtual bool bd_Play(const Move& mv, bool painted) = 0;
+    int record_Size() const override { return int(Manul_Moves.size()); }
+    void record_Play(int i, bool painted) override { bd_Play(Manul_Moves.at(i), painted); }
+
+    // The live game's last move taken off the record. Following the game (Live) the board
+    // takes it back too; a study counts it for the study's end; browsing (browsing: a mode
+    // that follows the record's end) the board takes it back where it stood one past the
+    // new end, and comes to that end unless it stood before it.
+    enum class LiveBack { None, Followed, Reached, Kept };
+    LiveBack back_LiveMove(bool browsing)
+    {
+        if (Manul_Moves.isEmpty())
+            return LiveBack::None;
+        Manul_Moves.removeLast();
+        const int n = record_Size();
+        if (Boc_Mode == KQBocMode::Study) {
+            ++VRGM_REGCT;
+            return LiveBack::Kept;
+        }
+        const bool live = Boc_Mode == KQBocMode::Live;
+        if (!live && !browsing)
+            return LiveBack::Kept;
+        VRGM_REGCT = 0;
+        if (!live && Index_QPStep < n)
+            return LiveBack::Kept;
+        if (live ? Index_QPStep > n : Index_QPStep == n + 1)
+            this->bd_Back(true);
+        Index_QPStep = n;
+        return live ? LiveBack::Followed : LiveBack::Reached;
     }
 };
 
@@ -210,15 +253,12 @@ public:
     // The way to the server; nothing is sent without one.
     IKQBocSend* Trs_Send = nullptr;
     qint32 Boc_RoomID = 0;
+    // The messages of a variation move that ends the game (a language key).
+    std::function<void(const QString& key)> onMessage;
 
     using Base = TKQChessBocRecord<Move>;
-    using Base::Add_Marks;
-    using Base::Boc_Mode;
-    using Base::Index_QPStep;
     using Base::Manul_Moves;
     using Base::St_AddMoves;
-    using Base::to_PaintAddMark;
-    using Base::VRGM_REGCT;
     int Index_StdStep = -1; // variation moves on the board
     bool Is_AddMark = false;
     int gm_now_mode = KQBocGame::NotStarted;
@@ -227,7 +267,7 @@ public:
     {
         gm_now_mode = gmmode;
         if (gmmode == KQBocGame::NotStarted) {
-            Boc_Mode = KQBocMode::None;
+            this->Boc_Mode = KQBocMode::None;
             return;
         }
         net_RmGoStart();
@@ -238,20 +278,20 @@ public:
                 this->bd_Play(mv, false);
             this->bd_Repaint();
         }
-        Index_QPStep = int(Manul_Moves.size());
+        this->Index_QPStep = int(Manul_Moves.size());
     }
 
     void net_RmGoStart()
     {
         this->bd_ToOpening();
-        Boc_Mode = KQBocMode::Live;
+        this->Boc_Mode = KQBocMode::Live;
         Is_AddMark = false;
-        Index_QPStep = 0;
+        this->Index_QPStep = 0;
         Index_StdStep = 0;
-        Add_Marks.clear();
+        this->Add_Marks.clear();
         St_AddMoves.clear();
         Manul_Moves.clear();
-        VRGM_REGCT = 0;
+        this->VRGM_REGCT = 0;
         gm_now_mode = KQBocGame::Playing;
         after_StudyCleared();
     }
@@ -259,55 +299,32 @@ public:
     void net_RmGoStone(const Move& mv)
     {
         Manul_Moves.append(mv);
-        if (Boc_Mode == KQBocMode::Live)
+        if (this->Boc_Mode == KQBocMode::Live)
             doqp_goNext(false);
     }
 
     void net_RmRegret()
     {
-        if (Manul_Moves.isEmpty())
+        if (this->back_LiveMove(this->Boc_Mode == KQBocMode::Replay) != Base::LiveBack::Reached)
             return;
-        Manul_Moves.removeLast();
-        const int n = int(Manul_Moves.size());
-        switch (Boc_Mode) {
-        case KQBocMode::Live:
-            if (Index_QPStep > n)
-                this->bd_Back(true);
-            Index_QPStep = n;
-            VRGM_REGCT = 0;
-            break;
-        case KQBocMode::Replay:
-            VRGM_REGCT = 0;
-            if (Index_QPStep < n)
-                return;
-            if (Index_QPStep == n + 1)
-                this->bd_Back(true);
-            Index_QPStep = n;
-            Boc_Mode = KQBocMode::Live;
-            send([&](IKQBocSend& s) { s.boc_ChgSts(Boc_RoomID, KQBocMode::Live, n); });
-            break;
-        case KQBocMode::Study:
-            ++VRGM_REGCT;
-            break;
-        default:
-            break;
-        }
+        this->Boc_Mode = KQBocMode::Live;
+        send([&](IKQBocSend& s) { s.boc_ChgSts(Boc_RoomID, KQBocMode::Live, this->Index_QPStep); });
     }
 
     // ---- navigation ----
     int doqp_goStart()
     {
-        if (Boc_Mode == KQBocMode::Study) {
+        if (this->Boc_Mode == KQBocMode::Study) {
             if (!std_BackStart())
                 return -1;
             send([&](IKQBocSend& s) { s.boc_BkSt(Boc_RoomID); });
             return -1;
         }
-        if (!browsing() || !qp_BackStart())
+        if (!browsing() || !this->qp_BackStart())
             return -1;
         send([&](IKQBocSend& s) { s.boc_BkSt(Boc_RoomID); });
         to_Replay();
-        return Index_QPStep;
+        return this->Index_QPStep;
     }
     int doqp_goPres5()
     {
@@ -317,52 +334,52 @@ public:
 
     int doqp_goNext(bool sdnet)
     {
-        if (!browsing() || !canForward())
+        if (!browsing() || !this->canForward())
             return -1;
-        this->bd_Play(Manul_Moves.at(Index_QPStep), true);
-        ++Index_QPStep;
-        if (sdnet && Boc_Mode == KQBocMode::Replay) {
+        this->bd_Play(Manul_Moves.at(this->Index_QPStep), true);
+        ++this->Index_QPStep;
+        if (sdnet && this->Boc_Mode == KQBocMode::Replay) {
             if (!to_LiveAtEnd())
-                send([&](IKQBocSend& s) { s.boc_GNOne(Boc_RoomID, Index_QPStep); });
+                send([&](IKQBocSend& s) { s.boc_GNOne(Boc_RoomID, this->Index_QPStep); });
         }
-        return Index_QPStep;
+        return this->Index_QPStep;
     }
     int doqp_goNext5()
     {
-        if (!browsing() || !qp_GoNext5())
+        if (!browsing() || !this->qp_GoNext5())
             return -1;
-        if (Boc_Mode == KQBocMode::Replay && !to_LiveAtEnd())
-            send([&](IKQBocSend& s) { s.boc_GN5(Boc_RoomID, Index_QPStep); });
-        return Index_QPStep;
+        if (this->Boc_Mode == KQBocMode::Replay && !to_LiveAtEnd())
+            send([&](IKQBocSend& s) { s.boc_GN5(Boc_RoomID, this->Index_QPStep); });
+        return this->Index_QPStep;
     }
     int doqp_goEnd()
     {
-        if (!browsing() || !qp_GoEnd())
+        if (!browsing() || !this->qp_GoEnd())
             return -1;
-        if (Boc_Mode == KQBocMode::Replay)
+        if (this->Boc_Mode == KQBocMode::Replay)
             to_LiveAtEnd();
-        return Index_QPStep;
+        return this->Index_QPStep;
     }
 
     // ---- the study ----
     bool set_ToStudy(bool isstdy) { return isstdy ? begin_Study() : end_Study(); }
     bool set_MoadToAdd(bool isadd)
     {
-        if (Boc_Mode != KQBocMode::Study || Is_AddMark == isadd)
+        if (this->Boc_Mode != KQBocMode::Study || Is_AddMark == isadd)
             return false;
         Is_AddMark = isadd;
         return true;
     }
     void rmw_clrAllMark()
     {
-        if (Boc_Mode == KQBocMode::Study)
+        if (this->Boc_Mode == KQBocMode::Study)
             clear_AddMark(true);
     }
     bool clear_AddMark(bool netsdmsg)
     {
-        if (Add_Marks.isEmpty())
+        if (this->Add_Marks.isEmpty())
             return false;
-        Add_Marks.clear();
+        this->Add_Marks.clear();
         this->bd_ClearMarks();
         if (netsdmsg)
             send([&](IKQBocSend& s) { s.boc_ClrMark(Boc_RoomID); });
@@ -371,10 +388,10 @@ public:
     // A letter mark at a board point: A to Z in placing order, a 27th refused.
     bool add_ChrMark(const QPoint& pt)
     {
-        if (Boc_Mode != KQBocMode::Study || Add_Marks.size() >= kMaxMarks)
+        if (this->Boc_Mode != KQBocMode::Study || this->Add_Marks.size() >= kMaxMarks)
             return false;
-        const KQBocMark mark{pt, QString(QChar(char16_t(u'A' + Add_Marks.size())))};
-        Add_Marks.append(mark);
+        const KQBocMark mark{pt, QString(QChar(char16_t(u'A' + this->Add_Marks.size())))};
+        this->Add_Marks.append(mark);
         this->bd_DrawMark(mark);
         send([&](IKQBocSend& s) { s.boc_AddMark(Boc_RoomID, mark.text, pt.x(), pt.y()); });
         return true;
@@ -394,37 +411,27 @@ protected:
     virtual void after_StudyCleared() = 0;
 
 private:
-    using Base::back_Live;
-    using Base::back_To;
-    using Base::canForward;
-    using Base::qp_BackFive;
-    using Base::qp_BackOne;
-    using Base::qp_BackStart;
-    using Base::qp_GoEnd;
-    using Base::qp_GoNext5;
-    using Base::repaint;
-
     template <class F>
     void send(F f)
     {
         if (Trs_Send)
             f(*Trs_Send);
     }
-    bool browsing() const { return Boc_Mode == KQBocMode::Live || Boc_Mode == KQBocMode::Replay; }
+    bool browsing() const { return this->Boc_Mode == KQBocMode::Live || this->Boc_Mode == KQBocMode::Replay; }
     void to_Replay()
     {
-        if (Boc_Mode == KQBocMode::Live) {
-            Boc_Mode = KQBocMode::Replay;
-            send([&](IKQBocSend& s) { s.boc_ChgSts(Boc_RoomID, KQBocMode::Replay, Index_QPStep); });
+        if (this->Boc_Mode == KQBocMode::Live) {
+            this->Boc_Mode = KQBocMode::Replay;
+            send([&](IKQBocSend& s) { s.boc_ChgSts(Boc_RoomID, KQBocMode::Replay, this->Index_QPStep); });
         }
     }
     // While replaying, at the record's end the board follows the live game again.
     bool to_LiveAtEnd()
     {
-        if (Index_QPStep < Manul_Moves.size())
+        if (this->Index_QPStep < Manul_Moves.size())
             return false;
-        Boc_Mode = KQBocMode::Live;
-        send([&](IKQBocSend& s) { s.boc_ChgSts(Boc_RoomID, KQBocMode::Live, Index_QPStep); });
+        this->Boc_Mode = KQBocMode::Live;
+        send([&](IKQBocSend& s) { s.boc_ChgSts(Boc_RoomID, KQBocMode::Live, this->Index_QPStep); });
         return true;
     }
     int back(bool (TKQChessBocCommentator::*study)(), bool (TKQChessBocCommentator::*record)(), bool five)
@@ -432,12 +439,12 @@ private:
         auto tell = [&] {
             send([&](IKQBocSend& s) {
                 if (five)
-                    s.boc_Bk5(Boc_RoomID, Index_QPStep);
+                    s.boc_Bk5(Boc_RoomID, this->Index_QPStep);
                 else
-                    s.boc_BkOne(Boc_RoomID, Index_QPStep);
+                    s.boc_BkOne(Boc_RoomID, this->Index_QPStep);
             });
         };
-        if (Boc_Mode == KQBocMode::Study) {
+        if (this->Boc_Mode == KQBocMode::Study) {
             if ((this->*study)())
                 tell();
             return -1;
@@ -446,7 +453,7 @@ private:
             return -1;
         tell();
         to_Replay();
-        return Index_QPStep;
+        return this->Index_QPStep;
     }
 
     bool std_BackOne()
@@ -467,7 +474,7 @@ private:
             this->bd_Back(false);
             St_AddMoves.removeLast();
         }
-        repaint();
+        this->repaint();
         return true;
     }
     bool std_BackStart()
@@ -478,7 +485,7 @@ private:
             this->bd_Back(false);
         Index_StdStep = 0;
         St_AddMoves.clear();
-        repaint();
+        this->repaint();
         return true;
     }
 
@@ -490,28 +497,28 @@ private:
         clear_AddMark(false);
         study_Begins();
         Index_StdStep = 0;
-        Boc_Mode = KQBocMode::Study;
-        send([&](IKQBocSend& s) { s.boc_ChgSts(Boc_RoomID, KQBocMode::Study, Index_QPStep); });
+        this->Boc_Mode = KQBocMode::Study;
+        send([&](IKQBocSend& s) { s.boc_ChgSts(Boc_RoomID, KQBocMode::Study, this->Index_QPStep); });
         return true;
     }
     bool end_Study()
     {
-        if (Boc_Mode != KQBocMode::Study)
+        if (this->Boc_Mode != KQBocMode::Study)
             return false;
         clear_AddMark(false);
         std_BackStart();
         const int n = int(Manul_Moves.size());
-        const int target = qMin(Index_QPStep, n);
-        back_Live(VRGM_REGCT);
-        VRGM_REGCT = 0;
-        Boc_Mode = target < n ? KQBocMode::Replay : KQBocMode::Live;
-        while (Index_QPStep < target)
+        const int target = qMin(this->Index_QPStep, n);
+        this->back_Live(this->VRGM_REGCT);
+        this->VRGM_REGCT = 0;
+        this->Boc_Mode = target < n ? KQBocMode::Replay : KQBocMode::Live;
+        while (this->Index_QPStep < target)
             doqp_goNext(false);
-        back_To(target);
+        this->back_To(target);
         Is_AddMark = false;
         Index_StdStep = 0;
         after_StudyCleared();
-        send([&](IKQBocSend& s) { s.boc_ChgSts(Boc_RoomID, Boc_Mode, Index_QPStep); });
+        send([&](IKQBocSend& s) { s.boc_ChgSts(Boc_RoomID, this->Boc_Mode, this->Index_QPStep); });
         return true;
     }
 };
@@ -522,34 +529,29 @@ class TKQChessBocAudience : public TKQChessBocRecord<Move>
 {
 public:
     using Base = TKQChessBocRecord<Move>;
-    using Base::Add_Marks;
-    using Base::Boc_Mode;
-    using Base::Index_QPStep;
     using Base::Manul_Moves;
     using Base::St_AddMoves;
-    using Base::to_PaintAddMark;
-    using Base::VRGM_REGCT;
-    int RMW_MODE = KQBocMode::None; // the commentator's mode as last told (Boc_Mode: what the board shows)
+    int RMW_MODE = KQBocMode::None; // the commentator's mode as last told (this->Boc_Mode: what the board shows)
     int StdIdx_Mng = -1;            // the commentator's record position
 
     void set_MngIniInfo(bool gmisstart, int mngmode, int mngstidx, const QList<Move>& strec,
                         const QList<Move>& stdymoves, const QList<KQBocMark>& marks)
     {
         if (!gmisstart) {
-            Boc_Mode = RMW_MODE = KQBocMode::None;
+            this->Boc_Mode = RMW_MODE = KQBocMode::None;
             return;
         }
         this->bd_ToOpening();
         this->bd_ClearMarks();
-        Add_Marks.clear();
+        this->Add_Marks.clear();
         St_AddMoves.clear();
         Manul_Moves = strec;
-        Boc_Mode = RMW_MODE = mngmode;
+        this->Boc_Mode = RMW_MODE = mngmode;
         StdIdx_Mng = mngstidx;
-        Index_QPStep = 0;
+        this->Index_QPStep = 0;
         if (atEnd(mngmode)) {
             StdIdx_Mng = int(strec.size());
-            qp_GoEnd();
+            this->qp_GoEnd();
             return;
         }
         qp_GoToIdx(mngstidx);
@@ -560,7 +562,7 @@ public:
             this->bd_Play(mv, true);
         }
         for (const KQBocMark& m : marks) {
-            Add_Marks.append(m);
+            this->Add_Marks.append(m);
             this->bd_DrawMark(m);
         }
     }
@@ -569,88 +571,64 @@ public:
     {
         this->bd_ToOpening();
         this->bd_ClearMarks();
-        Index_QPStep = 0;
+        this->Index_QPStep = 0;
         StdIdx_Mng = 0;
-        Add_Marks.clear();
+        this->Add_Marks.clear();
         St_AddMoves.clear();
         Manul_Moves.clear();
-        VRGM_REGCT = 0;
-        Boc_Mode = RMW_MODE = KQBocMode::Live;
+        this->VRGM_REGCT = 0;
+        this->Boc_Mode = RMW_MODE = KQBocMode::Live;
     }
     void net_RmGoStone(const Move& mv)
     {
         Manul_Moves.append(mv);
-        if (Boc_Mode == KQBocMode::Live)
-            qp_GoNext();
+        if (this->Boc_Mode == KQBocMode::Live)
+            this->qp_GoNext();
         if (RMW_MODE == KQBocMode::Live)
             StdIdx_Mng = int(Manul_Moves.size());
     }
     void net_RmRegret()
     {
-        if (Manul_Moves.isEmpty())
-            return;
-        Manul_Moves.removeLast();
-        const int n = int(Manul_Moves.size());
-        switch (Boc_Mode) {
-        case KQBocMode::Live:
-            VRGM_REGCT = 0;
-            if (Index_QPStep > n)
-                this->bd_Back(true);
-            Index_QPStep = StdIdx_Mng = n;
-            break;
-        case KQBocMode::Replay:
-        case KQBocMode::SelfBrowse:
-            VRGM_REGCT = 0;
-            if (Index_QPStep < n)
-                break;
-            if (Index_QPStep == n + 1)
-                this->bd_Back(true);
-            Index_QPStep = n;
-            if (Boc_Mode == KQBocMode::Replay) {
-                StdIdx_Mng = n;
-                Boc_Mode = KQBocMode::Live;
-            }
-            break;
-        case KQBocMode::Study:
-            ++VRGM_REGCT;
-            break;
-        default:
-            break;
+        const bool replay = this->Boc_Mode == KQBocMode::Replay;
+        const auto r = this->back_LiveMove(replay || this->Boc_Mode == KQBocMode::SelfBrowse);
+        if (r == Base::LiveBack::Followed || (r == Base::LiveBack::Reached && replay)) {
+            StdIdx_Mng = this->Index_QPStep;
+            this->Boc_Mode = KQBocMode::Live;
         }
     }
 
     // ---- the commentator's steps as relayed ----
     int rmw_change_mode(int resmode, int mngstidx)
     {
-        if (Boc_Mode == KQBocMode::None)
+        if (this->Boc_Mode == KQBocMode::None)
             return 0;
         RMW_MODE = resmode;
         StdIdx_Mng = mngstidx;
         const int k = int(St_AddMoves.size());
         St_AddMoves.clear();
-        Add_Marks.clear();
-        if (Boc_Mode == KQBocMode::SelfBrowse)
+        this->Add_Marks.clear();
+        if (this->Boc_Mode == KQBocMode::SelfBrowse)
             return 0;
         this->bd_ClearMarks();
-        if (Boc_Mode == KQBocMode::Study) {
+        if (this->Boc_Mode == KQBocMode::Study) {
             for (int i = 0; i < k; ++i)
                 this->bd_Back(true);
-            back_Live(VRGM_REGCT);
-            VRGM_REGCT = 0;
-            while (Index_QPStep < mngstidx && qp_GoNext()) {
+            this->back_Live(this->VRGM_REGCT);
+            this->VRGM_REGCT = 0;
+            while (this->Index_QPStep < mngstidx && this->qp_GoNext()) {
             }
-            back_To(mngstidx);
+            this->back_To(mngstidx);
         }
-        Boc_Mode = RMW_MODE;
-        if (atEnd(Boc_Mode)) {
+        this->Boc_Mode = RMW_MODE;
+        if (atEnd(this->Boc_Mode)) {
             const int n = int(Manul_Moves.size());
-            if (Index_QPStep <= n)
-                qp_GoEnd();
+            if (this->Index_QPStep <= n)
+                this->qp_GoEnd();
             else
-                back_To(n);
-            Index_QPStep = n;
+                this->back_To(n);
+            this->Index_QPStep = n;
         }
-        repaint();
+        this->repaint();
         return 0;
     }
     int rmw_go_Next(int mngstidx) { return relayForward(mngstidx, &TKQChessBocAudience::qp_GoNext); }
@@ -666,9 +644,9 @@ public:
     }
     int rmw_go_Start()
     {
-        if (Boc_Mode == KQBocMode::None)
+        if (this->Boc_Mode == KQBocMode::None)
             return -1;
-        if (Boc_Mode == KQBocMode::SelfBrowse) {
+        if (this->Boc_Mode == KQBocMode::SelfBrowse) {
             if (RMW_MODE != KQBocMode::Study)
                 StdIdx_Mng = 0;
             St_AddMoves.clear();
@@ -679,12 +657,12 @@ public:
             return -1;
         }
         StdIdx_Mng = 0;
-        return qp_BackStart() ? Index_QPStep : -1;
+        return this->qp_BackStart() ? this->Index_QPStep : -1;
     }
     int rmw_sty_AddStone(const Move& mv)
     {
         St_AddMoves.append(mv);
-        if (Boc_Mode == KQBocMode::SelfBrowse)
+        if (this->Boc_Mode == KQBocMode::SelfBrowse)
             return 0;
         this->bd_Play(mv, true);
         return 1;
@@ -692,22 +670,22 @@ public:
     int rmw_sty_AddMark(const QPoint& pt, const QString& letter)
     {
         const KQBocMark mark{pt, letter};
-        Add_Marks.append(mark);
-        if (Boc_Mode == KQBocMode::SelfBrowse)
+        this->Add_Marks.append(mark);
+        if (this->Boc_Mode == KQBocMode::SelfBrowse)
             return 0;
         this->bd_DrawMark(mark);
         return 1;
     }
     int rmw_sty_ClearMark()
     {
-        clear_AddMark(Boc_Mode != KQBocMode::SelfBrowse);
+        clear_AddMark(this->Boc_Mode != KQBocMode::SelfBrowse);
         return 0;
     }
     bool clear_AddMark(bool needrepaint)
     {
-        if (Add_Marks.isEmpty())
+        if (this->Add_Marks.isEmpty())
             return false;
-        Add_Marks.clear();
+        this->Add_Marks.clear();
         if (needrepaint)
             this->bd_ClearMarks();
         return true;
@@ -725,60 +703,50 @@ public:
     // marks leave the board with it.
     bool to_LkOnGmQPMode()
     {
-        if (Boc_Mode == KQBocMode::None || Boc_Mode == KQBocMode::SelfBrowse)
+        if (this->Boc_Mode == KQBocMode::None || this->Boc_Mode == KQBocMode::SelfBrowse)
             return false;
-        Boc_Mode = KQBocMode::SelfBrowse;
+        this->Boc_Mode = KQBocMode::SelfBrowse;
         this->bd_ClearMarks();
-        Index_QPStep = 0;
+        this->Index_QPStep = 0;
         this->bd_ToRecordStart();
         return true;
     }
     bool to_RefreshWithTeacher()
     {
-        if (Boc_Mode != KQBocMode::SelfBrowse)
+        if (this->Boc_Mode != KQBocMode::SelfBrowse)
             return false;
-        Boc_Mode = RMW_MODE;
-        if (atEnd(Boc_Mode)) {
-            qp_GoEnd();
+        this->Boc_Mode = RMW_MODE;
+        if (atEnd(this->Boc_Mode)) {
+            this->qp_GoEnd();
             return true;
         }
         qp_GoToIdx(StdIdx_Mng);
-        if (Boc_Mode == KQBocMode::Study) {
+        if (this->Boc_Mode == KQBocMode::Study) {
             for (const Move& mv : St_AddMoves)
                 this->bd_Play(mv, true);
-            to_PaintAddMark();
+            this->to_PaintAddMark();
         }
         return true;
     }
 
 private:
-    using Base::back_Live;
-    using Base::back_To;
-    using Base::qp_BackFive;
-    using Base::qp_BackOne;
-    using Base::qp_BackStart;
-    using Base::qp_GoEnd;
-    using Base::qp_GoNext;
-    using Base::qp_GoNext5;
-    using Base::repaint;
-
     static bool atEnd(int mode) { return mode == KQBocMode::Live || mode == KQBocMode::Over; }
 
     int relayForward(int mngstidx, bool (TKQChessBocAudience::*step)())
     {
-        if (Boc_Mode == KQBocMode::None)
+        if (this->Boc_Mode == KQBocMode::None)
             return -1;
         StdIdx_Mng = mngstidx;
-        if (Boc_Mode == KQBocMode::SelfBrowse)
+        if (this->Boc_Mode == KQBocMode::SelfBrowse)
             return -1;
-        return (this->*step)() ? Index_QPStep : -1;
+        return (this->*step)() ? this->Index_QPStep : -1;
     }
     int relayBack(int mngstidx, int count, bool (TKQChessBocAudience::*study)(), bool (TKQChessBocAudience::*record)())
     {
         StdIdx_Mng = mngstidx;
-        if (Boc_Mode == KQBocMode::None)
+        if (this->Boc_Mode == KQBocMode::None)
             return -1;
-        if (Boc_Mode == KQBocMode::SelfBrowse) {
+        if (this->Boc_Mode == KQBocMode::SelfBrowse) {
             for (int i = 0; i < count && !St_AddMoves.isEmpty(); ++i)
                 St_AddMoves.removeLast();
             return -1;
@@ -787,27 +755,27 @@ private:
             (this->*study)();
             return -1;
         }
-        return (this->*record)() ? Index_QPStep : -1;
+        return (this->*record)() ? this->Index_QPStep : -1;
     }
     int cli(bool (TKQChessBocAudience::*step)())
     {
-        if (Boc_Mode != KQBocMode::SelfBrowse)
+        if (this->Boc_Mode != KQBocMode::SelfBrowse)
             return -1;
-        return (this->*step)() ? Index_QPStep : -1;
+        return (this->*step)() ? this->Index_QPStep : -1;
     }
 
     bool qp_GoToIdx(int n)
     {
-        if (Manul_Moves.isEmpty() || n < 0 || n == Index_QPStep)
+        if (Manul_Moves.isEmpty() || n < 0 || n == this->Index_QPStep)
             return false;
         n = qMin(n, int(Manul_Moves.size()));
-        while (Index_QPStep < n)
-            this->bd_Play(Manul_Moves.at(Index_QPStep++), false);
-        while (Index_QPStep > n) {
+        while (this->Index_QPStep < n)
+            this->bd_Play(Manul_Moves.at(this->Index_QPStep++), false);
+        while (this->Index_QPStep > n) {
             this->bd_Back(false);
-            --Index_QPStep;
+            --this->Index_QPStep;
         }
-        repaint();
+        this->repaint();
         return true;
     }
     bool std_BackOne()
@@ -826,7 +794,7 @@ private:
             this->bd_Back(false);
             St_AddMoves.removeLast();
         }
-        repaint();
+        this->repaint();
         return true;
     }
     bool std_BackStart()
@@ -836,7 +804,74 @@ private:
         for (qsizetype i = 0; i < St_AddMoves.size(); ++i)
             this->bd_Back(false);
         St_AddMoves.clear();
-        repaint();
+        this->repaint();
         return true;
     }
+};
+
+class QWidget;
+class TKQGoResourceMIX;
+
+// Relayed marks of the wire (a text and a point each) as board marks; a mark without
+// text is left out.
+template <class MarkList>
+QList<KQBocMark> kqBocMarks(const MarkList& marks)
+{
+    QList<KQBocMark> out;
+    for (const auto& m : marks) {
+        if (const auto letter = KQBocRules::markLetter(m.mk_val))
+            out.append(KQBocMark{m.mk_pos, QString(*letter)});
+    }
+    return out;
+}
+
+// A commentary board of one game: the course Course (TKQChessBocCommentator or
+// TKQChessBocAudience of the game's move) on the game's board base Show, its board
+// operations by the game's board B: firstDown(board) (the first mover at the bottom),
+// play(board, move, painted), toOpening(board), toRecordStart(board) (no set-up pieces),
+// repaint(board) (the pieces and the last-move marks at the board's size),
+// markShown(board, point) (where a board point's mark is drawn) and CoordsKeepMarks (the
+// letter marks drawn again over new coordinates).
+template <class Show, class Course, class B>
+class TKQChessBocBoardOf : public Show, public Course
+{
+public:
+    using Move = typename B::Move;
+    using BocCourse = Course;
+
+    TKQChessBocBoardOf(QWidget* Owner, TKQGoResourceMIX* resmix) : Show(Owner, resmix) { B::firstDown(*this); }
+
+    // The room's number on the board (and on the commentator's requests).
+    void set_RoomID(qint32 rmid)
+    {
+        this->Room_ID = rmid;
+        if constexpr (std::is_same_v<Course, TKQChessBocCommentator<Move>>)
+            this->Boc_RoomID = rmid;
+    }
+
+    void to_ResizeBdSize()
+    {
+        B::repaint(*this);
+        this->to_PaintAddMark();
+    }
+    void to_PaintBoardCod()
+    {
+        Show::to_PaintBoardCod();
+        if constexpr (B::CoordsKeepMarks)
+            this->to_PaintAddMark();
+    }
+
+protected:
+    bool bd_Play(const Move& mv, bool painted) override { return B::play(*this, mv, painted); }
+    bool bd_Back(bool painted) override { return painted ? this->goBack_OneStepBase() : this->go_LogicBackOneStep(); }
+    void bd_ToOpening() override { B::toOpening(*this); }
+    void bd_ToRecordStart() override { B::toRecordStart(*this); }
+    int bd_HistoryLen() const override { return this->get_NowStoneIndex(); }
+    void bd_Repaint() override { B::repaint(*this); }
+    void bd_DrawMark(const KQBocMark& mark) override
+    {
+        const QPoint d = B::markShown(*this, mark.pos);
+        this->paint_ctrl->Draw_ChrMark(d.x(), d.y(), mark.text);
+    }
+    void bd_ClearMarks() override { this->paint_ctrl->clrDraw_ChrNumMarks(); }
 };

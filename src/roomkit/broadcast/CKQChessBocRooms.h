@@ -4,9 +4,11 @@
 //   Move, MoveList, MarkList; Small, Commentator, Audience (the three boards);
 //   Chess (the chess type); move(sx, sy, dx, dy, code); marks(list);
 //   firstCaption(L), secondCaption(L), roomCaption(L), levelText(user);
-//   smallMove(small, move); setSound(board, on); message(L, key);
-//   liveRecord(small, gameinfo, gamestate) (the live game's record texts, none before
-//   its first move); makeSend() (the requests through the game's bean, none without one);
+//   smallMove(small, move); setSound(board, on);
+//   head(record, gameinfo) (the first side's names and what else the game's record head
+//   takes beyond the second side, the result and the time), pgn(small, record) (the
+//   record's PGN text, empty where the game has none);
+//   makeSend() (the requests through the game's bean, none without one);
 //   moveText(move) (a move as the board's text for the test client's state);
 //   look (the rooms' set-up, TKQChessBocLook).
 // The commentator's room (type 5) shows the live game on the small board and lets the
@@ -32,6 +34,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The live game's record as the study dialog and a saved file take it: the record text,
 // and for chess the PGN text of the same moves.
@@ -87,9 +90,20 @@ public:
         }
         m_host.bocSaveRecord(G::Chess, rec->record, rec->pgn);
     }
+    // The live game's record with the game's head, none before its first move.
     std::optional<KQChessBocRecordTexts> liveRecord() const
     {
-        return G::liveRecord(*Mng_Small, Boc_GmInfo, gm_now_mode);
+        auto rec = Mng_Small->get_NowStdyDlgQPString();
+        if (!rec)
+            return std::nullopt;
+        const TKQChessBocGameInfo& g = Boc_GmInfo;
+        G::head(*rec, g);
+        rec->game_black = g.secondNick;
+        rec->game_blacklevel = g.secondLevel;
+        rec->game_result = g.result;
+        rec->game_alltime = QString::number(g.limitTime / 60);
+        const QString pgn = G::pgn(*Mng_Small, *rec);
+        return KQChessBocRecordTexts{rec->get_SaveQiPuString(), pgn};
     }
 
     // The live game: both boards and the diagram pane.
@@ -169,32 +183,13 @@ protected:
     virtual void board_Regret() = 0;
     // One of the six steps of the navigation bar by its button (start, back five, back one,
     // forward one, forward five, end); the pane follows a step that moved the board.
-    template <class F0, class F1, class F2, class F3, class F4, class F5>
-    void navStep(KQChessRecordPane::Nav n, F0 start, F1 pres5, F2 pres, F3 next, F4 next5, F5 end)
+    template <class... F>
+    void navStep(KQChessRecordPane::Nav n, F... steps)
     {
+        static_assert(sizeof...(F) == KQChessRecordPane::NavCount);
         int r = -1;
-        switch (n) {
-        case KQChessRecordPane::GoStart:
-            r = start();
-            break;
-        case KQChessRecordPane::GoPres5:
-            r = pres5();
-            break;
-        case KQChessRecordPane::GoPres:
-            r = pres();
-            break;
-        case KQChessRecordPane::GoNext:
-            r = next();
-            break;
-        case KQChessRecordPane::GoNext5:
-            r = next5();
-            break;
-        case KQChessRecordPane::GoEnd:
-            r = end();
-            break;
-        default:
-            break;
-        }
+        int i = 0;
+        ((r = i++ == n ? steps() : r), ...);
         if (r >= 0)
             chg_ShowStepIdx(r, false);
     }
@@ -203,38 +198,83 @@ protected:
     std::unique_ptr<IKQChessBocRoomSend> m_send;
 };
 
-template <class G>
-class TKQChessBocCommentatorRoom : public TKQChessBocGameRoom<G>
+// What both rooms of a game add for their commentary board Board (the commentator's or
+// the audience's, on the course Board::BocCourse) as a room of the kind Kind with the user
+// list Users: the board on the board panel, its relayout, coordinates and sound, the
+// commentary board's live game, and the rows of tools under the navigation bar.
+template <class G, class Board, KQRoomKind Kind, KQChessRoomUsers::Kind Users>
+class TKQChessBocBoardRoom : public TKQChessBocGameRoom<G>
 {
     using Base = TKQChessBocGameRoom<G>;
+
+public:
+    using Move = typename G::Move;
+    static constexpr KQRoomKind RoomType = Kind;
+
+    TKQChessBocBoardRoom(qint32 rmid, IKQChessBocHost& host, QWidget* parent)
+        : Base(rmid, Users, host, parent)
+        , Mng_VRBoc(std::make_unique<Board>(this->Panel_BDBase, host.bocResources()))
+    {
+        Mng_VRBoc->set_RoomID(rmid);
+        this->m_tools->onRelayout = [this] { Mng_VRBoc->to_ResizeBdSize(); };
+        this->m_tools->onCoord = [this] { Mng_VRBoc->to_PaintBoardCod(); };
+    }
+
+    KQRoomKind get_RoomType() const override { return RoomType; }
+    void set_StoneSoundAffect(bool issd) override { G::setSound(*Mng_VRBoc, issd); }
+    void reset_GoImg() override
+    {
+        Base::reset_GoImg();
+        Mng_VRBoc->to_ResizeBdSize();
+    }
+    Board* manager() const { return Mng_VRBoc.get(); }
+
+protected:
+    const TKQChessBocRecord<Move>& commentary() const override { return *Mng_VRBoc; }
+    QList<Move> boardHistory() const override { return Mng_VRBoc->the_board.play_history.stone_movs; }
+    void board_Start() override { Mng_VRBoc->net_RmGoStart(); }
+    void board_Move(const Move& mv) override { static_cast<typename Board::BocCourse&>(*Mng_VRBoc).net_RmGoStone(mv); }
+    void board_Regret() override { Mng_VRBoc->net_RmRegret(); }
+    // A new row of tools under the ones before it, and its layout.
+    std::pair<QWidget*, QHBoxLayout*> add_ToolsRow()
+    {
+        QWidget* tools = this->Panel_LeftBotmToolsBase;
+        auto* row = new QWidget(tools);
+        row->setObjectName(QStringLiteral("Panel_OpeTools"));
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(18, 0, 6, 4);
+        qobject_cast<QVBoxLayout*>(tools->layout())->addWidget(row);
+        return {row, h};
+    }
+
+    std::unique_ptr<Board> Mng_VRBoc;
+};
+
+template <class G>
+class TKQChessBocCommentatorRoom : public TKQChessBocBoardRoom<G, typename G::Commentator, KQRoomKind::Commentator,
+                                                               KQChessRoomUsers::Kind::Commentator>
+{
+    using Base =
+        TKQChessBocBoardRoom<G, typename G::Commentator, KQRoomKind::Commentator, KQChessRoomUsers::Kind::Commentator>;
+    using Base::Mng_VRBoc;
     using RP = KQChessRecordPane::Nav;
     static constexpr int kNoteLength = 300;
 
 public:
     using Move = typename G::Move;
     using MoveList = typename G::MoveList;
-    static constexpr KQRoomKind RoomType = KQRoomKind::Commentator;
 
-    TKQChessBocCommentatorRoom(qint32 rmid, IKQChessBocHost& host, QWidget* parent)
-        : Base(rmid, KQChessRoomUsers::Kind::Commentator, host, parent)
+    TKQChessBocCommentatorRoom(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr) : Base(rmid, host, parent)
     {
         const TKQGOLangDic& L = this->lang();
-        Mng_VRBoc = std::make_unique<typename G::Commentator>(this->Panel_BDBase, host.bocResources());
-        Mng_VRBoc->set_RoomID(rmid);
-        Mng_VRBoc->onMessage = [this](const QString& key) { this->m_host.bocMessage(G::message(this->lang(), key)); };
+        Mng_VRBoc->onMessage = [this](const QString& key) { this->m_host.bocMessage(message(this->lang(), key)); };
         Mng_VRBoc->Trs_Send = this->m_send.get();
-        this->m_tools->onRelayout = [this] { Mng_VRBoc->to_ResizeBdSize(); };
-        this->m_tools->onCoord = [this] { Mng_VRBoc->to_PaintBoardCod(); };
         this->m_nav->onStep = [this](RP n) { step(n); };
         this->m_nav->onStudy = [this] { to_Study(true); };
         this->m_nav->onRestore = [this] { to_Study(false); };
 
         // The study tools under the navigation bar.
-        QWidget* tools = this->Panel_LeftBotmToolsBase;
-        auto* row = new QWidget(tools);
-        row->setObjectName(QStringLiteral("Panel_OpeTools"));
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(18, 0, 6, 4);
+        const auto [row, h] = this->add_ToolsRow();
         ChkBox_Add = new QCheckBox(L.BOC_ADDCHART, row);
         ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
         Btn_ClearMark = this->makeButton(row, "Btn_ClearMark", L.CAP_CLEARMARK);
@@ -243,6 +283,7 @@ public:
         h->addWidget(Btn_ClearMark);
         h->addWidget(Btn_UpChange);
         h->addStretch(1);
+        QWidget* tools = this->Panel_LeftBotmToolsBase;
         auto* note = new QWidget(tools);
         auto* v = new QVBoxLayout(note);
         v->setContentsMargins(18, 0, 6, 4);
@@ -259,9 +300,7 @@ public:
         });
         v->addWidget(Label_VryDgmNoteCap);
         v->addWidget(Memo_GmVaryText);
-        auto* col = qobject_cast<QVBoxLayout*>(tools->layout());
-        col->addWidget(row);
-        col->addWidget(note);
+        qobject_cast<QVBoxLayout*>(tools->layout())->addWidget(note);
 
         QObject::connect(ChkBox_Add, &QCheckBox::toggled, this, [this](bool on) { Mng_VRBoc->set_MoadToAdd(on); });
         QObject::connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { Mng_VRBoc->rmw_clrAllMark(); });
@@ -288,14 +327,6 @@ public:
         set_OpeCtrlByMode();
     }
 
-    KQRoomKind get_RoomType() const override { return RoomType; }
-    void set_StoneSoundAffect(bool issd) override { G::setSound(*Mng_VRBoc, issd); }
-    void reset_GoImg() override
-    {
-        Base::reset_GoImg();
-        Mng_VRBoc->to_ResizeBdSize();
-    }
-    typename G::Commentator* manager() const { return Mng_VRBoc.get(); }
     // The commentary board's requests only (the tests' recorder).
     void set_Sender(IKQBocSend* send) { Mng_VRBoc->Trs_Send = send; }
 
@@ -366,16 +397,15 @@ public:
 protected:
     // The commentator's study dialog opens at the record's end (no jump).
     int studyJumpTo() const override { return -1; }
-    const TKQChessBocRecord<Move>& commentary() const override { return *Mng_VRBoc; }
-    QList<Move> boardHistory() const override { return Mng_VRBoc->the_board.play_history.stone_movs; }
-    void board_Start() override { Mng_VRBoc->net_RmGoStart(); }
-    void board_Move(const Move& mv) override
-    {
-        static_cast<TKQChessBocCommentator<Move>&>(*Mng_VRBoc).net_RmGoStone(mv);
-    }
-    void board_Regret() override { Mng_VRBoc->net_RmRegret(); }
 
 private:
+    // The text of a language key a variation move's end tells.
+    static QString message(const TKQGOLangDic& L, const QString& key)
+    {
+        if (key == QLatin1String("MSG_CHSKILLKING"))
+            return L.MSG_CHSKILLKING;
+        return key == QLatin1String("MSG_CHSBIHE") ? L.MSG_CHSBIHE : L.MSG_CHSKINGBEDD;
+    }
     void leave(bool isend)
     {
         if (this->m_send)
@@ -383,7 +413,6 @@ private:
         this->m_host.bocCloseRoom(this->get_RoomNum());
     }
 
-    std::unique_ptr<typename G::Commentator> Mng_VRBoc;
     QCheckBox* ChkBox_Add = nullptr;
     QPushButton *Btn_ClearMark = nullptr, *Btn_UpChange = nullptr;
     QPlainTextEdit* Memo_GmVaryText = nullptr;
@@ -393,32 +422,24 @@ private:
 };
 
 template <class G>
-class TKQChessBocAudienceRoom : public TKQChessBocGameRoom<G>
+class TKQChessBocAudienceRoom
+    : public TKQChessBocBoardRoom<G, typename G::Audience, KQRoomKind::Audience, KQChessRoomUsers::Kind::Audience>
 {
-    using Base = TKQChessBocGameRoom<G>;
+    using Base = TKQChessBocBoardRoom<G, typename G::Audience, KQRoomKind::Audience, KQChessRoomUsers::Kind::Audience>;
+    using Base::Mng_VRBoc;
     using RP = KQChessRecordPane::Nav;
 
 public:
     using Move = typename G::Move;
     using MoveList = typename G::MoveList;
     using MarkList = typename G::MarkList;
-    static constexpr KQRoomKind RoomType = KQRoomKind::Audience;
 
-    TKQChessBocAudienceRoom(qint32 rmid, IKQChessBocHost& host, QWidget* parent)
-        : Base(rmid, KQChessRoomUsers::Kind::Audience, host, parent)
+    TKQChessBocAudienceRoom(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr) : Base(rmid, host, parent)
     {
         const TKQGOLangDic& L = this->lang();
-        Mng_VRBoc = std::make_unique<typename G::Audience>(this->Panel_BDBase, host.bocResources());
-        Mng_VRBoc->Room_ID = rmid;
-        this->m_tools->onRelayout = [this] { Mng_VRBoc->to_ResizeBdSize(); };
-        this->m_tools->onCoord = [this] { Mng_VRBoc->to_PaintBoardCod(); };
         this->m_nav->onStep = [this](RP n) { cli_Step(n); };
 
-        QWidget* tools = this->Panel_LeftBotmToolsBase;
-        auto* row = new QWidget(tools);
-        row->setObjectName(QStringLiteral("Panel_OpeTools"));
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(18, 0, 6, 4);
+        const auto [row, h] = this->add_ToolsRow();
         Btn_RefreshWithRmOwner = this->makeButton(row, "Btn_RefreshWithRmOwner", L.BOC_LKONCAP);
         Label_BocMngUserInfo = new QLabel(row);
         Label_BocMngUserInfo->setObjectName(QStringLiteral("Label_BocMngUserInfo"));
@@ -431,7 +452,6 @@ public:
         } else {
             h->addWidget(Label_BocMngUserInfo, 1);
         }
-        qobject_cast<QVBoxLayout*>(tools->layout())->addWidget(row);
         this->skinButtons({this->m_tools->Btn_ShowTools, this->m_tools->Btn_ShowCodP, this->m_tools->Btn_FullScreenP});
 
         PMnu_BocStatus = new QMenu(this);
@@ -452,15 +472,6 @@ public:
         set_RmOwnerUser(nullptr);
         set_OpeCtrlByMode();
     }
-
-    KQRoomKind get_RoomType() const override { return RoomType; }
-    void set_StoneSoundAffect(bool issd) override { G::setSound(*Mng_VRBoc, issd); }
-    void reset_GoImg() override
-    {
-        Base::reset_GoImg();
-        Mng_VRBoc->to_ResizeBdSize();
-    }
-    typename G::Audience* manager() const { return Mng_VRBoc.get(); }
 
     void ini_FstSetInfo(qint32 rlrmid, const TKQChessBocGameInfo& gminfo, qint32 gmode, const MoveList& stlist,
                         const QList<TKQZerinSmcDgm>& vylist, const QStringList& uslist, const QString& bcmngusid,
@@ -594,11 +605,6 @@ public:
     QString Usid_RmOwner;
 
 protected:
-    const TKQChessBocRecord<Move>& commentary() const override { return *Mng_VRBoc; }
-    QList<Move> boardHistory() const override { return Mng_VRBoc->the_board.play_history.stone_movs; }
-    void board_Start() override { Mng_VRBoc->net_RmGoStart(); }
-    void board_Move(const Move& mv) override { static_cast<TKQChessBocAudience<Move>&>(*Mng_VRBoc).net_RmGoStone(mv); }
-    void board_Regret() override { Mng_VRBoc->net_RmRegret(); }
     int studyJumpTo() const override
     {
         return Mng_VRBoc->Boc_Mode == KQBocMode::SelfBrowse ? Mng_VRBoc->Index_QPStep : -1;
@@ -620,7 +626,6 @@ private:
     }
     bool repeats() const { return this->m_host.bocRepeatsCommentator(); }
 
-    std::unique_ptr<typename G::Audience> Mng_VRBoc;
     QPushButton* Btn_RefreshWithRmOwner = nullptr;
     QLabel* Label_BocMngUserInfo = nullptr;
     QMenu* PMnu_BocStatus = nullptr;

@@ -14,6 +14,8 @@
 // get_SaveQiPuString, set_QiPuAttrInfo, set_AddStList, set_AddMarkList, set_StepList).
 #include "protocol/CKQGONETSERMessage.h"
 #include "protocol/CKQTrsBodyReader.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/host/CKQRoomHost.h"
 #include "roomkit/lesson/CKQChessLessonRecording.h"
 #include "roomkit/lesson/CKQChessLessonRules.h"
 
@@ -67,6 +69,19 @@ public:
     virtual bool apply_RecordedIni(const TKQGONETSERMessage& msg) = 0;
 };
 
+// The piece, move, mark and record types of a game's lesson board.
+template <class StoneT, class MoveT, class MarkT, class RecordT>
+struct KQChessLessonTypes
+{
+    using Stone = StoneT;
+    using Move = MoveT;
+    using Mark = MarkT;
+    using Record = RecordT;
+};
+
+// A game's lesson board on its board base Base, with the types T (KQChessLessonTypes).
+// What the board base of either chess game does alike (its placed pieces, its history
+// and its mark layer) is here; the game's board gives the rest of the hooks below.
 template <class Base, class T>
 class TKQChessLessonBoard : public Base, public IKQChessLessonBoard
 {
@@ -82,6 +97,9 @@ public:
         this->Mng_Mode = KQScl::SCLMD_NONE;
     }
     virtual ~TKQChessLessonBoard() = default;
+
+    // The board's pieces by point (files outer, ranks inner): what two boards compare.
+    QList<Stone> board_Pieces() const { return hk_BoardPieces(); }
 
     // ---- what every lesson board does --------------------------------------------------
 
@@ -521,24 +539,30 @@ protected:
     // The set-up piece placed last removed and erased; false when none was on the board.
     virtual bool hk_RemoveLastShown() = 0;
     // Empties the model of placed pieces; true when there were some.
-    virtual bool hk_RemoveAllPlaced() = 0;
-    virtual QList<Stone> hk_PlacedPieces() const = 0;
+    virtual bool hk_RemoveAllPlaced()
+    {
+        const bool any = !hk_PlacedPieces().isEmpty();
+        this->the_board.clear_Board();
+        this->ini_StonesAndData();
+        return any;
+    }
+    virtual QList<Stone> hk_PlacedPieces() const { return this->the_board.add_stones; }
     // Every piece now on the board, with its point.
     virtual QList<Stone> hk_BoardPieces() const = 0;
     // Moves in the model's history.
-    virtual int hk_MoveCount() const = 0;
+    virtual int hk_MoveCount() const { return this->get_NowStoneIndex(); }
     // A move shown with painting and sound; the model's result, negative when refused.
     virtual int hk_ShowMove(const Move& mv) = 0;
     // A move on the model only.
     virtual void hk_LogicMove(const Move& mv) = 0;
     // The last move taken back with painting / on the model only.
-    virtual bool hk_BackShown() = 0;
-    virtual bool hk_BackLogic() = 0;
+    virtual bool hk_BackShown() { return this->goBack_OneStepBase(); }
+    virtual bool hk_BackLogic() { return this->go_LogicBackOneStep(); }
     virtual void hk_DrawMark(const Mark& mk) = 0;
-    virtual void hk_ClearMarkLayer() = 0;
+    virtual void hk_ClearMarkLayer() { this->paint_ctrl->clrDraw_ChrNumMarks(); }
     // The set-up can become a game (false: the game's message was shown).
     virtual bool hk_ValidSetup() = 0;
-    virtual void hk_RecordRefused() = 0;
+    virtual void hk_RecordRefused() { tell(&TKQGOLangDic::ERR_SGFERROR); }
     // After a study began / ended (the last-move and selection marks redrawn).
     virtual void hk_StudyBegun() = 0;
     virtual void hk_StudyEnded() = 0;
@@ -548,6 +572,12 @@ protected:
     virtual bool recordBackClearsMarks() const = 0;
 
     // ---- for the game's boards -----------------------------------------------------------
+    // A message of the language dictionary, through the main window.
+    static void tell(QString TKQGOLangDic::*field)
+    {
+        if (KQRoomHost())
+            KQRoomHost()->Show_KQFMsgDlg(KQRoomHost()->LANG_DIC().*field);
+    }
     static bool is_RealPiece(const Stone& st) { return st.c_type > 0 && (st.c_col == 1 || st.c_col == 2); }
     void send(KQScl::Op op, const QStringList& values = {})
     {

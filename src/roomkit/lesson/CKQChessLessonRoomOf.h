@@ -12,7 +12,17 @@
 
 #include <memory>
 
-template <class G, class Mng>
+// The chess type and the two lesson boards of a game, the start of its G.
+template <qint32 ChessT, class TeacherT, class PupilT>
+struct KQChessLessonGame
+{
+    static constexpr qint32 Chess = ChessT;
+    using Teacher = TeacherT;
+    using Pupil = PupilT;
+};
+
+// The teacher's room when Teacher, else the pupil's.
+template <class G, class Mng, bool Teacher>
 class TKQChessLessonRoomOf : public TKQChessLessonRoom
 {
 public:
@@ -20,11 +30,8 @@ public:
     using Marks = QList<typename Mng::Mark>;
     using Moves = QList<typename Mng::Move>;
 
-    Mng& board() const { return *Mng_Scl; }
-
-protected:
-    TKQChessLessonRoomOf(qint32 rmid, bool teacher, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent)
-        : TKQChessLessonRoom(rmid, G::Chess, teacher, host, parent)
+    TKQChessLessonRoomOf(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr)
+        : TKQChessLessonRoom(rmid, G::Chess, Teacher, host, parent)
         , Mng_Scl(std::make_unique<Mng>(boardPanel(), resmix))
     {
         Mng_Scl->Room_ID = rmid;
@@ -32,6 +39,9 @@ protected:
         attach_Board(Mng_Scl.get(), G::firstCaption(L), L.CAP_BLACK, G::pieces(L));
     }
 
+    Mng& board() const { return *Mng_Scl; }
+
+protected:
     // The room entered by self with its owner and the user with the microphone; the board
     // takes the lesson state.
     void enter_Lesson(const TKQGoUserInfo& self, const QString& ownerid, const QString& micuserid, bool candgm,
@@ -49,14 +59,12 @@ protected:
 };
 
 template <class G>
-class TKQChessTeacherRoomOf : public TKQChessLessonRoomOf<G, typename G::Teacher>
+class TKQChessTeacherRoomOf : public TKQChessLessonRoomOf<G, typename G::Teacher, true>
 {
-    using Base = TKQChessLessonRoomOf<G, typename G::Teacher>;
+    using Base = TKQChessLessonRoomOf<G, typename G::Teacher, true>;
 
 public:
-    TKQChessTeacherRoomOf(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr)
-        : Base(rmid, true, host, resmix, parent)
-    {}
+    using Base::Base;
 
     // Entry with the lesson state the server keeps (the teacher's own row first).
     void ini_AllRmInfo(const TKQGoUserInfo& self, bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo,
@@ -75,14 +83,12 @@ protected:
 };
 
 template <class G>
-class TKQChessPupilRoomOf : public TKQChessLessonRoomOf<G, typename G::Pupil>
+class TKQChessPupilRoomOf : public TKQChessLessonRoomOf<G, typename G::Pupil, false>
 {
-    using Base = TKQChessLessonRoomOf<G, typename G::Pupil>;
+    using Base = TKQChessLessonRoomOf<G, typename G::Pupil, false>;
 
 public:
-    TKQChessPupilRoomOf(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr)
-        : Base(rmid, false, host, resmix, parent)
-    {}
+    using Base::Base;
 
     // Entry with the teacher and the lesson state.
     void NtRec_IniRmInfo(const TKQGoUserInfo& self, const QString& ownerid, const QString& micuserid, bool candgm,

@@ -43,6 +43,9 @@ public:
     virtual void vr_Resize() = 0;
     virtual void vr_Coords() = 0;
     virtual void vr_Sounds(bool on) = 0;
+
+    // An accepted move (board points) and its promotion code, -1 when it promotes nothing.
+    std::function<void(const QPoint& src, const QPoint& dst, qint32 code)> onMove;
 };
 
 // A console entered again: what the server keeps of it, besides the moves.

@@ -3,17 +3,30 @@
 //   Bean (its transaction bean, whose shared half sends the console's requests),
 //   Board (the console's board, made on the board panel and bound to the room),
 //   State (what the server keeps of a console: the entry and, unless the game is still to
-//   start, its moves strec), Record (the game's record), Study (its study window);
-//   look(L) (the console's set-up), bind(board, room) (the board's moves to the room),
-//   moveTail(code) (what a move carries after its points), first(record, name, level)
-//   (the first side's player in the record), addStep(record, move), studyIfAny(),
-//   study(parent) (the program's study window of the game).
+//   start, its moves strec), studyIfAny() and study(parent) (the program's study window
+//   of the game) -- these through KQChessVRGmGame --;
+//   Name (the console's object name), look(L) (its set-up), moveTail(code) (what a move
+//   carries after its points), First (the record's fields of the first side's player's
+//   name and level).
 // The console sends its requests through the bean and opens the study with the moves now
-// on the board.
+// on the board, in a record of the board's record type (its Manul_Chs).
 #include "roomkit/host/CKQRoomHost.h"
 #include "roomkit/relayed/CKQChessVRGmRoom.h"
 
 #include <memory>
+#include <utility>
+
+// The bean, the board, the kept state and the study window (the window when one was
+// made; the window, made on first use) of a game, the start of its G.
+template <class BeanT, class BoardT, class StateT, auto StudyIfAny, auto Study>
+struct KQChessVRGmGame
+{
+    using Bean = BeanT;
+    using Board = BoardT;
+    using State = StateT;
+    static constexpr auto studyIfAny = StudyIfAny;
+    static constexpr auto study = Study;
+};
 
 template <class G>
 class TKQChessVRGmRoomOf : public TKQChessVRGmRoom
@@ -21,14 +34,18 @@ class TKQChessVRGmRoomOf : public TKQChessVRGmRoom
 public:
     using Bean = typename G::Bean;
     using Board = typename G::Board;
+    using Record = decltype(Board::Manul_Chs);
 
-    TKQChessVRGmRoomOf(qint32 roomid, TKQRoomHost* host, Bean* bean, QWidget* parent)
+    TKQChessVRGmRoomOf(qint32 roomid, TKQRoomHost* host, Bean* bean, QWidget* parent = nullptr)
         : TKQChessVRGmRoom(roomid, host, G::look(host->LANG_DIC()), parent)
         , m_bean(bean)
         , Mng_VirGm(std::make_unique<Board>(boardPanel(), host->RES_MIX()))
     {
         Mng_VirGm->Room_ID = roomid;
-        G::bind(*Mng_VirGm, *this);
+        Mng_VirGm->onMove = [this](const QPoint& src, const QPoint& dst, qint32 code) {
+            dts_NSdGoStone(src, dst, code);
+        };
+        setObjectName(QLatin1String(G::Name));
     }
 
     // The operator comes back: the state the server keeps, the moves all or none.
@@ -72,13 +89,13 @@ protected:
     {
         if (auto* old = G::studyIfAny(); old && old->isVisible())
             return;
-        typename G::Record qp;
-        G::first(qp, UserNm_Fst, levelFst());
+        Record qp;
+        qp.*G::First.first = UserNm_Fst;
+        qp.*G::First.second = levelFst();
         qp.game_black = UserNm_BK;
         qp.game_blacklevel = levelBK();
         qp.game_name = gameName();
-        for (const auto& mv : Mng_VirGm->the_board.play_history.stone_movs)
-            G::addStep(qp, mv);
+        qp.set_StepList(&Mng_VirGm->the_board.play_history.stone_movs);
         auto* dlg = G::study(window());
         dlg->set_RoomNum(get_RoomNum());
         dlg->ini_QUInfo(&qp, true);
