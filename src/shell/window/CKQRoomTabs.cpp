@@ -3,6 +3,7 @@
 #include "goroom/records/CKQGoLookOnDlg.h"
 #include "goroom/relayed/CKQFrameVitrualGMRoom.h"
 #include "shell/links/CKQRoomDeliveries.h"
+#include "shell/rules/CKQRoomKinds.h"
 
 void KQRoomTitleChanged(IKQRoomTabsHost& tabs, const TKQGoFrameInterface* frame)
 {
@@ -23,10 +24,8 @@ TKQGoFrameInterface* KQOpenVirtualGameRoom(IKQRoomTabsHost& tabs, TKQRoomHost* r
 
 int KQRoomTabImageIndex(KQRoomKind roomType, qint32 chessType)
 {
-    if (roomType == KQRoomKind::Lottery)
-        return 8;
-    if (roomType == KQRoomKind::Reward)
-        return 9;
+    if (const int own = KQRoomKindRow(roomType).tabImage; own != TKQRoomKindRow::GameTabImage)
+        return own;
     return chessType >= TKQGoFrameInterface::ChessGo && chessType <= TKQGoFrameInterface::ChessInternational ? chessType
                                                                                                              : -1;
 }

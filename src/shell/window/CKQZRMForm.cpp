@@ -4,8 +4,6 @@
 
 #include "area/CKQZRAreaLayout.h"
 
-#include "area/CKQZRAreaMoney.h"
-
 #include "community/CFrameUsGrp.h"
 #include "controls/CKQWebPane.h"
 #include "shell/links/CKQGroupLink.h"
@@ -50,7 +48,6 @@
 #include "resources/CKQWordShield.h"
 #include "resources/CKQZRUSRgsIf.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
-#include "lobby/CKQUserCardText.h"
 #include "shell/links/CKQLessonLink.h"
 #include "shell/links/CKQChessLessonLink.h"
 #include "shell/window/CKQChessRecPlayerWindow.h"
@@ -70,6 +67,8 @@
 #include "shell/window/CKQRoomTabs.h"
 #include "shell/rules/CKQSessionRules.h"
 #include "shell/window/CKQReceiverList.h"
+#include "shell/window/CKQShellGnrlReceiver.h"
+#include "shell/links/CKQSessionLink.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -82,97 +81,23 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QHostInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QNetworkDatagram>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QTreeWidget>
+#include <QUrl>
 
 namespace {
 constexpr int kTabHeight = 30;
 constexpr int kRightToolsWidth = 104;
-
-// The general bean's receiving half as the main window has it: every general family the
-// receiver serves, plus what the window adds to a hall message (the hall's lock after the
-// list of users online, a member leaving the group's tree, the broadcast rooms' view of the
-// hall's rooms) and the user card, which the window shows on its hall.
-class TKQShellGnrlReceiver : public TKQGnrlTrsRecv, public TKQGnrlUserInfoReceiver
-{
-public:
-    TKQShellGnrlReceiver(IKQGnrlRouteHost& host, TZRMForm& form) : TKQGnrlTrsRecv(host), m_form(form) {}
-    void dRec_Grl_UserList(qint32 ustype, TKQGoUserListManager& users) override
-    {
-        TKQGnrlTrsRecv::dRec_Grl_UserList(ustype, users);
-        // The list of users online shows the hall, locked until the login data is complete.
-        if (ustype == 1)
-            m_form.dotrs_RecInfoOver(false);
-    }
-    void dRec_Grl_UserLgOut(const QString& usid) override
-    {
-        TKQGnrlTrsRecv::dRec_Grl_UserLgOut(usid);
-        // A member going offline is marked so in the group's tree.
-        if (TKQGroupLink* g = m_form.GroupLink())
-            g->sgrp_GpUsOutLeave(usid);
-    }
-    void dRec_Grl_RoomCrtOrUpd(const TKQGoRoomInfo& room) override
-    {
-        TKQGnrlTrsRecv::dRec_Grl_RoomCrtOrUpd(room);
-        m_form.BocRooms()->hallRoomChanged(room);
-    }
-    void dRec_Grl_RoomDestroy(qint32 rmid) override
-    {
-        TKQGnrlTrsRecv::dRec_Grl_RoomDestroy(rmid);
-        m_form.BocRooms()->doRec_NetBocRmCls(rmid);
-    }
-    void dRec_Grl_UserClrInfo(const TKQUserCardInfo& st) override
-    {
-        const auto& [usid, usnick, cuntyid, grpid, scrini, zrscrgo, zrscrcc, zrscric, faceid, lastlgdt, virmoney,
-                     golevel, gomaxct, gonowsc, gonowlvsc, goctsc, gofdsc, goscrctscr, gojsctscr, gocsmctscr, chpgo1,
-                     chpgo2, chpgo3, chpgo4, chpgo5, cchslevel, cchsmaxct, cchsnowsc, cchsnowlvsc, cchsctsc, cchsfdsc,
-                     ccscrctscr, ccjsctscr, cccsmctscr, chpcc1, chpcc2, chpcc3, chpcc4, chpcc5, ichslevel, ichsmaxct,
-                     ichsnowsc, ichsnowlvsc, ichsctsc, ichsfdsc, icscrctscr, icjsctscr, iccsmctscr, chpic1, chpic2,
-                     chpic3, chpic4, chpic5, zrgv_points, usposid, posinfo, usopemark] = st;
-        // The answer ends an open user search.
-        if (QWidget* search = m_form.ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId))
-            search->close();
-        TFrameHall* h = m_form.hall();
-        if (!h)
-            return;
-        TKQUserCard c{usid,        usnick, cuntyid, grpid,  faceid, lastlgdt, virmoney,
-                      zrgv_points, {},     posinfo, scrini, {},     {}};
-        c.games[0] = {golevel, goctsc,  goscrctscr, gojsctscr, gocsmctscr,
-                      gofdsc,  zrscrgo, gomaxct,    gonowsc,   {chpgo1, chpgo2, chpgo3, chpgo4, chpgo5}};
-        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr,
-                      cchsfdsc,  zrscrcc,  cchsmaxct,  cchsnowsc, {chpcc1, chpcc2, chpcc3, chpcc4, chpcc5}};
-        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr,
-                      ichsfdsc,  zrscric,  ichsmaxct,  ichsnowsc, {chpic1, chpic2, chpic3, chpic4, chpic5}};
-        QList<QPair<QString, QString>> servers;
-        if (const TKQGoServerListDic* list = m_form.SERVLIST_DIC())
-            for (const auto& s : list->Server_List)
-                servers.append({s->Server_ID, s->Server_Name});
-        c.posname = KQUserCardText::positionName(usposid, servers);
-        c.group = m_form.GroupLink()->knownGroup(grpid);
-        h->show_UserInfo(c);
-        if (usopemark == 2 && h->userInfoDialog())
-            h->userInfoDialog()->to_ShowUsPosDrt();
-    }
-
-private:
-    TZRMForm& m_form;
-};
 
 QString replaced(QString text, const QString& marker, const QString& value)
 {
@@ -214,6 +139,11 @@ void TZRMForm::guarded(const char* where, F&& f)
     } catch (...) {
         reportFailure(where, QStringLiteral("unknown failure"));
     }
+}
+
+void TZRMForm::runGuarded(const char* where, const std::function<void()>& f)
+{
+    guarded(where, f);
 }
 
 void TZRMForm::reportFailure(const char* where, const QString& what)
@@ -351,10 +281,8 @@ bool TZRMForm::create()
                     dotrs_AppComInRoom(rmid);
         });
     });
-    connect(m_session->Timer_SysUdp, &QTimer::timeout, this, [this] {
-        guarded("UDP keep-alive",
-                [this] { to_SendUdpMsg(m_udpServer, m_session->Sv_UdpPort, get_OwnUserId().toUtf8()); });
-    });
+    connect(m_session->Timer_SysUdp, &QTimer::timeout, this,
+            [this] { guarded("UDP keep-alive", [this] { sendUdpToServer(get_OwnUserId().toUtf8()); }); });
     connect(m_session->Tm_ChkPmtMsg, &QTimer::timeout, this, [this] {
         guarded("chat ban countdown", [this] {
             if (--m_session->fbtmsg_dwct < 0) {
@@ -721,12 +649,7 @@ void TZRMForm::Show_Hall()
 {
     if (!is_Maximized())
         to_maxWindow();
-    dts_SdHeartBeatToServer();
-    m_session->Timer_NMHtBt->setInterval(CNTRULE_DIC_->pmt_nmsdht);
-    m_session->Timer_NMNetDisct->setInterval(CNTRULE_DIC_->pmt_nmrcht);
-    m_session->Timer_NMHtBt->start();
-    // The no-answer watch runs from the last message received.
-    restartNoAnswerWatch();
+    sessionLink().startHeartbeats();
     do_SysWaitDlg_Close(false);
     QString server;
     currentServerName(server);
@@ -1033,132 +956,27 @@ void TZRMForm::doDelFm_Login()
 
 void TZRMForm::connectSocket()
 {
-    connect(m_session->Client_Socket, &QTcpSocket::connected, this, [this] {
-        m_session->m_socketConnected = true;
-        guarded("login send", [this] { dotrs_Login(); });
-    });
-    connect(m_session->Client_Socket, &QTcpSocket::readyRead, this,
-            [this] { guarded("socket read", [this] { onSocketRead(); }); });
-    connect(m_session->Client_Socket, &QTcpSocket::errorOccurred, this,
-            [this](QAbstractSocket::SocketError) { guarded("socket error", [this] { dts_AbnormalDisConnect(); }); });
-    connect(m_session->Client_Socket, &QTcpSocket::disconnected, this,
-            [this] { guarded("socket close", [this] { dts_AbnormalDisConnect(); }); });
-}
-
-void TZRMForm::onSocketRead()
-{
-    // Qt signals no new bytes while a handler runs a nested loop: read until empty.
-    ++m_socketReading;
-    const auto done = qScopeGuard([this] { --m_socketReading; });
-    while (m_session->Client_Socket && m_session->Client_Socket->bytesAvailable() > 0) {
-        const QByteArray bytes = m_session->Client_Socket->readAll();
-        m_session->NetTrans_Util->trs_NetReceive(bytes);
-    }
+    sessionLink().watchConnection();
 }
 
 void TZRMForm::to_Login()
 {
-    if (!m_frameLogin)
-        return;
-    // The frame has checked the inputs; the account goes where its kind says.
-    if (m_frameLogin->usact_frm() == TFrameLogin::KindNick)
-        m_session->USER_INFO_->user_nickname = m_frameLogin->usact_usact();
-    else
-        m_session->USER_INFO_->user_id = m_frameLogin->usact_usact();
-    m_session->USER_INFO_->user_pwd = m_frameLogin->password();
-    opt_Login();
+    sessionLink().loginFromFrame();
 }
 
 void TZRMForm::opt_Login()
 {
-    m_session->is_autoclose = true;
-    m_session->Client_Socket->abort();
-    m_session->NetTrans_Util->reSet_NetMsgQuene();
-    const int server = qMax(0, m_frameLogin ? m_frameLogin->ComboBox_ServList->currentIndex() : 0);
-    const int route = (!m_frameLogin || m_frameLogin->RdNt_1->isChecked()) ? 0 : 1;
-    SERVLIST_DIC_->Server_Index = server;
-    SERVLIST_DIC_->SrvRount_Index = route;
-    if (server >= int(SERVLIST_DIC_->Server_List.size()) ||
-        route >= SERVLIST_DIC_->Server_List[size_t(server)]->Server_Rount.size()) {
-        m_session->is_autoclose = false;
-        dotrs_LoginFail();
-        return;
-    }
-    const SrvRount_Info& r = SERVLIST_DIC_->Server_List[size_t(server)]->Server_Rount[route];
-    m_session->Sv_UdpIp = r.SRount_IP;
-    m_session->Sv_UdpPort = quint16(r.SRount_UdpPt);
-    m_udpServer = QHostAddress(m_session->Sv_UdpIp);
-    if (m_udpLookup >= 0)
-        QHostInfo::abortHostLookup(m_udpLookup);
-    m_udpLookup = -1;
-    if (m_udpServer.isNull() && !m_session->Sv_UdpIp.isEmpty()) {
-        // A host name is looked up beside the connection (which resolves it on its own);
-        // the UDP sends wait for the address, and only the last lookup's answer counts.
-        m_udpLookup = QHostInfo::lookupHost(m_session->Sv_UdpIp, this, [this](const QHostInfo& info) {
-            if (info.lookupId() != m_udpLookup)
-                return;
-            m_udpLookup = -1;
-            for (const QHostAddress& a : info.addresses())
-                if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-                    m_udpServer = a;
-                    break;
-                }
-        });
-    }
-    m_session->m_socketConnected = false;
-    m_session->Client_Socket->connectToHost(r.SRount_IP, quint16(r.SRount_PORT));
-    m_session->is_autoclose = false;
+    sessionLink().login();
 }
 
 void TZRMForm::dotrs_Login()
 {
-    // Each login starts with no contest of a session before.
-    if (m_contest)
-        m_contest->model().clear();
-    QString hardid;
-    m_session->Is_BeRecHdId = m_session->hdRgs().HdRgs_GetRgsSysId_Dct(hardid);
-    if (!m_session->Is_BeRecHdId)
-        hardid.clear();
-    m_session->us_sys_hardid = hardid;
-    const QString mark = m_frameLogin ? m_frameLogin->get_UsLoginActMark() : QStringLiteral("alias");
-    const QString account = m_frameLogin ? m_frameLogin->usact_usact() : QString();
-    m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_Login,
-                                        {mark, account, m_session->USER_INFO_->user_pwd,
-                                         TKQGONETUtils::crt_SERBooleanStrPmt(true), m_session->us_sys_hardid});
-    // The hall and the contest area are made while the server prepares its answer (which
-    // is read once this returns): the login leaves now, not when the event loop next
-    // turns.
-    if (m_session->Client_Socket)
-        m_session->Client_Socket->flush();
-    doIni_MainRes();
-    if (auto* area = qobject_cast<TFmZRArea*>(frame_area.data()))
-        area->refresh_Lists();
+    sessionLink().sendLogin();
 }
 
 void TZRMForm::dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm)
 {
-    rememberLogin(lgrst);
-    switch (lgrst) {
-    case 0:
-        dotrs_PreCntSvByUdp();
-        return;
-    case 3004:
-        dts_Rec_SpUsRgsIf(m_frameLogin ? m_frameLogin->usact_frm() : 0);
-        return;
-    case 3006:
-        m_session->fbtmsg_dwct = pmtm + 5;
-        m_session->Tm_ChkPmtMsg->start();
-        m_session->IS_CanChatAll = false;
-        dotrs_PreCntSvByUdp();
-        return;
-    case 3007:
-        dotrs_LoginFail();
-        Show_KQFMsgDlg(replaced(LANG_DIC_->MSG_TICKOFF_SHOW, QStringLiteral("%1%"), TKQGoUtils::get_TimeShowStr(pmtm)));
-        return;
-    default:
-        dotrs_LoginFail();
-        Show_KQFMsgDlg(get_ErrorResultString(lgrst));
-    }
+    sessionLink().loginAnswer(lgrst, pmtm);
 }
 
 void TZRMForm::dotrs_LoginFail()
@@ -1202,8 +1020,7 @@ void TZRMForm::dts_RecLoginSussOver()
 
 void TZRMForm::dotrs_LogOut()
 {
-    if (m_session->Client_Socket->state() == QAbstractSocket::ConnectedState)
-        m_session->m_dispatcher->do_SendTrs(KQTrs::LogOut);
+    sessionLink().logOut();
 }
 
 void TZRMForm::do_TransUsid_ToLogin()
@@ -1223,45 +1040,21 @@ void TZRMForm::endSessionToLogin()
     dotrs_LogOut();
     setUpdatesEnabled(false);
     doFree_MainRes();
-    // The logout leaves before the close; the close is the program's own.
-    m_session->Is_ToReLogin = true;
-    m_session->Client_Socket->flush();
-    m_session->Client_Socket->abort();
-    m_session->Timer_NMHtBt->stop();
-    m_session->Timer_NMNetDisct->stop();
-    m_session->Timer_SysUdp->stop();
-    m_session->NetTrans_Util->reSet_NetMsgQuene();
-    Show_LoginFrame();
-    m_frameLogin->do_ResizeDraw();
-    setUpdatesEnabled(true);
-    m_session->Is_ToReLogin = false;
+    sessionLink().closeForRelogin([this] {
+        Show_LoginFrame();
+        m_frameLogin->do_ResizeDraw();
+        setUpdatesEnabled(true);
+    });
 }
 
 void TZRMForm::dts_AbnormalDisConnect()
 {
-    // The program's own closing (a new login, a re-login, the end) is no loss.
-    if (m_session->Is_ToReLogin || m_session->is_autoclose || m_terminating || !m_session->Timer_NMHtBt)
-        return;
-    // A login whose connection could not be made: what the network said, and its code.
-    const bool neverConnected =
-        !m_session->m_socketConnected && m_session->Client_Socket->error() != QAbstractSocket::UnknownSocketError;
-    const QString connectFailure = neverConnected
-                                       ? KQConnectFailureText(*LANG_DIC_, m_session->Client_Socket->errorString(),
-                                                              int(m_session->Client_Socket->error()))
-                                       : QString();
-    m_session->m_socketConnected = true; // reported once
-    m_session->Timer_NMHtBt->stop();
-    m_session->Timer_NMNetDisct->stop();
-    m_session->Timer_SysUdp->stop();
-    if (m_session->Client_Socket->state() != QAbstractSocket::UnconnectedState) {
-        // Closing here reports the close again; that report finds the login frame.
-        m_session->Is_ToReLogin = true;
-        m_session->Client_Socket->abort();
-        m_session->Is_ToReLogin = false;
-    }
-    m_session->NetTrans_Util->reSet_NetMsgQuene();
-    const bool wasAtLogin = is_AtLoginPanel();
-    if (!wasAtLogin) {
+    sessionLink().connectionClosed();
+}
+
+void TZRMForm::connectionLost(bool leaveSession)
+{
+    if (leaveSession) {
         setUpdatesEnabled(false);
         // Games cut off keep their records, as finished ones do, and so do the lessons'
         // recordings: every room answers through its delivery.
@@ -1282,85 +1075,61 @@ void TZRMForm::dts_AbnormalDisConnect()
     m_frameLogin->do_ResizeDraw();
     setUpdatesEnabled(true);
     update();
-    if (!wasAtLogin)
-        Show_KQFMsgDlg(LANG_DIC_->ERR_CONNECT);
-    else if (!connectFailure.isEmpty())
-        Show_KQFMsgDlg(connectFailure);
-    m_session->Is_ToReLogin = false;
 }
 
 void TZRMForm::dts_SdHeartBeatToServer()
 {
-    // A heartbeat sent does not restart the no-answer watch: only what the server
-    // sends does, so that a server that stops answering is noticed. It starts a watch
-    // that is not running, so that no session goes without one.
-    m_session->m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_NMHeartBeat, {});
-    if (!m_session->Timer_NMNetDisct->isActive())
-        restartNoAnswerWatch();
+    sessionLink().sendHeartbeat();
 }
 
 void TZRMForm::dts_RecServerHeartBeatInfo()
 {
-    restartNoAnswerWatch();
-}
-
-void TZRMForm::restartNoAnswerWatch()
-{
-    m_session->Timer_NMNetDisct->stop();
-    m_session->Timer_NMNetDisct->setInterval(CNTRULE_DIC_->pmt_nmrcht);
-    m_session->Timer_NMNetDisct->start();
+    sessionLink().restartNoAnswerWatch();
 }
 
 void TZRMForm::onNoAnswer()
 {
-    m_session->Timer_NMNetDisct->stop();
-    dts_SdNMNetDisconnectSelf();
-    m_session->Client_Socket->flush();
-    m_session->Is_ToReLogin = true;
-    m_session->Client_Socket->abort();
-    m_session->Is_ToReLogin = false;
-    dts_AbnormalDisConnect();
+    sessionLink().noAnswer();
 }
 
 void TZRMForm::dts_SdNMNetDisconnectSelf()
 {
-    m_session->m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_NMHeartBeatLost, {});
+    sessionLink().sendNoAnswer();
 }
 
 void TZRMForm::dts_SdHrtBeatWithGmPlay(qint32 rmid, qint32 bstime, qint32 secct)
 {
-    m_session->m_dispatcher->do_SendTrs(
-        KQTrs::TKQNMACT_GMHearBeat_2,
-        {QString::number(rmid), get_OwnUserId(), QString::number(bstime), QString::number(secct)});
+    sessionLink().sendGameHeartbeat(rmid, bstime, secct);
 }
 
 void TZRMForm::dotrs_PreCntSvByUdp()
 {
-    m_session->Timer_SysUdp->start();
-    do_SysWaitDlg_Show(LANG_DIC_->CAP_WAITMSG_DATAUPD, false);
+    sessionLink().preConnectUdp();
 }
 
 void TZRMForm::dotrs_UDPOK()
 {
-    m_session->Timer_SysUdp->stop();
+    sessionLink().udpConfirmed();
 }
 
 void TZRMForm::to_SendUdpMsg(const QHostAddress& host, quint16 port, const QByteArray& bytes)
 {
-    if (host.isNull() || !port)
-        return;
-    if (m_session->UDPSv_Sys->writeDatagram(bytes, host, port) < 0)
-        reportFailure("UDP send", m_session->UDPSv_Sys->errorString());
+    sessionLink().sendUdp(host, port, bytes);
+}
+
+void TZRMForm::sendUdpToServer(const QByteArray& bytes)
+{
+    sessionLink().sendUdpToServer(bytes);
+}
+
+const QHostAddress& TZRMForm::udpServer()
+{
+    return sessionLink().udpServer();
 }
 
 void TZRMForm::onUdpRead()
 {
-    while (m_session->UDPSv_Sys->hasPendingDatagrams()) {
-        const QNetworkDatagram d = m_session->UDPSv_Sys->receiveDatagram(1024);
-        if (KQIsVoiceDatagram(d.data().size(), d.senderAddress(), quint16(d.senderPort()), m_udpServer,
-                              m_session->Sv_UdpPort))
-            emit voiceDatagram(d.data());
-    }
+    sessionLink().readUdp();
 }
 
 void TZRMForm::do_SysWaitDlg_Show(const QString& msg, bool islock)
@@ -1404,69 +1173,22 @@ QString TZRMForm::get_ErrorResultString(qint32 errcode) const
 
 void TZRMForm::opt_Error(qint32 msghead, qint32 errorcode)
 {
-    const TKQErrorReaction r = KQErrorReaction(*LANG_DIC_, msghead, errorcode);
-    switch (r.kind) {
-    case TKQErrorReaction::None:
-        return;
-    case TKQErrorReaction::ContestMoney: {
-        // A refused exchange or sending gives the own-money dialog that operation's
-        // buttons back, with the reason in its memo; the reason is shown.
-        const TKQZRAreaMoney::TRefusal refusal = TKQZRAreaMoney::refusal(errorcode);
-        if (refusal.op == TKQZRAreaMoney::opNone)
-            return;
-        if (TDlgSelfMny* dlg = selfMnyDlg()) {
-            if (refusal.op == TKQZRAreaMoney::opExchange)
-                dlg->dts_Rec_TrsMny_Err();
-            else
-                dlg->dts_Rec_SdMnyToUs_Err();
-            dlg->add_zrmnyInfoToMemo(refusal.text);
-        }
-        Show_KQFMsgDlg(refusal.text);
-        return;
-    }
-    case TKQErrorReaction::LostConnection:
-        dts_AbnormalDisConnect();
-        return;
-    case TKQErrorReaction::Message:
-    case TKQErrorReaction::MessageStopAutoApply:
-    case TKQErrorReaction::EnableSearchMessage:
-        if (r.kind == TKQErrorReaction::EnableSearchMessage)
-            if (auto* search = qobject_cast<TDlgToSrchUser*>(ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId)))
-                search->Btn_ToSrCh->setEnabled(true);
-        Show_KQFMsgDlg(r.text);
-        if (r.kind == TKQErrorReaction::MessageStopAutoApply && frame_hall)
-            frame_hall->auto_AppGmStop();
-        return;
-    case TKQErrorReaction::ReloginQuery:
-        if (ask(3, r.text) == 2)
-            do_TransUsid_ToLogin_AbNormal();
-        return;
-    }
+    sessionLink().error(msghead, errorcode);
 }
 
 void TZRMForm::net_SendMsg(const QByteArray& Buf, qint32 Count)
 {
-    if (!m_session->Client_Socket || m_session->Client_Socket->state() != QAbstractSocket::ConnectedState)
-        return;
-    const qint64 n = m_session->Client_Socket->write(Buf.constData(), qMin<qint64>(Count, Buf.size()));
-    if (n < 0)
-        reportFailure("send", m_session->Client_Socket->errorString());
+    sessionLink().send(Buf, Count);
 }
 
 void TZRMForm::opt_netcommand(const TKQGONETSERMessage& msginfo)
 {
-    // Whatever the server sends shows that it still answers; the watch runs while the
-    // heartbeats go out.
-    if (m_session->Timer_NMHtBt->isActive())
-        restartNoAnswerWatch();
-    m_session->m_dispatcher->do_ReceiveTrs(msginfo);
+    sessionLink().receive(msginfo);
 }
 
 void TZRMForm::opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run)
 {
-    if (m_session->Timer_NMHtBt->isActive())
-        restartNoAnswerWatch();
-    m_session->m_dispatcher->do_ReceiveTrsRun(run);
+    sessionLink().receiveRun(run);
 }
 
 void TZRMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize)
@@ -1478,8 +1200,7 @@ void TZRMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize)
 
 void TZRMForm::net_StreamBroken()
 {
-    reportFailure("receive", QStringLiteral("the server sent a frame length that cannot be"));
-    dts_AbnormalDisConnect();
+    sessionLink().streamBroken();
 }
 
 void TZRMForm::KQGlobExceptionHandler(const std::exception& EInstance, qint32 msghd)
@@ -1957,7 +1678,7 @@ void TZRMForm::Show_KQFMsgDlg(const QString& showstr, qint32 showtm)
     // A modal box inside the connection's handler would stop the reading (and the
     // no-answer watch would end a healthy connection): the notice waits its turn and
     // opens window-modal.
-    if (m_socketReading > 0 && !m_setup.askUser && isVisible()) {
+    if (sessionLink().reading() && !m_setup.askUser && isVisible()) {
         emit messageShown(showstr);
         m_noticeQueue.append({showstr, showtm});
         showNextNotice();
@@ -2130,29 +1851,7 @@ QFont TZRMForm::SFT_BIG() const
 
 void TZRMForm::to_GetSvAddrAndPort()
 {
-    if (SERVLIST_DIC_->SrvIpNt_CltUrl.isEmpty())
-        return;
-    auto* nam = new QNetworkAccessManager(this);
-    QNetworkRequest req{QUrl(SERVLIST_DIC_->SrvIpNt_CltUrl)};
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    req.setRawHeader("Accept", "text/html, */*");
-    req.setTransferTimeout(10000);
-    QNetworkReply* reply = nam->get(req);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, nam] {
-        reply->deleteLater();
-        nam->deleteLater();
-        if (reply->error() != QNetworkReply::NoError)
-            return;
-        const QString text = QString::fromUtf8(reply->readAll()).trimmed();
-        if (!text.contains(QLatin1Char(':')))
-            return;
-        QString host;
-        int port = 0;
-        TKQGoUtils::get_HtmlSvAddAndPort(text, host, port);
-        m_session->ClientNtRnd_SrvIP = host;
-        if (m_frameLogin)
-            m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, m_session->ClientNtRnd_SrvIP);
-    });
+    sessionLink().fetchRouteHint();
 }
 
 // ---------------------------------------------------------------- painting

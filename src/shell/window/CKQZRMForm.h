@@ -108,6 +108,8 @@ class TKQIChsGameFlow;
 class TKQCChsRecordLink;
 class TKQIChsRecordLink;
 class TKQReceiverList;
+class TKQSessionLink;
+class IKQSessionLinkHost;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -220,6 +222,8 @@ public:
     void dts_SdNMNetDisconnectSelf();
     void dotrs_PreCntSvByUdp();
     void to_SendUdpMsg(const QHostAddress& host, quint16 port, const QByteArray& bytes);
+    // To the server's UDP end point as resolved at login.
+    void sendUdpToServer(const QByteArray& bytes);
     void do_SysWaitDlg_Show(const QString& msg, bool islock);
     void do_SysWaitDlg_Close(bool isunlock);
     void Hall_Lock();
@@ -620,7 +624,21 @@ public:
     // The host of the league managers' window.
     IKQLeagueMngLinkHost& leagueMngHost();
     // The server's UDP end point as resolved at login.
-    const QHostAddress& udpServer() const { return m_udpServer; }
+    const QHostAddress& udpServer();
+    // The connection, the login exchange, the heartbeats, the UDP end point and the dispatch
+    // of what the server sends (made at its first use).
+    TKQSessionLink& sessionLink();
+    // The connection was lost (see IKQSessionLinkHost::connectionLost).
+    void connectionLost(bool leaveSession);
+    // Runs f; an exception is reported in the log and goes no further (a lack of memory
+    // is fatal).
+    void runGuarded(const char* where, const std::function<void()>& f);
+    // The question after an error that ends the session: close, or log in again (true).
+    bool askCloseOrRelogin(const QString& text) { return ask(3, text) == 2; }
+    void reportFailure(const char* where, const QString& what);
+    bool isTerminating() const { return m_terminating; }
+    // Keeps the login frame's account among the remembered ones.
+    void rememberLogin();
     const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
     const TKQLangUrlDic* LGURL_DIC() const { return LGURL_DIC_.get(); }
     // The Go contest game rooms: their tabs, contest-flow messages and services.
@@ -685,10 +703,8 @@ private:
     QTimer* Timer_GrpAtten = nullptr;
     void openExternal(const QUrl& url);
     void connectSocket();
-    void onSocketRead();
     void onUdpRead();
     void onNoAnswer();
-    void restartNoAnswerWatch();
     void to_GetSvAddrAndPort();
     // Steps shared by both ways back to the login frame: logout, free the session, close.
     void endSessionToLogin();
@@ -709,7 +725,6 @@ private:
     // Runs f; an exception is reported in the log and goes no further.
     template <class F>
     void guarded(const char* where, F&& f);
-    void reportFailure(const char* where, const QString& what);
     void makeFonts();
     TFrameHall* newHall();
     void makeGameFlow();
@@ -717,7 +732,6 @@ private:
     void makeLinkHosts();
     void makeCChsFlow();
     void makeIChsFlow();
-    void rememberLogin(qint32 lgrst);
     // The sign-up (0) or password-recovery (1) page in the system browser.
     void openLoginPage(int which);
 
@@ -806,8 +820,8 @@ private:
     // chat sender).
     std::unique_ptr<TKQWindowSendPort> m_sendPort;
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;
-    QHostAddress m_udpServer;
-    int m_udpLookup = -1; // the host-name lookup of m_udpServer in flight
+    std::unique_ptr<IKQSessionLinkHost> m_sessionHost;
+    std::unique_ptr<TKQSessionLink> m_sessionLink;
     QFont SFT_SMALL_, SFT_NORM_, SFT_BIG_, SFT_XBIG_;
 
     QWidget* m_content = nullptr;
@@ -830,7 +844,6 @@ private:
     QPointer<QWidget> SW_DLG;
     // Notices that came with messages from the connection: shown in turn, window-modal,
     // so that the connection is read while they are up.
-    int m_socketReading = 0;
     QList<QPair<QString, qint32>> m_noticeQueue;
     QPointer<QWidget> m_noticeBox;
     QList<std::function<void()>> m_afterNotices;

@@ -21,6 +21,7 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "shell/rules/CKQGameFlowRules.h"
+#include "shell/rules/CKQRoomKinds.h"
 #include "shell/links/CKQBocRoomLink.h"
 #include "shell/links/CKQGoGameFlow.h"
 #include "shell/links/CKQLocalRoomLink.h"
@@ -249,8 +250,7 @@ void TZRMForm::makeGameFlow()
 IKQGoPlayRoomCtrl* TZRMForm::get_GamePlayRoom(qint32 roomid) const
 {
     TKQGoFrameInterface* f = get_RoomFrame(roomid, nullptr);
-    if (!f || f->get_ChessType() != TKQGoFrameInterface::ChessGo ||
-        (f->get_RoomType() != KQRoomKind::Play && f->get_RoomType() != KQRoomKind::LookOn))
+    if (!f || f->get_ChessType() != TKQGoFrameInterface::ChessGo || !KQRoomKindRow(f->get_RoomType()).gamePlay)
         return nullptr;
     return KQGoPlayRoomCtrl(f);
 }

@@ -49,11 +49,17 @@
 #include "contest/CKQZRContestInfo.h"
 #include "shell/links/CKQMoneyRoute.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QRadioButton>
 #include <QFileDialog>
 #include <QMenu>
 #include <QTabWidget>
 #include "shell/links/CKQServListLink.h"
+#include "shell/links/CKQSessionLink.h"
+#include "area/CKQZRAreaMoney.h"
+#include "resources/CKQGoServerListDic.h"
+#include "shell/dialogs/CDlgSmallDlgs.h"
 #include "shell/dialogs/CDlgSelfMny.h"
 #include "shell/dialogs/CKQRoomBetDialogs.h"
 #include "shell/window/CKQRoomTabs.h"
@@ -226,10 +232,7 @@ public:
     TKQVoiceRelay* voiceRelay() const override { return m_form.VoiceRelay(); }
     QMenu* lessonsMenu() const override { return m_form.PMenu_VidStudy; }
     TKQServListLink* servLists() const override { return m_form.ServLists(); }
-    void sendToUdpServer(const QByteArray& bytes) override
-    {
-        m_form.to_SendUdpMsg(m_form.udpServer(), m_form.session().Sv_UdpPort, bytes);
-    }
+    void sendToUdpServer(const QByteArray& bytes) override { m_form.sendUdpToServer(bytes); }
     void showVolume(QWidget* at, TACMWaveOut* device, bool microphone) override
     {
         m_form.doSDlg_SdVolCtrl(at, device, microphone);
@@ -434,6 +437,87 @@ private:
     TZRMForm& m_form;
 };
 
+class TKQZRMFormSessionHost final : public IKQSessionLinkHost
+{
+public:
+    explicit TKQZRMFormSessionHost(TZRMForm& form) : m_form(form) {}
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    TKQGoServerListDic& serverList() const override { return *m_form.SERVLIST_DIC(); }
+    int noAnswerInterval() const override { return m_form.CNTRULE_DIC()->pmt_nmrcht; }
+    int heartbeatInterval() const override { return m_form.CNTRULE_DIC()->pmt_nmsdht; }
+    void guarded(const char* where, const std::function<void()>& f) override { m_form.runGuarded(where, f); }
+    void reportFailure(const char* where, const QString& what) override { m_form.reportFailure(where, what); }
+    bool terminating() const override { return m_form.isTerminating(); }
+    bool atLoginPanel() const override { return m_form.is_AtLoginPanel(); }
+    TKQLoginInputs loginInputs() const override
+    {
+        TKQLoginInputs in;
+        const TFrameLogin* frame = m_form.frame_login();
+        if (!frame)
+            return in;
+        in.haveFrame = true;
+        in.kind = frame->usact_frm();
+        in.byNick = in.kind == TFrameLogin::KindNick;
+        in.account = frame->usact_usact();
+        in.password = frame->password();
+        in.mark = frame->get_UsLoginActMark();
+        in.server = frame->ComboBox_ServList->currentIndex();
+        in.route = frame->RdNt_1->isChecked() ? 0 : 1;
+        return in;
+    }
+    void routeHintArrived() override
+    {
+        if (TFrameLogin* frame = m_form.frame_login())
+            frame->do_SetPnlSkn(*m_form.SERVLIST_DIC(), m_form.session().ClientNtRnd_SrvIP);
+    }
+    void loginStarts() override
+    {
+        // Each login starts with no contest of a session before.
+        if (TKQContestLink* contest = m_form.ContestLink())
+            contest->model().clear();
+    }
+    void loginSent() override
+    {
+        m_form.doIni_MainRes();
+        if (auto* area = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+            area->refresh_Lists();
+    }
+    void rememberAccount() override { m_form.rememberLogin(); }
+    void loginFailed() override { m_form.dotrs_LoginFail(); }
+    void profileAsked(qint32 kind) override { m_form.dts_Rec_SpUsRgsIf(kind); }
+    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+    void showWait(const QString& text) override { m_form.do_SysWaitDlg_Show(text, false); }
+    void connectionLost(bool leaveSession) override { m_form.connectionLost(leaveSession); }
+    void voiceDatagram(const QByteArray& data) override { emit m_form.voiceDatagram(data); }
+    void contestMoneyRefused(qint32 op, const QString& text) override
+    {
+        // The own-money dialog gets that operation's buttons back, with the reason in its memo.
+        TDlgSelfMny* dlg = m_form.selfMnyDlg();
+        if (!dlg)
+            return;
+        if (op == TKQZRAreaMoney::opExchange)
+            dlg->dts_Rec_TrsMny_Err();
+        else
+            dlg->dts_Rec_SdMnyToUs_Err();
+        dlg->add_zrmnyInfoToMemo(text);
+    }
+    void searchMayRetry() override
+    {
+        if (auto* search = qobject_cast<TDlgToSrchUser*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId)))
+            search->Btn_ToSrCh->setEnabled(true);
+    }
+    void stopAutoApply() override
+    {
+        if (TFrameHall* hall = m_form.hall())
+            hall->auto_AppGmStop();
+    }
+    bool askRelogin(const QString& text) override { return m_form.askCloseOrRelogin(text); }
+    void reloginAfterError() override { m_form.do_TransUsid_ToLogin_AbNormal(); }
+
+private:
+    TZRMForm& m_form;
+};
+
 class TKQZRMFormChessRelayHost final : public IKQChessRelayLinkHost
 {
 public:
@@ -575,10 +659,7 @@ public:
         if (TKQVoiceRelay* relay = m_form.VoiceRelay())
             relay->doNt_Snd_SclRmSdSound(rmid, frames);
     }
-    void udpHello() override
-    {
-        m_form.to_SendUdpMsg(m_form.udpServer(), m_form.session().Sv_UdpPort, m_form.get_OwnUserId().toUtf8());
-    }
+    void udpHello() override { m_form.sendUdpToServer(m_form.get_OwnUserId().toUtf8()); }
     TKQLessonVoiceKit voiceKit() const override
     {
         TKQLessonVoiceKit kit;
@@ -927,6 +1008,15 @@ IKQRecordFolderHost& TZRMForm::recordFolderHost()
 {
     makeLinkHosts();
     return *m_recordFolderHost;
+}
+
+TKQSessionLink& TZRMForm::sessionLink()
+{
+    if (!m_sessionLink) {
+        m_sessionHost = std::make_unique<TKQZRMFormSessionHost>(*this);
+        m_sessionLink = std::make_unique<TKQSessionLink>(*m_session, *m_sessionHost);
+    }
+    return *m_sessionLink;
 }
 
 void TZRMForm::makeLinkHosts()

@@ -39,10 +39,9 @@ TUsActSetMng* TZRMForm::usActs()
     return m_usActs.get();
 }
 
-void TZRMForm::rememberLogin(qint32 lgrst)
+void TZRMForm::rememberLogin()
 {
-    // Logins that went through, or that only wait for the profile or a period.
-    if (!m_frameLogin || (lgrst != 0 && lgrst != 3004 && lgrst != 3006 && lgrst != 3007))
+    if (!m_frameLogin)
         return;
     const QString refusal =
         usActs()->set_LstLoginAct(m_frameLogin->get_UsLoginActMark(), m_frameLogin->Edit_UserID->text(),

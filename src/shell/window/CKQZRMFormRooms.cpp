@@ -5,6 +5,7 @@
 #include "lobby/CDialogIptPwdToRm.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/rules/CKQGameFlowRules.h"
+#include "shell/rules/CKQRoomKinds.h"
 #include "shell/links/CKQGuarded.h"
 
 #include <QLineEdit>
@@ -12,13 +13,9 @@
 
 bool TZRMForm::Is_HaveVoiceRm() const
 {
-    for (TKQGoFrameInterface* f : get_AllRoomFrame()) {
-        const KQRoomKind type = f->get_RoomType();
-        const qint32 num = f->get_RoomNum();
-        if (type == KQRoomKind::TeacherLesson || type == KQRoomKind::PupilLesson || num == -100 || num == -200 ||
-            num == -300)
+    for (TKQGoFrameInterface* f : get_AllRoomFrame())
+        if (KQRoomKindRow(f->get_RoomType()).voice)
             return true;
-    }
     return false;
 }
 
@@ -74,8 +71,8 @@ void TZRMForm::dotrs_AppComInRoom(qint32 roomid)
         pwd = dlg.Edit_Pwd->text();
     }
     // The server's UDP end point as resolved at login (the server list may name a host).
-    if (send.openVoice && !m_udpServer.isNull())
-        to_SendUdpMsg(m_udpServer, m_session->Sv_UdpPort, get_OwnUserId().toUtf8());
+    if (send.openVoice && !udpServer().isNull())
+        sendUdpToServer(get_OwnUserId().toUtf8());
     m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEnterRM, {QString::number(roomid), pwd});
 }
 

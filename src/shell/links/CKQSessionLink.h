@@ -1,0 +1,159 @@
+#pragma once
+// The main window's link to the game session's connection: the login exchange over the
+// game connection, the reading of what the server sends and its dispatch, the sending, the
+// heartbeats and the no-answer watch, the UDP pre-connection and datagrams, and what a
+// closed connection or an error result means. The window's part (the login frame, the
+// hall, the rooms, the message boxes) is asked of the host.
+#include "shell/rules/CKQConnectionRules.h"
+#include "shell/rules/CKQSessionRules.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+class TKQGOLangDic;
+class TKQGoServerListDic;
+class TKQGONETSERMessage;
+class TKQSession;
+
+// What the login frame holds for the login.
+struct TKQLoginInputs
+{
+    bool haveFrame = false; // without a login frame the rest keeps its defaults
+    bool byNick = false;    // the account is a nickname, not an id
+    qint32 kind = 0;        // the account's kind as the frame gives it
+    QString account;
+    QString password;
+    QString mark = QStringLiteral("alias"); // the account's mark as the login sends it
+    int server = 0;                         // index in the server list
+    int route = 0;                          // 0 the first route, 1 the second
+};
+
+class IKQSessionLinkHost
+{
+public:
+    virtual ~IKQSessionLinkHost() = default;
+    virtual const TKQGOLangDic& lang() const = 0;
+    virtual TKQGoServerListDic& serverList() const = 0;
+    // How long the server may stay silent before the connection counts as lost (ms).
+    virtual int noAnswerInterval() const = 0;
+    virtual int heartbeatInterval() const = 0;
+    // Runs f; an exception is reported in the log (or as a fatal failure) and goes no further.
+    virtual void guarded(const char* where, const std::function<void()>& f) = 0;
+    virtual void reportFailure(const char* where, const QString& what) = 0;
+    // The program is ending: a closed connection is its own doing.
+    virtual bool terminating() const = 0;
+    virtual bool atLoginPanel() const = 0;
+    virtual TKQLoginInputs loginInputs() const = 0;
+    // The route hint came (in the session's ClientNtRnd_SrvIP): the login frame shows it.
+    virtual void routeHintArrived() = 0;
+
+    // ---- the login's steps ----
+    // A login starts: nothing of the session before stays.
+    virtual void loginStarts() = 0;
+    // The login went out: the hall and the contest area are made while the server answers.
+    virtual void loginSent() = 0;
+    // The login was taken (or waits): the account is remembered.
+    virtual void rememberAccount() = 0;
+    // The login was refused: the login frame's controls come back.
+    virtual void loginFailed() = 0;
+    // The account has no profile yet: the login frame asks for it.
+    virtual void profileAsked(qint32 kind) = 0;
+    virtual void showMessage(const QString& text) = 0;
+    // The wait box while the data comes in.
+    virtual void showWait(const QString& text) = 0;
+
+    // ---- the end of a session ----
+    // The connection was lost: when leaveSession the rooms answer the loss and the session's
+    // windows go; then the login frame shows ready for a new login.
+    virtual void connectionLost(bool leaveSession) = 0;
+    // A datagram of the lesson rooms' voice.
+    virtual void voiceDatagram(const QByteArray& data) = 0;
+
+    // ---- reactions to error results ----
+    // A refused exchange or sending of contest money (op of TKQZRAreaMoney).
+    virtual void contestMoneyRefused(qint32 op, const QString& text) = 0;
+    // A user search that found nothing may search again.
+    virtual void searchMayRetry() = 0;
+    // The hall's automatic game requests stop.
+    virtual void stopAutoApply() = 0;
+    // Asks whether to log out and in again; true: the session ends for a new login.
+    virtual bool askRelogin(const QString& text) = 0;
+    virtual void reloginAfterError() = 0;
+};
+
+class TKQSessionLink : public QObject
+{
+public:
+    TKQSessionLink(TKQSession& session, IKQSessionLinkHost& host, QObject* parent = nullptr);
+    ~TKQSessionLink() override;
+
+    // Watches the session's game connection (made anew for every session).
+    void watchConnection();
+    // Reads what the connection has into the frame queue.
+    void read();
+    // The login frame's account into the own user, then the login.
+    void loginFromFrame();
+    // Asks the page that tells which route suits the user's network (the server list's
+    // hint address), when the list names one.
+    void fetchRouteHint();
+    // Connects to the chosen server's route; the login goes out once connected.
+    void login();
+    // Sends the login request (the connection is made).
+    void sendLogin();
+    // The server's answer to the login.
+    void loginAnswer(qint32 lgrst, qint32 pmtm);
+    void logOut();
+    // Closes the connection for a new login: while then runs, the closing is the program's own.
+    void closeForRelogin(const std::function<void()>& then);
+    // The connection closed or failed.
+    void connectionClosed();
+    // The server sent a frame length that cannot be.
+    void streamBroken();
+
+    // ---- heartbeats and the no-answer watch ----
+    // The hall is shown: a heartbeat, then one every interval, and the watch.
+    void startHeartbeats();
+    void sendHeartbeat();
+    // The server answered: the watch starts again.
+    void restartNoAnswerWatch();
+    // The server did not answer in time: it is told, and the connection counts as lost.
+    void noAnswer();
+    void sendNoAnswer();
+    void sendGameHeartbeat(qint32 rmid, qint32 bstime, qint32 secct);
+
+    // ---- UDP ----
+    // The login went through: the own id goes to the server's UDP end point every second
+    // until the server has seen it.
+    void preConnectUdp();
+    void udpConfirmed();
+    void sendUdp(const QHostAddress& host, quint16 port, const QByteArray& bytes);
+    // To the server's UDP end point.
+    void sendUdpToServer(const QByteArray& bytes);
+    void readUdp();
+    // The server's UDP end point as resolved at login.
+    const QHostAddress& udpServer() const { return m_udpServer; }
+
+    // ---- sending and dispatch ----
+    void send(const QByteArray& bytes, qint32 count);
+    void receive(const TKQGONETSERMessage& msg);
+    void receiveRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run);
+    // An error result of operation msghead.
+    void error(qint32 msghead, qint32 errorcode);
+    // Whether a handler of what the connection sent is running (a notice shown now must not
+    // stop the reading).
+    bool reading() const { return m_reading > 0; }
+
+private:
+    void lookUpUdpServer();
+
+    TKQSession& m_session;
+    IKQSessionLinkHost& m_host;
+    QHostAddress m_udpServer;
+    int m_udpLookup = -1; // the host-name lookup of m_udpServer in flight
+    int m_reading = 0;
+};
