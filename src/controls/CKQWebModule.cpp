@@ -35,6 +35,12 @@ void TKQWebModule::setFolder(const QString& dir)
 
 IKQWebModule* TKQWebModule::loadFrom(const QString& path, QString& error)
 {
+    // Loaded after the application, the engine draws only through contexts shared with the
+    // widgets' (KQDeferWebGlContext asks for them); without them its pages never show.
+    if (QCoreApplication::instance() && !QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
+        error = QStringLiteral("the program did not ask for shared OpenGL contexts before its application");
+        return nullptr;
+    }
     // Never unloaded (the engine keeps threads and objects of its own to the end), so the
     // library object may go.
     QLibrary lib(path);
