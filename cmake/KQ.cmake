@@ -20,13 +20,17 @@ endfunction()
 # kq_library(<name> [PROGRAMS ...] [DEPENDS ...])
 # Builds the static library kq_<name> from every *.cpp and *.h under the folder, its
 # subfolders included. PROGRAMS names the folder's program sources (main.cpp is always one),
-# which the folder builds into executables of their own. Headers are included as
+# which the folder builds into executables of their own; EXCLUDE names subfolders that the
+# library leaves out (a loadable library built from them). Headers are included as
 # "<folder>/CKQThing.h" or "<folder>/<family>/CKQThing.h".
 function(kq_library name)
-  cmake_parse_arguments(A "" "" "PROGRAMS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "" "" "PROGRAMS;DEPENDS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(p IN ITEMS main.cpp LISTS A_PROGRAMS)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${p})
+  endforeach()
+  foreach(d IN LISTS A_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${d}/")
   endforeach()
   add_library(kq_${name} STATIC ${sources})
   target_include_directories(kq_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

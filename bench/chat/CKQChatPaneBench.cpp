@@ -10,6 +10,7 @@
 #include "support/KQBenchProcs.h"
 #include "support/KQBenchPacks.h"
 
+#include "controls/CKQWebGl.h"
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUtils.h"
 #include "roomkit/common/CKQWebBSUtil.h"
@@ -52,7 +53,7 @@ int pageCaughtUp(TKQWebPane& pane)
     int nodes = -1;
     bool done = false;
     QApplication::processEvents();
-    pane.page()->runJavaScript(QStringLiteral("document.body ? document.body.childNodes.length : -1"),
+    pane.view()->runJavaScript(QStringLiteral("document.body ? document.body.childNodes.length : -1"),
                                [&](const QVariant& v) {
                                    nodes = v.toInt();
                                    done = true;
@@ -103,7 +104,7 @@ void BM_ChatPaneLines(benchmark::State& state)
             const QString line = chatLine(i);
             if (scriptPerLine) {
                 // a script of its own for every line, as the pane once ran it
-                pane->page()->runJavaScript(
+                pane->view()->runJavaScript(
                     QStringLiteral(
                         "(function(h,keep){var b=document.body;if(!b)return;var n=b.childNodes.length;"
                         "b.insertAdjacentHTML('beforeend',h);var q=window.kqPaneLines||(window.kqPaneLines=[]);"
@@ -154,5 +155,8 @@ BENCHMARK(BM_ChatPaneLines)
 int main(int argc, char** argv)
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // the web engine's library is in the program folder of the build
+    qputenv("KQ_WEB_MODULE_DIR", KQ_BIN_DIR);
+    KQDeferWebGlContext(); // as the client's own start does: the engine comes after the application
     return kqbench::widgetsMain(argc, argv);
 }

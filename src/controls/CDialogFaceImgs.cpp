@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QWebEnginePage>
 
 // ---- rules ------------------------------------------------------------------------------
 
@@ -76,9 +75,9 @@ TKQFacePickerBase::TKQFacePickerBase(QWidget* parent) : TKPopupWndBase(parent)
                       Hook_WBFaces->HookEventHandler([this](QObject*) { Hook_WBFaceEvent(); }));
     // page loaded: the body scrolls when the page is larger than the pane; the faces
     // page's hover preview starts hidden (its own style says so in a form the engine drops)
-    connect(m_pane, &QWebEngineView::loadFinished, this, [this](bool ok) {
+    connect(m_pane, &TKQWebPane::loadFinished, this, [this](bool ok) {
         if (ok)
-            m_pane->page()->runJavaScript(QStringLiteral(
+            m_pane->runScript(QStringLiteral(
                 "if (document.body) { document.body.style.overflow='auto'; document.body.style.margin='0';"
                 " var p = document.getElementById('s_show'); if (p && !p.style.display) p.style.display='none'; }"));
     });

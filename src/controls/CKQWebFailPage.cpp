@@ -1,12 +1,10 @@
 #include "controls/CKQWebFailPage.h"
-#include "controls/CKQWebGl.h"
+#include "controls/CKQWebPane.h"
 
 #include "core/CKQTextSafety.h"
 
 #include <QPointer>
 #include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 QString KQWebFailPageHtml(const QUrl& url)
 {
@@ -16,36 +14,38 @@ QString KQWebFailPageHtml(const QUrl& url)
            KQHtmlEscape(url.toDisplayString()) + QStringLiteral("</body></html>");
 }
 
-void KQShowOwnPageOnLoadFailure(QWebEngineView* view)
+void KQShowOwnPageOnLoadFailure(TKQWebPane* pane)
 {
-    if (!view)
+    if (!pane)
         return;
-    QPointer<QWebEngineView> v(view);
-    QObject::connect(view, &QWebEngineView::loadFinished, view, [v](bool ok) {
-        if (ok || !v)
+    QPointer<TKQWebPane> p(pane);
+    QObject::connect(pane, &TKQWebPane::loadFinished, pane, [p](bool ok) {
+        IKQWebView* view = p ? p->view() : nullptr;
+        if (ok || !view)
             return;
-        const QUrl failed = v->page() && !v->page()->requestedUrl().isEmpty() ? v->page()->requestedUrl() : v->url();
+        const QUrl failed = !view->requestedUrl().isEmpty() ? view->requestedUrl() : view->url();
         // The own page is a page of its own address: loading it cannot fail again.
         if (failed.scheme() == QLatin1String("data") || failed.isEmpty() ||
             failed == QUrl(QStringLiteral("about:blank")))
             return;
-        v->setHtml(KQWebFailPageHtml(failed), QUrl(QStringLiteral("about:blank")));
+        p->loadHtml(KQWebFailPageHtml(failed), QUrl(QStringLiteral("about:blank")));
     });
 }
 
-QWebEngineView* KQOpenWebWindow(QWidget* parent, const QUrl& url)
+TKQWebPane* KQOpenWebWindow(QWidget* parent, const QUrl& url)
 {
-    KQEnsureWebGlContext(); // the view makes its own page
-    auto* view = new QWebEngineView(parent);
-    view->setWindowFlag(Qt::Window);
-    view->setAttribute(Qt::WA_DeleteOnClose);
-    view->setObjectName(QStringLiteral("WebWnd_Page"));
-    view->resize(900, 640);
-    QObject::connect(view, &QWebEngineView::titleChanged, view, &QWidget::setWindowTitle);
-    KQShowOwnPageOnLoadFailure(view);
-    view->load(url);
-    view->show();
-    view->raise();
-    view->activateWindow();
-    return view;
+    auto* pane = new TKQWebPane(parent);
+    pane->setWindowFlag(Qt::Window);
+    pane->setAttribute(Qt::WA_DeleteOnClose);
+    pane->setObjectName(QStringLiteral("WebWnd_Page"));
+    pane->setBridge(false);
+    pane->setNavigationRule([](const QUrl&, KQWebNavigation, bool) { return true; });
+    pane->resize(900, 640);
+    QObject::connect(pane, &TKQWebPane::titleChanged, pane, &QWidget::setWindowTitle);
+    KQShowOwnPageOnLoadFailure(pane);
+    pane->load(url);
+    pane->show();
+    pane->raise();
+    pane->activateWindow();
+    return pane;
 }

@@ -4,14 +4,14 @@
 #include <QString>
 
 class QUrl;
-class QWebEngineView;
 class QWidget;
+class TKQWebPane;
 
 // The page's HTML; the address is escaped.
 QString KQWebFailPageHtml(const QUrl& url);
-// From now on a failed load of view shows that page instead.
-void KQShowOwnPageOnLoadFailure(QWebEngineView* view);
+// From now on a failed load of pane shows that page instead.
+void KQShowOwnPageOnLoadFailure(TKQWebPane* pane);
 // A window of the program showing url (for a page no web browser of the desktop opened):
 // it comes to the front, a page that cannot load shows the page above, and it goes
-// when closed.
-QWebEngineView* KQOpenWebWindow(QWidget* parent, const QUrl& url);
+// when closed. Its pane has no bridge and goes wherever the page leads.
+TKQWebPane* KQOpenWebWindow(QWidget* parent, const QUrl& url);

@@ -1,16 +1,14 @@
 #include "controls/CKQWebPane.h"
 
+#include "controls/CKQWebGl.h"
+#include "controls/CKQWebModule.h"
 #include "core/CKQCoreServices.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
 #include <algorithm>
-#include <QWebChannel>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <utility>
 
 // ---- the hook -------------------------------------------------------------------------
@@ -29,48 +27,17 @@ int TDHTMLEvent::Invoke()
     return S_OK;
 }
 
-// ---- the page -------------------------------------------------------------------------
+// ---- the rules ------------------------------------------------------------------------
 
-bool TKQWebPage::allowedNavigation(const QUrl& url, NavigationType type, bool)
+bool TKQWebPane::allowedNavigation(const QUrl& url, KQWebNavigation kind, bool)
 {
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return true;
     // the program's own HTML texts load as data; every other scheme is a dead link
-    return type != NavigationTypeLinkClicked && type != NavigationTypeFormSubmitted && type != NavigationTypeRedirect &&
-           (scheme == QLatin1String("data") || scheme == QLatin1String("about"));
+    return kind != KQWebNavigation::LinkClicked && kind != KQWebNavigation::FormSubmitted &&
+           kind != KQWebNavigation::Redirect && (scheme == QLatin1String("data") || scheme == QLatin1String("about"));
 }
-
-bool TKQWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
-{
-    return allowedNavigation(url, type, isMainFrame);
-}
-
-// ---- the bridge -------------------------------------------------------------------------
-
-class TKQWebBridge : public QObject
-{
-    Q_OBJECT
-public:
-    explicit TKQWebBridge(TKQWebPane* pane) : QObject(pane), m_pane(pane) {}
-
-Q_SIGNALS:
-    // Lines and clicks for the page, in order: [["line", html, keep] | ["click", id], ...].
-    // They travel as data, so the page compiles no script of its own for them.
-    void work(const QJsonArray& ops);
-
-public Q_SLOTS:
-    void clicked(const QString& eventId, const QString& value) { m_pane->deliver(eventId, value); }
-    void ready()
-    {
-        m_pane->m_ready = true;
-        Q_EMIT m_pane->bridgeReadyChanged();
-        m_pane->flushWork();
-    }
-
-private:
-    TKQWebPane* m_pane;
-};
 
 namespace {
 QString jsString(const QString& s)
@@ -78,68 +45,6 @@ QString jsString(const QString& s)
     // a JSON string literal is a JavaScript string literal
     const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(a.mid(1, a.size() - 2));
-}
-
-QString hookScript()
-{
-    QFile f(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    QString js = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    QJsonArray pairs;
-    for (auto it = TKQWebPane::eventParams().cbegin(); it != TKQWebPane::eventParams().cend(); ++it)
-        pairs.append(QJsonArray{it.key(), it.value()});
-    // Runs in a world of its own: page scripts cannot reach the bridge. Clicks are
-    // seen on the document, so elements added later count too; values travel as text.
-    js += QStringLiteral(R"JS(
-(function () {
-  var pairs = %1;
-  var bridge = null, queue = [];
-  function send(ev, val) { if (bridge) bridge.clicked(ev, val); else queue.push([ev, val]); }
-  document.addEventListener('click', function (e) {
-    var t = e.target;
-    if (!t || !t.id) return;
-    for (var i = 0; i < pairs.length; ++i) {
-      if (pairs[i][0] === t.id) {
-        var p = document.getElementById(pairs[i][1]);
-        send(t.id, p && p.value != null ? String(p.value) : '');
-        return;
-      }
-    }
-  }, true);
-  // The lines appended, each the nodes it added, oldest first: the oldest line goes
-  // whole and nothing else of the page is touched.
-  var lines = [];
-  function doWork(ops) {
-    var b = document.body;
-    if (!b) return;
-    for (var i = 0; i < ops.length; ++i) {
-      var op = ops[i];
-      if (op[0] === 'line') {
-        var n = b.childNodes.length;
-        b.insertAdjacentHTML('beforeend', op[1]);
-        var line = [];
-        for (var k = n; k < b.childNodes.length; ++k) line.push(b.childNodes[k]);
-        lines.push(line);
-        while (lines.length > op[2]) {
-          var old = lines.shift();
-          for (var j = 0; j < old.length; ++j)
-            if (old[j].parentNode) old[j].parentNode.removeChild(old[j]);
-        }
-      } else if (op[0] === 'click') {
-        var e = document.getElementById(op[1]);
-        if (e) e.click();
-      }
-    }
-  }
-  new QWebChannel(qt.webChannelTransport, function (ch) {
-    bridge = ch.objects.kqbridge;
-    bridge.work.connect(doWork);
-    while (queue.length) { var q = queue.shift(); bridge.clicked(q[0], q[1]); }
-    bridge.ready();
-  });
-})();
-)JS")
-              .arg(QString::fromUtf8(QJsonDocument(pairs).toJson(QJsonDocument::Compact)));
-    return js;
 }
 } // namespace
 
@@ -156,47 +61,98 @@ const QHash<QString, QString>& TKQWebPane::eventParams()
     return pairs;
 }
 
-// The pane is no native window of its own: a native child (and the native ancestors it
-// brings) keeps a plain raster surface, which the window's composition through the graphics
-// library cannot draw into, so the whole window would stay black once the page starts.
-TKQWebPane::TKQWebPane(QWidget* parent) : QWebEngineView(parent) {}
+// The pane is no native window of its own (nor is its engine view, see controls/web/).
+TKQWebPane::TKQWebPane(QWidget* parent) : QWidget(parent) {}
 
-TKQWebPane::~TKQWebPane() = default;
-
-TKQWebPage* TKQWebPane::page()
+TKQWebPane::~TKQWebPane()
 {
-    if (m_page)
-        return m_page;
-    m_page = new TKQWebPage(this);
-    setPage(m_page);
-    m_bridge = new TKQWebBridge(this);
-    m_channel = new QWebChannel(this);
-    m_channel->registerObject(QStringLiteral("kqbridge"), m_bridge);
-    m_page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
-    QWebEngineScript script;
-    script.setName(QStringLiteral("kqhooks"));
-    script.setSourceCode(hookScript());
-    script.setInjectionPoint(QWebEngineScript::DocumentReady);
-    script.setWorldId(QWebEngineScript::ApplicationWorld);
-    script.setRunsOnSubFrames(false);
-    m_page->scripts().insert(script);
-    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { m_ready = false; });
-    if (std::exchange(m_hasPending, false)) {
-        // the scripts given before the page was made run on the text given with them
-        if (!m_scripts.isEmpty())
-            connect(
-                m_page, &QWebEnginePage::loadFinished, this,
-                [this] {
-                    for (const QString& js : std::exchange(m_scripts, {}))
-                        m_page->runJavaScript(js, QWebEngineScript::MainWorld);
-                },
-                Qt::SingleShotConnection);
-        if (m_url.isEmpty())
-            setHtml(std::exchange(m_html, {}), QUrl::fromLocalFile(KQCoreSvc().programDir()));
-        else
-            QWebEngineView::load(std::exchange(m_url, {}));
+    // the engine view first: nothing of its page reaches a pane half gone
+    delete std::exchange(m_view, nullptr);
+}
+
+IKQWebView* TKQWebPane::view()
+{
+    if (m_view)
+        return m_view;
+    IKQWebModule* module = TKQWebModule::instance().moduleNow();
+    if (!module) {
+        waitForModule();
+        return nullptr;
     }
-    return m_page;
+    // the shared OpenGL context is made before the page starts the web engine
+    KQEnsureWebGlContext();
+    m_settings.eventParams = eventParams();
+    m_settings.contextMenuPolicy = int(contextMenuPolicy());
+    m_view = module->makeView(this, this, m_settings);
+    QWidget* w = m_view->widget();
+    w->setGeometry(rect());
+    setFocusProxy(w);
+    w->show();
+    if (std::exchange(m_hasPending, false)) {
+        // the scripts given before the view was made run on the text given with them
+        m_runScriptsOnLoad = !m_scripts.isEmpty();
+        if (m_url.isEmpty())
+            m_view->setHtml(std::exchange(m_html, {}), std::exchange(m_base, {}));
+        else
+            m_view->load(std::exchange(m_url, {}));
+    }
+    Q_EMIT viewStarted();
+    return m_view;
+}
+
+void TKQWebPane::waitForModule()
+{
+    TKQWebModule& loader = TKQWebModule::instance();
+    if (m_waiting || loader.state() != TKQWebModule::State::Loading)
+        return; // a library that failed leaves the pane empty
+    m_waiting = true;
+    connect(
+        &loader, &TKQWebModule::finished, this,
+        [this](bool ok) {
+            m_waiting = false;
+            if (ok)
+                view();
+        },
+        Qt::SingleShotConnection);
+}
+
+void TKQWebPane::resizeEvent(QResizeEvent* e)
+{
+    if (m_view)
+        m_view->widget()->setGeometry(rect());
+    QWidget::resizeEvent(e);
+}
+
+bool TKQWebPane::webNavigation(const QUrl& url, KQWebNavigation kind, bool mainFrame)
+{
+    return m_rule ? m_rule(url, kind, mainFrame) : allowedNavigation(url, kind, mainFrame);
+}
+
+IKQWebView* TKQWebPane::webNewWindow()
+{
+    TKQWebPane* opened = m_newWindow ? m_newWindow() : nullptr;
+    return opened ? opened->view() : nullptr;
+}
+
+void TKQWebPane::webLoadFinished(bool ok)
+{
+    Q_EMIT loadFinished(ok);
+    if (std::exchange(m_runScriptsOnLoad, false) && m_view)
+        for (const QString& js : std::exchange(m_scripts, {}))
+            m_view->runJavaScript(js);
+}
+
+void TKQWebPane::webBridgeReady()
+{
+    m_ready = true;
+    Q_EMIT bridgeReadyChanged();
+    flushWork();
+}
+
+void TKQWebPane::webContextMenu(const QPoint& pos)
+{
+    if (contextMenuPolicy() == Qt::CustomContextMenu)
+        Q_EMIT customContextMenuRequested(m_view ? m_view->widget()->mapTo(this, pos) : pos);
 }
 
 namespace {
@@ -216,8 +172,8 @@ void TKQWebPane::holdPages(bool held)
     if (held)
         return;
     for (const QPointer<TKQWebPane>& pane : std::exchange(waitingPanes(), {}))
-        if (pane && !pane->m_page && pane->isVisible())
-            pane->page(); // a page made for a view on the screen is shown at once
+        if (pane && !pane->m_view && pane->isVisible())
+            pane->view(); // a view made for a pane on the screen is shown at once
 }
 
 bool TKQWebPane::pagesHeld()
@@ -248,47 +204,35 @@ void TKQWebPane::letPagesGoAfterPainting()
 
 void TKQWebPane::showEvent(QShowEvent* e)
 {
-    if (!m_page && g_pagesHeld) {
+    if (!m_view && g_pagesHeld) {
         if (!waitingPanes().contains(this))
             waitingPanes().append(this);
-        QWidget::showEvent(e);
-        return;
-    }
-    page();
-    QWebEngineView::showEvent(e);
-}
-
-void TKQWebPane::hideEvent(QHideEvent* e)
-{
-    if (m_page)
-        QWebEngineView::hideEvent(e);
-    else
-        QWidget::hideEvent(e);
-}
-
-void TKQWebPane::closeEvent(QCloseEvent* e)
-{
-    if (m_page)
-        QWebEngineView::closeEvent(e);
-    else
-        QWidget::closeEvent(e);
+    } else
+        view();
+    QWidget::showEvent(e);
 }
 
 void TKQWebPane::loadHtml(const QString& html)
 {
+    loadHtml(html, QUrl::fromLocalFile(KQCoreSvc().programDir()));
+}
+
+void TKQWebPane::loadHtml(const QString& html, const QUrl& base)
+{
     m_values.clear();
     m_work.clear();
     m_workLines = 0;
-    if (!m_page) {
+    if (!m_view) {
         m_html = html;
+        m_base = base;
         m_url.clear();
         m_hasPending = true;
         m_scripts.clear();
         return;
     }
     m_ready = false; // until the new page's bridge says it is there
-    // Based in the program folder, so that the pictures of its faces folder show.
-    setHtml(html, QUrl::fromLocalFile(KQCoreSvc().programDir()));
+    m_runScriptsOnLoad = false;
+    m_view->setHtml(html, base);
 }
 
 void TKQWebPane::load(const QUrl& url)
@@ -296,7 +240,7 @@ void TKQWebPane::load(const QUrl& url)
     m_values.clear();
     m_work.clear();
     m_workLines = 0;
-    if (!m_page) {
+    if (!m_view) {
         m_html.clear();
         m_url = url;
         m_hasPending = !url.isEmpty();
@@ -304,13 +248,30 @@ void TKQWebPane::load(const QUrl& url)
         return;
     }
     m_ready = false;
-    QWebEngineView::load(url);
+    m_runScriptsOnLoad = false;
+    m_view->load(url);
+}
+
+void TKQWebPane::stop()
+{
+    if (m_view)
+        m_view->stop();
+}
+
+QUrl TKQWebPane::requestedUrl() const
+{
+    return m_view ? m_view->requestedUrl() : m_url;
+}
+
+QUrl TKQWebPane::url() const
+{
+    return m_view ? m_view->url() : QUrl();
 }
 
 void TKQWebPane::runScript(const QString& js)
 {
-    if (m_page)
-        m_page->runJavaScript(js, QWebEngineScript::MainWorld);
+    if (m_view)
+        m_view->runJavaScript(js);
     else if (m_hasPending)
         m_scripts << js;
 }
@@ -323,7 +284,7 @@ void TKQWebPane::hookEvent(const QString& eventId, TDHTMLEvent* hook)
         m_hooks.remove(eventId);
 }
 
-void TKQWebPane::deliver(const QString& eventId, const QString& value)
+void TKQWebPane::webClicked(const QString& eventId, const QString& value)
 {
     const auto it = eventParams().constFind(eventId);
     if (it == eventParams().cend())
@@ -371,15 +332,15 @@ void TKQWebPane::appendLine(const QString& fragment, int keep)
 
 void TKQWebPane::flushWork()
 {
-    // before the bridge is there (the page not yet made or still loading) the work waits
-    if (m_work.empty() || !m_page || !m_ready || !m_bridge)
+    // before the bridge is there (the view not yet made or its page still loading) the work waits
+    if (m_work.empty() || !m_view || !m_ready)
         return;
     QJsonArray ops;
     for (const TWork& w : std::exchange(m_work, {}))
         ops.append(w.line ? QJsonArray{QStringLiteral("line"), w.text, m_keep}
                           : QJsonArray{QStringLiteral("click"), w.text});
     m_workLines = 0;
-    Q_EMIT static_cast<TKQWebBridge*>(m_bridge)->work(ops);
+    m_view->sendWork(ops);
 }
 
 void TKQWebPane::setBodyFontFamily(const QString& family)
@@ -387,5 +348,3 @@ void TKQWebPane::setBodyFontFamily(const QString& family)
     m_bodyFont = family;
     runScript(QStringLiteral("if(document.body)document.body.style.fontFamily=%1;").arg(jsString(family)));
 }
-
-#include "CKQWebPane.moc"

@@ -5,21 +5,21 @@
 // with the value of its parameter element ("hd_pmt", "hd_scdgmpt", "hd_cmrm",
 // "rqct_plg", "zrtojump_urladdr") as plain text; C++ can click page elements and append a fragment to the body. Links with
 // a scheme other than http or https do nothing.
-// The pane starts the web engine (its page) only when it is first shown or its page is
-// asked for: until then it keeps the text to load and the scripts to run after it.
+// The pane starts the web engine (its engine view, controls/CKQWebView.h) only when it is
+// first shown or its view is asked for: until then it keeps the text to load and the
+// scripts to run after it. While the engine's library still loads the pane stays empty and
+// gets its view as soon as the library is in; without the library it stays empty.
+
+#include "controls/CKQWebView.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include "controls/CKQWebGl.h"
-
-#include <QWebEnginePage>
-#include <QWebEngineView>
+#include <QWidget>
 #include <deque>
 #include <functional>
 
-class QWebChannel;
 class TKQWebPane;
 
 // Turns the click of one page element into a call of the program's handler; the
@@ -42,34 +42,35 @@ private:
     TNotifyEvent FElementEvent;
 };
 
-// The page of a pane: refuses links that are not http or https.
-class TKQWebPage : public QWebEnginePage
-{
-    Q_OBJECT
-public:
-    // The shared OpenGL context is made before the page starts the web engine.
-    explicit TKQWebPage(QObject* parent = nullptr) : QWebEnginePage(KQWithWebGl(parent)) {}
-    // Whether a navigation of that kind to url goes ahead.
-    static bool allowedNavigation(const QUrl& url, NavigationType type, bool isMainFrame);
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
-};
-
-class TKQWebPane : public QWebEngineView
+class TKQWebPane : public QWidget, private IKQWebViewClient
 {
     Q_OBJECT
 public:
     explicit TKQWebPane(QWidget* parent = nullptr);
     ~TKQWebPane() override;
 
-    // The pane's page, made (and the web engine started) on the first call.
-    TKQWebPage* page();
-    // Whether the page has been made.
-    bool pageStarted() const { return m_page != nullptr; }
-    // While held, a pane that is shown does not make its page yet (a window fills its big
+    // How the engine view is made; before it is. The defaults: the bridge, local files
+    // may be read, the navigation rule of allowedNavigation.
+    void setBridge(bool on) { m_settings.bridge = on; }
+    void setLocalFileAccess(bool on) { m_settings.localFileAccess = on; }
+    using TNavigationRule = std::function<bool(const QUrl& url, KQWebNavigation kind, bool mainFrame)>;
+    void setNavigationRule(TNavigationRule rule) { m_rule = std::move(rule); }
+    // The pane a new window of the page shows in (none without it).
+    void setNewWindowHandler(std::function<TKQWebPane*()> open) { m_newWindow = std::move(open); }
+    // Whether a navigation of that kind to url goes ahead under the default rule: http
+    // and https, and the program's own texts as data.
+    static bool allowedNavigation(const QUrl& url, KQWebNavigation kind, bool isMainFrame);
+
+    // The engine view, made (and the web engine started) on the first call; nullptr while
+    // the engine's library is not there (the view comes once it is, without another call).
+    IKQWebView* view();
+    // Asks for the engine view now, as view() does.
+    void start() { view(); }
+    // Whether the engine view has been made.
+    bool pageStarted() const { return m_view != nullptr; }
+    // While held, a pane that is shown does not make its view yet (a window fills its big
     // lists first, which the web engine's start would slow); let go, every pane on the
-    // screen without its page makes it. A page asked for is made at once, held or not.
+    // screen without its view makes it. A view asked for is made at once, held or not.
     static void holdPages(bool held);
     static bool pagesHeld();
     // Lets the held pages go once the windows have painted what is already asked of them
@@ -79,15 +80,25 @@ public:
     // The event elements and their parameter elements.
     static const QHash<QString, QString>& eventParams();
 
-    // Shows an HTML text built by the program.
+    // Shows an HTML text built by the program, based in the program's folder (so that the
+    // pictures of its faces folder show), or in base.
     void loadHtml(const QString& html);
+    void loadHtml(const QString& html, const QUrl& base);
     // Loads the page at url.
     void load(const QUrl& url);
+    // Stops loading.
+    void stop();
+    // The address last asked for (empty before any), and the page's address (empty before
+    // the view is made).
+    QUrl requestedUrl() const;
+    QUrl url() const;
     // Runs hook whenever the event element eventId is clicked (one hook per element;
     // nullptr removes it).
     void hookEvent(const QString& eventId, TDHTMLEvent* hook);
     // The value the parameter element held at the last click of its event element.
     QString paramValue(const QString& paramId) const { return m_values.value(paramId); }
+    // Runs a script in the page's main world; before the view is made, after its load.
+    void runScript(const QString& js);
     // Clicks a page element ("auto_scroll", the font buttons ...).
     void clickElement(const QString& id);
     // Appends an HTML fragment to the page's body.
@@ -103,32 +114,50 @@ public:
     // The page's script bridge is ready (the first click can be delivered).
     bool bridgeReady() const { return m_ready; }
 
+    QSize sizeHint() const override { return {0, 0}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
 Q_SIGNALS:
     // An event element was clicked; value is the text of its parameter element.
     void elementClicked(const QString& eventId, const QString& value);
     void bridgeReadyChanged();
+    void loadFinished(bool ok);
+    void titleChanged(const QString& title);
+    // The engine view has been made.
+    void viewStarted();
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
-    friend class TKQWebBridge;
-    void deliver(const QString& eventId, const QString& value);
-    // Runs a script in the page's main world; before the page is made, after its load.
-    void runScript(const QString& js);
+    bool webNavigation(const QUrl& url, KQWebNavigation kind, bool mainFrame) override;
+    IKQWebView* webNewWindow() override;
+    void webLoadStarted() override { m_ready = false; }
+    void webLoadFinished(bool ok) override;
+    void webTitleChanged(const QString& title) override { Q_EMIT titleChanged(title); }
+    void webBridgeReady() override;
+    void webClicked(const QString& eventId, const QString& value) override;
+    void webContextMenu(const QPoint& pos) override;
+
+    // Waits for the engine's library to come in, then makes the view.
+    void waitForModule();
     // Hands the lines and clicks waiting to the page's bridge, when it is ready.
     void flushWork();
 
-    TKQWebPage* m_page = nullptr;
-    QString m_html; // to load when the page is made, or
+    IKQWebView* m_view = nullptr;
+    TKQWebViewSettings m_settings;
+    TNavigationRule m_rule;
+    std::function<TKQWebPane*()> m_newWindow;
+    bool m_waiting = false; // for the library
+
+    QString m_html; // to load when the view is made, or
     QUrl m_url;     // the address to load then
+    QUrl m_base;    // the base of m_html
     bool m_hasPending = false;
     QStringList m_scripts; // to run once that text has loaded
+    bool m_runScriptsOnLoad = false;
 
-    QWebChannel* m_channel = nullptr;
-    QObject* m_bridge = nullptr;
     QHash<QString, QPointer<TDHTMLEvent>> m_hooks;
     QHash<QString, QString> m_values;
     bool m_ready = false;

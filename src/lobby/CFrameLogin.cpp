@@ -31,7 +31,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace {
 constexpr int kPanelWidth = 380;
@@ -111,8 +110,10 @@ TFrameLogin::TFrameLogin(QWidget* parent) : QWidget(parent)
     Panel_RightBase->setObjectName(QStringLiteral("Panel_RightBase"));
     auto* rl = new QVBoxLayout(Panel_RightBase);
     rl->setContentsMargins(1, 1, 1, 1);
-    WBS_LgAdvBoc = new QWebEngineView(Panel_RightBase);
+    WBS_LgAdvBoc = new TKQWebPane(Panel_RightBase);
     WBS_LgAdvBoc->setObjectName(QStringLiteral("WBS_LgAdvBoc"));
+    // An ordinary page: links go only to http and https, nothing reaches the program.
+    WBS_LgAdvBoc->setBridge(false);
     WBS_LgAdvBoc->setContextMenuPolicy(Qt::NoContextMenu);
     rl->addWidget(WBS_LgAdvBoc);
     Panel_RightBase->hide();
@@ -663,11 +664,9 @@ void TFrameLogin::set_AdvPage(const QString& url, qint32 width)
         Panel_RightBase->hide();
         return;
     }
-    // The web engine starts with the first page there is to show. An ordinary page:
-    // links go only to http and https, nothing reaches the program.
-    if (!WBS_LgAdvBoc->findChild<TKQWebPage*>(QString(), Qt::FindDirectChildrenOnly))
-        WBS_LgAdvBoc->setPage(new TKQWebPage(WBS_LgAdvBoc));
+    // The web engine starts with the first page there is to show.
     Panel_RightBase->setFixedSize(width, Panel_LogBase->minimumHeight());
     Panel_RightBase->show();
-    WBS_LgAdvBoc->setUrl(QUrl(url.trimmed()));
+    WBS_LgAdvBoc->load(QUrl(url.trimmed()));
+    WBS_LgAdvBoc->start();
 }

@@ -11,8 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class QWebEngineView;
 class TKQGoServerListDic;
+class TKQWebPane;
 class TKQZRUSRgsIf;
 class TKQWordShield;
 class TUsActSetMng;
@@ -114,7 +114,7 @@ public:
     QPushButton* SBtn_UPft_OK = nullptr;
     QLabel* Img_UsFace = nullptr;
     QWidget* Panel_RightBase = nullptr;
-    QWebEngineView* WBS_LgAdvBoc = nullptr;
+    TKQWebPane* WBS_LgAdvBoc = nullptr;
     QToolButton* SBtn_ImgFaceSel = nullptr;
 
 Q_SIGNALS:

@@ -1,6 +1,7 @@
 // The client: decides from its argument and the single-instance lock whether it runs,
 // raises the running client or hands over to the updater, then runs the main window.
 #include "controls/CKQWebGl.h"
+#include "controls/CKQWebModule.h"
 #include "platform/CKQGlobalHotKey.h"
 #include "platform/CKQSingleInstance.h"
 #include "platform/CKQX11HotKeys.h"
@@ -36,6 +37,8 @@ public:
                     form.activateWindow();
                 });
                 QObject::connect(&form, &TZRMForm::terminated, &m_app, [](int c) { QCoreApplication::exit(c); });
+                // the web engine comes in beside the hall's start, once the login window is seen
+                TKQWebModule::instance().loadInBackgroundAfterPaint(&form);
                 form.show();
                 code = m_app.exec();
             }

@@ -103,11 +103,11 @@ TEST(FacePickRules, BrowsersDropRightClicksAndReload)
 class FacePickerTest : public KQCoreTest
 {
 protected:
-    // The pane makes its page when first shown or asked for it (here, as the picker's
+    // The pane makes its engine view when first shown or asked for it (here, as the picker's
     // first opening would).
     static void waitLoads(QSignalSpy& loads, int n, TKQWebPane* pane)
     {
-        pane->page();
+        pane->start();
         QTRY_COMPARE_WITH_TIMEOUT(loads.count(), n, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(pane->bridgeReady(), 20000);
     }
@@ -117,7 +117,7 @@ protected:
 TEST_F(FacePickerTest, ChatFacePickedFromAGroupLandsInTheInput)
 {
     TDialogFaceImgs dlg(&f.res);
-    QSignalSpy loads(dlg.pane(), &QWebEngineView::loadFinished);
+    QSignalSpy loads(dlg.pane(), &TKQWebPane::loadFinished);
     EXPECT_EQ(dlg.size(), QSize(320, 176));
     EXPECT_EQ(dlg.pane()->width(), 209);
     ASSERT_EQ(dlg.LstBox_ImgTypes->count(), 3);
@@ -143,9 +143,8 @@ TEST_F(FacePickerTest, ChatFacePickedFromAGroupLandsInTheInput)
     auto* btn = new QPushButton(QStringLiteral(":)"), &host);
     btn->move(200, 40);
     host.show();
-    QTimer::singleShot(200, &dlg, [&] {
-        dlg.pane()->page()->runJavaScript(QStringLiteral("document.querySelectorAll('td img')[4].click();"));
-    });
+    QTimer::singleShot(
+        200, &dlg, [&] { dlg.pane()->runScript(QStringLiteral("document.querySelectorAll('td img')[4].click();")); });
     ASSERT_TRUE(static_cast<IKQChatFacePicker&>(dlg).pickInto(btn, edit));
     EXPECT_EQ(dlg.sel_img, QStringLiteral("1304"));
     EXPECT_EQ(edit->text(), QStringLiteral("hello ///1304"));
@@ -170,9 +169,11 @@ public:
 TEST_F(FacePickerTest, TheBrowserNeverSeesRightClicksOrF5)
 {
     TDialogFaceImgs dlg(&f.res);
-    QSignalSpy loads(dlg.pane(), &QWebEngineView::loadFinished);
+    QSignalSpy loads(dlg.pane(), &TKQWebPane::loadFinished);
     waitLoads(loads, 1, dlg.pane());
-    QWidget* inner = dlg.pane()->focusProxy() ? dlg.pane()->focusProxy() : dlg.pane();
+    QWidget* inner = dlg.pane(); // the engine's innermost widget
+    while (inner->focusProxy())
+        inner = inner->focusProxy();
     EventTap tap;
     inner->installEventFilter(&tap);
     const QPointF at(20, 20);
@@ -221,10 +222,10 @@ TEST_F(FacePickerTest, AvatarPageAnswersItsChoice)
     TDlgUsFaceSel dlg(&f.res);
     EXPECT_EQ(dlg.size(), QSize(620, 480));
     EXPECT_TRUE(dlg.sel_img.isEmpty());
-    QSignalSpy loads(dlg.pane(), &QWebEngineView::loadFinished);
+    QSignalSpy loads(dlg.pane(), &TKQWebPane::loadFinished);
     waitLoads(loads, 1, dlg.pane());
-    QTimer::singleShot(
-        200, &dlg, [&] { dlg.pane()->page()->runJavaScript(QStringLiteral("document.getElementById('a').click();")); });
+    QTimer::singleShot(200, &dlg,
+                       [&] { dlg.pane()->runScript(QStringLiteral("document.getElementById('a').click();")); });
     EXPECT_EQ(dlg.ShowModal(), 1);
     EXPECT_EQ(dlg.sel_img, QStringLiteral("U10002"));
 }

@@ -7,6 +7,7 @@
 
 #include "controls/CKQWebFailPage.h"
 #include "controls/CKQWebPane.h"
+#include "controls/web/CKQEngineView.h"
 #include "core/CKQGoUtils.h"
 
 #include <QEventLoop>
@@ -14,8 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QWebEngineView>
-#include <QWebEnginePage>
+#include <QWebChannel>
+#include <QWebEngineSettings>
 
 namespace {
 
@@ -29,7 +30,8 @@ class WebPaneTest : public KQCoreTest
 protected:
     void load(const QString& html)
     {
-        QSignalSpy loaded(pane.page(), &QWebEnginePage::loadFinished);
+        pane.start();
+        QSignalSpy loaded(&pane, &TKQWebPane::loadFinished);
         pane.loadHtml(html);
         ASSERT_TRUE(loaded.wait(20000));
         QTRY_VERIFY_WITH_TIMEOUT(pane.bridgeReady(), 20000);
@@ -143,7 +145,7 @@ TEST(WebPaneHold, PanesShownWhileHeldMakeTheirPagesWhenLetGo)
     EXPECT_FALSE(shown->pageStarted());
     EXPECT_FALSE(later->pageStarted());
     // asked for, a page is made at once
-    EXPECT_NE(later->page(), nullptr);
+    EXPECT_NE(later->view(), nullptr);
     TKQWebPane::holdPages(false);
     EXPECT_FALSE(TKQWebPane::pagesHeld());
     ASSERT_TRUE(shown->pageStarted());
@@ -152,7 +154,7 @@ TEST(WebPaneHold, PanesShownWhileHeldMakeTheirPagesWhenLetGo)
                                               "(document.getElementById('p') ? 1 : 0)")
                                   .toInt(),
                               2, 20000);
-    EXPECT_TRUE(shown->page()->isVisible()); // the page knows it is on the screen
+    EXPECT_TRUE(shown->view()->widget()->isVisible()); // the view knows it is on the screen
     hidden->show();
     EXPECT_TRUE(hidden->pageStarted());
 }
@@ -193,26 +195,83 @@ TEST(WebPaneHold, LetGoAfterPaintingPaintsTheWindowFirst)
 
 TEST(WebPage, OnlyHttpAndHttpsLinksGo)
 {
-    using P = QWebEnginePage;
+    using N = KQWebNavigation;
     struct Case
     {
         const char* url;
-        P::NavigationType type;
+        N kind;
         bool ok;
     };
     const Case cases[] = {
-        {"http://www.kqgo.example/a", P::NavigationTypeLinkClicked, true},
-        {"https://www.kqgo.example/a", P::NavigationTypeLinkClicked, true},
-        {"javascript:alert(1)", P::NavigationTypeLinkClicked, false},
-        {"file:///etc/passwd", P::NavigationTypeLinkClicked, false},
-        {"ftp://host/x", P::NavigationTypeLinkClicked, false},
-        {"data:text/html,<b>x</b>", P::NavigationTypeLinkClicked, false},
-        {"file:///tmp/x.html", P::NavigationTypeTyped, false},
-        {"data:text/html,<b>x</b>", P::NavigationTypeTyped, true},
-        {"about:blank", P::NavigationTypeOther, true},
+        {"http://www.kqgo.example/a", N::LinkClicked, true},
+        {"https://www.kqgo.example/a", N::LinkClicked, true},
+        {"javascript:alert(1)", N::LinkClicked, false},
+        {"file:///etc/passwd", N::LinkClicked, false},
+        {"ftp://host/x", N::LinkClicked, false},
+        {"data:text/html,<b>x</b>", N::LinkClicked, false},
+        {"data:text/html,<b>x</b>", N::FormSubmitted, false},
+        {"data:text/html,<b>x</b>", N::Redirect, false},
+        {"file:///tmp/x.html", N::Typed, false},
+        {"data:text/html,<b>x</b>", N::Typed, true},
+        {"about:blank", N::Other, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TKQWebPage::allowedNavigation(QUrl(c.url), c.type, true), c.ok) << c.url;
+        EXPECT_EQ(TKQWebPane::allowedNavigation(QUrl(c.url), c.kind, true), c.ok) << c.url;
+}
+
+// The engine's kinds of navigation reach the pane's rule as the kinds they are.
+TEST(WebPage, EngineNavigationKindsMapToTheirOwn)
+{
+    using P = QWebEnginePage;
+    using N = KQWebNavigation;
+    const std::pair<P::NavigationType, N> cases[] = {
+        {P::NavigationTypeLinkClicked, N::LinkClicked},
+        {P::NavigationTypeTyped, N::Typed},
+        {P::NavigationTypeFormSubmitted, N::FormSubmitted},
+        {P::NavigationTypeBackForward, N::BackForward},
+        {P::NavigationTypeReload, N::Reload},
+        {P::NavigationTypeRedirect, N::Redirect},
+        {P::NavigationTypeOther, N::Other},
+    };
+    for (const auto& [type, kind] : cases)
+        EXPECT_EQ(TKQEnginePage::kindOf(type), kind) << int(type);
+}
+
+// A pane without the bridge gives the page no channel; one without local file access
+// gives its page neither files nor remote addresses; a pane's navigation rule decides for
+// its page, and a pane's custom context menu is asked for from its view.
+TEST(WebPage, ThePanesSettingsReachItsEngineView)
+{
+    TKQWebPane plain;
+    plain.setBridge(false);
+    plain.setLocalFileAccess(false);
+    QList<QUrl> asked;
+    plain.setNavigationRule([&](const QUrl& url, KQWebNavigation, bool) {
+        asked << url;
+        return false;
+    });
+    plain.setContextMenuPolicy(Qt::CustomContextMenu);
+    ASSERT_NE(plain.view(), nullptr);
+    auto* view = qobject_cast<QWebEngineView*>(plain.view()->widget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->parentWidget(), &plain);
+    EXPECT_EQ(view->page()->webChannel(), nullptr);
+    EXPECT_FALSE(view->page()->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+    EXPECT_FALSE(view->page()->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+    plain.load(QUrl(QStringLiteral("http://127.0.0.1:9/refused")));
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
+    EXPECT_EQ(asked[0], QUrl(QStringLiteral("http://127.0.0.1:9/refused")));
+    QSignalSpy menu(&plain, &QWidget::customContextMenuRequested);
+    Q_EMIT view->customContextMenuRequested(QPoint(5, 6));
+    ASSERT_EQ(menu.count(), 1);
+    EXPECT_EQ(menu[0][0].toPoint(), QPoint(5, 6));
+
+    TKQWebPane chat;
+    ASSERT_NE(chat.view(), nullptr);
+    auto* chatView = qobject_cast<QWebEngineView*>(chat.view()->widget());
+    ASSERT_NE(chatView, nullptr);
+    EXPECT_NE(chatView->page()->webChannel(), nullptr);
+    EXPECT_TRUE(chatView->page()->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
 }
 
 TEST(HtmlEvent, InvokeCallsTheLastHandlerOrReportsNone)
@@ -235,18 +294,20 @@ TEST(WebFailPage, AFailedLoadShowsTheProgramsOwnShortPage)
 {
     EXPECT_FALSE(KQWebFailPageHtml(QUrl("http://127.0.0.1:9/?a=<b>")).contains("<b>"));
     const int port = 9; // the discard port: nothing serves pages there
-    QWebEngineView view;
+    TKQWebPane view;
+    view.setBridge(false);
     KQShowOwnPageOnLoadFailure(&view);
     view.resize(400, 200);
     view.show();
-    QSignalSpy loaded(view.page(), &QWebEnginePage::loadFinished);
+    QSignalSpy loaded(&view, &TKQWebPane::loadFinished);
     view.load(QUrl(QStringLiteral("http://127.0.0.1:%1/help").arg(port)));
     // The page's text arrives in a callback that may come after the wait: it writes to a
     // text it shares.
     const auto text = std::make_shared<QString>();
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            view.page()->toPlainText([text](const QString& t) { *text = t; });
+            view.view()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
+                                       [text](const QVariant& t) { *text = t.toString(); });
             return text->contains("This page could not be loaded");
         }(),
         20000);

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QPushButton>
 #include <QTextEdit>
+#include "controls/CKQWebPane.h"
+
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <memory>
 #include <vector>
@@ -58,7 +61,7 @@ TEST(NetBocPage, OnlyHttpAndHttpsAddresses)
                                                   {"http://", false},
                                                   {"example.org/live", false}};
     for (const auto& [url, ok] : cases)
-        EXPECT_EQ(TKQNetBocPage::allowedUrl(QUrl(QString::fromUtf8(url))), ok) << url;
+        EXPECT_EQ(TFmNetBoc::allowedUrl(QUrl(QString::fromUtf8(url))), ok) << url;
 }
 
 TEST_F(NetBocFixture, TitleButtonsAndTheBrowserPage)
@@ -70,7 +73,12 @@ TEST_F(NetBocFixture, TitleButtonsAndTheBrowserPage)
     EXPECT_EQ(room.get_FrameTitleInfo(), QString(main.LANG_DIC().ROOM_NBCPCC).replace("%1%", "77"));
     room.ini_WebPage_Boc();
     EXPECT_TRUE(room.WB_NetBoc->url().isEmpty()) << "a server address of another scheme is not loaded";
-    EXPECT_EQ(room.WB_NetBoc->page()->webChannel(), nullptr) << "no bridge into the program";
+    ASSERT_NE(room.WB_NetBoc->view(), nullptr);
+    auto* view = qobject_cast<QWebEngineView*>(room.WB_NetBoc->view()->widget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->page()->webChannel(), nullptr) << "no bridge into the program";
+    EXPECT_FALSE(view->page()->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+    EXPECT_FALSE(view->page()->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
     room.set_RoomMsg(QStringLiteral("Final"));
     EXPECT_TRUE(room.get_FrameTitleInfo().endsWith(QStringLiteral(" 【 Final 】")));
     EXPECT_TRUE(room.findChild<QWidget*>(QStringLiteral("Panel_Mng"))->isHidden()) << "ordinary users";
@@ -120,9 +128,9 @@ TEST_F(NetBocFixture, OpeningMessageNeedsARoomTheHallLists)
     auto* room = static_cast<TFmNetBoc*>(nb.tabs[0].get());
     EXPECT_EQ(room->get_NetBocUrl(), QStringLiteral("http://example.org/"));
     const QUrl want(QStringLiteral("http://example.org/"));
-    for (int i = 0; i < 200 && room->WB_NetBoc->page()->requestedUrl() != want; ++i)
+    for (int i = 0; i < 200 && room->WB_NetBoc->requestedUrl() != want; ++i)
         QTest::qWait(50);
-    EXPECT_EQ(room->WB_NetBoc->page()->requestedUrl(), want) << "the page loads the server's address";
+    EXPECT_EQ(room->WB_NetBoc->requestedUrl(), want) << "the page loads the server's address";
 }
 
 TEST_F(NetBocFixture, Renders)

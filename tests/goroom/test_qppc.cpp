@@ -272,7 +272,7 @@ TEST_F(ReviewFixture, FilesAndServerRecordsGoThroughTheReader)
 TEST_F(ReviewFixture, RenderToPng)
 {
     TKQRecordsCoreLang core(host.LANG_DIC());
-    QSignalSpy loaded(room->findChild<TKQWebPane*>(QStringLiteral("WebBrowser")), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(room->findChild<TKQWebPane*>(QStringLiteral("WebBrowser")), &TKQWebPane::loadFinished);
     room->rec_BocQPInfo(kGame, {diagram(12, "d12", "Black should have played the marked point first.")});
     loaded.wait(15000);
     click("Btn_ShowNum");

@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QWebEnginePage>
 
 namespace {
 void shot(QWidget* w, const QString& name)
@@ -95,7 +94,7 @@ TEST_F(LobbyLive, LogInSeeTheHallChatCreateARoomAndLogOut)
         if (!QTest::qWaitFor([faces] { return faces->pane()->bridgeReady(); }, 15000))
             return;
         shot(faces, QStringLiteral("face_picker.png"));
-        faces->pane()->page()->runJavaScript(QStringLiteral("document.querySelectorAll('td img')[2].click();"));
+        faces->pane()->runScript(QStringLiteral("document.querySelectorAll('td img')[2].click();"));
     });
     QTimer::singleShot(30000, faces, [faces] { faces->reject(); });
     QTest::mouseClick(hall->Btn_ChatImgs, Qt::LeftButton);

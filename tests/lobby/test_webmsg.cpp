@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QWebEnginePage>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -461,7 +460,8 @@ TEST_F(WebMsgTest, PaneEntersLinkedRoomAndShowsFaces)
     auto* pane = new TKQWebPane(&owner);
     pane->resize(400, 300);
     owner.show();
-    QSignalSpy loaded(pane->page(), &QWebEnginePage::loadFinished);
+    pane->start();
+    QSignalSpy loaded(pane, &TKQWebPane::loadFinished);
     TKQWebBSUtil util(&owner, pane);
     ASSERT_TRUE(loaded.wait(20000));
     QTRY_VERIFY_WITH_TIMEOUT(pane->bridgeReady(), 20000);

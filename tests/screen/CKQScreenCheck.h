@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
-#include <QWebEngineView>
 #include <QWidget>
 
 // The messages of the graphics library that say a window could not be drawn ("Failed to
@@ -77,7 +76,7 @@ inline TKQScreenReport kqCompareScreen(QWidget* top)
             continue;
         bool inWeb = false;
         for (QWidget* p = w->parentWidget(); p && !inWeb; p = p->parentWidget())
-            inWeb = qobject_cast<QWebEngineView*>(p) != nullptr;
+            inWeb = qobject_cast<TKQWebPane*>(p) != nullptr;
         const QRect r = QRect(w->mapTo(top, QPoint(0, 0)), w->size()) & top->rect();
         if (inWeb || r.width() < 8 || r.height() < 8)
             continue;
@@ -101,7 +100,7 @@ inline bool kqWaitForWebPages(QWidget* top, int ms = 30000)
             if (TKQWebPane::pagesHeld())
                 return false;
             for (TKQWebPane* pane : top->findChildren<TKQWebPane*>())
-                if (pane->isVisible() && (!pane->pageStarted() || pane->page()->isLoading()))
+                if (pane->isVisible() && (!pane->pageStarted() || pane->view()->isLoading()))
                     return false;
             return true;
         },

@@ -76,6 +76,8 @@ int main(int argc, char** argv)
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
     }
     KQDeferWebGlContext(); // as the client's own start does
+    // the web engine's library is in the program folder of the build
+    qputenv("KQ_WEB_MODULE_DIR", KQ_BIN_DIR);
     int code = 0;
     {
         QApplication app(argc, argv);

@@ -18,14 +18,14 @@
 #include <QTimer>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QWebEngineView>
+#include "controls/CKQWebPane.h"
 
 namespace {
-QWebEngineView* openedWebWindow()
+TKQWebPane* openedWebWindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("WebWnd_ZRNet"))
-            return static_cast<QWebEngineView*>(w);
+            return qobject_cast<TKQWebPane*>(w);
     return nullptr;
 }
 } // namespace
@@ -43,12 +43,12 @@ TEST_F(WebPagesTest, AHelpClickSignsInThroughABrowserWindowOfTheProgram)
     ASSERT_TRUE(help);
     // The jump window is modal; it ends by itself once the page has opened its window.
     QTest::mouseClick(help, Qt::LeftButton);
-    QWebEngineView* web = openedWebWindow();
+    TKQWebPane* web = openedWebWindow();
     ASSERT_TRUE(web);
     EXPECT_TRUE(web->isVisible());
     EXPECT_TRUE(external.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !web->page()->requestedUrl().isEmpty(); }, 5000));
-    const QUrl target = web->page()->requestedUrl();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !web->requestedUrl().isEmpty(); }, 5000));
+    const QUrl target = web->requestedUrl();
     EXPECT_EQ(target.scheme(), "https");
     EXPECT_EQ(target.host(), "www.kqgo.example");
     delete web;

@@ -1,19 +1,20 @@
-// Runs a script in a web pane's page and waits for its value (at most 10 s). View is
-// the pane's own type, so that a pane that makes its page on demand makes it here.
+// Runs a script in a web pane's page and waits for its value (at most 10 s). The pane makes
+// its engine view here if it has none yet.
 #pragma once
 
 #include <QEventLoop>
 #include <QTimer>
 #include <QVariant>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+#include "controls/CKQWebPane.h"
 
-template <class View>
-QVariant kqRunJs(View& pane, const QString& js)
+inline QVariant kqRunJs(TKQWebPane& pane, const QString& js)
 {
     QVariant out;
+    IKQWebView* view = pane.view();
+    if (!view)
+        return out;
     QEventLoop loop;
-    pane.page()->runJavaScript(js, [&](const QVariant& v) {
+    view->runJavaScript(js, [&](const QVariant& v) {
         out = v;
         loop.quit();
     });

@@ -13,6 +13,9 @@ int main(int argc, char** argv)
         if (!flags.contains("--no-sandbox"))
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
     }
+    // The web engine's library is in the program folder of the build, not beside the tests.
+    if (qEnvironmentVariableIsEmpty("KQ_WEB_MODULE_DIR"))
+        qputenv("KQ_WEB_MODULE_DIR", KQ_BIN_DIR);
     ::testing::InitGoogleMock(&argc, argv);
     // Web panes share GL contexts with the widgets; must be set before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

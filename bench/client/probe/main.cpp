@@ -24,6 +24,9 @@
 #include "controls/CKQWebGl.h"
 #include "controls/CKQWebPane.h"
 
+#include "controls/CKQWebModule.h"
+#include "controls/CKQWebPane.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -90,6 +93,8 @@ int main(int argc, char** argv)
     setup.fetchRouteHint = false;
     setup.showSplash = false;
     setup.askUser = [](int, const QString&) { return 0; };
+    // the web engine's library from the program folder, as the client finds it beside itself
+    TKQWebModule::instance().setFolder(dir.path());
     TZRMForm form(setup);
     if (!form.createdOk())
         return 1;
@@ -98,6 +103,7 @@ int main(int argc, char** argv)
     route.SRount_PORT = quint16(args[1].toUInt());
     route.SRount_UdpPt = quint16(args[2].toUInt());
     form.resize(1280, 800);
+    TKQWebModule::instance().loadInBackgroundAfterPaint(&form);
     form.show();
 
     bool loginSaid = false, hallSaid = false;
@@ -217,7 +223,7 @@ int main(int argc, char** argv)
                 // the page has run every script given before this one
                 auto* pane = form.hall()->findChild<TKQWebPane*>(QStringLiteral("WBsw_HallInfo"));
                 if (pane)
-                    pane->page()->runJavaScript(QStringLiteral("1"), [chatTotal](const QVariant&) {
+                    pane->view()->runJavaScript(QStringLiteral("1"), [chatTotal](const QVariant&) {
                         say(QStringLiteral("chat done %1").arg(chatTotal));
                     });
                 else

@@ -1,6 +1,7 @@
 #include "goroom/broadcast/CKQFmNetBoc.h"
 
 #include "controls/CKQGoUtilsWidgets.h"
+#include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/host/CKQRoomHost.h"
@@ -10,8 +11,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace {
 
@@ -25,16 +24,11 @@ QString chessTitle(const TKQGOLangDic& L, qint32 chstype, qint32 rmid)
 
 // ---- the page -------------------------------------------------------------------------
 
-bool TKQNetBocPage::allowedUrl(const QUrl& url)
+bool TFmNetBoc::allowedUrl(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() &&
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
-bool TKQNetBocPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool)
-{
-    return allowedUrl(url);
 }
 
 // ---- the message editor -------------------------------------------------------------------
@@ -91,13 +85,12 @@ TFmNetBoc::TFmNetBoc(qint32 rmid, TKQRoomHost* host, IKQNetBocHost* nb, QWidget*
     lay->addWidget(Panel_Left);
     auto* inner = new QVBoxLayout(Panel_Left);
     inner->setContentsMargins(0, 0, 0, 0);
-    WB_NetBoc = new QWebEngineView(Panel_Left);
+    WB_NetBoc = new TKQWebPane(Panel_Left);
     WB_NetBoc->setObjectName(QStringLiteral("WB_NetBoc"));
     // A page of its own: no channel into the program, no local files, no other schemes.
-    auto* page = new TKQNetBocPage(WB_NetBoc);
-    page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    WB_NetBoc->setPage(page);
+    WB_NetBoc->setBridge(false);
+    WB_NetBoc->setLocalFileAccess(false);
+    WB_NetBoc->setNavigationRule([](const QUrl& url, KQWebNavigation, bool) { return allowedUrl(url); });
     inner->addWidget(WB_NetBoc);
 
     Panel_Btns = new QWidget(Panel_Left);
@@ -145,8 +138,10 @@ void TFmNetBoc::ini_NtBocRmInfo(qint32 chstype, const QString& neturl, const QSt
 void TFmNetBoc::ini_WebPage_Boc()
 {
     const QUrl url(rm_nturl);
-    if (TKQNetBocPage::allowedUrl(url))
+    if (allowedUrl(url)) {
         WB_NetBoc->load(url);
+        WB_NetBoc->start();
+    }
 }
 
 void TFmNetBoc::reRefsh_WebPage_Boc()

@@ -5,7 +5,6 @@
 // it has no way into the program: no script bridge, no other scheme, no new windows.
 #include "roomkit/host/CKQNotAvailable.h"
 #include "controls/CKQDlgRpSkinIntface.h"
-#include "controls/CKQWebGl.h"
 #include "protocol/CKQGONETUtils.h"
 #include "protocol/CKQSendPort.h"
 #include "protocol/CKQTrsIds.h"
@@ -14,13 +13,12 @@
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
 
 #include <QStringList>
-#include <QWebEnginePage>
 #include <functional>
 
 class QMenu;
 class QPushButton;
 class QTextEdit;
-class QWebEngineView;
+class TKQWebPane;
 class TKQGoUserInfo;
 class TKQRoomHost;
 
@@ -36,19 +34,6 @@ public:
     virtual bool hall_HasRoom(qint32 rmid) const = 0;
     // Puts a new room on a new tab with its caption and tab image, and activates it.
     virtual void add_RoomTab(TKQGoFrameInterface* frame, const QString& caption, int image) = 0;
-};
-
-// The broadcast page: only http and https, whatever asks for the navigation.
-class TKQNetBocPage : public QWebEnginePage
-{
-    Q_OBJECT
-public:
-    // The shared OpenGL context is made before the page starts the web engine.
-    explicit TKQNetBocPage(QObject* parent = nullptr) : QWebEnginePage(KQWithWebGl(parent)) {}
-    static bool allowedUrl(const QUrl& url);
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 };
 
 // The message editor of the management menu.
@@ -78,6 +63,9 @@ public:
     void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
     void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
     static constexpr KQRoomKind RoomType = KQRoomKind::NetBoc;
+    // The addresses the broadcast page goes to, whatever asks for the navigation: http
+    // and https with a host.
+    static bool allowedUrl(const QUrl& url);
 
     TFmNetBoc(qint32 rmid, TKQRoomHost* host, IKQNetBocHost* nb, QWidget* parent = nullptr);
     ~TFmNetBoc() override;
@@ -105,7 +93,7 @@ public:
     qint32 rm_chstp = 0;
     QString rm_nturl;
     QString rm_msg;
-    QWebEngineView* WB_NetBoc = nullptr;
+    TKQWebPane* WB_NetBoc = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent*) override;

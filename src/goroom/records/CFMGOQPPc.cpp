@@ -192,7 +192,7 @@ void TFMGOQPPc::ini_Controls()
     WebBrowser->hookEvent(QStringLiteral("hd_cmrmevent"), Hook_WBCmInRm->HookEventHandler([this](QObject*) {
         on_RoomLink(WebBrowser->paramValue(QStringLiteral("hd_cmrm")));
     }));
-    connect(WebBrowser, &QWebEngineView::loadFinished, this, [this] { apply_PaneFont(); });
+    connect(WebBrowser, &TKQWebPane::loadFinished, this, [this] { apply_PaneFont(); });
     connect(WebBrowser, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { show_PaneMenu(WebBrowser, at); });
     auto* right = new QVBoxLayout;

@@ -50,7 +50,7 @@ TKQWebBSUtil::TKQWebBSUtil(QWidget* owner, TKQWebPane* pane)
         WebBs_SShow->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(WebBs_SShow, &QWidget::customContextMenuRequested, this,
                 [this](const QPoint& at) { PopMenu_WBFontOpe->popup(WebBs_SShow->mapToGlobal(at)); });
-        connect(WebBs_SShow, &QWebEngineView::loadFinished, this, &TKQWebBSUtil::pageFinished);
+        connect(WebBs_SShow, &TKQWebPane::loadFinished, this, &TKQWebBSUtil::pageFinished);
     }
     loadEmptyPage();
 }

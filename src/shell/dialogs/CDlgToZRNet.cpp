@@ -6,22 +6,6 @@
 
 #include <QLabel>
 #include <QTimer>
-#include <QWebEngineView>
-
-namespace {
-// A page whose new windows are browser windows of the program.
-class TKQJumpPage : public TKQWebPage
-{
-public:
-    TKQJumpPage(std::function<QWebEnginePage*()> open, QObject* parent) : TKQWebPage(parent), m_open(std::move(open)) {}
-
-protected:
-    QWebEnginePage* createWindow(WebWindowType) override { return m_open(); }
-
-private:
-    std::function<QWebEnginePage*()> m_open;
-};
-} // namespace
 
 TDlgToZRNet::TDlgToZRNet(const QString& waitText, const TKQGoResourceMIX* res, QWidget* windowParent)
     : QDialog(windowParent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -44,14 +28,11 @@ TDlgToZRNet::TDlgToZRNet(const QString& waitText, const TKQGoResourceMIX* res, Q
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 2, 2);
-    WebBs_SShow = new QWebEngineView(Panel1);
+    WebBs_SShow = new TKQWebPane(Panel1);
     WebBs_SShow->setObjectName(QStringLiteral("WebBs_SShow"));
-    WebBs_SShow->setPage(new TKQJumpPage(
-        [this] {
-            QWidget* w = openWindow();
-            return static_cast<QWebEngineView*>(w)->page();
-        },
-        WebBs_SShow));
+    // Nothing of the page reaches the program; its new windows are browser windows of it.
+    WebBs_SShow->setBridge(false);
+    WebBs_SShow->setNewWindowHandler([this] { return openWindow(); });
     WebBs_SShow->setGeometry(0, 0, 2, 2);
 }
 
@@ -70,22 +51,23 @@ QLabel* TDlgToZRNet::waitBackground(QWidget* window, const TKQGoResourceMIX* res
 
 void TDlgToZRNet::iniJmpUrl(const QString& page)
 {
-    connect(WebBs_SShow, &QWebEngineView::loadFinished, this, [this](bool) {
+    connect(WebBs_SShow, &TKQWebPane::loadFinished, this, [this](bool) {
         if (!m_opened)
             QTimer::singleShot(kOpenGraceMs, this, [this] { done(1); });
     });
-    WebBs_SShow->setHtml(page, QUrl(QStringLiteral("about:blank")));
+    WebBs_SShow->loadHtml(page, QUrl(QStringLiteral("about:blank")));
+    WebBs_SShow->start();
 }
 
-QWidget* TDlgToZRNet::openWindow()
+TKQWebPane* TDlgToZRNet::openWindow()
 {
-    auto* view = new QWebEngineView(m_windowParent);
+    auto* view = new TKQWebPane(m_windowParent);
     view->setWindowFlag(Qt::Window);
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setObjectName(QStringLiteral("WebWnd_ZRNet"));
-    view->setPage(new TKQWebPage(view));
+    view->setBridge(false);
     view->resize(1024, 720);
-    connect(view, &QWebEngineView::titleChanged, view, &QWidget::setWindowTitle);
+    connect(view, &TKQWebPane::titleChanged, view, &QWidget::setWindowTitle);
     KQShowOwnPageOnLoadFailure(view);
     view->show();
     // The page the user asked for comes to the front, not behind the main window.

@@ -8,8 +8,8 @@
 #include <QPointer>
 
 class QLabel;
-class QWebEngineView;
 class TKQGoResourceMIX;
+class TKQWebPane;
 
 class TDlgToZRNet : public QDialog
 {
@@ -33,10 +33,10 @@ public:
     QLabel* Image_Bg = nullptr;
     QLabel* Label1 = nullptr;
     QWidget* Panel1 = nullptr;
-    QWebEngineView* WebBs_SShow = nullptr;
+    TKQWebPane* WebBs_SShow = nullptr;
 
 private:
-    QWidget* openWindow();
+    TKQWebPane* openWindow();
 
     QPointer<QWidget> m_windowParent;
     QPointer<QWidget> m_opened;

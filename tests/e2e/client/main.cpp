@@ -70,6 +70,7 @@
 // and "vrgm state", which reports "vrgm chess=... room=... mode=... moves=... turn=first|black
 // board=...".
 #include "ccroom/broadcast/CKQCCBocRooms.h"
+#include "controls/CKQWebGl.h"
 #include "controls/CKQWebPane.h"
 #include "ccroom/relayed/CKQCCVRGmMng.h"
 #include "ccroom/relayed/CKQFrameCCHSVRGMRm.h"
@@ -1865,6 +1866,7 @@ private:
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    KQDeferWebGlContext(); // as the client's own start does: the web engine comes after the application
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     const QStringList args = app.arguments();

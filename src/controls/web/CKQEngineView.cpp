@@ -1,0 +1,194 @@
+#include "controls/web/CKQEngineView.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QWebChannel>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+namespace {
+QString hookScript(const QHash<QString, QString>& eventParams)
+{
+    QFile f(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    QString js = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    QJsonArray pairs;
+    for (auto it = eventParams.cbegin(); it != eventParams.cend(); ++it)
+        pairs.append(QJsonArray{it.key(), it.value()});
+    // Runs in a world of its own: page scripts cannot reach the bridge. Clicks are
+    // seen on the document, so elements added later count too; values travel as text.
+    js += QStringLiteral(R"JS(
+(function () {
+  var pairs = %1;
+  var bridge = null, queue = [];
+  function send(ev, val) { if (bridge) bridge.clicked(ev, val); else queue.push([ev, val]); }
+  document.addEventListener('click', function (e) {
+    var t = e.target;
+    if (!t || !t.id) return;
+    for (var i = 0; i < pairs.length; ++i) {
+      if (pairs[i][0] === t.id) {
+        var p = document.getElementById(pairs[i][1]);
+        send(t.id, p && p.value != null ? String(p.value) : '');
+        return;
+      }
+    }
+  }, true);
+  // The lines appended, each the nodes it added, oldest first: the oldest line goes
+  // whole and nothing else of the page is touched.
+  var lines = [];
+  function doWork(ops) {
+    var b = document.body;
+    if (!b) return;
+    for (var i = 0; i < ops.length; ++i) {
+      var op = ops[i];
+      if (op[0] === 'line') {
+        var n = b.childNodes.length;
+        b.insertAdjacentHTML('beforeend', op[1]);
+        var line = [];
+        for (var k = n; k < b.childNodes.length; ++k) line.push(b.childNodes[k]);
+        lines.push(line);
+        while (lines.length > op[2]) {
+          var old = lines.shift();
+          for (var j = 0; j < old.length; ++j)
+            if (old[j].parentNode) old[j].parentNode.removeChild(old[j]);
+        }
+      } else if (op[0] === 'click') {
+        var e = document.getElementById(op[1]);
+        if (e) e.click();
+      }
+    }
+  }
+  new QWebChannel(qt.webChannelTransport, function (ch) {
+    bridge = ch.objects.kqbridge;
+    bridge.work.connect(doWork);
+    while (queue.length) { var q = queue.shift(); bridge.clicked(q[0], q[1]); }
+    bridge.ready();
+  });
+})();
+)JS")
+              .arg(QString::fromUtf8(QJsonDocument(pairs).toJson(QJsonDocument::Compact)));
+    return js;
+}
+} // namespace
+
+// ---- the page -------------------------------------------------------------------------
+
+TKQEnginePage::TKQEnginePage(TKQEngineView* view, IKQWebViewClient* client) : QWebEnginePage(view), m_client(client) {}
+
+KQWebNavigation TKQEnginePage::kindOf(NavigationType type)
+{
+    switch (type) {
+    case NavigationTypeLinkClicked:
+        return KQWebNavigation::LinkClicked;
+    case NavigationTypeTyped:
+        return KQWebNavigation::Typed;
+    case NavigationTypeFormSubmitted:
+        return KQWebNavigation::FormSubmitted;
+    case NavigationTypeBackForward:
+        return KQWebNavigation::BackForward;
+    case NavigationTypeReload:
+        return KQWebNavigation::Reload;
+    case NavigationTypeRedirect:
+        return KQWebNavigation::Redirect;
+    default:
+        return KQWebNavigation::Other;
+    }
+}
+
+bool TKQEnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    return m_client && m_client->webNavigation(url, kindOf(type), isMainFrame);
+}
+
+QWebEnginePage* TKQEnginePage::createWindow(WebWindowType)
+{
+    IKQWebView* opened = m_client ? m_client->webNewWindow() : nullptr;
+    auto* view = opened ? dynamic_cast<TKQEngineView*>(opened) : nullptr;
+    return view ? view->page() : nullptr;
+}
+
+// ---- the view -------------------------------------------------------------------------
+
+// The view is no native window of its own: a native child (and the native ancestors it
+// brings) keeps a plain raster surface, which the window's composition through the graphics
+// library cannot draw into, so the whole window would stay black once the page starts.
+TKQEngineView::TKQEngineView(QWidget* parent, IKQWebViewClient* client, const TKQWebViewSettings& settings)
+    : QWebEngineView(parent)
+    , m_client(client)
+    , m_page(new TKQEnginePage(this, client))
+{
+    setContextMenuPolicy(Qt::ContextMenuPolicy(settings.contextMenuPolicy));
+    if (!settings.localFileAccess) {
+        m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    }
+    setPage(m_page);
+    if (settings.bridge) {
+        m_bridge = new TKQEngineBridge(this, client);
+        auto* channel = new QWebChannel(this);
+        channel->registerObject(QStringLiteral("kqbridge"), m_bridge);
+        m_page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
+        QWebEngineScript script;
+        script.setName(QStringLiteral("kqhooks"));
+        script.setSourceCode(hookScript(settings.eventParams));
+        script.setInjectionPoint(QWebEngineScript::DocumentReady);
+        script.setWorldId(QWebEngineScript::ApplicationWorld);
+        script.setRunsOnSubFrames(false);
+        m_page->scripts().insert(script);
+    }
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
+        if (m_client)
+            m_client->webLoadStarted();
+    });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (m_client)
+            m_client->webLoadFinished(ok);
+    });
+    connect(this, &QWebEngineView::titleChanged, this, [this](const QString& t) {
+        if (m_client)
+            m_client->webTitleChanged(t);
+    });
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (m_client)
+            m_client->webContextMenu(at);
+    });
+}
+
+TKQEngineView::~TKQEngineView()
+{
+    // the pane that made the view is going: nothing of the page reaches it any more
+    m_client = nullptr;
+    m_page->dropClient();
+    if (m_bridge)
+        m_bridge->dropClient();
+}
+
+void TKQEngineView::runJavaScript(const QString& js, const std::function<void(const QVariant&)>& done)
+{
+    m_page->runJavaScript(js, QWebEngineScript::MainWorld, done);
+}
+
+void TKQEngineView::sendWork(const QJsonArray& ops)
+{
+    if (m_bridge)
+        Q_EMIT m_bridge->work(ops);
+}
+
+// ---- the entry ------------------------------------------------------------------------
+
+namespace {
+class TKQEngineModule final : public IKQWebModule
+{
+public:
+    IKQWebView* makeView(QWidget* parent, IKQWebViewClient* client, const TKQWebViewSettings& settings) override
+    {
+        return new TKQEngineView(parent, client, settings);
+    }
+};
+} // namespace
+
+extern "C" Q_DECL_EXPORT IKQWebModule* kq_webengine_module()
+{
+    static TKQEngineModule module;
+    return &module;
+}
