@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <QWebChannel>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <utility>
@@ -29,6 +30,56 @@ int TDHTMLEvent::Invoke()
     return S_OK;
 }
 
+// ---- the profile and process of a page ---------------------------------------------------
+// The pages of the program's own HTML texts belong to a profile of their own, and pages of
+// web addresses to the default one. The web engine never runs pages of two profiles in one
+// process, so, allowed few processes (controls/CKQWebProcesses.h), the texts' pages share
+// one and a web page never joins them: a pane asked for the other kind takes a new page,
+// and a link of a text's page to a web address opens in a page of the web profile.
+
+namespace {
+bool isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// Whether a navigation the page's link rule allows goes ahead in that page.
+bool staysInItsProfile(TKQWebPage* page, const QUrl& url, bool isMainFrame)
+{
+    if (!isWebAddress(url) || page->profile() != TKQWebPane::pageProfile(false))
+        return true;
+    auto* pane = qobject_cast<TKQWebPane*>(page->parent());
+    if (pane && isMainFrame)
+        QMetaObject::invokeMethod(pane, [pane, url] { pane->load(url); }, Qt::QueuedConnection);
+    return false;
+}
+} // namespace
+
+QWebEngineProfile* TKQWebPane::pageProfile(bool web)
+{
+    static QPointer<QWebEngineProfile> texts;
+    if (web)
+        return KQWithWebGl(QWebEngineProfile::defaultProfile());
+    if (!texts) {
+        KQEnsureWebGlContext(); // before the web engine starts
+        texts = new QWebEngineProfile(QCoreApplication::instance()); // kept in memory only
+    }
+    return texts;
+}
+
+bool TKQWebPane::leavePageOfOtherProfile(bool web)
+{
+    if (!m_page || m_page->profile() == pageProfile(web))
+        return false;
+    // freed once the view has taken the new page
+    std::exchange(m_page, nullptr)->deleteLater();
+    std::exchange(m_channel, nullptr)->deleteLater();
+    std::exchange(m_bridge, nullptr)->deleteLater();
+    m_ready = false;
+    return true;
+}
+
 // ---- the page -------------------------------------------------------------------------
 
 bool TKQWebPage::allowedNavigation(const QUrl& url, NavigationType type, bool)
@@ -43,7 +94,7 @@ bool TKQWebPage::allowedNavigation(const QUrl& url, NavigationType type, bool)
 
 bool TKQWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    return allowedNavigation(url, type, isMainFrame);
+    return allowedNavigation(url, type, isMainFrame) && staysInItsProfile(this, url, isMainFrame);
 }
 
 // ---- the bridge -------------------------------------------------------------------------
@@ -167,7 +218,7 @@ TKQWebPage* TKQWebPane::page()
 {
     if (m_page)
         return m_page;
-    m_page = new TKQWebPage(this);
+    m_page = new TKQWebPage(pageProfile(m_hasPending && isWebAddress(m_url)), this);
     setPage(m_page);
     m_bridge = new TKQWebBridge(this);
     m_channel = new QWebChannel(this);
@@ -276,6 +327,7 @@ void TKQWebPane::closeEvent(QCloseEvent* e)
 
 void TKQWebPane::loadHtml(const QString& html)
 {
+    const bool remake = leavePageOfOtherProfile(false);
     m_values.clear();
     m_work.clear();
     m_workLines = 0;
@@ -284,6 +336,8 @@ void TKQWebPane::loadHtml(const QString& html)
         m_url.clear();
         m_hasPending = true;
         m_scripts.clear();
+        if (remake)
+            page();
         return;
     }
     m_ready = false; // until the new page's bridge says it is there
@@ -293,6 +347,7 @@ void TKQWebPane::loadHtml(const QString& html)
 
 void TKQWebPane::load(const QUrl& url)
 {
+    const bool remake = leavePageOfOtherProfile(isWebAddress(url));
     m_values.clear();
     m_work.clear();
     m_workLines = 0;
@@ -301,6 +356,8 @@ void TKQWebPane::load(const QUrl& url)
         m_url = url;
         m_hasPending = !url.isEmpty();
         m_scripts.clear();
+        if (remake)
+            page();
         return;
     }
     m_ready = false;

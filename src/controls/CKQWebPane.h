@@ -20,6 +20,7 @@
 #include <functional>
 
 class QWebChannel;
+class QWebEngineProfile;
 class TKQWebPane;
 
 // Turns the click of one page element into a call of the program's handler; the
@@ -49,6 +50,7 @@ class TKQWebPage : public QWebEnginePage
 public:
     // The shared OpenGL context is made before the page starts the web engine.
     explicit TKQWebPage(QObject* parent = nullptr) : QWebEnginePage(KQWithWebGl(parent)) {}
+    TKQWebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(KQWithWebGl(profile), parent) {}
     // Whether a navigation of that kind to url goes ahead.
     static bool allowedNavigation(const QUrl& url, NavigationType type, bool isMainFrame);
 
@@ -103,6 +105,10 @@ public:
     // The page's script bridge is ready (the first click can be delivered).
     bool bridgeReady() const { return m_ready; }
 
+    // The profile of the pages showing the program's own HTML texts (web is false) or web
+    // addresses (web is true); see controls/CKQWebProcesses.h.
+    static QWebEngineProfile* pageProfile(bool web);
+
 Q_SIGNALS:
     // An event element was clicked; value is the text of its parameter element.
     void elementClicked(const QString& eventId, const QString& value);
@@ -120,6 +126,9 @@ private:
     void runScript(const QString& js);
     // Hands the lines and clicks waiting to the page's bridge, when it is ready.
     void flushWork();
+    // Lets go of a page of the other profile than the text or address to show needs
+    // (which then takes a new page); whether there was one.
+    bool leavePageOfOtherProfile(bool web);
 
     TKQWebPage* m_page = nullptr;
     QString m_html; // to load when the page is made, or
