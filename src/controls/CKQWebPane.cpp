@@ -51,7 +51,8 @@ bool staysInItsProfile(TKQWebPage* page, const QUrl& url, bool isMainFrame)
         return true;
     auto* pane = qobject_cast<TKQWebPane*>(page->parent());
     if (pane && isMainFrame)
-        QMetaObject::invokeMethod(pane, [pane, url] { pane->load(url); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            pane, [pane, url] { pane->load(url); }, Qt::QueuedConnection);
     return false;
 }
 } // namespace
@@ -62,7 +63,7 @@ QWebEngineProfile* TKQWebPane::pageProfile(bool web)
     if (web)
         return KQWithWebGl(QWebEngineProfile::defaultProfile());
     if (!texts) {
-        KQEnsureWebGlContext(); // before the web engine starts
+        KQEnsureWebGlContext();                                      // before the web engine starts
         texts = new QWebEngineProfile(QCoreApplication::instance()); // kept in memory only
     }
     return texts;

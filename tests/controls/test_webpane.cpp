@@ -254,7 +254,8 @@ TEST(WebPaneProcesses, TextsShareOneProcessThatWebAddressesNeverJoin)
     };
     const Case cases[] = {
         {"loaded", [&](TKQWebPane& p) { p.load(web.url()); }},
-        {"a link clicked", [&](TKQWebPane& p) {
+        {"a link clicked",
+         [&](TKQWebPane& p) {
              runJs(p, QStringLiteral("var a=document.createElement('a');a.href='%1';a.id='go';"
                                      "document.body.appendChild(a);a.click();")
                           .arg(web.url().toString()));
