@@ -10,13 +10,17 @@
 // - rooms: the memory of the process tree as five Go rooms open one after another (each
 //   entered from the hall as a user does, its tab shown), after every room is closed, and
 //   after a second round of the same (RSS adds up every process's resident pages, the
-//   libraries each web page process maps included; PSS shares those out among them).
+//   libraries each web page process maps included; PSS shares those out among them and
+//   with every other process on the machine mapping them; anon counts what the processes
+//   allocated themselves), per room and as kept after closing, beside how far two readings of
+//   the idle hall differ, and the client's objects left after closing.
 #include "support/KQBenchProcs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <benchmark/benchmark.h>
 #include <numeric>
 #include <vector>
@@ -170,6 +174,44 @@ TMemory settledMemory(int pid)
     return memory(pid);
 }
 
+// The memory the tree's processes allocated themselves (their anonymous pages: heaps,
+// stacks, the web engine's script heaps), in MB. Unlike PSS and the private pages, it
+// does not move when other programs mapping the same libraries start or end (another
+// client on the machine, or the tree's own page processes, whose share of the libraries
+// then falls to the processes left), nor with the libraries' code read in on first use.
+double anonMb(int root)
+{
+    double kb = 0;
+    for (int pid : tree(root)) {
+        QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith("Anonymous:"))
+                kb += line.simplified().split(' ').value(1).toDouble();
+    }
+    return kb / 1024.0;
+}
+
+struct TRoomsReading
+{
+    TMemory m;
+    double anonMb = 0;
+    int widgets = 0, objects = 0; // alive in the client (the probe's "objects")
+};
+
+TRoomsReading readRooms(TRun& run)
+{
+    TRoomsReading r;
+    r.m = settledMemory(run.client->pid());
+    r.anonMb = anonMb(run.client->pid());
+    run.client->send("objects");
+    const QString said = run.client->waitFor(QStringLiteral("objects "), 10000);
+    r.widgets = said.section(QLatin1Char(' '), 1, 1).toInt();
+    r.objects = said.section(QLatin1Char(' '), 2, 2).toInt();
+    return r;
+}
+
 void BM_RoomMemory(benchmark::State& state)
 {
     // the sample hall's extra rooms are Go, Chinese chess and chess in turn after its seven
@@ -182,11 +224,14 @@ void BM_RoomMemory(benchmark::State& state)
             return;
         }
         settle(run.client->pid());
-        const TMemory hall = settledMemory(run.client->pid());
+        // two readings of the hall with nothing done between them: how far readings move
+        // by themselves (the noise the figures after closing are to be read against)
+        const TRoomsReading hall0 = readRooms(run);
+        const TRoomsReading hall = readRooms(run);
         QElapsedTimer t;
         t.start();
         std::vector<double> rss; // after each room
-        TMemory open, closed, open2, closed2;
+        TRoomsReading open, closed, open2, closed2;
         for (int round = 0; round < 2; ++round) {
             for (const int room : goRooms) {
                 run.client->send(QStringLiteral("enter %1").arg(room).toUtf8());
@@ -198,29 +243,41 @@ void BM_RoomMemory(benchmark::State& state)
                 if (round == 0)
                     rss.push_back(settledMemory(run.client->pid()).rssMb);
             }
-            (round == 0 ? open : open2) = settledMemory(run.client->pid());
+            (round == 0 ? open : open2) = readRooms(run);
             run.client->send("closeall");
             const QString said = run.client->waitFor(QStringLiteral("closed"), 40000);
             if (said.isEmpty() || said.contains(QLatin1String("failed"))) {
                 state.SkipWithError("the rooms did not close");
                 return;
             }
-            (round == 0 ? closed : closed2) = settledMemory(run.client->pid());
+            (round == 0 ? closed : closed2) = readRooms(run);
         }
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
         const double rooms = double(goRooms.size());
-        state.counters["hall_RSS_MB"] = hall.rssMb;
-        state.counters["first_room_RSS_MB"] = rss.front() - hall.rssMb;
-        state.counters["RSS_MB_per_room"] = (open.rssMb - hall.rssMb) / rooms;
+        state.counters["hall_RSS_MB"] = hall.m.rssMb;
+        state.counters["hall_PSS_MB"] = hall.m.pssMb;
+        state.counters["hall_anon_MB"] = hall.anonMb;
+        state.counters["hall_noise_RSS_MB"] = std::abs(hall.m.rssMb - hall0.m.rssMb);
+        state.counters["hall_noise_PSS_MB"] = std::abs(hall.m.pssMb - hall0.m.pssMb);
+        state.counters["hall_noise_anon_MB"] = std::abs(hall.anonMb - hall0.anonMb);
+        state.counters["first_room_RSS_MB"] = rss.front() - hall.m.rssMb;
+        state.counters["RSS_MB_per_room"] = (open.m.rssMb - hall.m.rssMb) / rooms;
         state.counters["RSS_MB_per_later_room"] = (rss.back() - rss.front()) / (rooms - 1);
-        state.counters["PSS_MB_per_room"] = (open.pssMb - hall.pssMb) / rooms;
-        state.counters["RSS_MB_kept_after_close"] = closed.rssMb - hall.rssMb;
-        state.counters["RSS_MB_kept_after_round_2"] = closed2.rssMb - hall.rssMb;
-        state.counters["PSS_MB_kept_after_close"] = closed.pssMb - hall.pssMb;
-        state.counters["PSS_MB_kept_after_round_2"] = closed2.pssMb - hall.pssMb;
-        state.counters["processes_closed"] = closed.processes;
-        state.counters["processes_hall"] = hall.processes;
-        state.counters["processes_rooms"] = open.processes;
+        state.counters["PSS_MB_per_room"] = (open.m.pssMb - hall.m.pssMb) / rooms;
+        state.counters["anon_MB_per_room"] = (open.anonMb - hall.anonMb) / rooms;
+        state.counters["RSS_MB_per_room_round_2"] = (open2.m.rssMb - hall.m.rssMb) / rooms;
+        state.counters["PSS_MB_per_room_round_2"] = (open2.m.pssMb - hall.m.pssMb) / rooms;
+        state.counters["RSS_MB_kept_after_close"] = closed.m.rssMb - hall.m.rssMb;
+        state.counters["RSS_MB_kept_after_round_2"] = closed2.m.rssMb - hall.m.rssMb;
+        state.counters["PSS_MB_kept_after_close"] = closed.m.pssMb - hall.m.pssMb;
+        state.counters["PSS_MB_kept_after_round_2"] = closed2.m.pssMb - hall.m.pssMb;
+        state.counters["anon_MB_kept_after_close"] = closed.anonMb - hall.anonMb;
+        state.counters["anon_MB_kept_after_round_2"] = closed2.anonMb - hall.anonMb;
+        state.counters["objects_kept_after_round_2"] = closed2.objects - hall.objects;
+        state.counters["widgets_kept_after_round_2"] = closed2.widgets - hall.widgets;
+        state.counters["processes_closed"] = closed.m.processes;
+        state.counters["processes_hall"] = hall.m.processes;
+        state.counters["processes_rooms"] = open.m.processes;
         state.counters["display"] = run.display.real() ? 1 : 0;
     }
 }

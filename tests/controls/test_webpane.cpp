@@ -8,15 +8,22 @@
 #include "controls/CKQWebFailPage.h"
 #include "controls/CKQWebPane.h"
 #include "controls/web/CKQEngineView.h"
+#include "controls/CKQWebProcesses.h"
 #include "core/CKQGoUtils.h"
 
 #include <QEventLoop>
+#include <functional>
 #include <memory>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineSettings>
+
+// These tests run with the page processes the client allows (set before the web engine starts).
+const bool g_sharedPageProcesses = (KQShareWebPageProcesses(), true);
 
 namespace {
 
@@ -191,6 +198,95 @@ TEST(WebPaneHold, LetGoAfterPaintingPaintsTheWindowFirst)
     // nothing held, nothing waits
     TKQWebPane::letPagesGoAfterPainting();
     EXPECT_FALSE(TKQWebPane::pagesHeld());
+}
+
+// A web server on the loopback address answering every request with one page.
+class TOnePageServer : public QTcpServer
+{
+public:
+    explicit TOnePageServer(QByteArray body) : m_body(std::move(body))
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection())
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    s->readAll();
+                    s->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n" + m_body);
+                    s->disconnectFromHost();
+                });
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/page").arg(serverPort())); }
+
+private:
+    QByteArray m_body;
+};
+
+// The engine page a pane's view shows now.
+QWebEnginePage* enginePage(TKQWebPane& pane)
+{
+    auto* view = pane.view() ? qobject_cast<QWebEngineView*>(pane.view()->widget()) : nullptr;
+    return view ? view->page() : nullptr;
+}
+
+// Which page process a pane's page runs in, once its page shows text (a load in flight
+// may still change it); -1 when it does not show it within 20 s.
+qint64 processShowing(TKQWebPane& pane, const QString& text)
+{
+    const bool shown = QTest::qWaitFor(
+        [&] { return runJs(pane, "document.body ? document.body.innerText : ''").toString().contains(text); }, 20000);
+    return shown ? enginePage(pane)->renderProcessPid() : -1;
+}
+
+// The program's own texts share one page process; a web address never runs in it, however the
+// pane comes to show it (loaded, or a link of the text), and a text given to a pane that showed
+// a web address joins the texts' process again.
+TEST(WebPaneProcesses, TextsShareOneProcessThatWebAddressesNeverJoin)
+{
+    TOnePageServer web("<html><body>from the web</body></html>");
+    const QString text = QStringLiteral("<html><body>own text</body></html>");
+    TKQWebPane first, second, remote;
+    first.loadHtml(text);
+    second.loadHtml(text);
+    remote.load(web.url());
+    const qint64 texts = processShowing(first, "own text");
+    EXPECT_GT(texts, 0);
+    EXPECT_EQ(processShowing(second, "own text"), texts);
+    EXPECT_NE(processShowing(remote, "from the web"), texts);
+    EXPECT_EQ(enginePage(remote)->profile(), TKQEngineView::pageProfile(true));
+    EXPECT_NE(enginePage(first)->profile(), enginePage(remote)->profile());
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(TKQWebPane&)> show; // shows the web page in a pane showing a text
+    };
+    const Case cases[] = {
+        {"loaded", [&](TKQWebPane& p) { p.load(web.url()); }},
+        {"a link clicked",
+         [&](TKQWebPane& p) {
+             runJs(p, QStringLiteral("var a=document.createElement('a');a.href='%1';a.id='go';"
+                                     "document.body.appendChild(a);a.click();")
+                          .arg(web.url().toString()));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQWebPane pane;
+        pane.loadHtml(text);
+        ASSERT_EQ(processShowing(pane, "own text"), texts);
+        c.show(pane);
+        EXPECT_NE(processShowing(pane, "from the web"), texts);
+        EXPECT_EQ(enginePage(pane)->profile(), TKQEngineView::pageProfile(true));
+        // a text again: back among the texts, its bridge working
+        pane.loadHtml(TKQGoUtils::get_HtmlPageString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pane.bridgeReady(); }, 20000));
+        EXPECT_EQ(enginePage(pane)->renderProcessPid(), texts);
+        QSignalSpy clicks(&pane, &TKQWebPane::elementClicked);
+        runJs(pane, "set_cmrm('room 5');");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }, 10000));
+        EXPECT_EQ(pane.paramValue("hd_cmrm"), "room 5");
+    }
 }
 
 TEST(WebPage, OnlyHttpAndHttpsLinksGo)

@@ -13,6 +13,9 @@
 //                 its tab is on the screen (after its first paint), "room failed" when
 //                 none opens within 30 s;
 //   "closeall"    every room tab closed as with its close button; "closed" once none is left;
+//   "objects"     "objects <widgets> <objects>": the widgets alive and the objects below the
+//                 application's windows, to see what a closed room leaves behind;
+//   "trim"        hands the memory freed in the process's heap back to the system ("trimmed");
 //   "quit".
 // Usage: kqclient_probe <port> <udp port> <account> [<users> <rooms>]
 #include "lobby/CFrameHall.h"
@@ -22,6 +25,7 @@
 #include "shell/window/CKQZRMForm.h"
 #include "controls/CKQEventHook.h"
 #include "controls/CKQWebGl.h"
+#include "controls/CKQWebProcesses.h"
 #include "controls/CKQWebPane.h"
 
 #include "controls/CKQWebModule.h"
@@ -45,6 +49,7 @@
 #include <functional>
 #include <memory>
 #include <ctime>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -75,6 +80,7 @@ void say(const QString& line)
 int main(int argc, char** argv)
 {
     KQDeferWebGlContext(); // as the client's own start does
+    KQShareWebPageProcesses();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     const QStringList args = app.arguments();
@@ -206,6 +212,16 @@ int main(int argc, char** argv)
                     form.to_CloseRoomTabByUser(i);
                 waitThen([roomsOpen] { return roomsOpen() == 0; }, [] { say(QStringLiteral("closed")); },
                          [roomsOpen] { say(QStringLiteral("closed failed %1").arg(roomsOpen())); });
+            } else if (cmd == QLatin1String("objects")) {
+                qsizetype objects = 0;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    objects += 1 + w->findChildren<QObject*>().size();
+                say(QStringLiteral("objects %1 %2").arg(QApplication::allWidgets().size()).arg(objects));
+            } else if (cmd == QLatin1String("trim")) {
+                QElapsedTimer took;
+                took.start();
+                malloc_trim(0);
+                say(QStringLiteral("trimmed %1 us").arg(took.nsecsElapsed() / 1000));
             } else if (cmd == QLatin1String("quit")) {
                 QCoreApplication::exit(0);
             } else if (cmd.startsWith(QLatin1String("chat ")) && form.hall()) {

@@ -2,10 +2,14 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QWebChannel>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <utility>
 
 namespace {
 QString hookScript(const QHash<QString, QString>& eventParams)
@@ -73,7 +77,12 @@ QString hookScript(const QHash<QString, QString>& eventParams)
 
 // ---- the page -------------------------------------------------------------------------
 
-TKQEnginePage::TKQEnginePage(TKQEngineView* view, IKQWebViewClient* client) : QWebEnginePage(view), m_client(client) {}
+TKQEnginePage::TKQEnginePage(QWebEngineProfile* profile, TKQEngineView* view, IKQWebViewClient* client)
+    : QWebEnginePage(profile, view)
+    , m_view(view)
+    , m_client(client)
+{
+}
 
 KQWebNavigation TKQEnginePage::kindOf(NavigationType type)
 {
@@ -97,7 +106,19 @@ KQWebNavigation TKQEnginePage::kindOf(NavigationType type)
 
 bool TKQEnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    return m_client && m_client->webNavigation(url, kindOf(type), isMainFrame);
+    if (!m_client || !m_client->webNavigation(url, kindOf(type), isMainFrame))
+        return false;
+    if (!TKQEngineView::isWebAddress(url) || profile() != TKQEngineView::pageProfile(false))
+        return true;
+    // a web address asked for in a text's page: shown in a page of the web profile
+    if (isMainFrame)
+        QMetaObject::invokeMethod(
+            m_view, [view = QPointer<TKQEngineView>(m_view), url] {
+                if (view)
+                    view->load(url);
+            },
+            Qt::QueuedConnection);
+    return false;
 }
 
 QWebEnginePage* TKQEnginePage::createWindow(WebWindowType)
@@ -115,31 +136,15 @@ QWebEnginePage* TKQEnginePage::createWindow(WebWindowType)
 TKQEngineView::TKQEngineView(QWidget* parent, IKQWebViewClient* client, const TKQWebViewSettings& settings)
     : QWebEngineView(parent)
     , m_client(client)
-    , m_page(new TKQEnginePage(this, client))
+    , m_settings(settings)
 {
     setContextMenuPolicy(Qt::ContextMenuPolicy(settings.contextMenuPolicy));
-    if (!settings.localFileAccess) {
-        m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-        m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    }
-    setPage(m_page);
     if (settings.bridge) {
         m_bridge = new TKQEngineBridge(this, client);
-        auto* channel = new QWebChannel(this);
-        channel->registerObject(QStringLiteral("kqbridge"), m_bridge);
-        m_page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
-        QWebEngineScript script;
-        script.setName(QStringLiteral("kqhooks"));
-        script.setSourceCode(hookScript(settings.eventParams));
-        script.setInjectionPoint(QWebEngineScript::DocumentReady);
-        script.setWorldId(QWebEngineScript::ApplicationWorld);
-        script.setRunsOnSubFrames(false);
-        m_page->scripts().insert(script);
+        m_channel = new QWebChannel(this);
+        m_channel->registerObject(QStringLiteral("kqbridge"), m_bridge);
     }
-    connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
-        if (m_client)
-            m_client->webLoadStarted();
-    });
+    usePageOf(false);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (m_client)
             m_client->webLoadFinished(ok);
@@ -152,6 +157,65 @@ TKQEngineView::TKQEngineView(QWidget* parent, IKQWebViewClient* client, const TK
         if (m_client)
             m_client->webContextMenu(at);
     });
+}
+
+void TKQEngineView::usePageOf(bool web)
+{
+    QWebEngineProfile* profile = pageProfile(web);
+    if (m_page && m_page->profile() == profile)
+        return;
+    auto* page = new TKQEnginePage(profile, this, m_client);
+    if (!m_settings.localFileAccess) {
+        page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    }
+    if (m_channel) {
+        page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
+        QWebEngineScript script;
+        script.setName(QStringLiteral("kqhooks"));
+        script.setSourceCode(hookScript(m_settings.eventParams));
+        script.setInjectionPoint(QWebEngineScript::DocumentReady);
+        script.setWorldId(QWebEngineScript::ApplicationWorld);
+        script.setRunsOnSubFrames(false);
+        page->scripts().insert(script);
+    }
+    connect(page, &QWebEnginePage::loadStarted, this, [this] {
+        if (m_client)
+            m_client->webLoadStarted();
+    });
+    setPage(page);
+    if (TKQEnginePage* old = std::exchange(m_page, page)) {
+        old->dropClient();
+        old->deleteLater(); // freed once the view has let go of it
+    }
+}
+
+QWebEngineProfile* TKQEngineView::pageProfile(bool web)
+{
+    if (web)
+        return QWebEngineProfile::defaultProfile();
+    static QPointer<QWebEngineProfile> texts;
+    if (!texts)
+        texts = new QWebEngineProfile(QCoreApplication::instance()); // kept in memory only
+    return texts;
+}
+
+bool TKQEngineView::isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+void TKQEngineView::setHtml(const QString& html, const QUrl& base)
+{
+    usePageOf(false);
+    QWebEngineView::setHtml(html, base);
+}
+
+void TKQEngineView::load(const QUrl& url)
+{
+    usePageOf(isWebAddress(url));
+    QWebEngineView::load(url);
 }
 
 TKQEngineView::~TKQEngineView()

@@ -3,19 +3,26 @@
 // page asks the pane about every navigation and new window, and, with the bridge, a
 // channel and a script of its own world carry the clicks of the event elements to the
 // pane and the pane's lines and clicks to the page.
+// The pages of the program's own HTML texts belong to a profile of their own, and pages of
+// web addresses to the default one. The web engine never runs pages of two profiles in one
+// process, so, allowed few processes (controls/CKQWebProcesses.h), the texts' pages share
+// one and a web page never joins them: a view asked for the other kind takes a new page,
+// and a link of a text's page to a web address opens in a page of the web profile.
 #include "controls/CKQWebView.h"
 
 #include <QJsonArray>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+class QWebChannel;
+class QWebEngineProfile;
 class TKQEngineView;
 
 class TKQEnginePage : public QWebEnginePage
 {
     Q_OBJECT
 public:
-    TKQEnginePage(TKQEngineView* view, IKQWebViewClient* client);
+    TKQEnginePage(QWebEngineProfile* profile, TKQEngineView* view, IKQWebViewClient* client);
     void dropClient() { m_client = nullptr; }
     static KQWebNavigation kindOf(NavigationType type);
 
@@ -24,6 +31,7 @@ protected:
     QWebEnginePage* createWindow(WebWindowType type) override;
 
 private:
+    TKQEngineView* m_view;
     IKQWebViewClient* m_client;
 };
 
@@ -64,8 +72,8 @@ public:
     ~TKQEngineView() override;
 
     QWidget* widget() override { return this; }
-    void setHtml(const QString& html, const QUrl& base) override { QWebEngineView::setHtml(html, base); }
-    void load(const QUrl& url) override { QWebEngineView::load(url); }
+    void setHtml(const QString& html, const QUrl& base) override;
+    void load(const QUrl& url) override;
     void stop() override { QWebEngineView::stop(); }
     void runJavaScript(const QString& js, const std::function<void(const QVariant&)>& done) override;
     void sendWork(const QJsonArray& ops) override;
@@ -74,8 +82,19 @@ public:
     bool isLoading() const override { return m_page->isLoading(); }
     QString title() const override { return QWebEngineView::title(); }
 
+    // The profile of the pages showing the program's own HTML texts (web is false) or web
+    // addresses (web is true).
+    static QWebEngineProfile* pageProfile(bool web);
+    static bool isWebAddress(const QUrl& url);
+
 private:
+    // The page shows what the profile for web (see above) may show: a page of the other
+    // profile is replaced by a new one, its settings, bridge and script as the first had.
+    void usePageOf(bool web);
+
     IKQWebViewClient* m_client;
-    TKQEnginePage* m_page;
+    TKQWebViewSettings m_settings;
+    TKQEnginePage* m_page = nullptr;
     TKQEngineBridge* m_bridge = nullptr;
+    QWebChannel* m_channel = nullptr;
 };

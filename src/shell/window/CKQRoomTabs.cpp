@@ -5,6 +5,13 @@
 #include "shell/links/CKQRoomDeliveries.h"
 #include "shell/rules/CKQRoomKinds.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 void KQRoomTitleChanged(IKQRoomTabsHost& tabs, const TKQGoFrameInterface* frame)
 {
     if (frame && tabs.nowOpenRoomFrame() == frame)
@@ -33,4 +40,19 @@ int KQRoomTabImageIndex(KQRoomKind roomType, qint32 chessType)
 TKQGoFrameInterface* KQFrameOfTab(QWidget* tab)
 {
     return tab ? tab->findChild<TKQGoFrameInterface*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void KQGiveBackRoomMemory(int delayMs)
+{
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, [] {
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        });
+    }
+    timer->start(delayMs);
 }

@@ -43,3 +43,10 @@ int KQRoomTabImageIndex(KQRoomKind roomType, qint32 chessType);
 constexpr int KQAreaTabImageIndex = 5;
 // The room frame of a room tab (its first control), or none.
 TKQGoFrameInterface* KQFrameOfTab(QWidget* tab);
+
+// After a room is freed: the memory its controls, its chat pane's page and the web engine's
+// side of that page held goes back to the system a little later (the web engine frees its
+// part over the next turns of the event loop). The C library keeps freed memory in the
+// process's heap for the next allocations and gives back only its free top; a room's
+// tens of megabytes would stay there. Later calls within the delay make it one.
+void KQGiveBackRoomMemory(int delayMs = 1500);

@@ -1312,6 +1312,7 @@ void TZRMForm::free_AllRoomTabs()
     }
     // The contest games in their full-screen windows are rooms too.
     m_ctGmDlgs.del_AllDlg();
+    KQGiveBackRoomMemory();
     if (Is_FullScreen)
         opt_FullScreen();
     setUpdatesEnabled(true);
@@ -1327,6 +1328,7 @@ void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
     // A room in its full-screen window goes with the window.
     if (m_ctGmDlgs.get_OneDlg(rmid)) {
         m_ctGmDlgs.del_Dlg(rmid);
+        KQGiveBackRoomMemory();
         return;
     }
     int idx = -1;
@@ -1351,6 +1353,7 @@ void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
         QWidget* tab = m_pages->widget(idx);
         m_pages->removeTab(idx);
         delete tab;
+        KQGiveBackRoomMemory();
         if (shown)
             m_pages->setCurrentIndex(back);
         else
