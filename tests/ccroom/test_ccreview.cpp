@@ -117,6 +117,7 @@ struct KQCCReviewGame
         r.cchsqp_rdnick = nick;
         return r;
     }
+    static constexpr const char* ListedId = "CC1";
     static constexpr qint32 ChessType = 1;
     static constexpr QString TKQGOLangDic::*FirstSide = &TKQGOLangDic::GAME_RED;
     static constexpr QString TKQGOLangDic::*TitleSide = &TKQGOLangDic::CAP_RED;

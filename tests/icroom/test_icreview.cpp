@@ -61,6 +61,7 @@ struct KQICReviewGame
         r.ichsqp_result = "WL+";
         return r;
     }
+    static constexpr const char* ListedId = "IC1";
     static constexpr qint32 ChessType = 2;
     static constexpr QString TKQGOLangDic::*FirstSide = &TKQGOLangDic::GAME_WHITE;
     static constexpr QString TKQGOLangDic::*TitleSide = &TKQGOLangDic::CAP_WHITE;

@@ -3,10 +3,9 @@
 // roomkit/records/CKQChessReviewRoom.h), as a typed suite each game's review tests
 // instantiate over its game G: Room, res() (the board's resources), recordText() (a record
 // of Moves moves), stored(id, first, first's nick, black) (a stored game of the server
-// list), ChessType, FirstSide and TitleSide (the first side's column and title captions),
-// Filter (the file dialog's pattern),
-// StudyAfterFile (a local file enables the study dialog) and ServerShot (the list's
-// picture).
+// list, ListedId the id of one), ChessType, FirstSide and TitleSide (the first side's
+// column and title captions), Filter (the file dialog's pattern), StudyAfterFile (a local
+// file enables the study dialog) and ServerShot (the list's picture).
 #include "core/CKQZerinSmcDgm.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/boards/CKQChessBoardTools.h"
@@ -65,7 +64,7 @@ TYPED_TEST_P(KQChessReviewCase, ServerListRowsAndRequests)
     EXPECT_EQ(room.get_ChessType(), TypeParam::ChessType);
     room.do_ShowServerList();
     ASSERT_EQ(this->req.asked.value(0), QStringLiteral("list 0 1001 'me' %1 0").arg(num));
-    room.rec_ZRGmQPListInfo("me", {TypeParam::stored("R1", "me", "Me", "bart")});
+    room.rec_ZRGmQPListInfo("me", {TypeParam::stored(TypeParam::ListedId, "me", "Me", "bart")});
     TKQServerRecordsDlg* list = room.listDialog();
     ASSERT_EQ(list->listView(Own)->topLevelItemCount(), 1);
     EXPECT_EQ(list->listView(Own)->headerItem()->text(3), this->main.LANG_DIC().*TypeParam::FirstSide);
@@ -75,7 +74,7 @@ TYPED_TEST_P(KQChessReviewCase, ServerListRowsAndRequests)
     EXPECT_EQ(list->typeBox()->count(), 3) << "the review room offers broadcasts";
     EXPECT_TRUE(kqShotIfAsked(*list, QString::fromLatin1(TypeParam::ServerShot)));
     list->openRow(Own, list->listView(Own)->topLevelItem(0));
-    EXPECT_EQ(this->req.asked.last(), QStringLiteral("record 1 %1 R1").arg(num));
+    EXPECT_EQ(this->req.asked.last(), QStringLiteral("record 1 %1 %2").arg(num).arg(TypeParam::ListedId));
 }
 
 // A local file of the game's kind is shown at its end; a cancelled choice and a file
