@@ -2,11 +2,13 @@
 // window: the requests of showing, searching, scrolling and opening; pages that replace,
 // add to and end the lists; a request that is never answered; the review room loading
 // stored and relayed records with their diagrams, keeping the shown record and its
-// diagrams when a received record cannot be read; and pictures of both.
+// diagrams when a received record cannot be read; what both chess games' review rooms
+// share (the typed cases of support/KQChessReviewCases.h) with red first; and pictures.
 #include "ccroom/records/CDlgCChsSvQPList.h"
 #include "ccroom/records/CFMCCQPPc.h"
 #include "roomkit/boards/CKQChessBoardTools.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQChessReviewCases.h"
 #include "support/KQServerRecordRequests.h"
 #include "support/KQShot.h"
 #include "test_ccboard_support.h"
@@ -101,6 +103,29 @@ void shot(QWidget& w, const char* name)
     EXPECT_TRUE(kqShotIfAsked(w, QString::fromLatin1(name)));
 }
 
+// The Chinese-chess game of the shared review cases.
+struct KQCCReviewGame
+{
+    using Room = TFMCCQPPc;
+    static TKQGoResourceMIX* res() { return ccShowRes(); }
+    static QString recordText() { return ::recordText(kMoves, QStringLiteral("al")); }
+    static constexpr int Moves = 5;
+    static KQCChsQPList_Info stored(const QString& id, const QString& red, const QString& nick, const QString& black)
+    {
+        KQCChsQPList_Info r = ::stored(1, red, black, QStringLiteral("RL+"));
+        r.cchsqp_id = id;
+        r.cchsqp_rdnick = nick;
+        return r;
+    }
+    static constexpr const char* ListedId = "CC1";
+    static constexpr qint32 ChessType = 1;
+    static constexpr QString TKQGOLangDic::*FirstSide = &TKQGOLangDic::GAME_RED;
+    static constexpr QString TKQGOLangDic::*TitleSide = &TKQGOLangDic::CAP_RED;
+    static constexpr const char* Filter = "*.ccf";
+    static constexpr bool StudyAfterFile = false;
+    static constexpr const char* ServerShot = "cchs_server_records_one.png";
+};
+
 struct CCServerList : ::testing::Test
 {
     TKQStandInMainWindow main{kqProgramLangText()};
@@ -129,6 +154,8 @@ struct CCServerList : ::testing::Test
 };
 
 } // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(CCReviewRooms, KQChessReviewCase, KQCCReviewGame);
 
 TEST_F(CCServerList, OwnListPagesAndColours)
 {
@@ -343,26 +370,4 @@ TEST_F(CCReviewRoom, RelayedRecordsWithDiagramsKeepAllOrNothing)
     room->showDiagram = [&](const TKQZerinSmcDgm& d) { opened = d.sdgm_id; };
     room->on_DiagramLink("d9");
     EXPECT_EQ(opened, "d9");
-}
-
-TEST_F(CCReviewRoom, LocalFiles)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("g.ccf");
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(recordText(kMoves, "al").toUtf8());
-    }
-    room->show();
-    room->askOpenPath = [&](const QString& filter) {
-        EXPECT_TRUE(filter.contains("*.ccf"));
-        return path;
-    };
-    room->do_LoadLocal();
-    EXPECT_EQ(room->manager()->Index_QPStep, 5);
-    EXPECT_FALSE(room->Btn_RStudy->isEnabled()) << "a local file does not offer the study dialog here";
-    room->askOpenPath = [](const QString&) { return QString(); };
-    room->do_LoadLocal();
-    EXPECT_EQ(room->manager()->Index_QPStep, 5) << "a cancelled choice changes nothing";
 }

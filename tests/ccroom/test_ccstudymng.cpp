@@ -1,11 +1,12 @@
-// The record-study board manager: loading and navigation, study moves of either side,
-// set-up pieces in both orientations, the study's diagram and the notes of study moves.
+// The Chinese-chess record-study board manager and study window: what both chess games
+// share (the typed cases of support/KQChessStudyCases.h), study moves of either side,
+// set-up pieces in both orientations, the study's diagram and the notes of study moves,
+// the window on a live game and a local record file.
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "ccroom/records/CKQCCQPStudyMng.h"
 #include "core/CKQZerinSmcDgm.h"
-#include "roomkit/host/CKQDiagramSender.h"
 #include "support/CKQStandInMainWindow.h"
-#include "support/KQDiagramRecorder.h"
+#include "support/KQChessStudyCases.h"
 #include "support/KQShot.h"
 #include "test_ccboard_support.h"
 
@@ -50,7 +51,7 @@ struct Fixture
     void put(const QPoint& b, qint32 type, qint32 colour)
     {
         const CSCCStone st(type, KQCC_NOPOS(), colour);
-        ASSERT_TRUE(mng.set_AddToBoardStone(&st));
+        ASSERT_TRUE(mng.set_AddToBoardStone(st));
         mng.add_mode = TKQCCQPStudyMng::AddPiece;
         mng.click_BoardPoint(b);
     }
@@ -67,44 +68,43 @@ bool cellDrawn(const TKQCCPaintCtrl& p, int col, int row)
     return false;
 }
 
+// The Chinese-chess game of the shared study cases.
+struct KQCCStudyGame
+{
+    using Mng = TKQCCQPStudyMng;
+    using Dlg = TDlgCChsQPStudy;
+    using Record = TKQCCQiPu;
+    static constexpr int Moves = 7;
+    static TKQGoResourceMIX* res() { return ccShowRes(); }
+    static std::unique_ptr<QWidget> panel() { return ccPanel(500, 600); }
+    static TKQCCQiPu record(int n)
+    {
+        TKQCCQiPu qp;
+        qp.game_red = QStringLiteral("al");
+        qp.game_black = QStringLiteral("bo");
+        const TKQCCMovPsList moves = kMoves.mid(0, n);
+        qp.set_StepList(&moves);
+        return qp;
+    }
+    static QPoint markPoint(int i) { return QPoint(i % 9, 3 + i / 9); }
+    // Black's king has its own name.
+    static constexpr const char* MenuLang =
+        "[CAPTION]\nCAP_CCHSST_RWG=Shuai\nCAP_CCHSST_WG=Jiang\nCAP_CCHSST_PO=Pao\nCAP_CCHSST_BG=Bing\n";
+    static std::vector<KQStudyMenuCase> menuCases()
+    {
+        return {
+            {"PPMenu_AddRdSt", "MN_Rd_King", "  Shuai", 1, KQCC_JIANG, 7},
+            {"PPMenu_AddRdSt", "MN_Rd_Bing", "  Bing", 1, KQCC_BING, 7},
+            {"PPMenu_AddBkSt", "MN_BK_King", "  Jiang", 2, KQCC_JIANG, 7},
+            {"PPMenu_AddBkSt", "MN_BK_Pao", "  Pao", 2, KQCC_PAO, 7},
+        };
+    }
+    static QPushButton* firstAdd(const Dlg& d) { return d.Btn_AddRedStone; }
+};
+
 } // namespace
 
-TEST(CCStudyMng, LoadingAndNavigation)
-{
-    Fixture f;
-    EXPECT_EQ(f.mng.Mng_Mode, TKQCCQPStudyMng::ModeNone);
-    EXPECT_FALSE(f.mng.Load_QPString(QStringLiteral("not a record"), true));
-    EXPECT_EQ(f.mng.Mng_Mode, TKQCCQPStudyMng::ModeNone);
-    ASSERT_TRUE(f.mng.Load_QPString(recordText(kMoves), false));
-    EXPECT_EQ(f.mng.Mng_Mode, TKQCCQPStudyMng::ModeRecord);
-    EXPECT_EQ(f.mng.Index_QPStep, 0);
-    struct Step
-    {
-        const char* name;
-        std::function<bool(TKQCCQPStudyMng&)> act;
-        bool done;
-        qint32 index;
-    };
-    const Step steps[] = {
-        {"back at the start", [](auto& m) { return m.doqp_goPres(); }, false, 0},
-        {"next", [](auto& m) { return m.doqp_goNext(); }, true, 1},
-        {"next five", [](auto& m) { return m.doqp_goNext5(); }, true, 6},
-        {"next five at the end", [](auto& m) { return m.doqp_goNext5(); }, true, 7},
-        {"next at the end", [](auto& m) { return m.doqp_goNext(); }, false, 7},
-        {"back five", [](auto& m) { return m.doqp_goPres5(); }, true, 2},
-        {"jump past the end", [](auto& m) { return m.doqp_QP_goJump(100); }, true, 7},
-        {"jump to where it is", [](auto& m) { return m.doqp_QP_goJump(7); }, false, 7},
-        {"jump below 0", [](auto& m) { return m.doqp_QP_goJump(-1); }, false, 7},
-        {"jump back", [](auto& m) { return m.doqp_QP_goJump(3); }, true, 3},
-        {"start", [](auto& m) { return m.doqp_goStart(); }, true, 0},
-        {"end", [](auto& m) { return m.doqp_goEnd(); }, true, 7},
-    };
-    for (const Step& s : steps) {
-        EXPECT_EQ(s.act(f.mng), s.done) << s.name;
-        EXPECT_EQ(f.mng.Index_QPStep, s.index) << s.name;
-        EXPECT_EQ(f.mng.get_NowStoneIndex(), s.index) << s.name;
-    }
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(CCStudy, KQChessStudyCase, KQCCStudyGame);
 
 TEST(CCStudyMng, StudyMovesOfEitherSideAndTheDiagram)
 {
@@ -176,45 +176,6 @@ TEST(CCStudyMng, SetUpPiecesInBothOrientationsAndTheKingNote)
     EXPECT_EQ(back.stone_id.size(), 1);
 }
 
-TEST(CCStudyMng, LetterMarksUpToZ)
-{
-    Fixture f;
-    ASSERT_TRUE(f.mng.Load_QPString(recordText(kMoves), true));
-    ASSERT_TRUE(f.mng.do_BeginStudy());
-    f.mng.add_mode = TKQCCQPStudyMng::AddLetter;
-    for (int i = 0; i < 27; ++i)
-        f.mng.click_BoardPoint(QPoint(i % 9, 3 + i / 9));
-    ASSERT_EQ(f.mng.Add_Marks.size(), 26);
-    EXPECT_EQ(f.mng.Add_Marks.first().mk_val, QStringLiteral("A"));
-    EXPECT_EQ(f.mng.Add_Marks.last().mk_val, QStringLiteral("Z"));
-    f.mng.clear_AddMark();
-    EXPECT_TRUE(f.mng.Add_Marks.isEmpty());
-}
-
-TEST(CCStudyDialog, ToolsByMode)
-{
-    using KQCCStudyTools::state;
-    // Record: navigation, study, save and clear.
-    auto s = state(TKQCCQPStudyMng::ModeRecord, -1, false, true);
-    EXPECT_TRUE(s.goNext && s.goEnd && s.study && s.save && s.clearSgf);
-    EXPECT_FALSE(s.restore || s.clearMark || s.addCheck || s.sendDgm || s.addFirst);
-    // Study: back only, restore, marks, the diagram when allowed.
-    s = state(TKQCCQPStudyMng::ModeStudy, -1, false, true);
-    EXPECT_TRUE(s.goPres && s.restore && s.clearMark && s.addCheck && s.sendDgm);
-    EXPECT_FALSE(s.goNext || s.study || s.addCht || s.addImage);
-    EXPECT_FALSE(state(TKQCCQPStudyMng::ModeStudy, -1, false, false).sendDgm);
-    EXPECT_TRUE(state(TKQCCQPStudyMng::ModeStudy, 2, true, true).addCht);
-    // Set-up: the piece buttons only while the add box is ticked.
-    s = state(TKQCCQPStudyMng::ModeSetUp, -1, false, true);
-    EXPECT_TRUE(s.study && s.clearSgf && s.addCheck);
-    EXPECT_FALSE(s.addFirst || s.addBlack || s.save);
-    s = state(TKQCCQPStudyMng::ModeSetUp, 1, true, true);
-    EXPECT_TRUE(s.addFirst && s.addBlack && s.addImage);
-    // Nothing loaded: nothing usable.
-    s = state(TKQCCQPStudyMng::ModeNone, -1, false, true);
-    EXPECT_FALSE(s.goNext || s.study || s.save || s.clearSgf);
-}
-
 TEST(CCStudyDialog, OpensOnTheGameAndFollowsTakeBacks)
 {
     Fixture f;
@@ -247,59 +208,6 @@ TEST(CCStudyDialog, OpensOnTheGameAndFollowsTakeBacks)
     dlg.show();
     dlg.ini_QUInfo(recordText(kMoves), true);
     EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("ccshow/study_dialog.png")));
-}
-
-TEST(CCStudyDialog, SendsTheStudyAsADiagram)
-{
-    Fixture f;
-    TKQDiagramRecorder rec;
-    TDlgCChsQPStudy::set_DiagramSender(&rec);
-    TDlgCChsQPStudy dlg;
-    dlg.ini_QUInfo(recordText(kMoves), true);
-    dlg.Btn_Study->click();
-    ASSERT_TRUE(dlg.Btn_SdScmDgm->isEnabled());
-    dlg.Memo_ScmDgm->setPlainText(QStringLiteral("look here\nand here"));
-    struct Case
-    {
-        const char* what;
-        qint32 room, group;
-        bool roomAllowed;
-        void (TDlgCChsQPStudy::*send)();
-        const char* posted; // empty: nothing is posted
-        bool roomItem, groupItem;
-    };
-    const Case cases[] = {
-        {"into the room", 21, 0, true, &TDlgCChsQPStudy::toSndScmDgm_ToRoom,
-         "room 21 type=1 note=look here|and here position=some", true, false},
-        {"no room to post into", -1, 0, true, &TDlgCChsQPStudy::toSndScmDgm_ToRoom, "", false, false},
-        {"room posting barred", 21, 0, false, &TDlgCChsQPStudy::toSndScmDgm_ToRoom,
-         "room 21 type=1 note=look here|and here position=some", false, false},
-        {"to the hall", -1, 0, true, &TDlgCChsQPStudy::toSndScmDgm_ToHall,
-         "post -1 type=1 note=look here|and here position=some", false, false},
-        {"to the own group", -1, 450, true, &TDlgCChsQPStudy::toSndScmDgm_ToGroup,
-         "post 450 type=1 note=look here|and here position=some", false, true},
-        {"no group", -1, 399, true, &TDlgCChsQPStudy::toSndScmDgm_ToGroup, "", false, false},
-    };
-    for (const Case& c : cases) {
-        rec.posts.clear();
-        rec.group = c.group;
-        dlg.set_RoomNum(c.room);
-        dlg.Is_CanDgmToRm = c.roomAllowed;
-        dlg.update_SendMenu();
-        EXPECT_EQ(dlg.PopMnu_SdDgm->findChild<QAction*>("PMenu_ToRoom")->isEnabled(), c.roomItem) << c.what;
-        EXPECT_EQ(dlg.PopMnu_SdDgm->findChild<QAction*>("PMenu_ToGroup")->isEnabled(), c.groupItem) << c.what;
-        (dlg.*c.send)();
-        EXPECT_EQ(rec.posts, *c.posted ? QStringList{QString::fromUtf8(c.posted)} : QStringList()) << c.what;
-    }
-    // An empty note posts an empty note; the menu's items post as the operations do.
-    rec.posts.clear();
-    dlg.Memo_ScmDgm->clear();
-    dlg.PopMnu_SdDgm->findChild<QAction*>("PMenu_ToHall")->trigger();
-    EXPECT_EQ(rec.posts, QStringList{"post -1 type=1 note= position=some"});
-    TDlgCChsQPStudy::set_DiagramSender(nullptr);
-    rec.posts.clear();
-    dlg.toSndScmDgm_ToHall();
-    EXPECT_TRUE(rec.posts.isEmpty());
 }
 
 TEST(CCStudyDialog, LoadsALocalRecordFile)
@@ -340,41 +248,4 @@ TEST(CCStudyDialog, LoadsALocalRecordFile)
     dlg.load_LocalQPFile();
     EXPECT_EQ(dlg.manager()->Manul_Chs.stone_id.size(), kMoves.size());
     TDlgCChsQPStudy::set_OpenFileChooser(nullptr);
-}
-
-// The set-up menus: each item names its piece (black's king its own name) and chooses
-// that piece of its colour for the next click.
-TEST(CCStudyDialog, PieceMenusNameAndChooseTheirPieces)
-{
-    TKQStandInMainWindow win{QStringLiteral(
-        "[CAPTION]\nCAP_CCHSST_RWG=Shuai\nCAP_CCHSST_WG=Jiang\nCAP_CCHSST_PO=Pao\nCAP_CCHSST_BG=Bing\n")};
-    win.resources = ccShowRes();
-    TDlgCChsQPStudy dlg;
-    struct Case
-    {
-        const char* menu;
-        const char* item;
-        const char* caption;
-        qint32 colour, type;
-    };
-    const Case cases[] = {
-        {"PPMenu_AddRdSt", "MN_Rd_King", "  Shuai", 1, KQCC_JIANG},
-        {"PPMenu_AddRdSt", "MN_Rd_Bing", "  Bing", 1, KQCC_BING},
-        {"PPMenu_AddBkSt", "MN_BK_King", "  Jiang", 2, KQCC_JIANG},
-        {"PPMenu_AddBkSt", "MN_BK_Pao", "  Pao", 2, KQCC_PAO},
-    };
-    for (const Case& c : cases) {
-        auto* menu = dlg.findChild<QMenu*>(QLatin1String(c.menu));
-        ASSERT_NE(menu, nullptr) << c.menu;
-        EXPECT_EQ(menu->actions().size(), 7) << c.menu;
-        auto* a = menu->findChild<QAction*>(QLatin1String(c.item));
-        ASSERT_NE(a, nullptr) << c.item;
-        EXPECT_EQ(a->text(), QLatin1String(c.caption)) << c.item;
-        EXPECT_FALSE(a->icon().isNull()) << c.item;
-        a->trigger();
-        EXPECT_EQ(dlg.manager()->add_stone.c_type, c.type) << c.item;
-        EXPECT_EQ(dlg.manager()->add_stone.c_col, c.colour) << c.item;
-        EXPECT_EQ(dlg.manager()->add_mode, TKQCCQPStudyMng::AddPiece) << c.item;
-        EXPECT_TRUE((c.colour == 1 ? dlg.Btn_AddRedStone : dlg.Btn_AddBlackStone)->isChecked()) << c.item;
-    }
 }

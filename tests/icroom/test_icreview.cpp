@@ -1,11 +1,13 @@
 // The chess record review room and server record list beside the stand-in main window:
-// the save button before and after a record, the study and save buttons following the
-// last load attempt (a file that fails keeps the board), the white column of the list,
-// turning the board, and pictures of the room and the list.
+// what both chess games share (the typed cases of support/KQChessReviewCases.h) with
+// white first, the save button before and after a record, the study and save buttons
+// following the last load attempt (a file that fails keeps the board), and a picture of
+// the room.
 #include "icroom/records/CDlgIChsSvQPList.h"
 #include "icroom/records/CFMICQPPc.h"
 #include "roomkit/boards/CKQChessBoardTools.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQChessReviewCases.h"
 #include "support/KQServerRecordRequests.h"
 #include "support/KQShot.h"
 #include "test_icboard_support.h"
@@ -39,6 +41,35 @@ void shot(QWidget& w, const char* name)
     EXPECT_TRUE(kqShotIfAsked(w, QString::fromLatin1(name)));
 }
 
+// The chess game of the shared review cases.
+struct KQICReviewGame
+{
+    using Room = TFMICQPPc;
+    static TKQGoResourceMIX* res() { return icShowRes(); }
+    static QString recordText() { return ::recordText(); }
+    static constexpr int Moves = 4;
+    static KQIChsQPList_Info stored(const QString& id, const QString& white, const QString& nick, const QString& black)
+    {
+        KQIChsQPList_Info r;
+        r.ichsqp_id = id;
+        r.ichsqp_dt = "2026-12-27 11:00:00";
+        r.ichsqp_wtuserid = white;
+        r.ichsqp_wtnick = nick;
+        r.ichsqp_bkuserid = black;
+        r.ichsqp_bknick = black;
+        r.ichsqp_gmtype = 2;
+        r.ichsqp_result = "WL+";
+        return r;
+    }
+    static constexpr const char* ListedId = "IC1";
+    static constexpr qint32 ChessType = 2;
+    static constexpr QString TKQGOLangDic::*FirstSide = &TKQGOLangDic::GAME_WHITE;
+    static constexpr QString TKQGOLangDic::*TitleSide = &TKQGOLangDic::CAP_WHITE;
+    static constexpr const char* Filter = "*.icf";
+    static constexpr bool StudyAfterFile = true;
+    static constexpr const char* ServerShot = "ichs_server_records.png";
+};
+
 struct ICReview : ::testing::Test
 {
     TKQStandInMainWindow main{kqProgramLangText()};
@@ -54,6 +85,8 @@ struct ICReview : ::testing::Test
 };
 
 } // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(ICReviewRoom, KQChessReviewCase, KQICReviewGame);
 
 TEST_F(ICReview, SaveStudyAndLoadAttempts)
 {
@@ -89,57 +122,6 @@ TEST_F(ICReview, SaveStudyAndLoadAttempts)
 
     room->rec_ZRGmQPInfo(recordText());
     EXPECT_TRUE(room->Btn_RMenu->isEnabled());
-    const bool whiteDown = room->manager()->get_IsWhiteDown();
-    room->boardTools()->onFlip();
-    EXPECT_NE(room->manager()->get_IsWhiteDown(), whiteDown);
-    room->boardTools()->onFlip();
-    EXPECT_EQ(room->manager()->get_IsWhiteDown(), whiteDown);
     QTest::qWait(50);
     shot(*room, "ichs_review_record.png");
-}
-
-TEST_F(ICReview, ServerListRowsAndRequests)
-{
-    room->do_ShowServerList();
-    ASSERT_EQ(req.asked.value(0), "list 0 1001 'me' -302 0");
-    KQIChsQPList_Info r;
-    r.ichsqp_id = "IC1";
-    r.ichsqp_dt = "2026-12-27 11:00:00";
-    r.ichsqp_wtuserid = "me";
-    r.ichsqp_wtnick = "Me";
-    r.ichsqp_bkuserid = "bart";
-    r.ichsqp_bknick = "bart";
-    r.ichsqp_gmtype = 2;
-    r.ichsqp_result = "WL+";
-    room->rec_ZRGmQPListInfo("me", {r});
-    TKQServerRecordsDlg* list = room->listDialog();
-    ASSERT_EQ(list->listView(Own)->topLevelItemCount(), 1);
-    EXPECT_EQ(list->listView(Own)->headerItem()->text(3), main.LANG_DIC().GAME_WHITE);
-    EXPECT_EQ(list->listView(Own)->topLevelItem(0)->text(3), "Me");
-    EXPECT_EQ(list->typeBox()->count(), 3) << "the review room offers broadcasts";
-    shot(*list, "ichs_server_records.png");
-    list->openRow(Own, list->listView(Own)->topLevelItem(0));
-    EXPECT_EQ(req.asked.last(), "record 1 -302 IC1");
-}
-
-TEST_F(ICReview, AnUnreadableRelayedRecordKeepsBoardFlagAndDiagrams)
-{
-    room->show();
-    TKQZerinSmcDgm d;
-    d.sdgm_id = QStringLiteral("d1");
-    d.sdgm_stdidx = 2;
-    d.sdgm_note = QStringLiteral("A pin");
-    d.sdgm_qpinfo = recordText();
-    room->rec_VRGmQPInfo(recordText(), {d});
-    EXPECT_TRUE(room->is_bocqp);
-    const qint32 shown = room->manager()->Index_QPStep;
-    EXPECT_EQ(shown, 4);
-    TKQZerinSmcDgm wrong = d;
-    wrong.sdgm_id = QStringLiteral("x");
-    wrong.sdgm_stdidx = 0;
-    room->rec_VRGmQPInfo(QStringLiteral("not a record"), {wrong});
-    EXPECT_EQ(room->manager()->Index_QPStep, shown) << "the board stays";
-    EXPECT_TRUE(room->is_bocqp) << "the flag stays";
-    EXPECT_NE(room->diagrams().find(2, "d1"), nullptr) << "the diagrams stay";
-    EXPECT_EQ(room->diagrams().find(0, "x"), nullptr);
 }

@@ -1,12 +1,12 @@
-// The chess record-study board manager: loading with and without the jump to the end,
-// the PGN text built from the replayed moves (also for a record that came with a PGN
-// text), navigation in record mode, a study line that returns to the record position,
-// study moves with and without promotion, the 26 letter marks and marks with black at
-// the bottom, and the study position as a board diagram.
+// The chess record-study board manager and study window: what both chess games share
+// (the typed cases of support/KQChessStudyCases.h), the PGN text built from the replayed
+// moves (also for a record that came with a PGN text), a study line that returns to the
+// record position, study moves with and without promotion, marks with black at the
+// bottom, the study position as a board diagram and the window on a live game.
 #include "icroom/records/CDlgIChsQPStudy.h"
 #include "icroom/records/CKQICQPStudyMng.h"
 #include "support/CKQStandInMainWindow.h"
-#include "support/KQDiagramRecorder.h"
+#include "support/KQChessStudyCases.h"
 #include "support/KQShot.h"
 #include "test_icboard_support.h"
 
@@ -40,48 +40,32 @@ struct Fixture
     TKQICQPStudyMng mng;
 };
 
+// The chess game of the shared study cases.
+struct KQICStudyGame
+{
+    using Mng = TKQICQPStudyMng;
+    using Dlg = TDlgIChsQPStudy;
+    using Record = TKQICQiPu;
+    static constexpr int Moves = 6;
+    static TKQGoResourceMIX* res() { return icShowRes(); }
+    static std::unique_ptr<QWidget> panel() { return icPanel(600, 600); }
+    static TKQICQiPu record(int n) { return ::record(kSix.mid(0, n)); }
+    static QPoint markPoint(int i) { return QPoint(i % 8, i / 8 % 8); }
+    static constexpr const char* MenuLang = "[CAPTION]\nCAP_ICHSST_WG=King\nCAP_ICHSST_WH=Queen\nCAP_ICHSST_BG=Pawn\n";
+    static std::vector<KQStudyMenuCase> menuCases()
+    {
+        return {
+            {"PPMenu_AddWtSt", "MN_Wt_King", "  King", KQIC_WHITE, KQIC_KING, 6},
+            {"PPMenu_AddWtSt", "MN_Wt_Pawn", "  Pawn", KQIC_WHITE, KQIC_PAWN, 6},
+            {"PPMenu_AddBkSt", "MN_BK_Queen", "  Queen", KQIC_BLACK, KQIC_QUEEN, 6},
+        };
+    }
+    static QPushButton* firstAdd(const Dlg& d) { return d.Btn_AddWhiteStone; }
+};
+
 } // namespace
 
-TEST(ICStudyMng, LoadsNavigatesAndJumps)
-{
-    Fixture f;
-    const TKQICQiPu qp = record(kSix.mid(0, 4));
-    ASSERT_TRUE(f.mng.Load_QPObject(&qp, true));
-    EXPECT_EQ(f.mng.Mng_Mode, TKQICQPStudyMng::ModeRecord);
-    EXPECT_EQ(f.mng.Index_QPStep, 4);
-    EXPECT_FALSE(f.mng.doqp_goNext());
-    ASSERT_TRUE(f.mng.Load_QPObject(&qp, false));
-    EXPECT_EQ(f.mng.Index_QPStep, 0);
-    EXPECT_EQ(f.mng.get_NowStoneIndex(), 0);
-
-    const TKQICQiPu six = record(kSix);
-    ASSERT_TRUE(f.mng.Load_QPString(six.get_SaveQiPuString(), false));
-    struct Step
-    {
-        std::function<bool(TKQICQPStudyMng&)> op;
-        bool changed;
-        int index;
-    };
-    const Step steps[] = {
-        {[](TKQICQPStudyMng& m) { return m.doqp_QP_goJump(10); }, true, 6},
-        {[](TKQICQPStudyMng& m) { return m.doqp_QP_goJump(6); }, false, 6},
-        {[](TKQICQPStudyMng& m) { return m.doqp_QP_goJump(3); }, true, 3},
-        {[](TKQICQPStudyMng& m) { return m.doqp_goPres5(); }, true, 0},
-        {[](TKQICQPStudyMng& m) { return m.doqp_goPres(); }, false, 0},
-        {[](TKQICQPStudyMng& m) { return m.doqp_goNext(); }, true, 1},
-        {[](TKQICQPStudyMng& m) { return m.doqp_goNext5(); }, true, 6},
-        {[](TKQICQPStudyMng& m) { return m.doqp_goStart(); }, true, 0},
-        {[](TKQICQPStudyMng& m) { return m.doqp_goEnd(); }, true, 6},
-    };
-    for (const Step& s : steps) {
-        EXPECT_EQ(s.op(f.mng), s.changed) << s.index;
-        EXPECT_EQ(f.mng.Index_QPStep, s.index);
-        EXPECT_EQ(f.mng.get_NowStoneIndex(), s.index);
-    }
-    // A text that is no record changes nothing.
-    EXPECT_FALSE(f.mng.Load_QPString(QStringLiteral("not a record"), false));
-    EXPECT_EQ(f.mng.Index_QPStep, 6);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(ICStudy, KQChessStudyCase, KQICStudyGame);
 
 TEST(ICStudyMng, PgnTextHoldsTheMovesForEveryLoad)
 {
@@ -141,23 +125,21 @@ TEST(ICStudyMng, StudyPromotionStoresItsCode)
     EXPECT_EQ(f.mng.St_AddMoves[0].pwn_chg, 12);
 }
 
-TEST(ICStudyMng, MarksUpToZAndWithBlackAtTheBottom)
+// A letter mark with black at the bottom lands on the flipped square.
+TEST(ICStudyMng, MarksWithBlackAtTheBottom)
 {
     Fixture f;
     const TKQICQiPu qp = record(kSix);
     ASSERT_TRUE(f.mng.Load_QPObject(&qp, true));
     ASSERT_TRUE(f.mng.do_BeginStudy());
     f.mng.add_mode = TKQICQPStudyMng::AddLetter;
-    for (int i = 0; i < 27; ++i)
-        f.mng.click_BoardSquare(QPoint(i % 8, i / 8 % 8));
-    ASSERT_EQ(f.mng.Add_Marks.size(), 26);
-    EXPECT_EQ(f.mng.Add_Marks.last().mk_val, QStringLiteral("Z"));
-    f.mng.clear_AddMark();
     f.mng.set_IsWhiteDown(false);
     const int u = f.mng.paint_ctrl->ST_UnitSz;
     f.mng.ShowCtrl_StdMouseDown(Qt::LeftButton, u / 2, u / 2);
     ASSERT_EQ(f.mng.Add_Marks.size(), 1);
     EXPECT_EQ(f.mng.Add_Marks[0].mk_pos, QPoint(7, 7));
+    f.mng.ShowCtrl_StdMouseDown(Qt::RightButton, u / 2, u / 2);
+    EXPECT_EQ(f.mng.Add_Marks.size(), 1) << "only the left button marks";
 }
 
 // The study window on a game: a study line and back, a watched take-back waiting for the
@@ -207,125 +189,4 @@ TEST(ICStudyDialog, StudiesTheGameAndRefusesAPositionWithoutKings)
     dlg.show();
     dlg.ini_QUInfo(&qp, true);
     EXPECT_TRUE(kqShotIfAsked(dlg, QStringLiteral("icshow/study_dialog.png")));
-}
-
-// The set-up menus: each item names its piece and chooses that piece of its colour for
-// the next click.
-TEST(ICStudyDialog, PieceMenusNameAndChooseTheirPieces)
-{
-    TKQStandInMainWindow win{
-        QStringLiteral("[CAPTION]\nCAP_ICHSST_WG=King\nCAP_ICHSST_WH=Queen\nCAP_ICHSST_BG=Pawn\n")};
-    win.resources = icShowRes();
-    TDlgIChsQPStudy dlg;
-    struct Case
-    {
-        const char* menu;
-        const char* item;
-        const char* caption;
-        qint32 colour, type;
-    };
-    const Case cases[] = {
-        {"PPMenu_AddWtSt", "MN_Wt_King", "  King", KQIC_WHITE, KQIC_KING},
-        {"PPMenu_AddWtSt", "MN_Wt_Pawn", "  Pawn", KQIC_WHITE, KQIC_PAWN},
-        {"PPMenu_AddBkSt", "MN_BK_Queen", "  Queen", KQIC_BLACK, KQIC_QUEEN},
-    };
-    for (const Case& c : cases) {
-        auto* menu = dlg.findChild<QMenu*>(QLatin1String(c.menu));
-        ASSERT_NE(menu, nullptr) << c.menu;
-        EXPECT_EQ(menu->actions().size(), 6) << c.menu;
-        auto* a = menu->findChild<QAction*>(QLatin1String(c.item));
-        ASSERT_NE(a, nullptr) << c.item;
-        EXPECT_EQ(a->text(), QLatin1String(c.caption)) << c.item;
-        EXPECT_FALSE(a->icon().isNull()) << c.item;
-        a->trigger();
-        EXPECT_EQ(dlg.manager()->add_stone.c_type, c.type) << c.item;
-        EXPECT_EQ(dlg.manager()->add_stone.c_col, c.colour) << c.item;
-        EXPECT_EQ(dlg.manager()->add_mode, TKQICQPStudyMng::AddPiece) << c.item;
-        EXPECT_TRUE((c.colour == KQIC_WHITE ? dlg.Btn_AddWhiteStone : dlg.Btn_AddBlackStone)->isChecked()) << c.item;
-    }
-}
-
-// The study posted as a chess diagram into the room, to the hall or to the own group, as
-// the send menu offers it.
-TEST(ICStudyDialog, SendsTheStudyAsADiagram)
-{
-    TKQStandInMainWindow win;
-    win.resources = icShowRes();
-    TKQDiagramRecorder rec;
-    TDlgIChsQPStudy::set_DiagramSender(&rec);
-    TDlgIChsQPStudy dlg;
-    const TKQICQiPu qp = record(kSix);
-    dlg.ini_QUInfo(&qp, true);
-    dlg.Btn_Study->click();
-    ASSERT_TRUE(dlg.Btn_SdScmDgm->isEnabled());
-    ASSERT_TRUE(dlg.PopMnu_SdDgm);
-    dlg.Memo_ScmDgm->setPlainText(QStringLiteral("look\nhere"));
-    struct Case
-    {
-        const char* what;
-        qint32 room, group;
-        const char* item;
-        const char* posted; // empty: nothing is posted
-        bool roomItem, groupItem;
-    };
-    const Case cases[] = {
-        {"into the room", 31, 0, "PMenu_ToRoom", "room 31 type=2 note=look|here position=some", true, false},
-        {"no room to post into", -1, 0, "PMenu_ToRoom", "", false, false},
-        {"to the hall", -1, 0, "PMenu_ToHall", "post -1 type=2 note=look|here position=some", false, false},
-        {"to the own group", -1, 450, "PMenu_ToGroup", "post 450 type=2 note=look|here position=some", false, true},
-        {"no group", -1, 399, "PMenu_ToGroup", "", false, false},
-    };
-    for (const Case& c : cases) {
-        rec.posts.clear();
-        rec.group = c.group;
-        dlg.set_RoomNum(c.room);
-        dlg.update_SendMenu();
-        QAction* item = dlg.PopMnu_SdDgm->findChild<QAction*>(QLatin1String(c.item));
-        ASSERT_TRUE(item) << c.what;
-        EXPECT_EQ(dlg.PopMnu_SdDgm->findChild<QAction*>("PMenu_ToRoom")->isEnabled(), c.roomItem) << c.what;
-        EXPECT_EQ(dlg.PopMnu_SdDgm->findChild<QAction*>("PMenu_ToGroup")->isEnabled(), c.groupItem) << c.what;
-        item->trigger();
-        EXPECT_EQ(rec.posts, *c.posted ? QStringList{QString::fromUtf8(c.posted)} : QStringList()) << c.what;
-    }
-    TDlgIChsQPStudy::set_DiagramSender(nullptr);
-    rec.posts.clear();
-    dlg.toSndScmDgm_ToHall();
-    EXPECT_TRUE(rec.posts.isEmpty()) << "nothing without a sender";
-}
-
-// The window's captions and the board's corner buttons.
-TEST(ICStudyDialog, CaptionsAndTheBoardsCornerButtons)
-{
-    TKQStandInMainWindow win{QStringLiteral("[CAPTION]\nCAP_STUDYGO=Study\nCAP_STUDYPAUSE=Study here\nCAP_SGFINFO="
-                                            "Record\nCAP_SCMDGMNOTE=Note\nCAP_STSOUND=Sound\nCAP_CLRMEMOINFO=Clear\n")};
-    win.resources = icShowRes();
-    TDlgIChsQPStudy dlg;
-    dlg.resize(900, 700);
-    dlg.show();
-    QCoreApplication::processEvents();
-    const struct
-    {
-        const char* name;
-        QString shown;
-        QString expected;
-    } texts[] = {
-        {"window", dlg.windowTitle(), "Study"},
-        {"Btn_Study", dlg.Btn_Study->text(), "Study here"},
-        {"Label_InfoCap", dlg.findChild<QLabel*>("Label_InfoCap") ? dlg.Label_InfoCap->text() : QString(), "Record"},
-        {"Label_ScmDgm", dlg.findChild<QLabel*>("Label_ScmDgm") ? dlg.Label_ScmDgm->text() : QString(), "Note"},
-        {"CkBox_StSound", dlg.CkBox_StSound->text(), "Sound"},
-        {"Btn_ClrInfo", dlg.Btn_ClrInfo->text(), "Clear"},
-    };
-    for (const auto& t : texts)
-        EXPECT_EQ(t.shown, t.expected) << t.name;
-    // The coordinates and flip buttons stand on the board, in its lower right corner.
-    const QWidget* board = dlg.findChild<QWidget*>("Panel_TopBase");
-    for (const QPushButton* b : {dlg.Btn_ShowCod, dlg.Btn_TrsBoard}) {
-        SCOPED_TRACE(b->objectName().toStdString());
-        EXPECT_EQ(b->parentWidget(), board);
-        EXPECT_TRUE(b->isVisible());
-        EXPECT_GT(b->x(), board->width() - 2 * b->width());
-        EXPECT_GT(b->y(), board->height() / 2);
-    }
-    EXPECT_LT(dlg.Btn_TrsBoard->y(), dlg.Btn_ShowCod->y());
 }

@@ -3,24 +3,14 @@
 // record-study manager, stepping through the record, a study line with letter marks, a
 // free position set up piece by piece, saving as ".ccf", the record's information and
 // the note of a board diagram. Which tools are usable follows the manager's mode
-// (KQCCStudyTools, tested as a table); the window wires its controls to it.
+// (tools_State, tested as a table); the window wires its controls to it.
 #include "ccroom/records/CKQCCQPStudyMng.h"
 #include "roomkit/records/CKQChessStudyDlg.h"
 
-#include <QPointer>
 #include <functional>
 
-class QCheckBox;
-class QLabel;
 class QMenu;
 class QPushButton;
-class QPlainTextEdit;
-
-namespace KQCCStudyTools {
-using State = TKQChessStudyTools;
-// mode: the manager's; addChecked: the add box; canDgm: diagrams may be sent.
-State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm);
-} // namespace KQCCStudyTools
 
 class TDlgCChsQPStudy : public TKQChessStudyDlg<TDlgCChsQPStudy, TKQCCQPStudyMng, TKQCCQiPu>
 {
@@ -30,6 +20,8 @@ public:
     ~TDlgCChsQPStudy() override;
 
     static constexpr qint32 ChessType = 1;
+    // Set-up positions need both kings in their palaces.
+    bool check_Position() override;
 
     // The live game moved.
     void doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst);
@@ -40,17 +32,9 @@ public:
 
     QPushButton* Btn_AddRedStone = nullptr;
     QMenu* PPMenu_AddRdSt = nullptr;
-
-private:
-    friend struct KQChessStudyKit;
-    friend TKQChessStudyDlg;
-    // The add button of the side that moves first.
-    QPushButton* firstAddButton() const { return Btn_AddRedStone; }
-    void choose_Piece(qint32 colour, qint32 type);
-    bool check_Position();
 };
 
 // The one study window of the program (made on first use; the main window's), and
 // the window when one was made.
-TDlgCChsQPStudy* KQCCStudyDialog(QWidget* parent = nullptr);
-TDlgCChsQPStudy* KQCCStudyDialogIfAny();
+inline constexpr auto& KQCCStudyDialog = TDlgCChsQPStudy::instance;
+inline constexpr auto& KQCCStudyDialogIfAny = TDlgCChsQPStudy::instanceIfAny;

@@ -3,26 +3,12 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/host/CKQRoomHost.h"
 
-namespace {
-TKQChessReviewRoom::Game game(const TKQGOLangDic& L)
-{
-    TKQChessReviewRoom::Game g;
-    g.chessType = TKQGoFrameInterface::ChessChinese;
-    g.roomId = TFMCCQPPc::RoomNumber;
-    g.fileFilter = QStringLiteral("*.ccf");
-    g.secondSide = L.CAP_RED;
-    g.studyAfterFile = false;
-    return g;
-}
-} // namespace
-
+// The room of ".ccf" files; a local file does not enable the study dialog.
 TFMCCQPPc::TFMCCQPPc(TKQRoomHost* host, IKQServerRecordRequests* requests, QWidget* parent)
-    : TKQChessReviewRoomOf(host, requests, game(host->LANG_DIC()), parent)
+    : TKQChessReviewRoomOf(host, requests,
+                           {.chessType = ChessChinese,
+                            .roomId = RoomNumber,
+                            .fileFilter = QStringLiteral("*.ccf"),
+                            .secondSide = host->LANG_DIC().CAP_RED},
+                           parent)
 {}
-
-TFMCCQPPc::~TFMCCQPPc() = default;
-
-bool TFMCCQPPc::board_LoadFile(const QString& path)
-{
-    return Mng_QPPC->Load_QPFile(path);
-}

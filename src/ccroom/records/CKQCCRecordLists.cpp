@@ -1,31 +1,13 @@
 #include "ccroom/records/CKQCCRecordLists.h"
 
-#include "cchess/CKQCCQiPu.h"
-#include "core/CKQGoUserInfo.h"
-#include "roomkit/records/CKQUserRecordsDlg.h"
-
-namespace KQCCRecordRows {
-
-QStringList texts(const KQCChsQPList_Info& info)
+KQChessStoredGame KQCCRecordGame::stored(const Stored& s)
 {
-    return {info.cchsqp_id,
-            info.cchsqp_dt,
-            info.cchsqp_rdnick,
-            TKQGoUserInfo::getUserCCHSLevelString(info.cchsqp_rdlevel),
-            info.cchsqp_bknick,
-            TKQGoUserInfo::getUserCCHSLevelString(info.cchsqp_bklevel),
-            TKQCCQiPu::get_GMTypeString(info.cchsqp_gmtype),
-            TKQCCQiPu::get_GameOverString(info.cchsqp_result)};
+    return {s.cchsqp_id,     s.cchsqp_dt,      s.cchsqp_rdnick, s.cchsqp_rdlevel, s.cchsqp_bkuserid,
+            s.cchsqp_bknick, s.cchsqp_bklevel, s.cchsqp_gmtype, s.cchsqp_result};
 }
 
-int outcome(const QString& usid, const KQCChsQPList_Info& info)
+QStringList KQCCRecordGame::relayedTexts(const Relayed& r)
 {
-    return KQUserRecordRows::outcome(usid, info.cchsqp_bkuserid, TKQCCQiPu::get_GMBKResultInteger(info.cchsqp_result));
+    return {r.cchsqp_id,      r.cchsqp_dt,     r.cchsqp_gmname,  r.cchsqp_rdname,
+            r.cchsqp_rdlevel, r.cchsqp_bkname, r.cchsqp_bklevel, r.cchsqp_result};
 }
-
-qint64 colour(int outcome)
-{
-    return KQUserRecordRows::colour(outcome);
-}
-
-} // namespace KQCCRecordRows

@@ -5,32 +5,20 @@
 
 #include <QPushButton>
 
-namespace {
-TKQChessReviewRoom::Game game(const TKQGOLangDic& L)
-{
-    TKQChessReviewRoom::Game g;
-    g.chessType = TKQGoFrameInterface::ChessInternational;
-    g.roomId = TFMICQPPc::RoomNumber;
-    g.fileFilter = QStringLiteral("*.icf");
-    g.secondSide = L.CAP_WHITE;
-    g.studyAfterFile = true;
-    return g;
-}
-} // namespace
-
+// The room of ".icf" files; a local file enables the study dialog too.
 TFMICQPPc::TFMICQPPc(TKQRoomHost* host, IKQServerRecordRequests* requests, QWidget* parent)
-    : TKQChessReviewRoomOf(host, requests, game(host->LANG_DIC()), parent)
+    : TKQChessReviewRoomOf(host, requests,
+                           {.chessType = ChessInternational,
+                            .roomId = RoomNumber,
+                            .fileFilter = QStringLiteral("*.icf"),
+                            .secondSide = host->LANG_DIC().CAP_WHITE,
+                            .studyAfterFile = true,
+                            .fileAtEnd = true},
+                           parent)
 {
     // The save button, usable from the start: without a record it says so.
     Btn_RMenu->setText(host->LANG_DIC().CAP_SGFSAVE);
     Btn_RMenu->setEnabled(true);
-}
-
-TFMICQPPc::~TFMICQPPc() = default;
-
-bool TFMICQPPc::board_LoadFile(const QString& path)
-{
-    return Mng_QPPC->Load_QPFile(path, true);
 }
 
 void TFMICQPPc::after_LoadAttempt(bool ok, bool)

@@ -6,20 +6,14 @@
 #include "roomkit/records/CKQChessReviewRoom.h"
 
 #include <functional>
-#include <memory>
 
 class TFMICQPPc : public TKQChessReviewRoomOf<TKQICQPStudyMng, TDlgIChsSvQPList>
 {
     Q_OBJECT
 public:
-    static constexpr qint32 RoomNumber = TKQICQPStudyMng::ReviewRoom;
-
     TFMICQPPc(TKQRoomHost* host, IKQServerRecordRequests* requests, QWidget* parent = nullptr);
-    ~TFMICQPPc() override;
 
 protected:
-    bool board_LoadFile(const QString& path) override;
-    void board_Flip() override { Mng_QPPC->set_IsWhiteDown(!Mng_QPPC->get_IsWhiteDown()); }
     // The menu button saves the shown record (the user picks the form and the file).
     void do_Menu() override;
     // The study and save buttons follow whether the last load succeeded.

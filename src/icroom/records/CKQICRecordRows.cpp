@@ -1,26 +1,13 @@
 #include "icroom/records/CKQICRecordRows.h"
 
-#include "chess/CKQICQiPu.h"
-#include "core/CKQGoUserInfo.h"
-#include "roomkit/records/CKQUserRecordsDlg.h"
-
-namespace KQICRecordRows {
-
-QStringList texts(const KQIChsQPList_Info& info)
+KQChessStoredGame KQICRecordGame::stored(const Stored& s)
 {
-    return {info.ichsqp_id,
-            info.ichsqp_dt,
-            info.ichsqp_wtnick,
-            TKQGoUserInfo::getUserICHSLevelString(info.ichsqp_wtlevel),
-            info.ichsqp_bknick,
-            TKQGoUserInfo::getUserICHSLevelString(info.ichsqp_bklevel),
-            TKQICQiPu::get_GMTypeString(info.ichsqp_gmtype),
-            TKQICQiPu::get_GameOverString(info.ichsqp_result)};
+    return {s.ichsqp_id,     s.ichsqp_dt,      s.ichsqp_wtnick, s.ichsqp_wtlevel, s.ichsqp_bkuserid,
+            s.ichsqp_bknick, s.ichsqp_bklevel, s.ichsqp_gmtype, s.ichsqp_result};
 }
 
-int outcome(const QString& usid, const KQIChsQPList_Info& info)
+QStringList KQICRecordGame::relayedTexts(const Relayed& r)
 {
-    return KQUserRecordRows::outcome(usid, info.ichsqp_bkuserid, TKQICQiPu::get_GMBKResultInteger(info.ichsqp_result));
+    return {r.ichsqp_id,      r.ichsqp_dt,     r.ichsqp_gmname,  r.ichsqp_wtname,
+            r.ichsqp_wtlevel, r.ichsqp_bkname, r.ichsqp_bklevel, r.ichsqp_result};
 }
-
-} // namespace KQICRecordRows

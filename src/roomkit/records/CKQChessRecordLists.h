@@ -1,18 +1,96 @@
 #pragma once
-// The server record list and a user's record list of a chess game over the game's record
-// rows R, a struct of static members:
+// The server record list and a user's record list of a chess game, over the game's
+// record rows R = TKQChessRecordRowsOf<G>. The game G is a struct of static members:
 //   Stored, Relayed        the list entries of a stored game and of a relayed game or broadcast;
-//   id(s), texts(s)        a stored game's id and its columns after the empty first one;
-//   outcome(usid, s)       the stored game's outcome for usid (1 won, 3 a draw, 2 otherwise);
+//   Record                 the game's record (the texts of a game type and of a result, and
+//                          the result for black);
+//   stored(s)              a stored game's fields;
 //   relayedTexts(r)        a relayed game's id (r's first column) and columns;
-//   serverTexts(L)         the server list's caption, columns and search field;
-//   userHeaders(L)         the user list's columns;
-//   Requests, askPage(q, usid, usnick, pgidx), askRecord(q, qpid)  what the user list asks
-//                          of the main window.
+//   levelText(level)       a player's level as the lists show it;
+//   FirstSide, GameName    the captions of the side that moves first and of the game;
+//   Names                  the lists' object names and the server list's search field.
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/host/CKQRoomHost.h"
 #include "roomkit/records/CKQServerRecordsDlg.h"
 #include "roomkit/records/CKQUserRecordsDlg.h"
+
+// A stored game as both games' lists show it: the side that moves first (red, white),
+// black, the game type and the result.
+struct KQChessStoredGame
+{
+    QString id, date, firstNick;
+    qint32 firstLevel = 0;
+    QString blackId, blackNick;
+    qint32 blackLevel = 0;
+    qint32 gameType = 0;
+    QString result;
+};
+
+// The object names of a game's record lists (the user's, the server's) and of the server
+// list's search text.
+struct KQChessRecordListNames
+{
+    const char* userList;
+    const char* serverList;
+    const char* searchEdit;
+};
+
+// What a user's record list asks of the main window.
+class IKQChessUserRecordRequests
+{
+public:
+    virtual ~IKQChessUserRecordRequests() = default;
+    virtual void dts_AppUserQPList(const QString& usid, const QString& usnick, qint32 pgidx) = 0;
+    virtual void dts_AppUserQPInfo(const QString& qpid) = 0;
+};
+
+// The rows of a game's record lists, without a window.
+template <class G>
+struct TKQChessRecordRowsOf : G
+{
+    static QString id(const typename G::Stored& s) { return G::stored(s).id; }
+    // The texts of the columns after the empty first one: id, date, the first side, its
+    // level, black, black's level, game type, result.
+    static QStringList texts(const typename G::Stored& s)
+    {
+        using R = typename G::Record;
+        const KQChessStoredGame g = G::stored(s);
+        return {g.id,
+                g.date,
+                g.firstNick,
+                G::levelText(g.firstLevel),
+                g.blackNick,
+                G::levelText(g.blackLevel),
+                R::get_GMTypeString(g.gameType),
+                R::get_GameOverString(g.result)};
+    }
+    // The outcome for usid: 1 usid won, 3 a draw, 2 otherwise (and for no user).
+    static int outcome(const QString& usid, const typename G::Stored& s)
+    {
+        const KQChessStoredGame g = G::stored(s);
+        return KQUserRecordRows::outcome(usid, g.blackId, G::Record::get_GMBKResultInteger(g.result));
+    }
+    // The column captions of the stored lists (after the empty first one), and of the
+    // relayed-game and broadcast lists.
+    static QStringList storedHeads(const TKQGOLangDic& L)
+    {
+        const QString& first = L.*G::FirstSide;
+        return {L.CAP_SGFID,  L.CAP_SGFDATE, first,         L.USER_LEVEL,
+                L.GAME_BLACK, L.USER_LEVEL,  L.CAP_SGFTYPE, L.CAP_SGFRESULT};
+    }
+    static QStringList relayedHeads(const TKQGOLangDic& L)
+    {
+        const QString& first = L.*G::FirstSide;
+        return {L.CAP_SGFID,  L.CAP_SGFDATE, L.VRGM_NAME,  first,
+                L.USER_LEVEL, L.GAME_BLACK,  L.USER_LEVEL, L.CAP_SGFRESULT};
+    }
+    // The server list's caption, columns and search field.
+    static TKQServerRecordsDlg::Texts serverTexts(const TKQGOLangDic& L)
+    {
+        return {QStringLiteral("  \u25c6  ") + L.*G::GameName + QStringLiteral("  \u25c6    ") + L.CAP_SRVSGF,
+                storedHeads(L), relayedHeads(L), QLatin1String(G::Names.searchEdit)};
+    }
+};
 
 template <class R>
 class TKQChessServerRecordsDlg : public TKQServerRecordsDlg
@@ -22,9 +100,11 @@ public:
     using StoredRows = QList<typename R::Stored>;
     using RelayedRows = QList<typename R::Relayed>;
 
-    TKQChessServerRecordsDlg(TKQRoomHost* host, IKQServerRecordRequests* requests, QWidget* parent)
+    TKQChessServerRecordsDlg(TKQRoomHost* host, IKQServerRecordRequests* requests, QWidget* parent = nullptr)
         : TKQServerRecordsDlg(host, requests, R::serverTexts(host->LANG_DIC()), parent)
-    {}
+    {
+        setObjectName(QLatin1String(R::Names.serverList));
+    }
 
     // A page of stored records of usid: the own list when usid is the own user, else the
     // search list (whose tab is then shown and chosen).
@@ -61,8 +141,8 @@ template <class R>
 class TKQChessUserRecordsDlg : public TKQUserRecordsDlg
 {
 public:
-    TKQChessUserRecordsDlg(TKQRoomHost* host, const QString& name, typename R::Requests* requests, QWidget* parent)
-        : TKQUserRecordsDlg(host, name, R::userHeaders(host->LANG_DIC()), parent)
+    TKQChessUserRecordsDlg(TKQRoomHost* host, IKQChessUserRecordRequests* requests, QWidget* parent = nullptr)
+        : TKQUserRecordsDlg(host, QLatin1String(R::Names.userList), R::storedHeads(host->LANG_DIC()), parent)
         , m_requests(requests)
     {}
 
@@ -78,10 +158,10 @@ public:
 protected:
     void askPage(const QString& usid, const QString& usnick, qint32 pgidx) override
     {
-        R::askPage(m_requests, usid, usnick, pgidx);
+        m_requests->dts_AppUserQPList(usid, usnick, pgidx);
     }
-    void askRecord(const QString& qpid) override { R::askRecord(m_requests, qpid); }
+    void askRecord(const QString& qpid) override { m_requests->dts_AppUserQPInfo(qpid); }
 
 private:
-    typename R::Requests* m_requests;
+    IKQChessUserRecordRequests* m_requests;
 };

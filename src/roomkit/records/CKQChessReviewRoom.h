@@ -83,6 +83,7 @@ public:
         QString fileFilter;          // the file dialog's pattern ("*.ccf")
         QString secondSide;          // the title word of the side named first in the record
         bool studyAfterFile = false; // a local file enables the study-dialog button too
+        bool fileAtEnd = false;      // a local file loads at its last move (the room then shows its end)
     };
     static constexpr KQRoomKind RoomType = KQRoomKind::RecordReview;
 
@@ -159,6 +160,7 @@ protected:
     void ini_Room(TKQServerRecordsDlg* list);
     QWidget* boardPanel() const { return Panel_BDBase; }
     TKQRoomHost* host() const { return m_host; }
+    const Game& game() const { return m_game; }
 
 private:
     bool load_ServQPString(const QString& qpinfo);
@@ -187,6 +189,8 @@ template <class Mng, class List>
 class TKQChessReviewRoomOf : public TKQChessReviewRoom
 {
 public:
+    static constexpr qint32 RoomNumber = Mng::ReviewRoom;
+
     Mng* manager() const { return Mng_QPPC.get(); }
     List* list() const { return dlg_qplist; }
 
@@ -223,6 +227,7 @@ protected:
         ini_Room(dlg_qplist);
     }
 
+    bool board_LoadFile(const QString& path) override { return Mng_QPPC->Load_QPFile(path, game().fileAtEnd); }
     bool board_LoadText(const QString& text) override { return Mng_QPPC->Load_QPString(text, true); }
     bool board_Step(KQChessRecordPane::Nav step) override { return KQReviewStep(*Mng_QPPC, step); }
     bool board_Study(bool begin) override { return begin ? Mng_QPPC->do_BeginStudy() : Mng_QPPC->do_EndStudy(); }
@@ -236,6 +241,7 @@ protected:
     }
     void board_Relayout() override { Mng_QPPC->to_ResizeBdSize(); }
     void board_Coord() override { Mng_QPPC->to_PaintBoardCod(); }
+    void board_Flip() override { Mng_QPPC->flip_Board(); }
 
     std::unique_ptr<Mng> Mng_QPPC;
     List* dlg_qplist = nullptr;

@@ -3,10 +3,10 @@
 // both windows keep, loading a record, a received diagram or a record text, the
 // information lines, the study step's note, the tools' states after the manager's mode,
 // the live game's take-back of a pair of moves and posting the study as a board diagram
-// into the room, to the hall or to the own group. Self is the game's window (it builds
-// the widgets, makes the manager, says which button adds the first side's pieces,
-// firstAddButton(), and names its game, ChessType); Mng its record-study manager and
-// QiPu its record object.
+// into the room, to the hall or to the own group; the one window of a game. Self is the
+// game's window (it builds the widgets with its first side and its pieces, checks a
+// set-up position, check_Position(), and names its game, ChessType); Mng its record-study
+// manager and QiPu its record object.
 #include "roomkit/records/CKQChessStudyKit.h"
 
 #include "core/CKQZerinSmcDgm.h"
@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <memory>
@@ -50,12 +51,30 @@ public:
     void doRfsh_BdWithRet() { KQChessStudyKit::followTakeBack(self()); }
     void rfsh_ToolsState()
     {
-        const TKQChessStudyTools s = KQChessStudyKit::toolState<Mng>(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode,
-                                                                     ChkBox_Add->isChecked(), is_CanDgmMsg);
-        KQChessStudyKit::applyTools(self(), s, self().firstAddButton());
+        const TKQChessStudyTools s =
+            tools_State(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode, ChkBox_Add->isChecked(), is_CanDgmMsg);
+        KQChessStudyKit::applyTools(self(), s, firstAddButton());
+    }
+    // The tools usable in a manager's mode; addChecked: the add box; canDgm: diagrams may
+    // be sent.
+    static TKQChessStudyTools tools_State(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
+    {
+        return KQChessStudyKit::toolState<Mng>(mode, addMode, addChecked, canDgm);
     }
 
+    // The one study window of the game (made on first use; the main window's), and the
+    // window when one was made.
+    static Self* instance(QWidget* parent)
+    {
+        if (!s_window)
+            s_window = new Self(parent);
+        return s_window;
+    }
+    static Self* instanceIfAny() { return s_window; }
+
     Mng* manager() const { return Mng_QPStudy.get(); }
+    // A set-up position the game accepts; otherwise the user is told what is wrong.
+    virtual bool check_Position() = 0;
     qint32 Now_QPNumID = -1;
 
     // ---- posting the study as a board diagram, with the note ----
@@ -124,7 +143,7 @@ protected:
         Mng_QPStudy = std::make_unique<Mng>(Panel_TopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
         Mng_QPStudy->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };
         Panel_TopBase->installEventFilter(this);
-        QPushButton* first = self().firstAddButton();
+        QPushButton* first = firstAddButton();
         KQChessStudyKit::connectTools(self(), first);
         QObject::connect(first, &QPushButton::clicked, this, [this, first, firstMenu] {
             admod = 1;
@@ -134,8 +153,15 @@ protected:
             admod = 2;
             PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, -1)));
         });
+        Mng* m = Mng_QPStudy.get();
+        QObject::connect(Btn_TrsBoard, &QPushButton::clicked, this, [m] {
+            m->flip_Board();
+            m->to_ResizeBdSize();
+        });
+        QObject::connect(CkBox_StSound, &QCheckBox::toggled, this, [m](bool on) { m->set_Sound(on); });
         return *Mng_QPStudy;
     }
+    static const TKQGoResourceMIX* resources() { return KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr; }
 
     // A piece of the set-up menus: its object name and its caption for each side.
     struct MenuPiece
@@ -161,13 +187,22 @@ protected:
             if (pics && img < pics->size())
                 a->setIcon(QIcon(QPixmap::fromImage((*pics)[img])));
             const qint32 type = ++t;
-            QObject::connect(a, &QAction::triggered, this, [this, colour, type] { self().choose_Piece(colour, type); });
+            QObject::connect(a, &QAction::triggered, this, [this, colour, type] { choose_Piece(colour, type); });
         }
         return menu;
     }
+    // A set-up piece of colour and type chosen from a menu: the next set-up click places it.
+    void choose_Piece(qint32 colour, qint32 type)
+    {
+        Mng_QPStudy->set_AddToBoardStone(typename Mng::Game::Stone{type, QPoint(-1, -1), colour});
+        const TKQGoResourceMIX* res = resources();
+        KQChessStudyKit::choosePiece(self(), firstAddButton(), colour, (colour - 1) * m_pieceCount + type - 1,
+                                     res ? res->*m_piecePics : QList<QImage>());
+    }
 
     // What the game's window gives the common layout: its first side's add button (name,
-    // caption, hint and tool picture) and black's tool picture.
+    // caption, hint and tool picture), black's tool picture, the first side's set-up menu
+    // (its name and the items' tag) and the resources' menu pictures of the pieces.
     struct FirstSide
     {
         const char* name;
@@ -175,12 +210,32 @@ protected:
         QString TKQGOLangDic::*hint;
         int picture;
         int blackPicture;
+        const char* menu;
+        const char* tag;
+        QList<QImage> TKQGoResourceMIX::*pics;
     };
+    // The window's widgets, the set-up menus of both sides (pieces in the order of the
+    // piece types) and the manager wired to them; first and firstMenu are the game's add
+    // button and set-up menu of the side that moves first.
+    void build_Window(QPushButton*& first, QMenu*& firstMenu, const FirstSide& side,
+                      std::initializer_list<MenuPiece> pieces)
+    {
+        build_Widgets(first, side);
+        m_firstAdd = first;
+        m_pieceCount = int(pieces.size());
+        m_piecePics = side.pics;
+        const TKQGoResourceMIX* res = resources();
+        const QList<QImage>* pics = res ? &(res->*side.pics) : nullptr;
+        firstMenu = make_PieceMenu(1, side.menu, side.tag, pieces, pics);
+        PPMenu_AddBkSt = make_PieceMenu(2, "PPMenu_AddBkSt", "BK", pieces, pics);
+        attach_Manager(firstMenu);
+        rfsh_ToolsState();
+    }
     // The window's widgets: the board panel with the coordinates and flip buttons in its
     // corner, the navigation strip, the tools, and at the right the record's information
     // and the diagram's note, each under its caption; then the send menu. first is the
     // game's add button of the side that moves first.
-    void build_Window(QPushButton*& first, const FirstSide& side)
+    void build_Widgets(QPushButton*& first, const FirstSide& side)
     {
         using Kit = KQChessStudyKit;
         using Skin = Kit::Skin;
@@ -319,7 +374,14 @@ protected:
     bool Is_HsRgt = false;
     qint32 Cut_RgtIdx = -1;
 
+    // The add button of the side that moves first.
+    QPushButton* firstAddButton() const { return m_firstAdd; }
+
 private:
+    QPushButton* m_firstAdd = nullptr;
+    int m_pieceCount = 0;
+    QList<QImage> TKQGoResourceMIX::*m_piecePics = nullptr;
+    inline static QPointer<Self> s_window;
     qint32 ownGroup() const { return s_diagrams ? s_diagrams->ownGroupId() : 0; }
     void send_Diagram(qint32 todest, bool toroom)
     {

@@ -9,7 +9,7 @@
 #include "shell/links/CKQChessReviewLink.h"
 
 class TKQCChsRecordLink : public TKQCChsRecordsReceiver,
-                          public IKQCChsUserRecordRequests,
+                          public IKQChessUserRecordRequests,
                           public TKQChessRecordLink<KQCChsReviewGame>
 {
 public:
@@ -17,12 +17,12 @@ public:
 
     TDlgCChsQPStudy* recordStudy() const { return qobject_cast<TDlgCChsQPStudy*>(recordStudyDialog()); }
 
-    // ---- IKQCChsUserRecordRequests ----
-    void dts_CChsAppUserQPList(const QString& usid, const QString& usnick, qint32 pgidx) override
+    // ---- IKQChessUserRecordRequests ----
+    void dts_AppUserQPList(const QString& usid, const QString& usnick, qint32 pgidx) override
     {
         askUserList(usid, usnick, pgidx);
     }
-    void dts_CChsAppUserQPInfo(const QString& qpid) override { askUserRecord(qpid); }
+    void dts_AppUserQPInfo(const QString& qpid) override { askUserRecord(qpid); }
 
     // ---- TKQCChsRecordsReceiver ----
     void dts_CChsRspUserQPList(const QPList& sgflist) override { userListCame(sgflist); }

@@ -18,8 +18,7 @@
 
 class QDialog;
 class QMenu;
-class IKQCChsUserRecordRequests;
-class IKQIChsUserRecordRequests;
+class IKQChessUserRecordRequests;
 class TDlgCChsSvQPList;
 class TDlgCChsUsQPList;
 class TDlgIChsSvQPList;
@@ -51,7 +50,7 @@ struct KQCChsReviewGame
     using Room = TFMCCQPPc;
     using Dlg = TDlgCChsSvQPList;
     using UserDlg = TDlgCChsUsQPList;
-    using UserRequests = IKQCChsUserRecordRequests;
+    using UserRequests = IKQChessUserRecordRequests;
     using QPInfo = KQCChsQPList_Info;
     using VRInfo = KQCCVRGmQPList_Info;
     using VidList = QList<KQCCVid_Info>;
@@ -61,7 +60,7 @@ struct KQIChsReviewGame
     using Room = TFMICQPPc;
     using Dlg = TDlgIChsSvQPList;
     using UserDlg = TDlgIChsUsQPList;
-    using UserRequests = IKQIChsUserRecordRequests;
+    using UserRequests = IKQChessUserRecordRequests;
     using QPInfo = KQIChsQPList_Info;
     using VRInfo = KQICVRGmQPList_Info;
     using VidList = QList<KQICVid_Info>;

@@ -9,7 +9,7 @@
 #include "shell/links/CKQChessReviewLink.h"
 
 class TKQIChsRecordLink : public TKQIChsRecordsReceiver,
-                          public IKQIChsUserRecordRequests,
+                          public IKQChessUserRecordRequests,
                           public TKQChessRecordLink<KQIChsReviewGame>
 {
 public:
@@ -17,12 +17,12 @@ public:
 
     TDlgIChsQPStudy* recordStudy() const { return qobject_cast<TDlgIChsQPStudy*>(recordStudyDialog()); }
 
-    // ---- IKQIChsUserRecordRequests ----
-    void dts_IChsAppUserQPList(const QString& usid, const QString& usnick, qint32 pgidx) override
+    // ---- IKQChessUserRecordRequests ----
+    void dts_AppUserQPList(const QString& usid, const QString& usnick, qint32 pgidx) override
     {
         askUserList(usid, usnick, pgidx);
     }
-    void dts_IChsAppUserQPInfo(const QString& qpid) override { askUserRecord(qpid); }
+    void dts_AppUserQPInfo(const QString& qpid) override { askUserRecord(qpid); }
 
     // ---- TKQIChsRecordsReceiver ----
     void dts_IChsRspUserQPList(const QPList& sgflist) override { userListCame(sgflist); }
