@@ -332,17 +332,34 @@ QByteArray encoded(const QImage& img, const char* format)
     return out;
 }
 
-QCursor cursor(const TKQResPack& pack, int id)
+} // namespace
+
+// A cursor item: its picture at cursor size and its hot spot ("HotSpot" text "x,y").
+TKQGoResourceMIX::TCursorPicture TKQGoResourceMIX::cursorPicture(const TKQResPack& pack, int id)
 {
     const QImage img = decode(need(pack, Kind::Cursor, id), "PNG");
     const QStringList hot = img.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
-    int hx = -1, hy = -1;
+    TCursorPicture c;
     if (hot.size() == 2) {
-        hx = hot[0].toInt();
-        hy = hot[1].toInt();
+        c.hx = hot[0].toInt();
+        c.hy = hot[1].toInt();
     }
-    return QCursor(QPixmap::fromImage(img.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), hx, hy);
+    c.image = img.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return c;
 }
+
+void TKQGoResourceMIX::makeCursors()
+{
+    QCursor* cursors[3] = {&CURSOR_BK, &CURSOR_WT, &CURSOR_KQ};
+    for (int i = 0; i < 3; ++i)
+        if (!m_cursorPictures[i].image.isNull())
+            *cursors[i] =
+                QCursor(QPixmap::fromImage(m_cursorPictures[i].image), m_cursorPictures[i].hx, m_cursorPictures[i].hy);
+    for (TCursorPicture& c : m_cursorPictures)
+        c = {};
+}
+
+namespace {
 
 // A name read from a pack that becomes part of a file name.
 bool safeFileId(const QString& id)
@@ -439,7 +456,7 @@ const IconRun kIconRuns[] = {
 
 // ---- construction and teardown --------------------------------------------------------
 
-TKQGoResourceMIX::TKQGoResourceMIX(const QString& folder, Reporter report)
+TKQGoResourceMIX::TKQGoResourceMIX(const QString& folder, Reporter report, LoadThread thread)
     : file_path(folder)
     , m_report(std::move(report))
 {
@@ -453,6 +470,13 @@ TKQGoResourceMIX::TKQGoResourceMIX(const QString& folder, Reporter report)
     } catch (const std::exception&) {
         res_OK = false;
     }
+    if (thread == LoadThread::Gui)
+        finish_Load();
+}
+
+void TKQGoResourceMIX::finish_Load()
+{
+    makeCursors();
 }
 
 TKQGoResourceMIX::~TKQGoResourceMIX()
@@ -863,9 +887,8 @@ void TKQGoResourceMIX::load_Icons()
         throw LoadError("OK and No glyphs too small");
     bmp_OK = KQKeyTransparent(okno.copy(0, 0, 56, 28));
     bmp_NO = KQKeyTransparent(okno.copy(56, 0, 56, 28));
-    CURSOR_BK = cursor(own, 5001);
-    CURSOR_WT = cursor(own, 5002);
-    CURSOR_KQ = cursor(own, 5003);
+    for (int i = 0; i < 3; ++i)
+        m_cursorPictures[i] = cursorPicture(own, 5001 + i);
     for (const QImage& icon : SMenuIconList)
         SMenuIconList_GDImg << trsTPngToGdipGrpcs(icon);
     QByteArray* anims[4] = {&atimg_wait, &gmrunt_1, &gmrunt_2, &gmrunt_3};
