@@ -767,12 +767,14 @@ void TKQGoResourceMIX::load_bkimgs(int skidx, IKQMainSkin* mainSkin)
     TKQResPack pack;
     if (!openPack(pack, KQPacks::Skins, kNotFound2))
         return;
+    const auto missing = [&] {
+        report(file_path + KQPacks::Skins + kRedownload);
+        throw LoadError("skin item missing");
+    };
     auto item = [&](int id) {
         auto bytes = pack.Item(Kind::RawData, id);
-        if (!bytes) {
-            report(file_path + KQPacks::Skins + kRedownload);
-            throw LoadError("skin item missing");
-        }
+        if (!bytes)
+            missing();
         return *bytes;
     };
     try {
@@ -780,11 +782,34 @@ void TKQGoResourceMIX::load_bkimgs(int skidx, IKQMainSkin* mainSkin)
         zrskin_count = n;
         const int chosen = skidx >= 0 && skidx < n ? skidx : 0;
         QDir().mkpath(file_path + RESDIR_SKIMG);
+        // The skins up to the first missing one: their files written and the chosen one
+        // decoded at once, on worker threads; then the outcome taken skin by skin, as
+        // writing and decoding one after the other would have met it.
+        std::vector<QByteArray> skins;
         for (int i = 0; i < n; ++i) {
-            const QByteArray bytes = item(2001 + i);
-            writeFile(RESDIR_SKIMG + get_SkinBkImgFName(i), bytes);
+            auto bytes = pack.Item(Kind::RawData, 2001 + i);
+            if (!bytes)
+                break;
+            skins.push_back(std::move(*bytes));
+        }
+        const int have = int(skins.size());
+        std::vector<char> written(skins.size(), 0);
+        QImage pic;
+        bool decoded = false;
+        KQParallelFor(have + 1, [&](int i) {
+            if (i < have)
+                written[size_t(i)] =
+                    KQWriteUserFile(file_path + RESDIR_SKIMG + get_SkinBkImgFName(i), skins[size_t(i)]) ? 1 : 0;
+            else if (chosen < have)
+                decoded = pic.loadFromData(skins[size_t(chosen)], "JPEG");
+        });
+        for (int i = 0; i < have; ++i) {
+            if (!written[size_t(i)])
+                writeFile(RESDIR_SKIMG + get_SkinBkImgFName(i), skins[size_t(i)]);
             if (i == chosen) {
-                const QImage pic = decode(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+                if (!decoded)
+                    throw LoadError("item not decodable");
+                pic = pic.convertToFormat(QImage::Format_RGB32);
                 if (mainSkin) {
                     mainSkin->set_SkinBkImgDwStyle(pic.width() < 348 ? IKQMainSkin::spfdws_title
                                                                      : IKQMainSkin::spfdws_stretch);
@@ -792,6 +817,8 @@ void TKQGoResourceMIX::load_bkimgs(int skidx, IKQMainSkin* mainSkin)
                 }
             }
         }
+        if (have < n)
+            missing();
         bkimg_ivtdlg = lazy(item(1011), "JPEG", &jpegDecoded);
         TKQLazyImage* contest[6] = {&bgimg_gocstbase, &bgimg_gocstvs,   &bgimg_cccstbase,
                                     &bgimg_cccstvs,   &bgimg_iccstbase, &bgimg_iccstvs};
