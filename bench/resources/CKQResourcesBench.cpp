@@ -14,12 +14,18 @@
 
 namespace {
 
-void BM_PacksLoad(benchmark::State& state)
+// A program folder with links to the built packs and libraries.
+void linkPacks(const QTemporaryDir& dir)
 {
-    QTemporaryDir dir;
     const QDir bin(QStringLiteral(KQ_BIN_DIR));
     for (const QString& f : bin.entryList({QStringLiteral("*.rcc"), QStringLiteral("*.so"), QStringLiteral("*.dat")}))
         QFile::link(bin.filePath(f), dir.filePath(f));
+}
+
+void BM_PacksLoad(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    linkPacks(dir);
     for (auto _ : state) {
         TKQGoResourceMIX mix(dir.path() + QLatin1Char('/'), [](const QString&) {});
         benchmark::DoNotOptimize(mix.res_OK);
@@ -28,6 +34,25 @@ void BM_PacksLoad(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PacksLoad)->Unit(benchmark::kMillisecond);
+
+// The background skins as the start reads them after the packs: every skin's file
+// written, the chosen one decoded for the main window, the dialog backgrounds checked.
+void BM_SkinsLoad(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    linkPacks(dir);
+    TKQGoResourceMIX mix(dir.path() + QLatin1Char('/'), [](const QString&) {});
+    if (!mix.res_OK) {
+        state.SkipWithError("the packs did not load");
+        return;
+    }
+    for (auto _ : state) {
+        mix.load_bkimgs(0, nullptr);
+        if (!mix.res_OK)
+            state.SkipWithError("the skins did not load");
+    }
+}
+BENCHMARK(BM_SkinsLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -332,17 +332,34 @@ QByteArray encoded(const QImage& img, const char* format)
     return out;
 }
 
-QCursor cursor(const TKQResPack& pack, int id)
+} // namespace
+
+// A cursor item: its picture at cursor size and its hot spot ("HotSpot" text "x,y").
+TKQGoResourceMIX::TCursorPicture TKQGoResourceMIX::cursorPicture(const TKQResPack& pack, int id)
 {
     const QImage img = decode(need(pack, Kind::Cursor, id), "PNG");
     const QStringList hot = img.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
-    int hx = -1, hy = -1;
+    TCursorPicture c;
     if (hot.size() == 2) {
-        hx = hot[0].toInt();
-        hy = hot[1].toInt();
+        c.hx = hot[0].toInt();
+        c.hy = hot[1].toInt();
     }
-    return QCursor(QPixmap::fromImage(img.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), hx, hy);
+    c.image = img.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return c;
 }
+
+void TKQGoResourceMIX::makeCursors()
+{
+    QCursor* cursors[3] = {&CURSOR_BK, &CURSOR_WT, &CURSOR_KQ};
+    for (int i = 0; i < 3; ++i)
+        if (!m_cursorPictures[i].image.isNull())
+            *cursors[i] =
+                QCursor(QPixmap::fromImage(m_cursorPictures[i].image), m_cursorPictures[i].hx, m_cursorPictures[i].hy);
+    for (TCursorPicture& c : m_cursorPictures)
+        c = {};
+}
+
+namespace {
 
 // A name read from a pack that becomes part of a file name.
 bool safeFileId(const QString& id)
@@ -439,7 +456,7 @@ const IconRun kIconRuns[] = {
 
 // ---- construction and teardown --------------------------------------------------------
 
-TKQGoResourceMIX::TKQGoResourceMIX(const QString& folder, Reporter report)
+TKQGoResourceMIX::TKQGoResourceMIX(const QString& folder, Reporter report, LoadThread thread)
     : file_path(folder)
     , m_report(std::move(report))
 {
@@ -453,6 +470,13 @@ TKQGoResourceMIX::TKQGoResourceMIX(const QString& folder, Reporter report)
     } catch (const std::exception&) {
         res_OK = false;
     }
+    if (thread == LoadThread::Gui)
+        finish_Load();
+}
+
+void TKQGoResourceMIX::finish_Load()
+{
+    makeCursors();
 }
 
 TKQGoResourceMIX::~TKQGoResourceMIX()
@@ -743,12 +767,14 @@ void TKQGoResourceMIX::load_bkimgs(int skidx, IKQMainSkin* mainSkin)
     TKQResPack pack;
     if (!openPack(pack, KQPacks::Skins, kNotFound2))
         return;
+    const auto missing = [&] {
+        report(file_path + KQPacks::Skins + kRedownload);
+        throw LoadError("skin item missing");
+    };
     auto item = [&](int id) {
         auto bytes = pack.Item(Kind::RawData, id);
-        if (!bytes) {
-            report(file_path + KQPacks::Skins + kRedownload);
-            throw LoadError("skin item missing");
-        }
+        if (!bytes)
+            missing();
         return *bytes;
     };
     try {
@@ -756,11 +782,34 @@ void TKQGoResourceMIX::load_bkimgs(int skidx, IKQMainSkin* mainSkin)
         zrskin_count = n;
         const int chosen = skidx >= 0 && skidx < n ? skidx : 0;
         QDir().mkpath(file_path + RESDIR_SKIMG);
+        // The skins up to the first missing one: their files written and the chosen one
+        // decoded at once, on worker threads; then the outcome taken skin by skin, as
+        // writing and decoding one after the other would have met it.
+        std::vector<QByteArray> skins;
         for (int i = 0; i < n; ++i) {
-            const QByteArray bytes = item(2001 + i);
-            writeFile(RESDIR_SKIMG + get_SkinBkImgFName(i), bytes);
+            auto bytes = pack.Item(Kind::RawData, 2001 + i);
+            if (!bytes)
+                break;
+            skins.push_back(std::move(*bytes));
+        }
+        const int have = int(skins.size());
+        std::vector<char> written(skins.size(), 0);
+        QImage pic;
+        bool decoded = false;
+        KQParallelFor(have + 1, [&](int i) {
+            if (i < have)
+                written[size_t(i)] =
+                    KQWriteUserFile(file_path + RESDIR_SKIMG + get_SkinBkImgFName(i), skins[size_t(i)]) ? 1 : 0;
+            else if (chosen < have)
+                decoded = pic.loadFromData(skins[size_t(chosen)], "JPEG");
+        });
+        for (int i = 0; i < have; ++i) {
+            if (!written[size_t(i)])
+                writeFile(RESDIR_SKIMG + get_SkinBkImgFName(i), skins[size_t(i)]);
             if (i == chosen) {
-                const QImage pic = decode(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+                if (!decoded)
+                    throw LoadError("item not decodable");
+                pic = pic.convertToFormat(QImage::Format_RGB32);
                 if (mainSkin) {
                     mainSkin->set_SkinBkImgDwStyle(pic.width() < 348 ? IKQMainSkin::spfdws_title
                                                                      : IKQMainSkin::spfdws_stretch);
@@ -768,6 +817,8 @@ void TKQGoResourceMIX::load_bkimgs(int skidx, IKQMainSkin* mainSkin)
                 }
             }
         }
+        if (have < n)
+            missing();
         bkimg_ivtdlg = lazy(item(1011), "JPEG", &jpegDecoded);
         TKQLazyImage* contest[6] = {&bgimg_gocstbase, &bgimg_gocstvs,   &bgimg_cccstbase,
                                     &bgimg_cccstvs,   &bgimg_iccstbase, &bgimg_iccstvs};
@@ -863,9 +914,8 @@ void TKQGoResourceMIX::load_Icons()
         throw LoadError("OK and No glyphs too small");
     bmp_OK = KQKeyTransparent(okno.copy(0, 0, 56, 28));
     bmp_NO = KQKeyTransparent(okno.copy(56, 0, 56, 28));
-    CURSOR_BK = cursor(own, 5001);
-    CURSOR_WT = cursor(own, 5002);
-    CURSOR_KQ = cursor(own, 5003);
+    for (int i = 0; i < 3; ++i)
+        m_cursorPictures[i] = cursorPicture(own, 5001 + i);
     for (const QImage& icon : SMenuIconList)
         SMenuIconList_GDImg << trsTPngToGdipGrpcs(icon);
     QByteArray* anims[4] = {&atimg_wait, &gmrunt_1, &gmrunt_2, &gmrunt_3};

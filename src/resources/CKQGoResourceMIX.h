@@ -88,11 +88,20 @@ public:
     // Shows one start-up failure text (the main window puts it in a message box).
     using Reporter = std::function<void(const QString& text)>;
 
+    // Where the load runs: the GUI thread makes everything at once; another thread leaves
+    // what only the GUI thread may make (the board cursors) to finish_Load.
+    enum class LoadThread { Gui, Other };
+
     // Loads everything from the program folder (with trailing separator). res_OK tells
     // whether it all worked; nothing is thrown. A failure with a text of its own has been
     // reported through report (or the log when none is given); a missing or broken item
-    // only clears res_OK, and the caller's fatal message follows.
-    explicit TKQGoResourceMIX(const QString& folder, Reporter report = {});
+    // only clears res_OK, and the caller's fatal message follows. report is called on the
+    // loading thread.
+    explicit TKQGoResourceMIX(const QString& folder, Reporter report = {}, LoadThread thread = LoadThread::Gui);
+    // On the GUI thread, once, after a load on another thread: makes the board cursors.
+    void finish_Load();
+    // Where later failures (load_bkimgs) are reported.
+    void set_Reporter(Reporter report) { m_report = std::move(report); }
     ~TKQGoResourceMIX();
     TKQGoResourceMIX(const TKQGoResourceMIX&) = delete;
     TKQGoResourceMIX& operator=(const TKQGoResourceMIX&) = delete;
@@ -242,6 +251,16 @@ private:
     // is reported and ends the load step.
     void writeFile(const QString& rel, const QByteArray& bytes);
 
+    // A cursor as the pack holds it, made into a QCursor by finish_Load.
+    struct TCursorPicture
+    {
+        QImage image;
+        int hx = -1, hy = -1;
+    };
+    static TCursorPicture cursorPicture(const TKQResPack& pack, int id);
+    void makeCursors();
+
     Reporter m_report;
     std::unique_ptr<TKQResPack> m_own;
+    TCursorPicture m_cursorPictures[3]; // black, white, plain
 };

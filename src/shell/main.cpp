@@ -24,6 +24,9 @@ public:
         int code = 0;
         {
             TZRMForm::TSetup setup;
+            // the packs load while the window's frame and the splash are made
+            setup.programDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+            setup.resources = std::make_shared<TKQResourceLoad>(setup.programDir);
             if (m_instance.isOwner()) {
                 setup.instance = &m_instance;
                 m_instance.listen();

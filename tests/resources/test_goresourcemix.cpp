@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -681,6 +682,52 @@ TEST(ResourceMixSkins, Failures)
     l.res->load_bkimgs(0, &skin);
     EXPECT_FALSE(l.res->res_OK);
     EXPECT_EQ(l.messages, QStringList{dir.folder() + QStringLiteral("KQGOS.rcc  Not Found!")});
+}
+
+// A skin that does not decode and a skin file that cannot be written meet the load in
+// the skins' order: the first of them in that order decides what is reported, and the
+// main window gets the chosen skin only when nothing before it failed.
+TEST(ResourceMixSkins, BrokenAndUnwritableSkinsInTheirOrder)
+{
+    const struct
+    {
+        int chosen, broken, blocked; // skin indexes from 0; -1 none
+        int reportedFile;            // the skin file named in the message; -1 none
+        bool shown;
+    } cases[] = {
+        {2, 2, -1, -1, false}, {2, 2, 1, 1, false},  {2, 2, 4, -1, false},
+        {0, -1, 4, 4, true},   {4, -1, 1, 1, false}, {3, 5, -1, -1, true},
+    };
+    for (const auto& c : cases) {
+        TKQPackTestFolder dir;
+        Loaded l = load(dir);
+        ASSERT_TRUE(l.res->res_OK);
+        if (c.broken >= 0)
+            dir.changePack(QStringLiteral("KQGOS.rcc"), {},
+                           {{QStringLiteral("rcdata/%1").arg(2001 + c.broken), "not a jpeg"}});
+        const QString blocked =
+            c.blocked < 0 ? QString() : dir.file(RESDIR_SKIMG + TKQGoResourceMIX::get_SkinBkImgFName(c.blocked));
+        if (!blocked.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/inside")));
+        }
+        SkinRecorder skin;
+        l.res->load_bkimgs(c.chosen, &skin);
+        // only the chosen skin is decoded
+        const bool chosenBroken = c.broken >= 0 && c.broken == c.chosen;
+        const bool ok = !chosenBroken && c.blocked < 0;
+        EXPECT_EQ(l.res->res_OK, ok) << c.chosen << c.broken << c.blocked;
+        const QStringList expected =
+            c.reportedFile < 0
+                ? QStringList()
+                : QStringList{dir.folder() + RESDIR_SKIMG + TKQGoResourceMIX::get_SkinBkImgFName(c.reportedFile) +
+                              QStringLiteral(" cannot be written!")};
+        EXPECT_EQ(l.messages, expected) << c.chosen << c.broken << c.blocked;
+        EXPECT_EQ(skin.pictures.size(), c.shown ? 1 : 0) << c.chosen << c.broken << c.blocked;
+        // the skins before the first failure are written (a skin is written before it is decoded)
+        const int written = std::min(c.blocked < 0 ? 6 : c.blocked, chosenBroken ? c.chosen + 1 : 6);
+        for (int i = 0; i < written; ++i)
+            EXPECT_TRUE(dir.exists(RESDIR_SKIMG + TKQGoResourceMIX::get_SkinBkImgFName(i))) << i;
+    }
 }
 
 // ---- voice codec -------------------------------------------------------------------------------

@@ -180,6 +180,9 @@ TZRMForm::TZRMForm(TSetup setup, QWidget* parent)
 bool TZRMForm::create()
 {
     TKQGoUtils::doUpFile_Replace();
+    // The packs load on a thread of their own while the splash comes up.
+    if (!m_setup.resources)
+        m_setup.resources = std::make_shared<TKQResourceLoad>(m_setup.programDir);
     m_session->us_sys_hardid.clear();
     if (m_setup.showSplash) {
         myspldlg = std::make_unique<TKQPlashForm>();
@@ -201,7 +204,8 @@ bool TZRMForm::create()
 
     const QString fatal =
         QStringLiteral("Fatal error: a program file is missing or damaged; please download the program again.");
-    RES_MIX_ = std::make_unique<TKQGoResourceMIX>(m_setup.programDir, [this](const QString& t) { ask(0, t); });
+    RES_MIX_ = m_setup.resources->take([this](const QString& t) { ask(0, t); });
+    m_setup.resources.reset();
     if (!RES_MIX_->res_OK) {
         ask(0, fatal);
         RES_MIX_.reset();

@@ -15,6 +15,7 @@
 #include "protocol/CKQTrsReceivers.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "resources/CKQMainIconList.h"
+#include "resources/CKQResourceLoad.h"
 #include "roomkit/host/CKQRoomHost.h"
 #include "shell/links/CKQChatRoute.h"
 #include "shell/links/CKQChatSend.h"
@@ -185,6 +186,9 @@ public:
         std::function<void(const QUrl& url)> openExternal;
         // Opens the place kept passwords go to; the desktop's keyring when not set.
         std::function<std::unique_ptr<IKQKeyring>()> openKeyring;
+        // The packs' load of programDir, started by the caller; the window starts it as it is
+        // created when none is given.
+        std::shared_ptr<TKQResourceLoad> resources;
     };
 
     // Added to an answer of kinds 4 and 5 when the do-not-remind box was ticked.
