@@ -10,16 +10,13 @@
 // strip and the record of a game cut off; its rules live in CKQCCPlayRules.
 #include "ccroom/play/CKQCCGMPlayMng.h"
 #include "ccroom/play/CKQCCPlayRules.h"
+#include "ccroom/records/CDlgCChsQPStudy.h"
 #include "roomkit/play/CKQChessPlayRoomOf.h"
 
 class QLabel;
 class QMenu;
 class QPushButton;
-class TDlgCChsQPStudy;
 class TKQGoUserInfo;
-
-TDlgCChsQPStudy* KQCCStudyDialog(QWidget* parent);
-TDlgCChsQPStudy* KQCCStudyDialogIfAny();
 
 // What the shared game flow needs of Chinese chess (red moves first).
 struct KQCCPlayRoomTraits : KQCCUserFigures

@@ -10,16 +10,13 @@
 // and the review's jumps; its rules live in CKQICPlayRules.
 #include "icroom/play/CKQICGMPlayMng.h"
 #include "icroom/play/CKQICPlayRules.h"
+#include "icroom/records/CDlgIChsQPStudy.h"
 #include "roomkit/play/CKQChessPlayRoomOf.h"
 
 class QLabel;
 class QMenu;
 class QPushButton;
-class TDlgIChsQPStudy;
 class TKQGoUserInfo;
-
-TDlgIChsQPStudy* KQICStudyDialog(QWidget* parent);
-TDlgIChsQPStudy* KQICStudyDialogIfAny();
 
 // What the shared game flow needs of chess (white moves first).
 struct KQICPlayRoomTraits : KQICUserFigures
