@@ -1,5 +1,6 @@
 #include "protocol/CKQNetMsgQueue.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -16,6 +17,61 @@ bool isUserIn(const TKQGONETSERMessage& msg)
 }
 } // namespace
 
+TKQNetMsgQueue::TKQNetMsgQueue(TKQNetMsgQueueOwner& owner) : m_owner(owner) {}
+
+TKQNetMsgQueue::~TKQNetMsgQueue() = default;
+
+void TKQNetMsgQueue::setTurnLimit(qint64 budgetMs, int minSteps)
+{
+    m_budgetNs = budgetMs < 0 ? -1 : budgetMs * 1000000;
+    m_minSteps = std::max(0, minSteps);
+}
+
+bool TKQNetMsgQueue::hasPending() const
+{
+    return !MSG_Queue.empty() || (m_resume && m_resume->isActive());
+}
+
+bool TKQNetMsgQueue::turnOver() const
+{
+    // a handler's nested loop takes what comes (its own turns would find the outer one over)
+    if (m_budgetNs < 0 || m_depth != 1 || m_toTheEnd)
+        return false;
+    return m_turnSteps >= m_minSteps && m_turn.nsecsElapsed() >= m_budgetNs;
+}
+
+void TKQNetMsgQueue::resumeLater()
+{
+    if (!m_resume) {
+        m_resume = std::make_unique<QTimer>();
+        m_resume->setSingleShot(true);
+        m_resume->setInterval(0);
+        m_resume->callOnTimeout([this] { resume(); });
+    }
+    if (!m_resume->isActive())
+        m_resume->start();
+}
+
+void TKQNetMsgQueue::resume()
+{
+    if (m_cutter.isBroken())
+        return;
+    if (m_depth == 0) {
+        m_turn.start();
+        m_turnSteps = 0;
+    }
+    ++m_depth;
+    struct TDepth
+    {
+        int& d;
+        ~TDepth() { --d; }
+    } depth{m_depth};
+    // the messages cut before, unless users wait there for the frames after them
+    if (!MSG_Queue.empty() && !isUserIn(*MSG_Queue.front()))
+        try_OpeNetMsgQueue();
+    do_SplitNetMsg();
+}
+
 void TKQNetMsgQueue::trs_NetReceive(const QByteArray& rcbyte, qint32 btlength)
 {
     trs_NetReceive(QByteArrayView(rcbyte).first(std::clamp<qsizetype>(btlength, 0, rcbyte.size())));
@@ -26,12 +82,21 @@ void TKQNetMsgQueue::trs_NetReceive(QByteArrayView rcbyte)
     if (m_cutter.isBroken())
         return;
     m_cutter.append(rcbyte);
-    do_SplitNetMsg();
+    // the bytes wait behind those a later turn takes
+    if (m_resume && m_resume->isActive())
+        return;
+    resume();
 }
 
 void TKQNetMsgQueue::do_SplitNetMsg()
 {
     for (;;) {
+        // Between frames: what is cut waits with the bytes (the users at the end of the
+        // queue for the frames after them).
+        if (turnOver()) {
+            resumeLater();
+            return;
+        }
         if (m_cutter.buffered() >= KQ_PROGRESS_MIN_BYTES)
             m_owner.show_MsgRecLength(m_cutter.nextOperation(), m_cutter.nextLength(),
                                       qint32(m_cutter.buffered() - KQ_FRAME_PREFIX_SIZE));
@@ -41,11 +106,14 @@ void TKQNetMsgQueue::do_SplitNetMsg()
             try_OpeNetMsgQueue();
             return;
         case TKQGONETFrameCutter::TStep::Broken:
+            m_toTheEnd = true;
             try_OpeNetMsgQueue(); // the frames before the broken one count
+            m_toTheEnd = false;
             MSG_Queue.clear();
             m_owner.net_StreamBroken();
             return;
         case TKQGONETFrameCutter::TStep::Frame: {
+            ++m_turnSteps;
             // Decoded before anything else runs: the view is into the cutter's buffer. The
             // body of a user, or of a list of users, waits undecoded: it is read straight
             // from its bytes.
@@ -73,7 +141,13 @@ void TKQNetMsgQueue::try_OpeNetMsgQueue()
         explicit TDrainFlag(bool& flag) : f(flag) { f = true; }
         ~TDrainFlag() { f = false; }
     } running(Is_OpeMsgIng);
-    while (!MSG_Queue.empty()) {
+    // at least one message (or run) a call, whatever the turn's work so far
+    for (bool first = true; !MSG_Queue.empty(); first = false) {
+        if (!first && turnOver()) {
+            resumeLater();
+            return;
+        }
+        ++m_turnSteps;
         if (!isUserIn(*MSG_Queue.front())) {
             std::unique_ptr<TKQGONETSERMessage> msg = std::move(MSG_Queue.front());
             MSG_Queue.pop_front();
@@ -105,4 +179,6 @@ void TKQNetMsgQueue::reSet_NetMsgQuene()
 {
     MSG_Queue.clear();
     m_cutter.clear();
+    if (m_resume)
+        m_resume->stop();
 }
