@@ -10,6 +10,9 @@ constexpr qsizetype KQ_PROGRESS_MIN_BYTES = 32;
 // Users waiting for the frame after them at most: a run of this many is handed on (a
 // big read holds hundreds of thousands, decoded they would take much memory at once).
 constexpr size_t KQ_USER_RUN_MAX = 512;
+// A frame this long (a big hall's lists) begins a turn of its own when the turns are
+// limited: its decoding and its handling are long.
+constexpr qint32 KQ_BIG_FRAME_BYTES = 256 * 1024;
 
 bool isUserIn(const TKQGONETSERMessage& msg)
 {
@@ -32,12 +35,25 @@ bool TKQNetMsgQueue::hasPending() const
     return !MSG_Queue.empty() || (m_resume && m_resume->isActive());
 }
 
-bool TKQNetMsgQueue::turnOver() const
+bool TKQNetMsgQueue::budgetSpent() const
 {
     // a handler's nested loop takes what comes (its own turns would find the outer one over)
     if (m_budgetNs < 0 || m_depth != 1 || m_toTheEnd)
         return false;
-    return m_turnSteps >= m_minSteps && m_turn.nsecsElapsed() >= m_budgetNs;
+    return m_turn.nsecsElapsed() >= m_budgetNs;
+}
+
+bool TKQNetMsgQueue::bigFrameNext() const
+{
+    if (m_budgetNs < 0 || m_depth != 1 || m_toTheEnd)
+        return false;
+    const qint32 length = m_cutter.nextLength();
+    return length >= KQ_BIG_FRAME_BYTES && m_cutter.buffered() >= KQ_FRAME_PREFIX_SIZE + qsizetype(length);
+}
+
+bool TKQNetMsgQueue::turnOver() const
+{
+    return (m_turnSteps >= m_minSteps || m_turnTookBig) && budgetSpent();
 }
 
 void TKQNetMsgQueue::resumeLater()
@@ -59,6 +75,7 @@ void TKQNetMsgQueue::resume()
     if (m_depth == 0) {
         m_turn.start();
         m_turnSteps = 0;
+        m_turnTookBig = false;
     }
     ++m_depth;
     struct TDepth
@@ -93,7 +110,7 @@ void TKQNetMsgQueue::do_SplitNetMsg()
     for (;;) {
         // Between frames: what is cut waits with the bytes (the users at the end of the
         // queue for the frames after them).
-        if (turnOver()) {
+        if (turnOver() || (m_turnSteps > 0 && bigFrameNext())) {
             resumeLater();
             return;
         }
@@ -114,6 +131,7 @@ void TKQNetMsgQueue::do_SplitNetMsg()
             return;
         case TKQGONETFrameCutter::TStep::Frame: {
             ++m_turnSteps;
+            m_turnTookBig = m_turnTookBig || frame.size() >= KQ_BIG_FRAME_BYTES;
             // Decoded before anything else runs: the view is into the cutter's buffer. The
             // body of a user, or of a list of users, waits undecoded: it is read straight
             // from its bytes.
@@ -152,7 +170,21 @@ void TKQNetMsgQueue::try_OpeNetMsgQueue()
             std::unique_ptr<TKQGONETSERMessage> msg = std::move(MSG_Queue.front());
             MSG_Queue.pop_front();
             if (!msg->heldBody().isEmpty()) {
-                m_owner.opt_netcommandRun(std::span(&msg, 1)); // a list of users, still in its bytes
+                // a list of users, still in its bytes: in parts when the turns are limited
+                msg->setTakesParts(m_budgetNs >= 0);
+                const quint64 resets = m_resets;
+                for (;;) {
+                    m_owner.opt_netcommandRun(std::span(&msg, 1));
+                    if (!msg->inParts() || resets != m_resets)
+                        break;
+                    ++m_turnSteps;
+                    // a part is worth many frames: only the time counts
+                    if (budgetSpent()) {
+                        MSG_Queue.push_front(std::move(msg));
+                        resumeLater();
+                        return;
+                    }
+                }
                 continue;
             }
             m_owner.opt_netcommand(*msg);
@@ -179,6 +211,7 @@ void TKQNetMsgQueue::reSet_NetMsgQuene()
 {
     MSG_Queue.clear();
     m_cutter.clear();
+    ++m_resets;
     if (m_resume)
         m_resume->stop();
 }

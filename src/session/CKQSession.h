@@ -34,7 +34,7 @@ public:
     // The received messages' work of one turn of the event loop: past this many
     // milliseconds, once this many frames are cut, the rest waits for the next turn
     // (TKQNetMsgQueue::setTurnLimit).
-    static constexpr qint64 kNetTurnMs = 16;
+    static constexpr qint64 kNetTurnMs = 30;
     static constexpr int kNetTurnMinSteps = 64;
     // The most bytes the game connection reads at once.
     static constexpr qint64 kReadBlockBytes = 1 << 20;

@@ -150,9 +150,10 @@ int main(int argc, char** argv)
             form.frame_login()->RdNt_1->setChecked(true);
             form.frame_login()->Edit_UserID->setText(args[3]);
             form.frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
-            form.frame_login()->Btn_Login->click();
+            // the click's own work counts too
             sinceTick.start();
             responsive.start();
+            form.frame_login()->Btn_Login->click();
             return;
         }
         hallShown();
