@@ -4,7 +4,9 @@
 //   web-engine helpers), once the start's work is over, and its memory there;
 // - a big hall: from the start to every user and room in the lists, at 20,000,
 //   100,000 and 200,000 users (a tenth as many rooms), and from the login (the probe
-//   logs in as soon as its login window is shown) to the lists;
+//   logs in as soon as its login window is shown) to the lists; the longest time the
+//   window did not answer input from the login click to the lists shown, and in the 3 s
+//   after;
 // - an evening's hall chat: memory of the process tree after every 1,000 chat lines up to
 //   10,000, and its growth per line from 1,000 on (the slope through all ten);
 // - rooms: the memory of the process tree as five Go rooms open one after another (each
@@ -39,6 +41,19 @@ struct TRun
     std::unique_ptr<TProgram> client;
     long loginMs = -1; // the login window on the screen (the probe logs in at once)
     long hallMs = -1;
+    long stallToLists = -1; // the longest the window did not answer, up to the lists shown
+    long stallAfter = -1;   // and in the 3 s after
+
+    // The probe's report of the window's longest stalls (it comes 3 s after the lists).
+    bool readStalls(int waitMs)
+    {
+        const QString said = client->waitFor(QStringLiteral("stall "), waitMs);
+        if (said.isEmpty())
+            return false;
+        stallToLists = said.section(QLatin1Char(' '), 1, 1).toLong();
+        stallAfter = said.section(QLatin1Char(' '), 2, 2).toLong();
+        return true;
+    }
 
     bool start(int users, int rooms, int waitMs)
     {
@@ -108,10 +123,16 @@ void BM_BigHallShown(benchmark::State& state)
             return;
         }
         const TMemory m = memory(run.client->pid());
+        if (!run.readStalls(30000)) {
+            state.SkipWithError("the probe did not report its stalls");
+            return;
+        }
         state.SetIterationTime(double(run.hallMs) / 1000.0);
         state.counters["users"] = users;
         state.counters["rooms"] = users / 10;
         state.counters["login_to_lists_ms"] = double(run.hallMs - run.loginMs);
+        state.counters["longest_stall_ms"] = double(run.stallToLists);
+        state.counters["stall_after_lists_ms"] = double(run.stallAfter);
         state.counters["tree_RSS_MB"] = m.rssMb;
         state.counters["display"] = run.display.real() ? 1 : 0;
     }

@@ -589,9 +589,76 @@ void TKQHallRoomModel::refresh_RoomRow(const TKQGoRoomInfo* room)
         refreshKey(room->room_num);
 }
 
+namespace {
+// The columns a room view compares by a number of each room (the others by texts).
+bool numericRoomColumn(bool perGame, int column)
+{
+    return perGame ? column != 4 && column != 6 : column != 8 && column != 9;
+}
+// What the sort of a numeric column takes from each room once: its class, whether it is
+// one of the own user's games (first in the last class of the all-rooms view), the
+// column's number (0 for a column not compared) and the room number that settles ties.
+struct TRoomSortKey
+{
+    std::pair<int, int> cls;
+    int own; // 0 the own user's game
+    qint64 number;
+    qint32 num;
+};
+TRoomSortKey roomSortKey(const TKQGoRoomInfo& r, bool perGame, const QString& ownNick, int column)
+{
+    TRoomSortKey k{roomClass(r, perGame), 1, 0, r.room_num};
+    if (!perGame && k.cls.first == 6 && !ownNick.isEmpty() &&
+        (r.room_bknickname == ownNick || r.room_wtnickname == ownNick))
+        k.own = 0;
+    switch (column) {
+    case 0:
+        k.number = r.room_num;
+        break;
+    case 1:
+        k.number = qint32(r.room_type);
+        break;
+    case 2:
+        k.number = perGame ? r.room_users : r.chess_type;
+        break;
+    case 3:
+        k.number = perGame ? 0 : r.room_users;
+        break;
+    case 5:
+        k.number = perGame ? 0 : levelOf(r.room_bklevel);
+        break;
+    case 7:
+        k.number = perGame ? r.room_status : levelOf(r.room_wtlevel);
+        break;
+    default:
+        break;
+    }
+    return k;
+}
+// The order KQHallCompareRoomsAll and KQHallCompareRoomsGame give, from the keys.
+bool roomKeyBefore(const TRoomSortKey& a, const TRoomSortKey& b, bool ascending)
+{
+    if (a.cls != b.cls)
+        return a.cls < b.cls;
+    if (a.own != b.own)
+        return a.own < b.own;
+    if (a.number != b.number)
+        return ascending ? a.number < b.number : a.number > b.number;
+    return a.num < b.num;
+}
+} // namespace
+
 void TKQHallRoomModel::sortRows(const TKQHallSortState& sort, const QString& ownNick)
 {
     const bool perGame = m_kind == Go || m_kind == CChs || m_kind == IChs;
+    if (numericRoomColumn(perGame, sort.Comp_Sort)) {
+        // the classes and numbers worked out once per room, not in every comparison
+        sortByKey([&](const TKQGoRoomInfo& r) { return roomSortKey(r, perGame, ownNick, sort.Comp_Sort); },
+                  [&](const TRoomSortKey& ka, const TKQGoRoomInfo&, const TRoomSortKey& kb, const TKQGoRoomInfo&) {
+                      return roomKeyBefore(ka, kb, sort.Sort_FQ);
+                  });
+        return;
+    }
     sortWith([&](const TKQGoRoomInfo* a, const TKQGoRoomInfo* b) {
         return (perGame ? KQHallCompareRoomsGame(*a, *b, sort.Comp_Sort, sort.Sort_FQ)
                         : KQHallCompareRoomsAll(*a, *b, ownNick, sort.Comp_Sort, sort.Sort_FQ)) < 0;

@@ -50,6 +50,20 @@ public:
     // Decodes a held body into MSG_Body (nothing to do for any other message).
     void ensureBody();
 
+    // A long piece of work done in parts over turns of the event loop (a big hall's
+    // list of users): when the message takesParts(), its handler may do a part and keep
+    // its progress here; the receive queue hands the message again, before any other,
+    // until no progress is kept.
+    struct TParts
+    {
+        virtual ~TParts() = default;
+    };
+    bool takesParts() const { return m_takesParts; }
+    void setTakesParts(bool on) { m_takesParts = on; }
+    TParts* parts() const { return m_parts.get(); }
+    void setParts(std::unique_ptr<TParts> parts) { m_parts = std::move(parts); }
+    bool inParts() const { return m_parts != nullptr; }
+
 private:
     void decode(qint32 holdBodyOf = -1, qint32 holdRecordsOf = -1);
     bool decodeHoldingBody(QByteArrayView frame, qint32 holdBodyOf, qint32 holdRecordsOf);
@@ -60,6 +74,8 @@ private:
     QByteArray m_frame;
     std::unique_ptr<std::pmr::monotonic_buffer_resource> m_storage;
     QByteArrayView m_heldBody; // into m_frame
+    bool m_takesParts = false;
+    std::unique_ptr<TParts> m_parts; // may look into m_frame
 
 public:
     TKQSERPtr<TKQGONETSERIntegerObject> MSG_Type;

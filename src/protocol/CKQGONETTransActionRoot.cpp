@@ -1,4 +1,5 @@
 #include "protocol/CKQGONETTransActionRoot.h"
+#include "protocol/CKQGONETSERCodeUtils.h"
 
 #include "protocol/CKQGONTActHall.h"
 #include "protocol/CKQGONTActLogin.h"
@@ -159,7 +160,12 @@ void TKQGONETTransActionRoot::do_ReceiveTrsRun(std::span<const std::unique_ptr<T
         // plain form (any other goes the usual way, decoded)
         if (msg->get_Head_Operation() == KQ_USER_LIST_OPERATION && !msg->heldBody().isEmpty() &&
             findRecv(recvIndex(RangeGo), msg->get_Type(), KQ_USER_LIST_OPERATION).entry == userList) {
-            if (std::optional<std::vector<std::unique_ptr<TKQGoUserInfo>>> list = get_UserListByWire(msg->heldBody())) {
+            if (msg->takesParts()) {
+                flush();
+                if (takeUserListPart(*msg))
+                    continue;
+            } else if (std::optional<std::vector<std::unique_ptr<TKQGoUserInfo>>> list =
+                           get_UserListByWire(msg->heldBody())) {
                 flush();
                 guardedRun(KQ_USER_LIST_OPERATION, [&] { KQ_RecvUserList(m_r, 1, *list); });
                 continue;
@@ -190,6 +196,50 @@ void TKQGONETTransActionRoot::do_ReceiveTrsRun(std::span<const std::unique_ptr<T
         users.push_back(std::move(user));
     }
     flush();
+}
+
+namespace {
+// A full list of users read from its bytes so far.
+struct TUserListParts : TKQGONETSERMessage::TParts
+{
+    std::vector<QByteArrayView> elements; // each user's bytes
+    size_t next = 0;
+    std::unique_ptr<TKQGoUserInfo> first; // the current user
+    TKQGoUserListManager list;
+};
+} // namespace
+
+bool TKQGONETTransActionRoot::takeUserListPart(TKQGONETSERMessage& msg) const
+{
+    auto* p = static_cast<TUserListParts*>(msg.parts());
+    if (!p) {
+        std::optional<std::vector<QByteArrayView>> elements = TKQGONETSERCodeUtils::splitWholeSequence(msg.heldBody());
+        if (!elements)
+            return false;
+        auto fresh = std::make_unique<TUserListParts>();
+        fresh->elements = std::move(*elements);
+        p = fresh.get();
+        msg.setParts(std::move(fresh));
+    }
+    const size_t end = std::min(p->elements.size(), p->next + kUserListPart);
+    for (; p->next < end; ++p->next) {
+        std::unique_ptr<TKQGoUserInfo> user = get_UserInfoByWire(p->elements[p->next]);
+        if (!user) {
+            msg.setParts(nullptr); // the whole list goes the decoded way
+            return false;
+        }
+        if (p->next == 0)
+            p->first = std::make_unique<TKQGoUserInfo>(user.get());
+        p->list.take_user(user);
+    }
+    if (p->next < p->elements.size())
+        return true;
+    const std::unique_ptr<TKQGoUserInfo> first = std::move(p->first);
+    TKQGoUserListManager list;
+    list.User_ListMap.swap(p->list.User_ListMap);
+    msg.setParts(nullptr);
+    guardedRun(KQ_USER_LIST_OPERATION, [&] { KQ_RecvUserListTaken(m_r, 1, first.get(), list); });
+    return true;
 }
 
 TKQSendResult TKQGONETTransActionRoot::do_SendTrs(KQTrs trsID, const QStringList& parmeters) const

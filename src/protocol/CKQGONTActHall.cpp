@@ -67,11 +67,19 @@ qint32 recvBlocked(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 
 void KQ_RecvUserList(const TKQTrsReceivers& r, qint32 ustype, std::vector<std::unique_ptr<TKQGoUserInfo>>& users)
 {
-    if (auto* own = r.get<TKQMainHallReceiver>(); !users.empty() && ustype == 1 && own)
-        own->update_OwnUserInfo(*users.front());
+    // the first record stays where it is taken (or, a second of its id, in users)
+    const TKQGoUserInfo* first = users.empty() ? nullptr : users.front().get();
     TKQGoUserListManager list;
     for (std::unique_ptr<TKQGoUserInfo>& user : users)
         list.take_user(user);
+    KQ_RecvUserListTaken(r, ustype, first, list);
+}
+
+void KQ_RecvUserListTaken(const TKQTrsReceivers& r, qint32 ustype, const TKQGoUserInfo* first,
+                          TKQGoUserListManager& list)
+{
+    if (auto* own = r.get<TKQMainHallReceiver>(); first && ustype == 1 && own)
+        own->update_OwnUserInfo(*first);
     if (auto* g = r.get<TKQGnrlHallReceiver>())
         g->dRec_Grl_UserList(ustype, list);
 }

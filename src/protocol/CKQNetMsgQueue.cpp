@@ -1,5 +1,6 @@
 #include "protocol/CKQNetMsgQueue.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -9,12 +10,84 @@ constexpr qsizetype KQ_PROGRESS_MIN_BYTES = 32;
 // Users waiting for the frame after them at most: a run of this many is handed on (a
 // big read holds hundreds of thousands, decoded they would take much memory at once).
 constexpr size_t KQ_USER_RUN_MAX = 512;
+// A frame this long (a big hall's lists) begins a turn of its own when the turns are
+// limited: its decoding and its handling are long.
+constexpr qint32 KQ_BIG_FRAME_BYTES = 256 * 1024;
 
 bool isUserIn(const TKQGONETSERMessage& msg)
 {
     return msg.get_Head_Operation() == KQ_USER_IN_OPERATION;
 }
 } // namespace
+
+TKQNetMsgQueue::TKQNetMsgQueue(TKQNetMsgQueueOwner& owner) : m_owner(owner) {}
+
+TKQNetMsgQueue::~TKQNetMsgQueue() = default;
+
+void TKQNetMsgQueue::setTurnLimit(qint64 budgetMs, int minSteps)
+{
+    m_budgetNs = budgetMs < 0 ? -1 : budgetMs * 1000000;
+    m_minSteps = std::max(0, minSteps);
+}
+
+bool TKQNetMsgQueue::hasPending() const
+{
+    return !MSG_Queue.empty() || (m_resume && m_resume->isActive());
+}
+
+bool TKQNetMsgQueue::budgetSpent() const
+{
+    // a handler's nested loop takes what comes (its own turns would find the outer one over)
+    if (m_budgetNs < 0 || m_depth != 1 || m_toTheEnd)
+        return false;
+    return m_turn.nsecsElapsed() >= m_budgetNs;
+}
+
+bool TKQNetMsgQueue::bigFrameNext() const
+{
+    if (m_budgetNs < 0 || m_depth != 1 || m_toTheEnd)
+        return false;
+    const qint32 length = m_cutter.nextLength();
+    return length >= KQ_BIG_FRAME_BYTES && m_cutter.buffered() >= KQ_FRAME_PREFIX_SIZE + qsizetype(length);
+}
+
+bool TKQNetMsgQueue::turnOver() const
+{
+    return (m_turnSteps >= m_minSteps || m_turnTookBig) && budgetSpent();
+}
+
+void TKQNetMsgQueue::resumeLater()
+{
+    if (!m_resume) {
+        m_resume = std::make_unique<QTimer>();
+        m_resume->setSingleShot(true);
+        m_resume->setInterval(0);
+        m_resume->callOnTimeout([this] { resume(); });
+    }
+    if (!m_resume->isActive())
+        m_resume->start();
+}
+
+void TKQNetMsgQueue::resume()
+{
+    if (m_cutter.isBroken())
+        return;
+    if (m_depth == 0) {
+        m_turn.start();
+        m_turnSteps = 0;
+        m_turnTookBig = false;
+    }
+    ++m_depth;
+    struct TDepth
+    {
+        int& d;
+        ~TDepth() { --d; }
+    } depth{m_depth};
+    // the messages cut before, unless users wait there for the frames after them
+    if (!MSG_Queue.empty() && !isUserIn(*MSG_Queue.front()))
+        try_OpeNetMsgQueue();
+    do_SplitNetMsg();
+}
 
 void TKQNetMsgQueue::trs_NetReceive(const QByteArray& rcbyte, qint32 btlength)
 {
@@ -26,12 +99,21 @@ void TKQNetMsgQueue::trs_NetReceive(QByteArrayView rcbyte)
     if (m_cutter.isBroken())
         return;
     m_cutter.append(rcbyte);
-    do_SplitNetMsg();
+    // the bytes wait behind those a later turn takes
+    if (m_resume && m_resume->isActive())
+        return;
+    resume();
 }
 
 void TKQNetMsgQueue::do_SplitNetMsg()
 {
     for (;;) {
+        // Between frames: what is cut waits with the bytes (the users at the end of the
+        // queue for the frames after them).
+        if (turnOver() || (m_turnSteps > 0 && bigFrameNext())) {
+            resumeLater();
+            return;
+        }
         if (m_cutter.buffered() >= KQ_PROGRESS_MIN_BYTES)
             m_owner.show_MsgRecLength(m_cutter.nextOperation(), m_cutter.nextLength(),
                                       qint32(m_cutter.buffered() - KQ_FRAME_PREFIX_SIZE));
@@ -41,11 +123,15 @@ void TKQNetMsgQueue::do_SplitNetMsg()
             try_OpeNetMsgQueue();
             return;
         case TKQGONETFrameCutter::TStep::Broken:
+            m_toTheEnd = true;
             try_OpeNetMsgQueue(); // the frames before the broken one count
+            m_toTheEnd = false;
             MSG_Queue.clear();
             m_owner.net_StreamBroken();
             return;
         case TKQGONETFrameCutter::TStep::Frame: {
+            ++m_turnSteps;
+            m_turnTookBig = m_turnTookBig || frame.size() >= KQ_BIG_FRAME_BYTES;
             // Decoded before anything else runs: the view is into the cutter's buffer. The
             // body of a user, or of a list of users, waits undecoded: it is read straight
             // from its bytes.
@@ -73,12 +159,32 @@ void TKQNetMsgQueue::try_OpeNetMsgQueue()
         explicit TDrainFlag(bool& flag) : f(flag) { f = true; }
         ~TDrainFlag() { f = false; }
     } running(Is_OpeMsgIng);
-    while (!MSG_Queue.empty()) {
+    // at least one message (or run) a call, whatever the turn's work so far
+    for (bool first = true; !MSG_Queue.empty(); first = false) {
+        if (!first && turnOver()) {
+            resumeLater();
+            return;
+        }
+        ++m_turnSteps;
         if (!isUserIn(*MSG_Queue.front())) {
             std::unique_ptr<TKQGONETSERMessage> msg = std::move(MSG_Queue.front());
             MSG_Queue.pop_front();
             if (!msg->heldBody().isEmpty()) {
-                m_owner.opt_netcommandRun(std::span(&msg, 1)); // a list of users, still in its bytes
+                // a list of users, still in its bytes: in parts when the turns are limited
+                msg->setTakesParts(m_budgetNs >= 0);
+                const quint64 resets = m_resets;
+                for (;;) {
+                    m_owner.opt_netcommandRun(std::span(&msg, 1));
+                    if (!msg->inParts() || resets != m_resets)
+                        break;
+                    ++m_turnSteps;
+                    // a part is worth many frames: only the time counts
+                    if (budgetSpent()) {
+                        MSG_Queue.push_front(std::move(msg));
+                        resumeLater();
+                        return;
+                    }
+                }
                 continue;
             }
             m_owner.opt_netcommand(*msg);
@@ -105,4 +211,7 @@ void TKQNetMsgQueue::reSet_NetMsgQuene()
 {
     MSG_Queue.clear();
     m_cutter.clear();
+    ++m_resets;
+    if (m_resume)
+        m_resume->stop();
 }

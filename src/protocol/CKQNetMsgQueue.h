@@ -5,9 +5,12 @@
 #include "protocol/CKQGONETFrameCutter.h"
 #include "protocol/CKQGONETSERMessage.h"
 
+#include <QElapsedTimer>
 #include <deque>
 #include <memory>
 #include <span>
+
+class QTimer;
 
 // What the queue calls: the main window.
 class TKQNetMsgQueueOwner
@@ -48,9 +51,26 @@ inline constexpr qint32 KQ_USER_LIST_OPERATION = 101;
 class TKQNetMsgQueue
 {
 public:
-    explicit TKQNetMsgQueue(TKQNetMsgQueueOwner& owner) : m_owner(owner) {}
+    explicit TKQNetMsgQueue(TKQNetMsgQueueOwner& owner);
+    ~TKQNetMsgQueue();
     TKQNetMsgQueue(const TKQNetMsgQueue&) = delete;
     TKQNetMsgQueue& operator=(const TKQNetMsgQueue&) = delete;
+
+    // The most work of one turn of the event loop: once a turn has cut or handled at
+    // least minSteps frames and messages and taken budgetMs (a part of a list of users
+    // counts as many, and so does a long frame, which also begins a turn of its own),
+    // what is left waits for a
+    // later turn (a zero timer): the frames cut wait in the queue, the others in their
+    // bytes. So a flood (a big hall's hundreds of thousands of users) leaves the window
+    // free to answer between its steps. The messages keep their order, and the users
+    // waiting at the end of the queue go on waiting for the frames after them; a full
+    // list of users held in its bytes is taken in parts (TKQGONETSERMessage::takesParts),
+    // before any message after it. A negative
+    // budget (the default) handles everything at once; a handler's nested event loop
+    // takes every frame as it comes, as without a limit.
+    void setTurnLimit(qint64 budgetMs, int minSteps);
+    // Bytes or messages wait for a later turn.
+    bool hasPending() const;
 
     // Appends received bytes and handles every frame they complete. A handler that
     // runs a nested event loop may call this again: frames are then queued and
@@ -69,9 +89,26 @@ public:
 private:
     void do_SplitNetMsg();
     void try_OpeNetMsgQueue();
+    // The turn's work is done (its limit reached): the rest waits for the next turn.
+    bool turnOver() const;
+    // The turn's time is up (whatever its steps).
+    bool budgetSpent() const;
+    // A long frame, whole in the bytes, comes next: it begins a turn of its own.
+    bool bigFrameNext() const;
+    void resumeLater();
+    void resume();
 
     TKQNetMsgQueueOwner& m_owner;
     TKQGONETFrameCutter m_cutter;                              // S_MsgBytes
     std::deque<std::unique_ptr<TKQGONETSERMessage>> MSG_Queue; // decoded, waiting
     bool Is_OpeMsgIng = false;                                 // a drain is running
+    qint64 m_budgetNs = -1;
+    int m_minSteps = 0;
+    int m_turnSteps = 0;              // frames cut and messages handled in this turn
+    bool m_turnTookBig = false;       // a long frame was cut in this turn (its end is the time's alone)
+    int m_depth = 0;                  // resume() running (above 1 in a handler's nested loop)
+    bool m_toTheEnd = false;          // the frames before a broken one are handled at once
+    quint64 m_resets = 0;             // reSet_NetMsgQuene calls (one in a handler drops its message)
+    QElapsedTimer m_turn;             // since this turn's work began
+    std::unique_ptr<QTimer> m_resume; // the next turn, when work waits
 };

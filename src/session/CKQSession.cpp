@@ -57,6 +57,8 @@ void TKQSession::begin()
     USER_INFO_->user_id = QStringLiteral("test_mainid");
     USER_INFO_->user_nickname.clear();
     NetTrans_Util = std::make_unique<TKQNetMsgQueue>(m_owner);
+    // A big hall's flood of users is taken in steps, the window answering between them.
+    NetTrans_Util->setTurnLimit(kNetTurnMs, kNetTurnMinSteps);
 }
 
 void TKQSession::dispatchTo(const TKQTrsReceivers& receivers)
@@ -76,5 +78,8 @@ QTcpSocket* TKQSession::newConnection()
 {
     Client_Socket = new QTcpSocket(this);
     Client_Socket->setObjectName(QStringLiteral("Client_Socket"));
+    // Read a block at a time: what the frame queue has not yet taken stays with the
+    // system, not copied from buffer to buffer in one long turn.
+    Client_Socket->setReadBufferSize(kReadBlockBytes);
     return Client_Socket;
 }

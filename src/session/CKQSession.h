@@ -31,6 +31,14 @@ public:
         int fullTime = 0;  // Tm_FulTmRwd
     };
 
+    // The received messages' work of one turn of the event loop: past this many
+    // milliseconds, once this many frames are cut, the rest waits for the next turn
+    // (TKQNetMsgQueue::setTurnLimit).
+    static constexpr qint64 kNetTurnMs = 30;
+    static constexpr int kNetTurnMinSteps = 64;
+    // The most bytes the game connection reads at once.
+    static constexpr qint64 kReadBlockBytes = 1 << 20;
+
     TKQSession(TKQNetMsgQueueOwner& owner, QObject* parent = nullptr);
     ~TKQSession() override;
 
@@ -38,7 +46,7 @@ public:
     void makeTimers(const TIntervals& intervals);
     QUdpSocket* makeUdpEndpoint();
     // A fresh session: a new own user (the placeholder id until the login) and an empty
-    // frame queue.
+    // frame queue that takes a flood in steps.
     void begin();
     // The dispatcher over receivers and its send port, and no bans. The previous dispatcher
     // and port are gone; their users must not outlive this call.

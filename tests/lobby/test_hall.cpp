@@ -172,6 +172,64 @@ TEST_F(HallTest, RoomOrdersPutSpecialRoomsFirstAndAreTotal)
                       KQHallCompareRoomsAll(b, a, QString(), 5, true) > 0);
 }
 
+// A room view sorted by any column, either way, shows the order its comparison gives
+// (the rooms' own user games, classes, levels that are no numbers and ties included).
+TEST(HallRoomSort, EveryViewAndColumnSortsAsItsComparison)
+{
+    QRandomGenerator rnd(11);
+    const int types[] = {1, 2, 3, 4, 5, 11, 21, 22, 23, 24};
+    const QString levels[] = {QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("x"), QString(),
+                              QStringLiteral("7")};
+    std::vector<TKQGoRoomInfo> rooms;
+    for (int i = 0; i < 120; ++i) {
+        TKQGoRoomInfo r = kqRoom(i + 1, types[rnd.bounded(10)], rnd.bounded(3), rnd.bounded(1, 6));
+        r.room_users = rnd.bounded(4);
+        r.room_bklevel = levels[rnd.bounded(5)];
+        r.room_wtlevel = levels[rnd.bounded(5)];
+        r.room_bknickname = rnd.bounded(6) == 0 ? QStringLiteral("Me") : QStringLiteral("b%1").arg(i % 9);
+        r.room_wtnickname = QStringLiteral("w%1").arg(i % 5);
+        r.room_status_showstr = QStringLiteral("s%1").arg(rnd.bounded(3));
+        r.room_msg = QStringLiteral("m%1").arg(rnd.bounded(4));
+        rooms.push_back(r);
+    }
+    struct TView
+    {
+        TKQHallRoomModel::Kind kind;
+        int columns;
+    };
+    const TView views[] = {{TKQHallRoomModel::All, 10}, {TKQHallRoomModel::Go, 9}, {TKQHallRoomModel::VR, 10}};
+    for (const TView& v : views) {
+        for (const QString& ownNick : {QStringLiteral("Me"), QString()}) {
+            for (int column = 0; column <= v.columns; ++column) {
+                for (const bool ascending : {true, false}) {
+                    TKQHallRoomModel model(v.kind);
+                    for (TKQGoRoomInfo& r : rooms)
+                        model.add_RoomRow(&r);
+                    TKQHallSortState sort;
+                    sort.Comp_Sort = column;
+                    sort.Sort_FQ = ascending;
+                    model.sortRows(sort, ownNick);
+                    std::vector<const TKQGoRoomInfo*> want;
+                    for (const TKQGoRoomInfo& r : rooms)
+                        want.push_back(&r);
+                    std::sort(want.begin(), want.end(), [&](const TKQGoRoomInfo* a, const TKQGoRoomInfo* b) {
+                        return (v.kind == TKQHallRoomModel::Go
+                                    ? KQHallCompareRoomsGame(*a, *b, column, ascending)
+                                    : KQHallCompareRoomsAll(*a, *b, ownNick, column, ascending)) < 0;
+                    });
+                    QList<qint32> got, wanted;
+                    for (int i = 0; i < model.rowCount(); ++i)
+                        got << model.roomAt(i)->room_num;
+                    for (const TKQGoRoomInfo* r : want)
+                        wanted << r->room_num;
+                    ASSERT_EQ(got, wanted) << "view " << v.kind << " column " << column << (ascending ? " up" : " down")
+                                           << " own " << ownNick.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(HallTest, UserListPutsTheOwnUserFirstAndSortsManagersAndProfessionalsAhead)
 {
     TKQGoUserInfo mng = kqUser(QStringLiteral("m1"), QStringLiteral("Boss"), 3);

@@ -6,6 +6,7 @@
 #include "protocol/CKQNetMsgQueue.h"
 #include "support/CKQFakeGameServer.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
 #include <functional>
 #include <gtest/gtest.h>
@@ -182,6 +183,95 @@ TEST(NetMsgQueue, ResetInsideAHandlerDropsWhatWaits)
     EXPECT_EQ(q.bufferedBytes(), 0);
     q.trs_NetReceive(opFrame(5));
     EXPECT_EQ(owner.ops, (QList<qint32>{1, 5}));
+}
+
+// A queue with a limit on each turn's work hands over what one without it hands over,
+// in the same order, spread over turns of the event loop: frames that wait are neither
+// lost nor taken out of turn, whether they wait cut or in their bytes, and the bytes of a
+// later read go behind them.
+TEST(NetMsgQueue, WorkSpreadOverTurnsKeepsTheOrder)
+{
+    const qint32 in = KQ_USER_IN_OPERATION;
+    const QByteArray user = opFrame(in, seqOf(wStr(QStringLiteral("u1"))));
+    const QByteArray list = opFrame(KQ_USER_LIST_OPERATION, seqOf(seqOf(wStr(QStringLiteral("u1"))), seqOf(wInt(2))));
+    QByteArray many;
+    for (qint32 op = 1; op <= 30; ++op)
+        many += opFrame(op);
+    struct TTurnCase
+    {
+        const char* name;
+        QList<QByteArray> reads;
+        int minSteps;
+    };
+    const TTurnCase cases[] = {
+        {"messages one a turn", {many}, 1},
+        {"three a turn, reads arriving in between", {many.left(40), many.mid(40, 300), many.mid(340)}, 3},
+        {"users, lists and others mixed",
+         {opFrame(1) + user + user + opFrame(2) + list + user + opFrame(3), user + user + user + opFrame(4)},
+         1},
+        {"a frame cut across reads", {many.left(33), many.mid(33)}, 2},
+    };
+    for (const TTurnCase& c : cases) {
+        TQueueRecorder once, inTurns;
+        TKQNetMsgQueue q1(once), q2(inTurns);
+        q2.setTurnLimit(0, c.minSteps);
+        int turns = 0;
+        for (const QByteArray& r : c.reads) {
+            q1.trs_NetReceive(r);
+            q2.trs_NetReceive(r);
+            // a read arrives before the queue has taken the one before
+            QCoreApplication::processEvents();
+            ++turns;
+        }
+        EXPECT_TRUE(q2.hasPending()) << c.name << ": all at once";
+        while (q2.hasPending() && turns < 1000) {
+            QCoreApplication::processEvents();
+            ++turns;
+        }
+        EXPECT_FALSE(q2.hasPending()) << c.name;
+        EXPECT_EQ(inTurns.ops, once.ops) << c.name;
+        EXPECT_GT(turns, int(c.reads.size()) + 1) << c.name << ": in one turn";
+        EXPECT_EQ(inTurns.stillHeld, 0) << c.name;
+        EXPECT_EQ(q2.queuedCount(), 0) << c.name;
+        EXPECT_EQ(q2.bufferedBytes(), 0) << c.name;
+    }
+}
+
+// A handler's nested event loop takes the frames that arrive in it as it comes, and the
+// turns go on after it; a reset drops the frames waiting for a later turn.
+TEST(NetMsgQueue, TurnsAroundANestedLoopAndAReset)
+{
+    {
+        TQueueRecorder owner;
+        TKQNetMsgQueue q(owner);
+        q.setTurnLimit(0, 1);
+        owner.onMessage = [&](qint32 op) {
+            if (op == 1) {
+                q.trs_NetReceive(opFrame(2) + opFrame(3));
+                QCoreApplication::processEvents();
+            }
+        };
+        q.trs_NetReceive(opFrame(1) + opFrame(4) + opFrame(5));
+        for (int i = 0; i < 100 && q.hasPending(); ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(owner.ops, (QList<qint32>{1, 4, 5, 2, 3}));
+        EXPECT_EQ(owner.maxDepth, 1);
+    }
+    {
+        TQueueRecorder owner;
+        TKQNetMsgQueue q(owner);
+        q.setTurnLimit(0, 1);
+        q.trs_NetReceive(opFrame(1) + opFrame(2) + opFrame(3));
+        ASSERT_TRUE(q.hasPending());
+        q.reSet_NetMsgQuene();
+        EXPECT_FALSE(q.hasPending());
+        QCoreApplication::processEvents();
+        q.trs_NetReceive(opFrame(7));
+        for (int i = 0; i < 100 && q.hasPending(); ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(owner.ops.last(), 7);
+        EXPECT_FALSE(owner.ops.contains(3));
+    }
 }
 
 // The client side as the main window wires it: socket -> queue -> dispatcher -> receivers.

@@ -3,7 +3,10 @@
 // standard output, in milliseconds since the process started:
 //   "login <ms>"  the login frame is on the screen,
 //   "hall <ms>"   the hall is on the screen with at least the given numbers of users and
-//                 rooms in its lists (at the first paint of the window that shows them).
+//                 rooms in its lists (at the first paint of the window that shows them);
+//   "stall <a> <b>" 3 s after that: the longest time in milliseconds the window did not
+//                 answer (its 2 ms timer did not tick) from the login click to the lists
+//                 shown (a), and in the 3 s after (b).
 // Then it takes commands on its standard input:
 //   "chat <n>"    n more lines into the hall's chat pane; "chat done <total>" once the
 //                 page has taken them;
@@ -113,6 +116,21 @@ int main(int argc, char** argv)
     form.show();
 
     bool loginSaid = false, hallSaid = false;
+    // The window's answer to input: a timer that ticks every 2 ms whenever the event loop
+    // is free; the longest gap between two ticks is the longest the window was deaf.
+    QTimer responsive;
+    responsive.setTimerType(Qt::PreciseTimer);
+    responsive.setInterval(2);
+    QElapsedTimer sinceTick, sinceShown;
+    qint64 stallToLists = 0, stallAfter = 0;
+    QObject::connect(&responsive, &QTimer::timeout, [&] {
+        const qint64 gap = sinceTick.restart();
+        (hallSaid ? stallAfter : stallToLists) = std::max(hallSaid ? stallAfter : stallToLists, gap);
+        if (hallSaid && sinceShown.elapsed() >= 3000) {
+            responsive.stop();
+            say(QStringLiteral("stall %1 %2").arg(stallToLists).arg(stallAfter));
+        }
+    });
     QTimer watch;
     // The lists are on the screen with the first paint of the window after they are
     // full: the window's request to paint is watched as well as the timer, which other
@@ -126,6 +144,9 @@ int main(int argc, char** argv)
         hallSaid = true;
         watch.stop();
         hall->repaint();
+        // the gap up to this paint counts to the lists shown
+        stallToLists = std::max(stallToLists, sinceTick.restart());
+        sinceShown.start();
         say(QStringLiteral("hall %1 users %2 rooms %3")
                 .arg(sinceStart())
                 .arg(hall->userModel(TKQHallUserModel::All)->rowCount())
@@ -141,6 +162,9 @@ int main(int argc, char** argv)
             form.frame_login()->RdNt_1->setChecked(true);
             form.frame_login()->Edit_UserID->setText(args[3]);
             form.frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
+            // the click's own work counts too
+            sinceTick.start();
+            responsive.start();
             form.frame_login()->Btn_Login->click();
             return;
         }
