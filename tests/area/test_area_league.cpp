@@ -9,6 +9,7 @@
 #include "contest/CKQZRContestOBJ.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQWait.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +236,7 @@ TEST_F(AreaLeaguePage, RegisterDeclareReadyWaitAndWithdraw)
     page.zrcnt_Rec_PSJSReadyOk(kSub);
     EXPECT_FALSE(go->isEnabled());
     EXPECT_TRUE(page.leagueTimerActive(0));
-    QTRY_VERIFY_WITH_TIMEOUT(go->isEnabled(), 5000);
+    KQ_WAIT_TRUE(go->isEnabled(), 5000);
     EXPECT_EQ(go->Caption(), kqCntText("ZRCNT_USCANCELCTGM_JS_GO"));
     EXPECT_TRUE(kqShotIfAsked(page, QStringLiteral("area_league_ready.png")));
     QTest::mouseClick(go, Qt::LeftButton);

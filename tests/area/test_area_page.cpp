@@ -17,6 +17,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQBuildPacks.h"
+#include "support/KQWait.h"
 #include "controls/CKQControlsHost.h"
 
 #include <QHeaderView>
@@ -80,7 +81,7 @@ TEST(AreaPage, TabsListsAndDoubleClicks)
     // The model's contents reach the lists after a change.
     fill(host.model);
     page.modelChanged();
-    QTRY_COMPARE(page.list(TKQZRAreaLayout::shAllGames)->topLevelItemCount(), 3);
+    KQ_WAIT_EQ(page.list(TKQZRAreaLayout::shAllGames)->topLevelItemCount(), 3, 5000);
     EXPECT_EQ(page.list(TKQZRAreaLayout::shGo)->topLevelItemCount(), 2);
     EXPECT_EQ(page.list(TKQZRAreaLayout::shCC)->topLevelItemCount(), 1);
     EXPECT_EQ(page.list(TKQZRAreaLayout::shIC)->topLevelItemCount(), 0);
@@ -160,7 +161,7 @@ TEST(AreaPage, ScoreContestButtons)
     EXPECT_NE(go->Caption(), join);
     EXPECT_FALSE(go->S_Enabled());
     page.findChild<QTimer*>("Timer_ScrCnt_0")->setInterval(1);
-    QTRY_VERIFY(go->S_Enabled());
+    KQ_WAIT_TRUE(go->S_Enabled(), 5000);
     EXPECT_FALSE(page.scoreTimerActive(0));
 
     // Leaving, then the cancellation accepted.
@@ -437,7 +438,7 @@ TEST(AreaPage, DoubleScoreContests)
     // At the timer's end the user may cancel.
     page.findChild<QTimer*>("Timer_DBCnt_0")->setInterval(1);
     page.findChild<QTimer*>("Timer_DBCnt_0")->start();
-    QTRY_VERIFY(!page.dbTimerActive(0));
+    KQ_WAIT_TRUE(!page.dbTimerActive(0), 5000);
     EXPECT_TRUE(host.dbHall.last().startsWith("0 1 1")) << qPrintable(host.dbHall.last());
     EXPECT_TRUE(db.doCan_AppDbScrGm(0));
 
@@ -686,7 +687,7 @@ TEST(AreaDialogs, GroupRegistrationNotice)
         dlg.show();
         dlg.Chk_NoRgs->setChecked(true);
         dlg.Timer1->setInterval(1);
-        QTRY_VERIFY(dlg.isHidden());
+        KQ_WAIT_TRUE(dlg.isHidden(), 5000);
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
         EXPECT_TRUE(dlg.act_note);
         EXPECT_TRUE(dlg.act_gpct);
@@ -722,7 +723,7 @@ TEST(AreaPage, CustomContestFullRecordRequest)
     ASSERT_NE(wait, nullptr);
     wait->setInterval(1);
     wait->start();
-    QTRY_VERIFY(csm->isEnabled());
+    KQ_WAIT_TRUE(csm->isEnabled(), 5000);
     EXPECT_EQ(host.waitsClosed, 1);
     EXPECT_TRUE(page.pendingCsmClrInfo().isEmpty());
 

@@ -2,6 +2,7 @@
 // avatar choice is taken, the events the browsers drop, and both pickers in the real
 // web engine answering the page's click.
 #include "support/KQWebJs.h"
+#include "support/KQWait.h"
 #include "core/KQCoreTestEnv.h"
 
 #include "controls/CDialogFaceImgs.h"
@@ -108,8 +109,8 @@ protected:
     static void waitLoads(QSignalSpy& loads, int n, TKQWebPane* pane)
     {
         pane->start();
-        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), n, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(pane->bridgeReady(), 20000);
+        KQ_WAIT_EQ(loads.count(), n, 20000);
+        KQ_WAIT_TRUE(pane->bridgeReady(), 20000);
     }
     FaceRes f;
 };

@@ -1,5 +1,6 @@
 // The play progress bar, the scrolling count strip, the popup window base, the
 // animation overlay and volume, and the form shadow.
+#include "support/KQWait.h"
 #include "core/KQCoreTestEnv.h"
 
 #include "controls/CDialogFlashCtrl.h"
@@ -342,7 +343,7 @@ TEST(FlashOverlay, PlaysOnceAndIgnoresASecondShow)
     fl.to_Show(path);
     EXPECT_EQ(fl.Ctrl_Flash(), running);
     EXPECT_EQ(fl.Timer_Ctrl->interval(), 100);
-    QTRY_VERIFY_WITH_TIMEOUT(!fl.isVisible(), 3000);
+    KQ_WAIT_TRUE(!fl.isVisible(), 3000);
     EXPECT_EQ(fl.Ctrl_Flash(), nullptr);
 }
 

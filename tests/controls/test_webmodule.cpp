@@ -4,6 +4,7 @@
 // The library is loaded once per program, so these cases run in this order in a program
 // of their own.
 #include "support/KQWebJs.h"
+#include "support/KQWait.h"
 #include "core/KQCoreTestEnv.h"
 
 #include "controls/CKQWebModule.h"
@@ -109,14 +110,14 @@ TEST_F(WebModuleTest, APaneMadeBeforeTheLibraryGetsItsViewWhenItArrives)
     EXPECT_EQ(module.state(), State::Ready);
 
     // the view comes without being asked again, with the text and what was asked after it
-    QTRY_VERIFY_WITH_TIMEOUT(pane->pageStarted(), 5000);
+    KQ_WAIT_TRUE(pane->pageStarted(), 5000);
     EXPECT_TRUE(pane->view()->widget()->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(pane->bridgeReady(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(*pane, "document.querySelectorAll('p.l').length").toInt(), 1, 10000);
+    KQ_WAIT_TRUE(pane->bridgeReady(), 20000);
+    KQ_WAIT_EQ(kqRunJs(*pane, "document.querySelectorAll('p.l').length").toInt(), 1, 10000);
     EXPECT_EQ(kqRunJs(*pane, "document.body.style.fontFamily").toString(), QStringLiteral("serif"));
     QSignalSpy clicks(pane, &TKQWebPane::elementClicked);
     kqRunJs(*pane, "document.getElementById('lnk').click()");
-    QTRY_COMPARE_WITH_TIMEOUT(clicks.count(), 1, 10000);
+    KQ_WAIT_EQ(clicks.count(), 1, 10000);
     EXPECT_EQ(hooked, 1);
     EXPECT_EQ(pane->paramValue(QStringLiteral("hd_pmt")), QStringLiteral("seven"));
 }

@@ -4,6 +4,7 @@
 #include "beans/CKQGoTrsBeanSend.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQShot.h"
+#include "support/KQWait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -170,7 +171,7 @@ TEST_F(RecordListFixture, AnAnswerThatNeverComesBringsTheControlsBackWithAMessag
     dlg->set_RequestTimeout(50);
     dlg->show();
     EXPECT_FALSE(dlg->searchButton()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->searchButton()->isEnabled(), 2000);
+    KQ_WAIT_TRUE(dlg->searchButton()->isEnabled(), 2000);
     EXPECT_FALSE(dlg->is_InRequest());
     EXPECT_TRUE(dlg->listView(TDialogServSGF::Own)->isEnabled());
     ASSERT_EQ(host.messages.size(), 1);

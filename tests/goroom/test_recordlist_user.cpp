@@ -4,6 +4,7 @@
 #include "goroom/records/CKQGoRecordListUserDlg.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQShot.h"
+#include "support/KQWait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -113,7 +114,7 @@ TEST_F(UserListFixture, ARecordThatNeverComesGivesTheListBack)
     dlg.openRow(dlg.listView()->topLevelItem(1));
     EXPECT_EQ(req.calls, QStringList{"record 501"});
     EXPECT_FALSE(dlg.listView()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(dlg.listView()->isEnabled(), 2000);
+    KQ_WAIT_TRUE(dlg.listView()->isEnabled(), 2000);
     EXPECT_EQ(host.messages.size(), 1);
     // An answer in time: the main window gives the list back, no message follows.
     dlg.openRow(dlg.listView()->topLevelItem(0));

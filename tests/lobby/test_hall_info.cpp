@@ -8,6 +8,7 @@
 #include "lobby/CKQWebMsgUtil.h"
 #include "support/KQShot.h"
 #include "support/KQWebJs.h"
+#include "support/KQWait.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -205,17 +206,17 @@ TEST_F(HallInfoTest, NoticesWithHostileNamesStayTextAndTheirLinksEnterTheRoom)
     hall.resize(1000, 700);
     hall.show();
     TKQWebPane& pane = *hall.WBsw_HallInfo;
-    QTRY_VERIFY_WITH_TIMEOUT(pane.bridgeReady(), 20000);
+    KQ_WAIT_TRUE(pane.bridgeReady(), 20000);
     const QString evil = QStringLiteral("<img src=x onerror=\"document.title='owned'\">\");set_cmrm(\"99");
     hall.add_HallInfo(TKQWebMsgUtil::get_CmInRmWebMsg(57, evil));
-    QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 1, 10000);
+    KQ_WAIT_EQ(kqRunJs(pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 1, 10000);
     EXPECT_EQ(kqRunJs(pane, "document.images.length").toInt(), 0);
     const QString shown = kqRunJs(pane, "document.querySelector('a.cirmcol').textContent").toString();
     EXPECT_TRUE(shown.contains(QStringLiteral("src=x")) && shown.contains(QStringLiteral("set_cmrm(\"99")))
         << qPrintable(shown);
     host.sent.clear();
     kqRunJs(pane, "document.querySelector('a.cirmcol').click()");
-    QTRY_COMPARE_WITH_TIMEOUT(host.sent, QStringList{QStringLiteral("1410:57|")}, 10000);
+    KQ_WAIT_EQ(host.sent, QStringList{QStringLiteral("1410:57|")}, 10000);
     EXPECT_NE(kqRunJs(pane, "document.title").toString(), QStringLiteral("owned"));
 
     if (!kqShotDir().isEmpty()) {
@@ -225,7 +226,7 @@ TEST_F(HallInfoTest, NoticesWithHostileNamesStayTextAndTheirLinksEnterTheRoom)
     }
     hall.clear_HallInfo();
     EXPECT_TRUE(hall.chatHtml().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 0, 20000);
+    KQ_WAIT_EQ(kqRunJs(pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 0, 20000);
 
     // Auto-scroll follows its two menu items.
     QMenu* menu = hall.SWebBws_HallInfo->menu();
@@ -245,16 +246,16 @@ TEST_F(HallInfoTest, OwnStagedContestNoticesEndEveryPageAndTheirLinkOpensTheCont
     hall.resize(1000, 700);
     hall.show();
     TKQWebPane& pane = *hall.WBsw_HallInfo;
-    QTRY_VERIFY_WITH_TIMEOUT(pane.bridgeReady(), 20000);
+    KQ_WAIT_TRUE(pane.bridgeReady(), 20000);
     const char* links = "document.querySelectorAll('a.rwdacol').length";
-    QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(pane, links).toInt(), 2, 10000);
+    KQ_WAIT_EQ(kqRunJs(pane, links).toInt(), 2, 10000);
     EXPECT_EQ(hall.SWebBws_HallInfo->shownHtml(), host.stagedNotices.join(QLatin1Char('\n')));
     kqRunJs(pane, "document.querySelectorAll('a.rwdacol')[1].click()");
-    QTRY_COMPARE_WITH_TIMEOUT(host.csmShown, QStringList{QStringLiteral("c-8")}, 10000);
+    KQ_WAIT_EQ(host.csmShown, QStringList{QStringLiteral("c-8")}, 10000);
 
     host.stagedNotices.removeFirst();
     hall.clear_HallInfo();
-    QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(pane, links).toInt(), 1, 20000);
+    KQ_WAIT_EQ(kqRunJs(pane, links).toInt(), 1, 20000);
     EXPECT_EQ(hall.SWebBws_HallInfo->shownHtml(), host.stagedNotices.first());
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/KQTestLang.h"
 #include "support/KQShippedLang.h"
 #include "support/KQWebJs.h"
+#include "support/KQWait.h"
 #include "CKQLobbyTestKit.h"
 
 #include "contest/CKQZRContestTexts.h"
@@ -464,21 +465,20 @@ TEST_F(WebMsgTest, PaneEntersLinkedRoomAndShowsFaces)
     QSignalSpy loaded(pane, &TKQWebPane::loadFinished);
     TKQWebBSUtil util(&owner, pane);
     ASSERT_TRUE(loaded.wait(20000));
-    QTRY_VERIFY_WITH_TIMEOUT(pane->bridgeReady(), 20000);
+    KQ_WAIT_TRUE(pane->bridgeReady(), 20000);
     qint32 entered = 0;
     util.add_CmimHook([&](qint32 rmid) { entered = rmid; });
 
     util.add_WebShowMsg(QString()); // nothing at all
     util.add_WebShowMsg(TKQWebMsgUtil::get_CmInRmWebMsg(57, QStringLiteral("Room 57 ///0012")));
-    QTRY_COMPARE_WITH_TIMEOUT(runJs(*pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 1, 10000);
+    KQ_WAIT_EQ(runJs(*pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 1, 10000);
     runJs(*pane, "document.querySelector('a.cirmcol').click()");
-    QTRY_COMPARE_WITH_TIMEOUT(entered, 57, 10000);
+    KQ_WAIT_EQ(entered, 57, 10000);
     // The face picture of the program folder loads in the pane.
-    QTRY_VERIFY_WITH_TIMEOUT(runJs(*pane, "document.images.length ? document.images[0].naturalWidth : 0").toInt() == 16,
-                             10000);
+    KQ_WAIT_TRUE(runJs(*pane, "document.images.length ? document.images[0].naturalWidth : 0").toInt() == 16, 10000);
 
     util.clr_AllWBInfo();
-    QTRY_COMPARE_WITH_TIMEOUT(runJs(*pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 0, 20000);
+    KQ_WAIT_EQ(runJs(*pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 0, 20000);
     EXPECT_EQ(util.menu()->actions().size(), 7);
 }
 

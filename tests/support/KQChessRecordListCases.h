@@ -11,6 +11,7 @@
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQServerRecordRequests.h"
 #include "support/KQShot.h"
+#include "support/KQWait.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -169,11 +170,11 @@ TYPED_TEST_P(KQChessRecordListCase, AnswersThatNeverComeGiveTheListBack)
     EXPECT_FALSE(dlg.listView()->isEnabled());
     dlg.openRow(dlg.listView()->topLevelItem(4));
     EXPECT_EQ(this->req.asked.size(), 1) << "no second record while one is fetched";
-    QTRY_VERIFY_WITH_TIMEOUT(dlg.listView()->isEnabled(), 2000);
+    KQ_WAIT_TRUE(dlg.listView()->isEnabled(), 2000);
     EXPECT_EQ(this->main.messages.size(), 1);
     dlg.dotrs_ReqMoreSGF();
     EXPECT_TRUE(dlg.paging().inRequest());
-    QTRY_VERIFY_WITH_TIMEOUT(!dlg.paging().inRequest(), 2000);
+    KQ_WAIT_TRUE(!dlg.paging().inRequest(), 2000);
     EXPECT_EQ(this->main.messages.size(), 2);
     EXPECT_TRUE(dlg.paging().wantsMore());
 }

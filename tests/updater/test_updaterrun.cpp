@@ -3,6 +3,7 @@
 #include "platform/CKQSingleInstance.h"
 #include "support/CKQFakeHttpServer.h"
 #include "support/CKQFakeUpdateServer.h"
+#include "support/KQWait.h"
 #include "updater/CKQGoUpdtForm.h"
 
 #include <QElapsedTimer>
@@ -752,7 +753,7 @@ TEST_F(UpdaterRun, TheWelcomePageComesWithTheWindowAndGoesWithTheRun)
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
         if (c.made)
-            QTRY_VERIFY_WITH_TIMEOUT(f.welcomePage() != nullptr, 5000);
+            KQ_WAIT_TRUE(f.welcomePage() != nullptr, 5000);
         else
             QTest::qWait(300);
         EXPECT_EQ(f.welcomePage() != nullptr, c.made);
