@@ -81,8 +81,7 @@ TKQEnginePage::TKQEnginePage(QWebEngineProfile* profile, TKQEngineView* view, IK
     : QWebEnginePage(profile, view)
     , m_view(view)
     , m_client(client)
-{
-}
+{}
 
 KQWebNavigation TKQEnginePage::kindOf(NavigationType type)
 {
@@ -113,7 +112,8 @@ bool TKQEnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type
     // a web address asked for in a text's page: shown in a page of the web profile
     if (isMainFrame)
         QMetaObject::invokeMethod(
-            m_view, [view = QPointer<TKQEngineView>(m_view), url] {
+            m_view,
+            [view = QPointer<TKQEngineView>(m_view), url] {
                 if (view)
                     view->load(url);
             },
