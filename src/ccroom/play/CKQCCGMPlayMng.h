@@ -69,4 +69,6 @@ protected:
     void pick_Piece(const QPoint& b) override;
     QPoint mark_Shown(const QPoint& board) const override { return disp(board); }
     bool mark_Takes(const QPoint&) const override { return true; }
+    // the board shows the game again by itself: nothing of the study stays behind
+    void study_Left() override {}
 };

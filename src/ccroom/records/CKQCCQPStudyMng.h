@@ -49,6 +49,8 @@ public:
 protected:
     void start_Position() override { show_RecordStart(Manul_Chs.add_stones); }
     void record_Loaded(bool jumptoend) override;
+    // a Chinese-chess diagram carries nothing beyond its position
+    void diagram_Loaded(const TKQZerinSmcDgm&) override {}
     void show_Cleared() override;
     bool draw_Placed(const QPoint& b) override;
     void erase_Stone(const QPoint& b) override;

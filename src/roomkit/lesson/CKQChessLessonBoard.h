@@ -546,18 +546,18 @@ protected:
         this->ini_StonesAndData();
         return any;
     }
-    virtual QList<Stone> hk_PlacedPieces() const { return this->the_board.add_stones; }
+    QList<Stone> hk_PlacedPieces() const { return this->the_board.add_stones; }
     // Every piece now on the board, with its point.
     virtual QList<Stone> hk_BoardPieces() const = 0;
     // Moves in the model's history.
-    virtual int hk_MoveCount() const { return this->get_NowStoneIndex(); }
+    int hk_MoveCount() const { return this->get_NowStoneIndex(); }
     // A move shown with painting and sound; the model's result, negative when refused.
     virtual int hk_ShowMove(const Move& mv) = 0;
     // A move on the model only.
     virtual void hk_LogicMove(const Move& mv) = 0;
     // The last move taken back with painting / on the model only.
-    virtual bool hk_BackShown() { return this->goBack_OneStepBase(); }
-    virtual bool hk_BackLogic() { return this->go_LogicBackOneStep(); }
+    bool hk_BackShown() { return this->goBack_OneStepBase(); }
+    bool hk_BackLogic() { return this->go_LogicBackOneStep(); }
     virtual void hk_DrawMark(const Mark& mk) = 0;
     virtual void hk_ClearMarkLayer() { this->paint_ctrl->clrDraw_ChrNumMarks(); }
     // The set-up can become a game (false: the game's message was shown).

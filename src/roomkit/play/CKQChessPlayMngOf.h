@@ -341,7 +341,7 @@ protected:
     virtual qint32 piece_Colour(const QPoint& board) const = 0;
     virtual void pick_Piece(const QPoint& board) = 0;
     // After the study line ended.
-    virtual void study_Left() {}
+    virtual void study_Left() = 0;
     // Where a mark of a board point is painted; whether the point takes one.
     virtual QPoint mark_Shown(const QPoint& board) const = 0;
     virtual bool mark_Takes(const QPoint& board) const = 0;

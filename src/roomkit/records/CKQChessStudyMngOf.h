@@ -347,7 +347,7 @@ protected:
     // when asked).
     virtual void record_Loaded(bool jumptoend) = 0;
     // A received diagram was loaded.
-    virtual void diagram_Loaded(const TKQZerinSmcDgm&) {}
+    virtual void diagram_Loaded(const TKQZerinSmcDgm&) = 0;
     // The empty set-up board painted.
     virtual void show_Cleared() { this->ini_StonesAndData(); }
     // add_stone into the set-up at b and painted; false when the board refuses it there.
