@@ -9,6 +9,7 @@
 // QT_QPA_PLATFORM=xcb for an exposed window on an X server); counter "display" is 1 there.
 #include "resources/CKQGoResourceMIX.h"
 #include "support/KQBenchPacks.h"
+#include "roomkit/boards/CKQBoardLayers.h"
 #include "roomkit/boards/CKQCCShowManager.h"
 #include "roomkit/boards/CKQICShowManager.h"
 
@@ -86,8 +87,10 @@ public:
     {
         const TKQICPaintCtrl& pc = *b.mng->paint_ctrl;
         resize(pc.boardRect().size());
-        setAttribute(Qt::WA_OpaquePaintEvent);
         m_board = pc.background();
+        // a board with a clear band (raised pieces stand into it) shows what is behind it
+        // there, so only a board without one may leave its background unpainted
+        setAttribute(Qt::WA_OpaquePaintEvent, KQBoardPaint::isOpaque(m_board));
         m_u = pc.ST_UnitSz;
         m_origin = pc.squareOrigin();
         m_raised = pc.style() == TKQICPaintCtrl::Raised;

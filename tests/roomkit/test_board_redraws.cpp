@@ -1,6 +1,7 @@
 // The boards keep what they drew (the Go stone layer of a position, the chess boards'
 // empty board, pieces drawn to a size) and draw only what changed. Whatever happened in
 // between, a full redraw must show what a fresh painter shows.
+#include "roomkit/boards/CKQBoardLayers.h"
 #include "roomkit/boards/CKQCCShowManager.h"
 #include "roomkit/boards/CKQGoShowLayerCtrl.h"
 #include "roomkit/boards/CKQICShowManager.h"
@@ -8,6 +9,7 @@
 
 #include "go/CKQGoBoard.h"
 
+#include <QPainter>
 #include <QWidget>
 #include <cctype>
 #include <functional>
@@ -216,6 +218,59 @@ INSTANTIATE_TEST_SUITE_P(
                       ChessBetween{"another river inscription",
                                    [](TKQGoResourceMIX& m) { m.CC_ChuHe = plain(m.CC_ChuHe, 0xFF113355); }},
                       ChessBetween{"other pieces", [](TKQGoResourceMIX& m) { recolour(m.CC_StoneList, 0xFF00AA00); }}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+// ---- putting a board picture down --------------------------------------------------
+
+// A board picture whose top band is clear or half clear (where raised pieces stand into
+// it) and whose rows below are opaque, as the chess painter makes it.
+QImage bandedPicture(int band, QRgb bandColour)
+{
+    QImage img(40, 30, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, y < band ? bandColour : qRgb(10 * x % 256, 7 * y % 256, (x * y) % 256));
+    return img;
+}
+
+struct PutDown
+{
+    const char* name;
+    QImage picture;
+    int opaqueFrom; // what opaqueFrom must say of it
+    QRect part;
+};
+
+class BoardPictureDrawPart : public ::testing::TestWithParam<PutDown>
+{};
+
+TEST_P(BoardPictureDrawPart, LooksAsTheWholePictureBlended)
+{
+    const PutDown& c = GetParam();
+    EXPECT_EQ(KQBoardPaint::opaqueFrom(c.picture), c.opaqueFrom);
+    QImage blended(c.picture.size(), QImage::Format_ARGB32_Premultiplied);
+    blended.fill(qRgb(200, 30, 90)); // what is behind the board
+    QImage parted = blended;
+    {
+        QPainter p(&blended);
+        p.drawImage(c.part.topLeft(), c.picture, c.part);
+    }
+    {
+        QPainter p(&parted);
+        KQBoardPaint::drawPart(p, c.picture, c.part, KQBoardPaint::opaqueFrom(c.picture));
+    }
+    EXPECT_EQ(parted, blended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, BoardPictureDrawPart,
+    ::testing::Values(PutDown{"opaque whole", bandedPicture(0, 0), 0, QRect(0, 0, 40, 30)},
+                      PutDown{"clear band whole", bandedPicture(8, 0), 8, QRect(0, 0, 40, 30)},
+                      PutDown{"half clear band across the split", bandedPicture(8, 0x80402010), 8, QRect(3, 5, 20, 10)},
+                      PutDown{"below the band only", bandedPicture(8, 0), 8, QRect(5, 12, 30, 18)},
+                      PutDown{"inside the band only", bandedPicture(8, 0x80402010), 8, QRect(0, 0, 40, 6)},
+                      PutDown{"clear to the bottom", bandedPicture(30, 0x40101010), 30, QRect(0, 0, 40, 30)},
+                      PutDown{"part past the picture", bandedPicture(8, 0), 8, QRect(20, 20, 40, 40)}),
     [](const auto& info) { return caseName(info.param.name); });
 
 } // namespace

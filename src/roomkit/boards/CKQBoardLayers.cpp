@@ -74,20 +74,40 @@ void copyRect(const QImage& from, QImage& to, const QRect& r)
         std::memcpy(to.scanLine(y) + c.left() * bpp, from.constScanLine(y) + c.left() * bpp, size_t(c.width() * bpp));
 }
 
-bool isOpaque(const QImage& img)
+int opaqueFrom(const QImage& img)
 {
     if (!img.hasAlphaChannel())
-        return true;
+        return 0;
     const QImage a = img.format() == QImage::Format_ARGB32_Premultiplied || img.format() == QImage::Format_ARGB32
                          ? img
                          : img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < a.height(); ++y) {
+    for (int y = a.height() - 1; y >= 0; --y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         for (int x = 0; x < a.width(); ++x)
             if (qAlpha(line[x]) != 255)
-                return false;
+                return y + 1;
     }
-    return true;
+    return 0;
+}
+
+void drawPart(QPainter& p, const QImage& img, const QRect& part, int opaqueRow)
+{
+    const QRect r = part & img.rect();
+    if (r.isEmpty())
+        return;
+    const int split = img.format() == QImage::Format_ARGB32_Premultiplied ? qBound(r.top(), opaqueRow, r.bottom() + 1)
+                                                                          : r.bottom() + 1;
+    if (split > r.top()) {
+        const QRect over(r.left(), r.top(), r.width(), split - r.top());
+        p.drawImage(over.topLeft(), img, over);
+    }
+    if (split <= r.bottom()) {
+        // the same bytes read as opaque pixels: a straight copy where blending would
+        // look at every pixel's alpha
+        const QImage rows(img.constScanLine(split), img.width(), r.bottom() + 1 - split, img.bytesPerLine(),
+                          QImage::Format_RGB32);
+        p.drawImage(QPoint(r.left(), split), rows, QRect(r.left(), 0, r.width(), rows.height()));
+    }
 }
 
 } // namespace KQBoardPaint

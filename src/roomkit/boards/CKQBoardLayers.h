@@ -43,8 +43,18 @@ void copyWhole(const QImage& from, QImage& to);
 // The part r of from into the same place of to, as it is (no blending); row by row when
 // both have one format (a painter hands every sizeable picture to worker threads).
 void copyRect(const QImage& from, QImage& to, const QRect& r);
+// The first row of img from which every pixel down to the bottom is opaque (its height
+// when the last row is not).
+int opaqueFrom(const QImage& img);
 // Whether every pixel of img is opaque.
-bool isOpaque(const QImage& img);
+inline bool isOpaque(const QImage& img)
+{
+    return opaqueFrom(img) == 0;
+}
+// The part of img (premultiplied) onto p at the same place: the rows above opaqueRow
+// blended, those from it on put down as opaque pixels, which is the same picture for a
+// fraction of the cost.
+void drawPart(QPainter& p, const QImage& img, const QRect& part, int opaqueRow);
 } // namespace KQBoardPaint
 
 // A piece's shadow: a smooth disc side pixels across in a clear picture one pixel larger,

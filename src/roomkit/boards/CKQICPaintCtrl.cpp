@@ -160,6 +160,7 @@ void TKQICPaintCtrl::set_BoardCtrlSize()
         img_bgbmp = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
         img_bgbmp.fill(Qt::transparent);
         ctl_board = img_bgbmp.copy();
+        m_opaqueFrom = 1 << 30;
         m_bgKey.clear();
         forget_Shown();
     }
@@ -186,6 +187,7 @@ void TKQICPaintCtrl::clrDraw_BoardLayer()
     m_bgKey.clear();
     forget_Shown();
     m_opaque = false;
+    m_opaqueFrom = 1 << 30;
     if (ctl_view)
         ctl_view->setAttribute(Qt::WA_OpaquePaintEvent, false);
     update_View();
@@ -260,7 +262,8 @@ void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
     g.end();
     m_bgKey = key;
     forget_Shown();
-    m_opaque = KQBoardPaint::isOpaque(img_bgbmp);
+    m_opaqueFrom = KQBoardPaint::opaqueFrom(img_bgbmp);
+    m_opaque = m_opaqueFrom == 0;
     if (ctl_view)
         ctl_view->setAttribute(Qt::WA_OpaquePaintEvent, m_opaque);
     show_EmptyBoard();
@@ -809,7 +812,7 @@ void TKQICPaintCtrl::paint_View(QPainter& p, const QRect& clip) const
 {
     settle_Board();
     // the layers above the board add only where they hold marks
-    p.drawImage(clip.topLeft(), ctl_board, clip);
+    KQBoardPaint::drawPart(p, ctl_board, clip, m_opaqueFrom);
     m_chrMarks.paint(p, clip, squareOrigin());
     m_stsMarks.paint(p, clip, squareOrigin());
     if (m_moveVisible) {

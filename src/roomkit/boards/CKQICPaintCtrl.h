@@ -166,7 +166,8 @@ private:
     TKQDrawnPictures m_drawn;
     // What the empty board was drawn from; drawn again only when it changes.
     QList<qint64> m_bgKey;
-    bool m_opaque = false; // the board covers its view
+    bool m_opaque = false;      // the board covers its view
+    int m_opaqueFrom = 1 << 30; // the board's rows from this one down are opaque
     // What ctl_board shows when it shows no more than the empty board (the coordinates) and
     // the pieces of a full redraw (the side at the bottom and the 64 squares); empty when
     // anything else is drawn on it. m_pendingBare: the empty board is owed.
