@@ -132,6 +132,12 @@ TEST(CCStudyMng, StudyMovesOfEitherSideAndTheDiagram)
     EXPECT_EQ(back.game_red, QStringLiteral("al"));
     EXPECT_TRUE(f.mng.doqp_goPres());
     EXPECT_EQ(f.mng.St_AddMoves.size(), 1);
+    // Five back stops at the study's start: the record's moves stay, the study's go.
+    EXPECT_TRUE(f.mng.doqp_goPres5());
+    EXPECT_EQ(f.mng.Index_StdStep, 0);
+    EXPECT_EQ(f.mng.get_NowStoneIndex(), 2);
+    EXPECT_TRUE(f.mng.St_AddMoves.isEmpty());
+    EXPECT_FALSE(f.mng.doqp_goPres5());
     ASSERT_TRUE(f.mng.do_EndStudy());
     EXPECT_EQ(f.mng.Mng_Mode, TKQCCQPStudyMng::ModeRecord);
     EXPECT_EQ(f.mng.get_NowStoneIndex(), 2);

@@ -16,6 +16,7 @@ const TKQGOLangDic& lang()
     static const TKQGOLangDic dic(TKQIniFile::fromText(QStringLiteral(
         "[ERRORMSG]\nERR_NETMSG=Network error %1%\nERR_UNPWD=Wrong password\nERR_LOGINED=Already logged in\n"
         "ERR_RMFLOW=Room full\nERR_USERNOTEXISTMSG=No such user\nERR_CONNECTFAIL=Not reached: %1%, %2%\n"
+        "ERR_OUTOFMEMORY=Out of memory\n"
         "[CAPTION]\nCAP_SGFCAP=../Records\nCAP_CPGO=Go/Weiqi\nCAP_CPCCHS=..\nCAP_CPICHS=Chess\n")));
     return dic;
 }
@@ -59,6 +60,79 @@ TEST(ErrorReaction, ResultStrings)
     EXPECT_EQ(KQErrorResultString(lang(), -5), QStringLiteral("Network error -5"));
     EXPECT_EQ(KQConnectFailureText(lang(), QStringLiteral("Connection refused"), 0),
               QStringLiteral("Not reached: Connection refused, 0"));
+}
+
+TEST(FailureReport, OnlyRunningOutOfMemoryEndsTheProgram)
+{
+    struct Case
+    {
+        const char* what;
+        bool withLang, outOfMemory;
+        qint32 msghd;
+        bool fatal;
+        const char* where;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a handler's failure", true, false, 109, false, "received message", QStringLiteral("boom (operation 109)")},
+        {"an event's failure", true, false, -1, false, "event", QStringLiteral("boom (operation -1)")},
+        {"out of memory in a handler", true, true, 109, true, "event",
+         QStringLiteral("Out of memory ；( errmsg=boom )  【 errhdid= 109】")},
+        {"out of memory at an event", true, true, -1, true, "event",
+         QStringLiteral("Out of memory ；( errmsg=boom ) ")},
+        {"out of memory before the dictionary", false, true, 109, true, "event",
+         QStringLiteral("boom ( errhdid= 109)")},
+        {"out of memory, no dictionary, no message", false, true, -1, true, "event", QStringLiteral("boom")},
+    };
+    for (const Case& c : cases) {
+        const TKQFailureReport r =
+            KQFailureReport(c.withLang ? &lang() : nullptr, c.outOfMemory, QStringLiteral("boom"), c.msghd);
+        EXPECT_EQ(r.fatal, c.fatal) << c.what;
+        EXPECT_STREQ(r.where, c.where) << c.what;
+        EXPECT_EQ(r.text, c.text) << c.what;
+    }
+}
+
+TEST(SessionCountdowns, EachSecondAndItsEnd)
+{
+    struct Case
+    {
+        const char* what;
+        TKQCountdownTick (*tick)(qint32);
+        qint32 before, left;
+        bool over;
+    };
+    const Case cases[] = {
+        {"chat ban running", KQChatBanTick, 5, 4, false},
+        {"chat ban's last second", KQChatBanTick, 1, 0, false},
+        {"chat ban goes below zero", KQChatBanTick, 0, -1, true},
+        {"reward wait running", KQRewardWaitTick, 5, 4, false},
+        {"reward wait at zero counts on", KQRewardWaitTick, 0, -1, false},
+        {"reward wait below zero stops as it is", KQRewardWaitTick, -1, -1, true},
+    };
+    for (const Case& c : cases) {
+        const TKQCountdownTick t = c.tick(c.before);
+        EXPECT_EQ(t.left, c.left) << c.what;
+        EXPECT_EQ(t.over, c.over) << c.what;
+    }
+}
+
+TEST(ContestRoomsToEnter, TheOwnGamesRoomsNotOpenAwayFromTheLogin)
+{
+    struct Case
+    {
+        const char* what;
+        bool atLogin;
+        QList<qint32> own, open, enter;
+    };
+    const Case cases[] = {
+        {"none open", false, {30, 31}, {}, {30, 31}},   {"one open", false, {30, 31}, {30}, {31}},
+        {"all open", false, {30, 31}, {31, 30}, {}},    {"no contest game", false, {}, {30}, {}},
+        {"at the login frame", true, {30, 31}, {}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KQContestRoomsToEnter(c.atLogin, c.own, [&](qint32 r) { return c.open.contains(r); }), c.enter)
+            << c.what;
 }
 
 TEST(SkinSetting, OutOfRangeIndicesTakeTheirDefaults)

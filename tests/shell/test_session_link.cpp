@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 namespace {
 const TKQGOLangDic& lang()
 {
@@ -64,12 +67,22 @@ public:
         return relogin;
     }
     void reloginAfterError() override { calls << QStringLiteral("relogin"); }
+    bool haveLang() const override { return true; }
+    void fatalFailure(const QString& text) override { calls << QStringLiteral("fatal ") + text; }
+    QList<qint32> ownContestRooms() const override { return contestRooms; }
+    bool roomOpen(qint32 rmid) const override { return openRooms.contains(rmid); }
+    void enterRoom(qint32 rmid) override { calls << QStringLiteral("enter %1").arg(rmid); }
+    void frameProgress(qint32 msghd, qint32 msgsize, qint32 recsize) override
+    {
+        calls << QStringLiteral("progress %1 %2/%3").arg(msghd).arg(recsize).arg(msgsize);
+    }
 
     std::unique_ptr<TKQGoServerListDic> servers = std::make_unique<TKQGoServerListDic>(TKQIniFile::fromText(QString()));
     TKQLoginInputs inputs;
     bool atLogin = true;
     bool relogin = false;
     int noAnswer = 60000;
+    QList<qint32> contestRooms, openRooms;
     QStringList calls;
 };
 
@@ -103,8 +116,7 @@ protected:
         session.newConnection();
         owner.link = &link;
         link.watchConnection();
-        // The watch's end as the window wires it.
-        QObject::connect(session.Timer_NMNetDisct, &QTimer::timeout, &link, [this] { link.noAnswer(); });
+        link.watchTimers();
     }
     // A server with one route to port (the UDP end point on the same host).
     void routeTo(quint16 port)
@@ -280,6 +292,63 @@ TEST_F(SessionLinkTest, ASilentServerEndsTheConnectionAfterTheWatch)
                 return true;
         return false;
     }));
+}
+
+TEST_F(SessionLinkTest, TheSessionsTimersTicks)
+{
+    logIn();
+    host.atLogin = false;
+    host.calls.clear();
+    const auto tick = [](QTimer* t) { QMetaObject::invokeMethod(t, "timeout"); };
+    const auto sent = [this](qint32 op) {
+        return wait([&] {
+            for (const auto& m : server.received())
+                if (m->get_Head_Operation() == op)
+                    return true;
+            return false;
+        });
+    };
+
+    // The own contest games' rooms that are not open are entered.
+    host.contestRooms = {30, 31, 32};
+    host.openRooms = {31};
+    tick(session.Timer_CntRmCheck);
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("enter 30"), QStringLiteral("enter 32")}));
+
+    // The chat ban's last second asks the server whether the user may chat.
+    session.fbtmsg_dwct = 1;
+    session.Tm_ChkPmtMsg->start(60000);
+    tick(session.Tm_ChkPmtMsg);
+    EXPECT_EQ(session.fbtmsg_dwct, 0);
+    EXPECT_TRUE(session.Tm_ChkPmtMsg->isActive());
+    tick(session.Tm_ChkPmtMsg);
+    EXPECT_FALSE(session.Tm_ChkPmtMsg->isActive());
+    EXPECT_TRUE(sent(2013));
+
+    // Each tick of the online time tells the server the minutes so far.
+    session.Self_FullTmCt = 4;
+    tick(session.Tm_FulTmRwd);
+    EXPECT_EQ(session.Self_FullTmCt, 5);
+    EXPECT_TRUE(sent(240));
+
+    // The reward room's wait stops once below zero.
+    session.EntRwdRm_DwCt = 0;
+    session.Timer_RwdRm_DwCt->start(60000);
+    tick(session.Timer_RwdRm_DwCt);
+    EXPECT_TRUE(session.Timer_RwdRm_DwCt->isActive());
+    tick(session.Timer_RwdRm_DwCt);
+    EXPECT_FALSE(session.Timer_RwdRm_DwCt->isActive());
+    EXPECT_EQ(session.EntRwdRm_DwCt, -1);
+    EXPECT_EQ(host.calls.size(), 2) << host.calls.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SessionLinkTest, FailuresAreLoggedUnlessTheMemoryRanOut)
+{
+    link.failure(std::runtime_error("boom"), 109);
+    link.failure(std::bad_alloc(), -1);
+    ASSERT_EQ(host.calls.size(), 2);
+    EXPECT_EQ(host.calls[0], QStringLiteral("failure received message"));
+    EXPECT_TRUE(host.calls[1].startsWith(QStringLiteral("fatal "))) << host.calls[1].toStdString();
 }
 
 TEST_F(SessionLinkTest, ErrorResults)

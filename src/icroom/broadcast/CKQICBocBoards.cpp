@@ -121,9 +121,7 @@ void TKQICVRGmBocMng::click_BoardPoint(const QPoint& b)
         }
         return;
     }
-    KQIC_MOVPOS mv = kqICMove(sel_pos.x(), sel_pos.y(), b.x(), b.y());
-    int code = 0;
-    const int r = dotrs_GoStoneSelf(mv, code);
+    auto [mv, code, r] = go_SelectedTo(b);
     sel_pos = QPoint(-1, -1);
     repaint_Mark();
     if (r == KQIC_MV_REFUSED)

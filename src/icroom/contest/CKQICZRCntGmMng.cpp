@@ -80,9 +80,7 @@ bool TKQICZRCntGmMng::record_Takes(const KQIC_MOVPOS& mv) const
 
 qint32 TKQICZRCntGmMng::do_MouseGoStone(const QPoint& dst)
 {
-    KQIC_MOVPOS mv = move(sel_pos, dst, 0);
-    int code = -1;
-    const qint32 result = dotrs_GoStoneSelf(mv, code);
+    auto [mv, code, result] = go_SelectedTo(dst);
     if (result == KQIC_MV_REFUSED)
         return result;
     const TKQICHistory& h = the_board.play_history;

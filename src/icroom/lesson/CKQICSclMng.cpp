@@ -125,11 +125,7 @@ void TKQICSCLMng::click_BoardPoint(const QPoint& b)
         do_selStone(d.x(), d.y());
         return;
     }
-    KQIC_MOVPOS mv;
-    mv.src_pos = sel_pos;
-    mv.dst_pos = b;
-    int code = -1;
-    const int r = dotrs_GoStoneSelf(mv, code);
+    auto [mv, code, r] = go_SelectedTo(b);
     if (r == KQIC_MV_REFUSED) {
         sel_pos = kNone;
         to_clrMoveMark(true);

@@ -118,11 +118,7 @@ void TKQICVRGmMng::click_BoardSquare(const QPoint& b)
             do_selStone(d.x(), d.y());
         return;
     }
-    KQIC_MOVPOS mv;
-    mv.src_pos = sel_pos;
-    mv.dst_pos = b;
-    int code = -1;
-    const int r = dotrs_GoStoneSelf(mv, code);
+    const auto [mv, code, r] = go_SelectedTo(b);
     sel_pos = kNone;
     if (r == KQIC_MV_REFUSED || r == KQIC_MV_KINGTAKEN) {
         to_clrMoveMark(true);

@@ -212,6 +212,15 @@ int TKQICShowManagerInterface::dotrs_GoStoneSelf(const KQIC_MOVPOS& move, int& c
     return finish_Move(r, mover);
 }
 
+auto TKQICShowManagerInterface::go_SelectedTo(const QPoint& square) -> SelfMove
+{
+    SelfMove m;
+    m.mv.src_pos = sel_pos;
+    m.mv.dst_pos = square;
+    m.result = dotrs_GoStoneSelf(m.mv, m.code);
+    return m;
+}
+
 int TKQICShowManagerInterface::dotrs_GoStoneOther(const KQIC_MOVPOS& move, int code)
 {
     const int mover = get_StoneCol(move.src_pos);

@@ -35,6 +35,16 @@ public:
 
     // Moves (board coordinates).
     int dotrs_GoStoneSelf(const KQIC_MOVPOS& move, int& code);
+    // The user's own move of the selected piece (sel_pos) to a board square, played with
+    // dotrs_GoStoneSelf: the move, the promotion code the user chose (-1 when the move
+    // promoted nothing) and the result.
+    struct SelfMove
+    {
+        KQIC_MOVPOS mv;
+        int code = -1;
+        int result = KQIC_MV_REFUSED;
+    };
+    SelfMove go_SelectedTo(const QPoint& square);
     int dotrs_GoStoneOther(const KQIC_MOVPOS& move, int code);
     int go_LogicStone(const KQIC_MOVPOS& move);
     void do_PawnChangeSelf(int x, int y, KQIC_Stone& piece);

@@ -10,6 +10,7 @@
 // (play_Move, play_OwnMove, play_LogicMove), how a piece is picked, how the board is
 // shown afresh and where a mark is painted, and keeps the mouse.
 #include "protocol/CKQTrsIds.h"
+#include "roomkit/boards/CKQChessFiveBack.h"
 #include "roomkit/play/CKQChessPlayModes.h"
 #include "roomkit/play/CKQPlayState.h"
 
@@ -185,21 +186,7 @@ public:
     }
     bool doqp_goPres5()
     {
-        if (Mng_Mode == ModeReview && Index_QPStep > 0 && record_Count() > 0) {
-            for (int i = 0; i < 5 && Index_QPStep > 0; ++i) {
-                this->go_LogicBackOneStep();
-                --Index_QPStep;
-            }
-            to_ResizeBdSize();
-            return true;
-        }
-        if (Mng_Mode == ModeStudy && Index_StdStep > 0 && this->get_HisStoneMVCount() > 0) {
-            for (int i = 0; i < 5 && Index_StdStep > 0 && this->go_LogicBackOneStep(); ++i)
-                --Index_StdStep;
-            to_ResizeBdSize();
-            return true;
-        }
-        return false;
+        return KQChessFiveBack(*this, ModeReview, record_Count(), [](int) {});
     }
     bool doqp_goStart()
     {

@@ -15,6 +15,7 @@
 // moves, ends the study and keeps the mouse.
 #include "core/CKQZerinSmcDgm.h"
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/boards/CKQChessFiveBack.h"
 #include "roomkit/host/CKQRoomHost.h"
 
 #include <QPoint>
@@ -135,24 +136,12 @@ public:
     // pieces off (true when one came off).
     bool doqp_goPres5()
     {
-        if (Mng_Mode == ModeRecord && Index_QPStep > 0 && record_Count() > 0) {
-            for (int i = 0; i < 5 && Index_QPStep > 0; ++i) {
-                this->go_LogicBackOneStep();
-                --Index_QPStep;
-            }
-            to_ResizeBdSize();
+        // The study's own moves go with the steps taken back, and its letter marks.
+        if (KQChessFiveBack(*this, ModeRecord, record_Count(), [this](int taken) {
+                St_AddMoves.resize(St_AddMoves.size() - qMin<qsizetype>(taken, St_AddMoves.size()));
+                clear_AddMark();
+            }))
             return true;
-        }
-        if (Mng_Mode == ModeStudy && Index_StdStep > 0 && this->get_HisStoneMVCount() > 0) {
-            for (int i = 0; i < 5 && Index_StdStep > 0 && this->go_LogicBackOneStep(); ++i) {
-                if (!St_AddMoves.isEmpty())
-                    St_AddMoves.removeLast();
-                --Index_StdStep;
-            }
-            clear_AddMark();
-            to_ResizeBdSize();
-            return true;
-        }
         bool r = false;
         if (Mng_Mode == ModeSetUp)
             for (int i = 0; i < 5; ++i)

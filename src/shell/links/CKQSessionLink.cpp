@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <new>
+
 TKQSessionLink::TKQSessionLink(TKQSession& session, IKQSessionLinkHost& host, QObject* parent)
     : QObject(parent)
     , m_session(session)
@@ -32,6 +34,64 @@ TKQSessionLink::~TKQSessionLink()
 {
     if (m_udpLookup >= 0)
         QHostInfo::abortHostLookup(m_udpLookup);
+}
+
+// ---------------------------------------------------------------- the session's timers
+
+void TKQSessionLink::watchTimers()
+{
+    TKQSession& s = m_session;
+    connect(s.Timer_NMHtBt, &QTimer::timeout, this,
+            [this] { m_host.guarded("heartbeat", [this] { sendHeartbeat(); }); });
+    connect(s.Timer_NMNetDisct, &QTimer::timeout, this,
+            [this] { m_host.guarded("no-answer watch", [this] { noAnswer(); }); });
+    // After login: the contest rooms where the own user plays and that are not open.
+    connect(s.Timer_CntRmCheck, &QTimer::timeout, this, [this] {
+        m_host.guarded("contest room check-in", [this] {
+            const auto open = [this](qint32 rmid) { return m_host.roomOpen(rmid); };
+            for (qint32 rmid : KQContestRoomsToEnter(m_host.atLoginPanel(), m_host.ownContestRooms(), open))
+                m_host.enterRoom(rmid);
+        });
+    });
+    connect(s.Timer_SysUdp, &QTimer::timeout, this,
+            [this] { m_host.guarded("UDP keep-alive", [this] { sendUdpToServer(m_session.ownUserId().toUtf8()); }); });
+    connect(s.Tm_ChkPmtMsg, &QTimer::timeout, this, [this] {
+        m_host.guarded("chat ban countdown", [this] {
+            const TKQCountdownTick t = KQChatBanTick(m_session.fbtmsg_dwct);
+            m_session.fbtmsg_dwct = t.left;
+            if (t.over) {
+                m_session.Tm_ChkPmtMsg->stop();
+                m_session.m_dispatcher->do_SendTrs(KQTrs::TSAct_SELFISCANMSG, {m_session.ownUserId()});
+            }
+        });
+    });
+    connect(s.Tm_FulTmRwd, &QTimer::timeout, this, [this] {
+        m_host.guarded("online time", [this] {
+            m_session.m_dispatcher->do_SendTrs(KQTrs::TSAct_RWOVTMCT, {QString::number(++m_session.Self_FullTmCt)});
+        });
+    });
+    connect(s.Timer_RwdRm_DwCt, &QTimer::timeout, this, [this] {
+        const TKQCountdownTick t = KQRewardWaitTick(m_session.EntRwdRm_DwCt);
+        m_session.EntRwdRm_DwCt = t.left;
+        if (t.over)
+            m_session.Timer_RwdRm_DwCt->stop();
+    });
+}
+
+void TKQSessionLink::failure(const std::exception& e, qint32 msghd)
+{
+    const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
+    const TKQFailureReport r = KQFailureReport(m_host.haveLang() ? &m_host.lang() : nullptr, outOfMemory,
+                                               QString::fromLocal8Bit(e.what()), msghd);
+    if (r.fatal)
+        m_host.fatalFailure(r.text);
+    else
+        m_host.reportFailure(r.where, r.text);
+}
+
+void TKQSessionLink::frameProgress(qint32 msghd, qint32 msgsize, qint32 recsize)
+{
+    m_host.frameProgress(msghd, msgsize, recsize);
 }
 
 // ---------------------------------------------------------------- connection and login

@@ -8,9 +8,11 @@
 #include "shell/rules/CKQSessionRules.h"
 
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
@@ -67,6 +69,21 @@ public:
     // The wait box while the data comes in.
     virtual void showWait(const QString& text) = 0;
 
+    // The dictionary is loaded (before it is, lang() is an empty one).
+    virtual bool haveLang() const = 0;
+    // A failure nothing survives: the user is told text and the program ends.
+    virtual void fatalFailure(const QString& text) = 0;
+
+    // ---- what the session's timers ask ----
+    // The contest rooms of the user's own contest games (none without a hall).
+    virtual QList<qint32> ownContestRooms() const = 0;
+    virtual bool roomOpen(qint32 rmid) const = 0;
+    // Asks to enter room rmid, as a click in the hall does.
+    virtual void enterRoom(qint32 rmid) = 0;
+    // The progress of a large frame coming in (its operation, its length, the bytes so far)
+    // for the list that waits for it.
+    virtual void frameProgress(qint32 msghd, qint32 msgsize, qint32 recsize) = 0;
+
     // ---- the end of a session ----
     // The connection was lost: when leaveSession the rooms answer the loss and the session's
     // windows go; then the login frame shows ready for a new login.
@@ -114,6 +131,16 @@ public:
     void connectionClosed();
     // The server sent a frame length that cannot be.
     void streamBroken();
+
+    // Wires the session's timers (made by its makeTimers) to their work: the heartbeat, the
+    // no-answer watch, the check-in to the own contest games' rooms, the UDP keep-alive, the
+    // chat ban's countdown, the online time and the wait before a reward room.
+    void watchTimers();
+    // A failure raised while received message msghd was handled (-1: at another event):
+    // logged, or when the memory ran out, told to the user before the program ends.
+    void failure(const std::exception& e, qint32 msghd);
+    // The queue's progress with a large frame.
+    void frameProgress(qint32 msghd, qint32 msgsize, qint32 recsize);
 
     // ---- heartbeats and the no-answer watch ----
     // The hall is shown: a heartbeat, then one every interval, and the watch.

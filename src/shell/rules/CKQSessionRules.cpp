@@ -21,6 +21,39 @@ QString ZRCT_GPUSINCT(const TKQGOLangDic& lang)
 }
 } // namespace
 
+TKQFailureReport KQFailureReport(const TKQGOLangDic* lang, bool outOfMemory, const QString& what, qint32 msghd)
+{
+    if (!outOfMemory)
+        // The program goes on, but the failure is recorded.
+        return {false, msghd >= 0 ? "received message" : "event", what + QStringLiteral(" (operation %1)").arg(msghd)};
+    QString text = lang ? lang->ERR_OUTOFMEMORY + QStringLiteral(" ；( errmsg=") + what + QStringLiteral(" ) ") : what;
+    if (msghd >= 0)
+        text += lang ? QStringLiteral(" 【 errhdid= %1】").arg(msghd) : QStringLiteral(" ( errhdid= %1)").arg(msghd);
+    return {true, "event", text};
+}
+
+TKQCountdownTick KQChatBanTick(qint32 left)
+{
+    return {left - 1, left - 1 < 0};
+}
+
+TKQCountdownTick KQRewardWaitTick(qint32 left)
+{
+    return left < 0 ? TKQCountdownTick{left, true} : TKQCountdownTick{left - 1, false};
+}
+
+QList<qint32> KQContestRoomsToEnter(bool atLoginPanel, const QList<qint32>& own,
+                                    const std::function<bool(qint32)>& open)
+{
+    QList<qint32> rooms;
+    if (atLoginPanel)
+        return rooms;
+    for (qint32 rmid : own)
+        if (!open(rmid))
+            rooms.append(rmid);
+    return rooms;
+}
+
 TKQErrorReaction KQErrorReaction(const TKQGOLangDic& lang, qint32 msghead, qint32 errorcode)
 {
     using D = TKQGOLangDic;

@@ -1,11 +1,15 @@
 #pragma once
 // The main window's rules that need no window: the reaction to a server result
-// code, the text of a result code, the repair of skin indices, which datagrams are
-// played, and the record folders. The main window only carries them out.
+// code, the text of a result code, the report of a failure, the session's countdowns,
+// the contest rooms the user is brought back to, the repair of skin indices, which
+// datagrams are played, and the record folders. The main window only carries them out.
 #include <QHostAddress>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <functional>
 
 class TKQGOLangDic;
 class TKQGOSettingInfoDic;
@@ -33,6 +37,39 @@ TKQErrorReaction KQErrorReaction(const TKQGOLangDic& lang, qint32 msghead, qint3
 QString KQErrorResultString(const TKQGOLangDic& lang, qint32 errorcode);
 // The text for a connection that could not be made: what the network said and its code.
 QString KQConnectFailureText(const TKQGOLangDic& lang, const QString& reason, int code);
+
+// How a failure caught while the program ran is reported.
+struct TKQFailureReport
+{
+    bool fatal = false;          // the user is told and the program ends; otherwise only the log
+    const char* where = "event"; // the log's place of a failure that is not fatal
+    QString text;
+};
+
+// The report of a failure with text what, raised while received message msghd was
+// handled (-1: at another event); outOfMemory: the memory ran out, which nothing
+// survives. lang: the loaded dictionary, null before it is.
+TKQFailureReport KQFailureReport(const TKQGOLangDic* lang, bool outOfMemory, const QString& what, qint32 msghd);
+
+// One second of a countdown of the session: what is left after it, and whether the
+// countdown is over (its timer stops).
+struct TKQCountdownTick
+{
+    qint32 left = 0;
+    bool over = false;
+};
+
+// The chat ban: a second less; over once below zero, when the server is asked whether
+// the user may chat again.
+TKQCountdownTick KQChatBanTick(qint32 left);
+// The wait before a reward room may be entered again: over (what is left stays) once it
+// is below zero, a second less otherwise.
+TKQCountdownTick KQRewardWaitTick(qint32 left);
+
+// The contest rooms the user is brought back to: those of the user's own contest games
+// (own, in order) that are not open (open tells), none while the login frame shows.
+QList<qint32> KQContestRoomsToEnter(bool atLoginPanel, const QList<qint32>& own,
+                                    const std::function<bool(qint32)>& open);
 
 // How many pictures each skin setting may choose from.
 struct TKQSkinCounts

@@ -271,41 +271,7 @@ bool TZRMForm::create()
 
     // Timers (all stopped until their start).
     m_session->makeTimers({CNTRULE_DIC_->pmt_nmsdht, CNTRULE_DIC_->pmt_nmrcht, CNTRULE_DIC_->pmt_ftmrwd});
-    connect(m_session->Timer_NMHtBt, &QTimer::timeout, this,
-            [this] { guarded("heartbeat", [this] { dts_SdHeartBeatToServer(); }); });
-    connect(m_session->Timer_NMNetDisct, &QTimer::timeout, this,
-            [this] { guarded("no-answer watch", [this] { onNoAnswer(); }); });
-    // After login: the contest rooms where the own user plays and that are not open.
-    connect(m_session->Timer_CntRmCheck, &QTimer::timeout, this, [this] {
-        guarded("contest room check-in", [this] {
-            if (!frame_hall || is_AtLoginPanel())
-                return;
-            for (qint32 rmid : frame_hall->cntRoomsOfOwnUser())
-                if (!get_RoomFrame(rmid, nullptr))
-                    dotrs_AppComInRoom(rmid);
-        });
-    });
-    connect(m_session->Timer_SysUdp, &QTimer::timeout, this,
-            [this] { guarded("UDP keep-alive", [this] { sendUdpToServer(get_OwnUserId().toUtf8()); }); });
-    connect(m_session->Tm_ChkPmtMsg, &QTimer::timeout, this, [this] {
-        guarded("chat ban countdown", [this] {
-            if (--m_session->fbtmsg_dwct < 0) {
-                m_session->Tm_ChkPmtMsg->stop();
-                m_session->m_dispatcher->do_SendTrs(KQTrs::TSAct_SELFISCANMSG, {get_OwnUserId()});
-            }
-        });
-    });
-    connect(m_session->Tm_FulTmRwd, &QTimer::timeout, this, [this] {
-        guarded("online time", [this] {
-            m_session->m_dispatcher->do_SendTrs(KQTrs::TSAct_RWOVTMCT, {QString::number(++m_session->Self_FullTmCt)});
-        });
-    });
-    connect(m_session->Timer_RwdRm_DwCt, &QTimer::timeout, this, [this] {
-        if (m_session->EntRwdRm_DwCt < 0)
-            m_session->Timer_RwdRm_DwCt->stop();
-        else
-            --m_session->EntRwdRm_DwCt;
-    });
+    sessionLink().watchTimers();
 
     // A room opens with the sound the setting gives it.
     m_rooms.set_OnAdded([this](TKQGoFrameInterface* frame, IKQRoomDelivery& room) {
@@ -1081,19 +1047,9 @@ void TZRMForm::connectionLost(bool leaveSession)
     update();
 }
 
-void TZRMForm::dts_SdHeartBeatToServer()
-{
-    sessionLink().sendHeartbeat();
-}
-
 void TZRMForm::dts_RecServerHeartBeatInfo()
 {
     sessionLink().restartNoAnswerWatch();
-}
-
-void TZRMForm::onNoAnswer()
-{
-    sessionLink().noAnswer();
 }
 
 void TZRMForm::dts_SdNMNetDisconnectSelf()
@@ -1197,9 +1153,7 @@ void TZRMForm::opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMess
 
 void TZRMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize)
 {
-    m_servLists->show_MsgRecLength(msghd, msgsize, recsize);
-    if (m_chessPlayers)
-        m_chessPlayers->show_MsgRecLength(msghd, msgsize, recsize);
+    sessionLink().frameProgress(msghd, msgsize, recsize);
 }
 
 void TZRMForm::net_StreamBroken()
@@ -1209,20 +1163,7 @@ void TZRMForm::net_StreamBroken()
 
 void TZRMForm::KQGlobExceptionHandler(const std::exception& EInstance, qint32 msghd)
 {
-    const bool fatal = dynamic_cast<const std::bad_alloc*>(&EInstance) != nullptr;
-    const QString what = QString::fromLocal8Bit(EInstance.what());
-    if (!fatal) {
-        // Not fatal: the program goes on, but the failure is recorded.
-        reportFailure(msghd >= 0 ? "received message" : "event", what + QStringLiteral(" (operation %1)").arg(msghd));
-        return;
-    }
-    QString text =
-        LANG_DIC_ ? LANG_DIC_->ERR_OUTOFMEMORY + QStringLiteral(" ；( errmsg=") + what + QStringLiteral(" ) ") : what;
-    if (msghd >= 0)
-        text +=
-            LANG_DIC_ ? QStringLiteral(" 【 errhdid= %1】").arg(msghd) : QStringLiteral(" ( errhdid= %1)").arg(msghd);
-    ask(0, text);
-    to_TerminateApp();
+    sessionLink().failure(EInstance, msghd);
 }
 
 void TZRMForm::update_OwnUserInfo(const TKQGoUserInfo& usinfo)

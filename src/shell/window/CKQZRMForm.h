@@ -222,7 +222,6 @@ public:
     void dotrs_LogOut();
     void do_TransUsid_ToLogin();
     void do_TransUsid_ToLogin_AbNormal();
-    void dts_SdHeartBeatToServer();
     void dts_SdNMNetDisconnectSelf();
     void dotrs_PreCntSvByUdp();
     void to_SendUdpMsg(const QHostAddress& host, quint16 port, const QByteArray& bytes);
@@ -518,6 +517,8 @@ public:
 
     // ---- TKQCoreServices and TKQRoomHost ----
     const TKQGOLangDic& LANG_DIC() const override;
+    // The dictionary is loaded (before, LANG_DIC() is an empty one).
+    bool haveLangDic() const { return LANG_DIC_ != nullptr; }
     const TKQGoUserInfo* USER_INFO() const override { return m_session->USER_INFO_.get(); }
     bool currentServerName(QString& name) const override;
     QFont SFT_NORM() const override;
@@ -639,6 +640,12 @@ public:
     void runGuarded(const char* where, const std::function<void()>& f);
     // The question after an error that ends the session: close, or log in again (true).
     bool askCloseOrRelogin(const QString& text) { return ask(3, text) == 2; }
+    // A failure nothing survives: the user is told, the program ends.
+    void failFatally(const QString& text)
+    {
+        ask(0, text);
+        to_TerminateApp();
+    }
     void reportFailure(const char* where, const QString& what);
     bool isTerminating() const { return m_terminating; }
     // Keeps the login frame's account among the remembered ones.
@@ -708,7 +715,6 @@ private:
     void openExternal(const QUrl& url);
     void connectSocket();
     void onUdpRead();
-    void onNoAnswer();
     void to_GetSvAddrAndPort();
     // Steps shared by both ways back to the login frame: logout, free the session, close.
     void endSessionToLogin();

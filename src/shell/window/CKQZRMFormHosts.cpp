@@ -513,6 +513,22 @@ public:
     }
     bool askRelogin(const QString& text) override { return m_form.askCloseOrRelogin(text); }
     void reloginAfterError() override { m_form.do_TransUsid_ToLogin_AbNormal(); }
+    bool haveLang() const override { return m_form.haveLangDic(); }
+    void fatalFailure(const QString& text) override { m_form.failFatally(text); }
+    QList<qint32> ownContestRooms() const override
+    {
+        const TFrameHall* hall = m_form.hall();
+        return hall ? hall->cntRoomsOfOwnUser() : QList<qint32>();
+    }
+    bool roomOpen(qint32 rmid) const override { return m_form.get_RoomFrame(rmid, nullptr) != nullptr; }
+    void enterRoom(qint32 rmid) override { m_form.dotrs_AppComInRoom(rmid); }
+    void frameProgress(qint32 msghd, qint32 msgsize, qint32 recsize) override
+    {
+        if (TKQServListLink* lists = m_form.ServLists())
+            lists->show_MsgRecLength(msghd, msgsize, recsize);
+        if (TKQChessRecPlayerLink* players = m_form.ChessPlayers())
+            players->show_MsgRecLength(msghd, msgsize, recsize);
+    }
 
 private:
     TZRMForm& m_form;
