@@ -8,14 +8,11 @@
 #include "beans/CKQChsTrsBeanBase.h"
 #include "cchess/CKQCCHistory.h"
 
-class TKQCChsTrsBean : public TKQChsTrsBeanBase
+class TKQCChsTrsBean : public TKQChsTrsBeanOf<TKQCChsTrsBean>
 {
 public:
-    explicit TKQCChsTrsBean(TKQTrsSendPort& port);
-    // The game's transactions, as the rooms send some of them themselves.
-    static const TKQChsTrsCodes& transactions();
-
-    KQ_CHS_BEAN_SENDERS(C)
+    using TKQChsTrsBeanOf::TKQChsTrsBeanOf;
+    KQ_CHS_BEAN_GAME(C)
 
     // ---- the moves: a study move of the review, a commentator's variation move, a move
     // of the relayed-game console ----
@@ -36,5 +33,11 @@ public:
 };
 
 // The program's one Chinese-chess bean, installed by the main window; none until then.
-TKQCChsTrsBean* KQCChsTrsBean();
-void KQSetCChsTrsBean(TKQCChsTrsBean* bean);
+inline TKQCChsTrsBean* KQCChsTrsBean()
+{
+    return TKQCChsTrsBean::installed();
+}
+inline void KQSetCChsTrsBean(TKQCChsTrsBean* bean)
+{
+    TKQCChsTrsBean::install(bean);
+}

@@ -212,21 +212,39 @@ private:
     const TKQChsTrsCodes& m_codes;
 };
 
-// The senders of one game's bean (G: C Chinese chess, I chess), pasted into the bean's
-// class, each over its game's rule: the requests, rules and the start; the rematch (and
-// that of a continued game), the draw by rule, a new play room and the disconnection
-// time-out; the post-game review; a user's stored records (a page of usid's, one by its
-// id); the commentator's board, his diagrams (at record index stidx by usid: the record
-// text, which may be empty, the marks, the note), leaving his room keeping the broadcast
-// (paused) or ending it, and leaving an audience room; the server record lists (a page by
-// search key, text, room and page index, and one record for the room: the review room's
-// request for a room below 0, else the room's; a broadcast record only for the review
-// room); the relayed-game console (the game's information, start, take-back, a remark at
-// move index stidx, the end with its text, other information and result 1 the first side
-// wins, 2 black, 3 draw, 4 none, saving, leaving keeping the room or dissolving it, the
-// broadcaster); the teacher's lesson board (one operation with its values after the room
-// number) and a new lesson room. The moves differ between the games and are each bean's.
-#define KQ_CHS_BEAN_SENDERS(G)                                                                                         \
+// A game's bean over its transactions (Bean::Codes, which the rooms send some of
+// themselves too), and the program's one bean of the game: installed by the main window,
+// none until then.
+template <class Bean>
+class TKQChsTrsBeanOf : public TKQChsTrsBeanBase
+{
+public:
+    explicit TKQChsTrsBeanOf(TKQTrsSendPort& port) : TKQChsTrsBeanBase(port, Bean::Codes) {}
+    static const TKQChsTrsCodes& transactions() { return Bean::Codes; }
+    static Bean* installed() { return s_installed; }
+    static void install(Bean* bean) { s_installed = bean; }
+
+private:
+    static inline Bean* s_installed = nullptr;
+};
+
+// One game's transactions (Codes) and senders, named after the game's letter G (C Chinese
+// chess, I chess) and pasted into the bean's class; each sender over its game's rule: the
+// requests, rules and the start; the rematch (and that of a continued game), the draw by
+// rule, a new play room and the disconnection time-out; the post-game review; a user's
+// stored records (a page of usid's, one by its id); the commentator's board, his diagrams
+// (at record index stidx by usid: the record text, which may be empty, the marks, the
+// note), leaving his room keeping the broadcast (paused) or ending it, and leaving an
+// audience room; the server record lists (a page by search key, text, room and page
+// index, and one record for the room: the review room's request for a room below 0, else
+// the room's; a broadcast record only for the review room); the relayed-game console (the
+// game's information, start, take-back, a remark at move index stidx, the end with its
+// text, other information and result 1 the first side wins, 2 black, 3 draw, 4 none,
+// saving, leaving keeping the room or dissolving it, the broadcaster); the teacher's
+// lesson board (one operation with its values after the room number) and a new lesson
+// room. The moves differ between the games and are each bean's.
+#define KQ_CHS_BEAN_GAME(G)                                                                                            \
+    static constexpr TKQChsTrsCodes Codes = KQ_CHS_TRS_CODES(G);                                                       \
     /* requests, rules and the start */                                                                                \
     void dotrs_##G##ChsGMApply(const QString& userid)                                                                  \
     {                                                                                                                  \

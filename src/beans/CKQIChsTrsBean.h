@@ -8,14 +8,11 @@
 #include "beans/CKQChsTrsBeanBase.h"
 #include "chess/CKQIChsGameRuleInfo.h"
 
-class TKQIChsTrsBean : public TKQChsTrsBeanBase
+class TKQIChsTrsBean : public TKQChsTrsBeanOf<TKQIChsTrsBean>
 {
 public:
-    explicit TKQIChsTrsBean(TKQTrsSendPort& port);
-    // The game's transactions, as the rooms send some of them themselves.
-    static const TKQChsTrsCodes& transactions();
-
-    KQ_CHS_BEAN_SENDERS(I)
+    using TKQChsTrsBeanOf::TKQChsTrsBeanOf;
+    KQ_CHS_BEAN_GAME(I)
 
     // ---- the moves: a study move of the review, a commentator's variation move, a move
     // of the relayed-game console ----
@@ -37,5 +34,11 @@ public:
 };
 
 // The program's one chess bean, installed by the main window; none until then.
-TKQIChsTrsBean* KQIChsTrsBean();
-void KQSetIChsTrsBean(TKQIChsTrsBean* bean);
+inline TKQIChsTrsBean* KQIChsTrsBean()
+{
+    return TKQIChsTrsBean::installed();
+}
+inline void KQSetIChsTrsBean(TKQIChsTrsBean* bean)
+{
+    TKQIChsTrsBean::install(bean);
+}

@@ -29,6 +29,31 @@ struct KQCCRecordListGame
         r.cchsqp_result = result;
         return r;
     }
+    static Stored everyField()
+    {
+        return {.cchsqp_id = "id",
+                .cchsqp_dt = "date",
+                .cchsqp_rduserid = "firstId",
+                .cchsqp_rdnick = "first",
+                .cchsqp_rdlevel = 11,
+                .cchsqp_bkuserid = "blackId",
+                .cchsqp_bknick = "black",
+                .cchsqp_bklevel = 12,
+                .cchsqp_gmtype = 2,
+                .cchsqp_result = "result"};
+    }
+    static KQCCVRGmQPList_Info everyRelayedField()
+    {
+        return {.cchsqp_id = "id",
+                .cchsqp_dt = "date",
+                .cchsqp_gmname = "game",
+                .cchsqp_rdname = "first",
+                .cchsqp_rdlevel = "firstLevel",
+                .cchsqp_bkname = "black",
+                .cchsqp_bklevel = "blackLevel",
+                .cchsqp_result = "result",
+                .cchsqp_dgmcount = 3};
+    }
     static constexpr const char* NickMark = "<i>";
     // "RL-" is a black win, "RL+" a red win, "SEQ" a draw.
     static constexpr const char* FirstWins = "RL+";

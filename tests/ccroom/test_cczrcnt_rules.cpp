@@ -27,7 +27,8 @@ struct KQCCCntRulesGame
                 {KQCC_MV_RULELOSS, "MSG_CHSOVRULE"},
                 {KQCC_MV_RULEDRAW, "MSG_CGMRULESEQ"},
                 {KQCC_MV_CHECK, ""},
-                {KQCC_MV_MOVE, ""}};
+                {KQCC_MV_MOVE, ""},
+                {KQCC_MV_ILLEGAL, ""}};
     }
     static constexpr const char* CaptionKey = "ZRGM_RMTIT_CC";
     static constexpr const char* FirstCapKey = "CAP_RED";

@@ -27,6 +27,31 @@ struct KQICRecordListGame
         r.ichsqp_result = result;
         return r;
     }
+    static Stored everyField()
+    {
+        return {.ichsqp_id = "id",
+                .ichsqp_dt = "date",
+                .ichsqp_wtuserid = "firstId",
+                .ichsqp_wtnick = "first",
+                .ichsqp_wtlevel = 11,
+                .ichsqp_bkuserid = "blackId",
+                .ichsqp_bknick = "black",
+                .ichsqp_bklevel = 12,
+                .ichsqp_gmtype = 2,
+                .ichsqp_result = "result"};
+    }
+    static KQICVRGmQPList_Info everyRelayedField()
+    {
+        return {.ichsqp_id = "id",
+                .ichsqp_dt = "date",
+                .ichsqp_gmname = "game",
+                .ichsqp_wtname = "first",
+                .ichsqp_wtlevel = "firstLevel",
+                .ichsqp_bkname = "black",
+                .ichsqp_bklevel = "blackLevel",
+                .ichsqp_result = "result",
+                .ichsqp_dgmcount = 3};
+    }
     static constexpr const char* NickMark = "<b>";
     // "WM+" white mates, "WM-" black mates, "WH+" and "WH-" draws.
     static constexpr const char* FirstWins = "WM+";

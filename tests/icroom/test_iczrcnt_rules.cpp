@@ -30,7 +30,8 @@ struct KQICCntRulesGame
                 {KQIC_MV_TERMINAL, "MSG_CGMRULESEQ"},
                 {KQIC_MV_CHECK, ""},
                 {KQIC_MV_PRO_QUEEN, ""},
-                {KQIC_MV_PLAIN, ""}};
+                {KQIC_MV_PLAIN, ""},
+                {KQIC_MV_REFUSED, ""}};
     }
     static constexpr const char* CaptionKey = "ZRGM_RMTIT_IC";
     static constexpr const char* FirstCapKey = "CAP_WHITE";

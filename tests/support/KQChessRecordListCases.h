@@ -5,7 +5,8 @@
 // (a stored game whose first side's nickname ends in NickMark), FirstWins,
 // BlackWins and Draw (result texts), outcomeCases() (usid, result, outcome), FirstSide (the
 // first side's caption), IdPrefix (of the records' ids), UserListName and UserShot (the
-// picture's name).
+// picture's name), everyField() and everyRelayedField() (a stored and a relayed entry with
+// each field set by name to its own value).
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/records/CKQChessRecordLists.h"
 #include "support/CKQStandInMainWindow.h"
@@ -93,6 +94,20 @@ TYPED_TEST_P(KQChessRecordListCase, OutcomeOfEachResultForEachSide)
     EXPECT_EQ(t[1], "2026-12-27 10:00:00");
     EXPECT_EQ(t[2], QStringLiteral("ann") + TypeParam::NickMark);
     EXPECT_EQ(t[4], "bob");
+}
+
+// Each field of a stored and of a relayed entry reaches its own place in the rows.
+TYPED_TEST_P(KQChessRecordListCase, EachFieldReachesItsPlace)
+{
+    using R = typename TypeParam::Rows;
+    const KQChessStoredGame g = R::stored(TypeParam::everyField());
+    EXPECT_EQ((QStringList{g.id, g.date, g.firstNick, g.blackId, g.blackNick, g.result}),
+              (QStringList{"id", "date", "first", "blackId", "black", "result"}));
+    EXPECT_EQ(g.firstLevel, 11);
+    EXPECT_EQ(g.blackLevel, 12);
+    EXPECT_EQ(g.gameType, 2);
+    EXPECT_EQ(R::relayedTexts(TypeParam::everyRelayedField()),
+              (QStringList{"id", "date", "game", "first", "firstLevel", "black", "blackLevel", "result"}));
 }
 
 // The user list's name and columns (the first side before black); a page shows the first
@@ -190,7 +205,7 @@ TYPED_TEST_P(KQChessRecordListCase, Renders)
     EXPECT_TRUE(kqShotIfAsked(dlg, QString::fromLatin1(TypeParam::UserShot)));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(KQChessRecordListCase, OutcomeOfEachResultForEachSide,
+REGISTER_TYPED_TEST_SUITE_P(KQChessRecordListCase, OutcomeOfEachResultForEachSide, EachFieldReachesItsPlace,
                             APageShowsTheFirstSideAndADoubleClickAsksForTheRecord,
                             FirstPageOfAnotherUserReplacesTheRows, AnEmptyPageEndsPaging,
                             AnswersThatNeverComeGiveTheListBack, Renders);

@@ -1,21 +1,13 @@
 #pragma once
 // What the Chinese-chess contest game room decides beyond the rules both contest rooms
-// share (roomkit/contest/CKQCntGmRules.h): the result texts and animations, the memo lines
-// of move results and the title, made of what the game says here (red moves first).
+// share (roomkit/contest/CKQCntGmRules.h), made of what the game says here (red moves
+// first; a player with no move left has lost).
 #include "cchess/CKQCCDefine.h"
 #include "cchess/CKQCCQiPu.h"
 #include "roomkit/contest/CKQChessCntRules.h"
 
-struct KQCCCntGame
-{
-    using Record = TKQCCQiPu;
-    static constexpr QString TKQGOLangDic::*Caption = &TKQGOLangDic::ZRGM_RMTIT_CC;
-    static constexpr QString TKQGOLangDic::*FirstCap = &TKQGOLangDic::CAP_RED;
-    static constexpr qint32 FirstWinFlash = 3, FirstLossFlash = 6;
-    static constexpr KQChessCntMoveLine MoveLines[] = {{KQCC_MV_KINGTAKEN, &TKQGOLangDic::MSG_CHSKILLKING},
-                                                       {KQCC_MV_NOMOVE, &TKQGOLangDic::MSG_CHSKINGBEDD},
-                                                       {KQCC_MV_RULELOSS, &TKQGOLangDic::MSG_CHSOVRULE},
-                                                       {KQCC_MV_RULEDRAW, &TKQGOLangDic::MSG_CGMRULESEQ}};
-};
+inline constexpr KQChessCntGame KQCCCntGame = {
+    &TKQGOLangDic::ZRGM_RMTIT_CC, &TKQGOLangDic::CAP_RED, 3, 6,
+    KQChessCntMoveResults{KQCC_MV_KINGTAKEN, KQCC_MV_NOMOVE, std::nullopt, KQCC_MV_RULELOSS, KQCC_MV_RULEDRAW}};
 
-using KQCCCntRules = KQChessCntRulesOf<KQCCCntGame>;
+using KQCCCntRules = KQChessCntRulesOf<TKQCCQiPu, KQCCCntGame>;

@@ -1,6 +1,7 @@
 #pragma once
 // The Chinese-chess record review room (local room -202): the chess review room with the
-// record-study board manager and the Chinese-chess server record list of its own.
+// record-study board manager and the Chinese-chess server record list of its own; its menu
+// button has no action and stays disabled.
 #include "ccroom/records/CDlgCChsSvQPList.h"
 #include "ccroom/records/CKQCCQPStudyMng.h"
 #include "roomkit/records/CKQChessReviewRoom.h"
@@ -10,8 +11,4 @@ class TFMCCQPPc : public TKQChessReviewRoomOf<TKQCCQPStudyMng, TDlgCChsSvQPList>
     Q_OBJECT
 public:
     TFMCCQPPc(TKQRoomHost* host, IKQServerRecordRequests* requests, QWidget* parent = nullptr);
-
-protected:
-    // This room's menu button has no action: it stays disabled.
-    void do_Menu() override {}
 };

@@ -1,23 +1,14 @@
 #pragma once
 // What the chess contest game room decides beyond the rules both contest rooms share
-// (roomkit/contest/CKQCntGmRules.h): the result texts and animations, the memo lines of
-// move results (a stalemate among them) and the title, made of what the game says here
-// (white moves first).
+// (roomkit/contest/CKQCntGmRules.h), made of what the game says here (white moves first;
+// a stalemate has a memo line of its own).
 #include "chess/CKQICLogicDef.h"
 #include "chess/CKQICQiPu.h"
 #include "roomkit/contest/CKQChessCntRules.h"
 
-struct KQICCntGame
-{
-    using Record = TKQICQiPu;
-    static constexpr QString TKQGOLangDic::*Caption = &TKQGOLangDic::ZRGM_RMTIT_IC;
-    static constexpr QString TKQGOLangDic::*FirstCap = &TKQGOLangDic::CAP_WHITE;
-    static constexpr qint32 FirstWinFlash = 2, FirstLossFlash = 5;
-    static constexpr KQChessCntMoveLine MoveLines[] = {{KQIC_MV_KINGTAKEN, &TKQGOLangDic::MSG_CHSKILLKING},
-                                                       {KQIC_MV_CHECKMATE, &TKQGOLangDic::MSG_CHSKINGBEDD},
-                                                       {KQIC_MV_STALEMATE, &TKQGOLangDic::MSG_CHSBIHE},
-                                                       {KQIC_MV_VIOLATION, &TKQGOLangDic::MSG_CHSOVRULE},
-                                                       {KQIC_MV_TERMINAL, &TKQGOLangDic::MSG_CGMRULESEQ}};
-};
+inline constexpr KQChessCntGame KQICCntGame = {&TKQGOLangDic::ZRGM_RMTIT_IC, &TKQGOLangDic::CAP_WHITE, 2, 5,
+                                               KQChessCntMoveResults{KQIC_MV_KINGTAKEN, KQIC_MV_CHECKMATE,
+                                                                     KQIC_MV_STALEMATE, KQIC_MV_VIOLATION,
+                                                                     KQIC_MV_TERMINAL}};
 
-using KQICCntRules = KQChessCntRulesOf<KQICCntGame>;
+using KQICCntRules = KQChessCntRulesOf<TKQICQiPu, KQICCntGame>;

@@ -1,18 +1,14 @@
 #pragma once
 // The server record list and a user's record list of a chess game, over the game's
-// record rows R = TKQChessRecordRowsOf<G>. The game G is a struct of static members:
-//   Stored, Relayed        the list entries of a stored game and of a relayed game or broadcast;
-//   Record                 the game's record (the texts of a game type and of a result, and
-//                          the result for black);
-//   stored(s)              a stored game's fields;
-//   relayedTexts(r)        a relayed game's id (r's first column) and columns;
-//   levelText(level)       a player's level as the lists show it;
-//   FirstSide, GameName    the captions of the side that moves first and of the game;
-//   Names                  the lists' object names and the server list's search field.
+// record rows R = TKQChessRecordRowsOf<G>, G a constant KQChessRecordGame of the game: its
+// list entries, its record, the captions of its first side and of the game, the lists'
+// names and a player's level as the lists show it.
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/host/CKQRoomHost.h"
 #include "roomkit/records/CKQServerRecordsDlg.h"
 #include "roomkit/records/CKQUserRecordsDlg.h"
+
+#include <type_traits>
 
 // A stored game as both games' lists show it: the side that moves first (red, white),
 // black, the game type and the result.
@@ -44,51 +40,86 @@ public:
     virtual void dts_AppUserQPInfo(const QString& qpid) = 0;
 };
 
-// The rows of a game's record lists, without a window.
-template <class G>
-struct TKQChessRecordRowsOf : G
+// What a game's record lists take from it. S is the list entry of a stored game, R that of
+// a relayed game or broadcast; the two games' entries hold the same fields in the same
+// order, and the rows read them by place. Rec is the game's record (the texts of a game
+// type and of a result, and the result for black).
+template <class S, class R, class Rec>
+struct KQChessRecordGame
 {
-    static QString id(const typename G::Stored& s) { return G::stored(s).id; }
+    using Stored = S;
+    using Relayed = R;
+    using Record = Rec;
+    QString TKQGOLangDic::*firstSide; // the column of the side that moves first
+    QString TKQGOLangDic::*gameName;  // the server list's caption
+    KQChessRecordListNames names;
+    QString (*levelText)(int level);
+};
+
+// The rows of a game's record lists, without a window.
+template <const auto& G>
+struct TKQChessRecordRowsOf
+{
+    using Game = std::remove_cvref_t<decltype(G)>;
+    using Stored = typename Game::Stored;
+    using Relayed = typename Game::Relayed;
+    using Record = typename Game::Record;
+    static constexpr const KQChessRecordListNames& Names = G.names;
+
+    // A stored game's fields: id, date, the first side's user id (unused), nick and level,
+    // black's user id, nick and level, the game type, the result.
+    static KQChessStoredGame stored(const Stored& s)
+    {
+        const auto& [id, date, firstId, firstNick, firstLevel, blackId, blackNick, blackLevel, gameType, result] = s;
+        return {id, date, firstNick, firstLevel, blackId, blackNick, blackLevel, gameType, result};
+    }
+    // A relayed game's columns: id, date, game name, the first side, its level, black, its
+    // level, result (its diagram count is not shown).
+    static QStringList relayedTexts(const Relayed& r)
+    {
+        const auto& [id, date, gameName, firstName, firstLevel, blackName, blackLevel, result, diagrams] = r;
+        return {id, date, gameName, firstName, firstLevel, blackName, blackLevel, result};
+    }
+    static QString id(const Stored& s) { return stored(s).id; }
     // The texts of the columns after the empty first one: id, date, the first side, its
     // level, black, black's level, game type, result.
-    static QStringList texts(const typename G::Stored& s)
+    static QStringList texts(const Stored& s)
     {
-        using R = typename G::Record;
-        const KQChessStoredGame g = G::stored(s);
+        const KQChessStoredGame g = stored(s);
         return {g.id,
                 g.date,
                 g.firstNick,
-                G::levelText(g.firstLevel),
+                G.levelText(g.firstLevel),
                 g.blackNick,
-                G::levelText(g.blackLevel),
-                R::get_GMTypeString(g.gameType),
-                R::get_GameOverString(g.result)};
+                G.levelText(g.blackLevel),
+                Record::get_GMTypeString(g.gameType),
+                Record::get_GameOverString(g.result)};
     }
     // The outcome for usid: 1 usid won, 3 a draw, 2 otherwise (and for no user).
-    static int outcome(const QString& usid, const typename G::Stored& s)
+    static int outcome(const QString& usid, const Stored& s)
     {
-        const KQChessStoredGame g = G::stored(s);
-        return KQUserRecordRows::outcome(usid, g.blackId, G::Record::get_GMBKResultInteger(g.result));
+        const KQChessStoredGame g = stored(s);
+        return KQUserRecordRows::outcome(usid, g.blackId, Record::get_GMBKResultInteger(g.result));
     }
     // The column captions of the stored lists (after the empty first one), and of the
     // relayed-game and broadcast lists.
     static QStringList storedHeads(const TKQGOLangDic& L)
     {
-        const QString& first = L.*G::FirstSide;
+        const QString& first = L.*G.firstSide;
         return {L.CAP_SGFID,  L.CAP_SGFDATE, first,         L.USER_LEVEL,
                 L.GAME_BLACK, L.USER_LEVEL,  L.CAP_SGFTYPE, L.CAP_SGFRESULT};
     }
     static QStringList relayedHeads(const TKQGOLangDic& L)
     {
-        const QString& first = L.*G::FirstSide;
+        const QString& first = L.*G.firstSide;
         return {L.CAP_SGFID,  L.CAP_SGFDATE, L.VRGM_NAME,  first,
                 L.USER_LEVEL, L.GAME_BLACK,  L.USER_LEVEL, L.CAP_SGFRESULT};
     }
     // The server list's caption, columns and search field.
     static TKQServerRecordsDlg::Texts serverTexts(const TKQGOLangDic& L)
     {
-        return {QStringLiteral("  \u25c6  ") + L.*G::GameName + QStringLiteral("  \u25c6    ") + L.CAP_SRVSGF,
-                storedHeads(L), relayedHeads(L), QLatin1String(G::Names.searchEdit)};
+        return {QStringLiteral("  \u25c6  ") + L.*G.gameName + QStringLiteral("  \u25c6    ") + L.CAP_SRVSGF,
+                storedHeads(L), relayedHeads(L), QLatin1String(Names.searchEdit)};
     }
 };
 

@@ -151,8 +151,8 @@ protected:
     virtual void board_Relayout() = 0;
     virtual void board_Coord() = 0;
     virtual void board_Flip() = 0;
-    // The menu button's click.
-    virtual void do_Menu() = 0;
+    // The menu button's click; a room whose button has no action leaves it disabled.
+    virtual void do_Menu() {}
     // After an attempt to load a record (not a cancelled one): the buttons that follow it.
     virtual void after_LoadAttempt(bool ok, bool fromServer);
 
