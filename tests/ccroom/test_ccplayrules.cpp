@@ -239,9 +239,9 @@ TEST(CCPlayRules, DrawOffersRuleLinesAndTitle)
     TKQGOLangDic lang{TKQIniFile::fromText(QString())};
     lang.MSG_GMRMSTDOFF = QStringLiteral("%1% offers, %2% left");
     lang.MSG_GMRMSTDOFFOVF = QStringLiteral("no more");
-    EXPECT_EQ(KQCCPlayRules::drawOfferText(lang, 1), QStringLiteral("3 offers, 2 left"));
-    EXPECT_EQ(KQCCPlayRules::drawOfferText(lang, 2), QStringLiteral("3 offers, 1 left"));
-    EXPECT_EQ(KQCCPlayRules::drawOfferText(lang, 3), QStringLiteral("no more"));
+    EXPECT_EQ(KQPlayRoomRules::drawOfferText(lang, 1), QStringLiteral("3 offers, 2 left"));
+    EXPECT_EQ(KQPlayRoomRules::drawOfferText(lang, 2), QStringLiteral("3 offers, 1 left"));
+    EXPECT_EQ(KQPlayRoomRules::drawOfferText(lang, 3), QStringLiteral("no more"));
 
     lang.GAME_TPCONT = QStringLiteral("Ranked");
     lang.GAME_TPFDSP = QStringLiteral("Friendly");
@@ -250,20 +250,20 @@ TEST(CCPlayRules, DrawOffersRuleLinesAndTitle)
     lang.GAME_COUNTCAP = QStringLiteral(" times");
     TKQCChsGameRuleInfo r = rule(10, 60, 30);
     r.game_type = 2;
-    const QStringList lines = KQCCPlayRules::ruleInfoLines(lang, r);
+    const QStringList lines = KQPlayRoomRules::ruleInfoLines(lang, r);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("  Friendly"));
     EXPECT_EQ(lines[2], QStringLiteral("  No take-backs"));
     r.regt_count = 2;
-    EXPECT_EQ(KQCCPlayRules::ruleInfoLines(lang, r)[2], QStringLiteral("  Take-backs: 2 times"));
+    EXPECT_EQ(KQPlayRoomRules::ruleInfoLines(lang, r)[2], QStringLiteral("  Take-backs: 2 times"));
     r.game_type = 1;
-    EXPECT_EQ(KQCCPlayRules::ruleInfoLines(lang, r)[0], QStringLiteral("  Ranked"));
+    EXPECT_EQ(KQPlayRoomRules::ruleInfoLines(lang, r)[0], QStringLiteral("  Ranked"));
     lang.GAME_TIMEBASE = QStringLiteral("Main time");
     lang.GAME_ONESTEPTIME = QStringLiteral("Time per move");
     lang.GAME_TIMESECST = QStringLiteral("Byo-yomi seconds");
     lang.GAME_TIMEMINS = QStringLiteral("min");
     lang.GAME_TIMESECS = QStringLiteral("s");
-    EXPECT_EQ(KQCCPlayRules::ruleInfoLines(lang, r)[1],
+    EXPECT_EQ(KQPlayRoomRules::ruleInfoLines(lang, r)[1],
               QStringLiteral("  Main time: 10 min; Time per move: 60 s; Byo-yomi seconds: 30 s"));
     lang.GAME_RED = QStringLiteral("Red");
     lang.GAME_BLACK = QStringLiteral("Black");
@@ -294,20 +294,20 @@ TEST(CCPlayRules, DrawOffersRuleLinesAndTitle)
 TEST(CCPlayRules, ColoursOrderAndLayout)
 {
     // Own return: red when exactly one of "owner plays black" and "local is owner".
-    EXPECT_EQ(KQCCPlayRules::returnColour(false, true), 1);
-    EXPECT_EQ(KQCCPlayRules::returnColour(true, true), 2);
-    EXPECT_EQ(KQCCPlayRules::returnColour(true, false), 1);
-    EXPECT_EQ(KQCCPlayRules::returnColour(false, false), 2);
+    EXPECT_EQ(KQPlayRoomRules::returnColour(false, true), 1);
+    EXPECT_EQ(KQPlayRoomRules::returnColour(true, true), 2);
+    EXPECT_EQ(KQPlayRoomRules::returnColour(true, false), 1);
+    EXPECT_EQ(KQPlayRoomRules::returnColour(false, false), 2);
     // The heartbeat's side by user id: two users may share a nickname.
-    EXPECT_EQ(KQCCPlayRules::heartbeatColour(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")), 1);
-    EXPECT_EQ(KQCCPlayRules::heartbeatColour(QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b")), 2);
-    EXPECT_EQ(KQCCPlayRules::heartbeatColour(QStringLiteral("w"), QStringLiteral("a"), QStringLiteral("b")), 0);
-    EXPECT_EQ(KQCCPlayRules::heartbeatColour(QString(), QString(), QString()), 0);
+    EXPECT_EQ(KQPlayRoomRules::heartbeatColour(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")), 1);
+    EXPECT_EQ(KQPlayRoomRules::heartbeatColour(QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b")), 2);
+    EXPECT_EQ(KQPlayRoomRules::heartbeatColour(QStringLiteral("w"), QStringLiteral("a"), QStringLiteral("b")), 0);
+    EXPECT_EQ(KQPlayRoomRules::heartbeatColour(QString(), QString(), QString()), 0);
 
     const QStringList ids = {"w1", "chal", "w2", "me", "own"};
-    EXPECT_EQ(KQCCPlayRules::playerOrder(ids, "me", "own", "chal"), (QStringList{"own", "chal", "me", "w1", "w2"}));
-    EXPECT_EQ(KQCCPlayRules::playerOrder(ids, "own", "own", "chal"), (QStringList{"own", "chal", "w1", "w2", "me"}));
-    EXPECT_EQ(KQCCPlayRules::playerOrder({"a", "b"}, "b", "", ""), (QStringList{"b", "a"}));
+    EXPECT_EQ(KQPlayRoomRules::playerOrder(ids, "me", "own", "chal"), (QStringList{"own", "chal", "me", "w1", "w2"}));
+    EXPECT_EQ(KQPlayRoomRules::playerOrder(ids, "own", "own", "chal"), (QStringList{"own", "chal", "w1", "w2", "me"}));
+    EXPECT_EQ(KQPlayRoomRules::playerOrder({"a", "b"}, "b", "", ""), (QStringList{"b", "a"}));
 
     EXPECT_EQ(KQCCPlayRules::gameOverLine(QStringLiteral("ST"), 6, QStringLiteral("repeat")).endsWith(" ( repeat )"),
               true);
@@ -316,9 +316,9 @@ TEST(CCPlayRules, ColoursOrderAndLayout)
     EXPECT_TRUE(KQCCPlayRules::showsRulePrompt(6, QStringLiteral("x")));
     EXPECT_FALSE(KQCCPlayRules::showsRulePrompt(9, QString()));
 
-    EXPECT_EQ(KQCCPlayRules::panelLayout(500, 400).columnWidth, 114); // (500 - 112 - 382) / 3 + 112
-    EXPECT_EQ(KQCCPlayRules::panelLayout(400, 400).columnWidth, 112);
-    EXPECT_FALSE(KQCCPlayRules::panelLayout(400, 400).rightAligned);
-    EXPECT_EQ(KQCCPlayRules::panelLayout(900, 600).columnWidth, (900 - 112 - 562) / 3 + 112);
-    EXPECT_TRUE(KQCCPlayRules::panelLayout(900, 600).rightAligned);
+    EXPECT_EQ(KQPlayRoomRules::panelLayout(500, 400).columnWidth, 114); // (500 - 112 - 382) / 3 + 112
+    EXPECT_EQ(KQPlayRoomRules::panelLayout(400, 400).columnWidth, 112);
+    EXPECT_FALSE(KQPlayRoomRules::panelLayout(400, 400).rightAligned);
+    EXPECT_EQ(KQPlayRoomRules::panelLayout(900, 600).columnWidth, (900 - 112 - 562) / 3 + 112);
+    EXPECT_TRUE(KQPlayRoomRules::panelLayout(900, 600).rightAligned);
 }

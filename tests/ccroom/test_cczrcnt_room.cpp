@@ -46,8 +46,9 @@ struct Services : TKQCntRoomServicesStandIn<IKQCCZRCntRoomServices>
     Services() : TKQCntRoomServicesStandIn(QStringLiteral("Spring cup, round 1")) {}
     QStringList steps;
     void show_StudyDlg(const TKQCCQiPu&, qint32, qint32, bool, qint32) override { studying = true; }
-    void study_Step(const QPoint& s, const QPoint& d) override
+    void study_Step(const CSCCMovPs& mv) override
     {
+        const QPoint &s = mv.src_pos, &d = mv.dst_pos;
         steps << QStringLiteral("%1,%2-%3,%4").arg(s.x()).arg(s.y()).arg(d.x()).arg(d.y());
     }
     void save_Record(const TKQCCQiPu&) override { ++saved; }

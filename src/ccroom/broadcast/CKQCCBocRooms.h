@@ -2,18 +2,15 @@
 // The two Chinese-chess broadcast rooms on the room kit's chess broadcast rooms: the
 // game's boards, texts, records and requests.
 #include "ccroom/broadcast/CKQCCBocBoards.h"
+#include "roomkit/boards/CKQCCGame.h"
 #include "roomkit/broadcast/CKQChessBocRooms.h"
 
 // What the Chinese-chess rooms take from the game.
-struct KQCCBoc
+struct KQCCBoc : KQCCGame
 {
-    using Move = CSCCMovPs;
-    using MoveList = TKQCCMovPsList;
-    using MarkList = TKQCCMarkList;
     using Small = TKQCCSmallBDMng;
     using Commentator = TKQCCVRGmBocMng;
     using Audience = TKQCCVRGmBocLkOnMng;
-    static constexpr qint32 Chess = TKQGoFrameInterface::ChessChinese;
     // Skin A, the chat's own font, the bottom left as it is, the commentator beside the
     // follow button.
     static constexpr TKQChessBocLook look{};
@@ -42,16 +39,6 @@ struct KQCCBoc
 
 using TKQCCBocRoomBase = TKQChessBocGameRoom<KQCCBoc>;
 
-class TFmCCVRBocRm : public TKQChessBocCommentatorRoom<KQCCBoc>
-{
-    Q_OBJECT
-public:
-    using TKQChessBocCommentatorRoom::TKQChessBocCommentatorRoom;
-};
-
-class TFmCCVRBocLKOnRm : public TKQChessBocAudienceRoom<KQCCBoc>
-{
-    Q_OBJECT
-public:
-    using TKQChessBocAudienceRoom::TKQChessBocAudienceRoom;
-};
+// The commentator's and the audience rooms.
+using TFmCCVRBocRm = TKQChessBocCommentatorRoom<KQCCBoc>;
+using TFmCCVRBocLKOnRm = TKQChessBocAudienceRoom<KQCCBoc>;

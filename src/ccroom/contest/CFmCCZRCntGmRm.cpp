@@ -23,7 +23,10 @@ const TKQCntGmKind kChineseChess{TKQGoFrameInterface::ChessChinese,
                                  &TKQGoUserInfo::usScore_CC,
                                  &TKQGoUserInfo::us_cchs_wins,
                                  &TKQGoUserInfo::us_cchs_fails,
-                                 &TKQGoUserInfo::getUserCCHSLevelString};
+                                 &TKQGoUserInfo::getUserCCHSLevelString,
+                                 {KQTrs::TSAct_ZRCtGmGoStn_CC, KQTrs::TSAct_ZRCtGmAppStdOff_CC,
+                                  KQTrs::TSAct_ZRCtGmAgreStdOff_CC, KQTrs::TSAct_ZRCtGmTmOFlow_CC,
+                                  KQTrs::TSAct_ZRCtGmSurnd_CC}};
 QString n(qint32 v)
 {
     return QString::number(v);
@@ -34,10 +37,6 @@ const TKQCntGmKind& KQCCCnt::kind()
 {
     return kChineseChess;
 }
-
-const KQTrs KQCCCnt::trs[] = {KQTrs::TSAct_ZRCtGmGoStn_CC, KQTrs::TSAct_ZRCtGmAppStdOff_CC,
-                              KQTrs::TSAct_ZRCtGmAgreStdOff_CC, KQTrs::TSAct_ZRCtGmTmOFlow_CC,
-                              KQTrs::TSAct_ZRCtGmSurnd_CC};
 
 std::optional<KQTrs> KQCCCnt::verdictOf(qint32 result, bool)
 {

@@ -13,28 +13,15 @@
 class IKQSendPort;
 
 // The room's services with the Chinese-chess record and study window.
-class IKQCCZRCntRoomServices : public virtual IKQCntGmRoomServices
-{
-public:
-    // The study window: opened on a record copy at a move; a further move of it.
-    virtual void show_StudyDlg(const TKQCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm, qint32 stindex) = 0;
-    virtual void study_Step(const QPoint& src, const QPoint& dst) = 0;
-    // A player's record of a finished game.
-    virtual void save_Record(const TKQCCQiPu& record) = 0;
-};
+class IKQCCZRCntRoomServices : public IKQChessCntRoomServicesOf<TKQCCQiPu, CSCCMovPs>
+{};
 
 // What the Chinese-chess contest room takes from the game.
-struct KQCCCnt
+struct KQCCCnt : KQCCGame
 {
     using Board = TKQCCZRCntGmMng;
-    using Record = TKQCCQiPu;
-    using Move = CSCCMovPs;
-    using MoveList = TKQCCMovPsList;
-    using Rule = TKQCChsGameRuleInfo;
-    using Services = IKQCCZRCntRoomServices;
 
     static const TKQCntGmKind& kind();
-    static const KQTrs trs[];
     // The result texts and animations, the memo lines and the title.
     using Rules = KQCCCntRules;
     static std::optional<KQTrs> verdictOf(qint32 result, bool rulesDraw);
@@ -43,7 +30,6 @@ struct KQCCCnt
     static bool noticeAfter(qint32 result);
     static QString ruleNotice(const Board& b);
     static QString ruleResult(const Board& b);
-    static void studyStep(Services& s, const Move& mv) { s.study_Step(mv.src_pos, mv.dst_pos); }
 };
 
 class TFmCCZRCntGmRm : public TKQChessCntGmRoomOf<KQCCCnt>

@@ -3,27 +3,18 @@
 // moves and the board's side of browsing; the part, turn, view and buttons are those of
 // every contest board (TKQCntGmBoard; red moves first: part 1 red, 2 black). The local
 // player's legal moves go to the room (onSelfMove), which sends them.
-#include "cchess/CKQCCQiPu.h"
-#include "roomkit/boards/CKQCCShowManager.h"
+#include "roomkit/boards/CKQCCGame.h"
 #include "roomkit/contest/CKQChessCntBoardOf.h"
 
 #include <functional>
 #include <memory>
 
 // What the Chinese-chess contest board takes from the game.
-struct KQCCCntBoard
+struct KQCCCntBoard : KQCCGame
 {
-    using Show = TKQCCShowManagerInterface;
-    using Record = TKQCCQiPu;
-    using Move = CSCCMovPs;
-    using MoveList = TKQCCMovPsList;
-    using Rule = TKQCChsGameRuleInfo;
     static inline const QPoint NoPos = KQCC_NOPOS();
     // The contest's rule: game type 10, no take-backs.
     static void contestRule(Rule& target, const Rule& rule);
-    static void setFirstDown(Show& b, bool on) { b.set_IsRedDown(on); }
-    static bool firstDown(const Show& b) { return b.get_IsRedDown(); }
-    static void sounds(Show& b, bool on) { b.set_IsPlaySound(on); }
     static void first(Record& r, const QString& name, const QString& level)
     {
         r.game_red = name;

@@ -1,5 +1,7 @@
 #include "ccroom/play/CKQCCGMPlayMng.h"
 
+#include "ccroom/play/CKQCCPlayRules.h"
+
 TKQCCGMPlayMng::TKQCCGMPlayMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQChessPlayMngOf(Owner, resmix)
 {
     if (TKQCCPaintView* v = paint_ctrl->view()) {
@@ -72,4 +74,10 @@ void TKQCCGMPlayMng::ShowCtrl_MouseDown(Qt::MouseButton button, int x, int y)
     const QPoint b = picked_BoardPoint(button, x, y);
     if (b != KQCC_NOPOS())
         click_Board(b);
+}
+
+QString TKQCCGMPlayMng::gameOverLine(const QString& result) const
+{
+    const TKQCCMovPsList& h = the_board.play_history.stone_movs;
+    return KQCCPlayRules::gameOverLine(result, qint32(h.size()), h.isEmpty() ? QString() : h.last().mv_rule_rst);
 }

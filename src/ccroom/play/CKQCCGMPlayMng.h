@@ -8,28 +8,16 @@
 // 5 review, 6 review study. The room drives the modes and sends the game's moves; the
 // manager turns clicks into selections, moves and marks and hands the user's own moves
 // back to the room (onSelfMove); review study moves and marks go out through sendTrs.
-#include "cchess/CKQCCQiPu.h"
-#include "protocol/CKQTrsIds.h"
+#include "roomkit/boards/CKQCCGame.h"
 #include "roomkit/play/CKQChessPlayMngOf.h"
-#include "roomkit/boards/CKQCCShowManager.h"
 
 #include <QStringList>
 #include <functional>
 
 // What the Chinese-chess play board takes from the game.
-struct KQCCPlayBoard
+struct KQCCPlayBoard : KQCCGame
 {
-    using Show = TKQCCShowManagerInterface;
-    using Record = TKQCCQiPu;
-    using Rule = TKQCChsGameRuleInfo;
-    using MoveList = TKQCCMovPsList;
-    using MarkList = TKQCCMarkList;
-    static constexpr qint32 First = KQCC_COL_RED;
-    static constexpr qint32 Second = KQCC_COL_BLACK;
-    static void setFirstDown(Show& b, bool on) { b.set_IsRedDown(on); }
-    static bool isFirstDown(const Show& b) { return b.get_IsRedDown(); }
-    static constexpr KQTrs MarkTrs = KQTrs::TSAct_CCHSFPAddMark;
-    static constexpr KQTrs StudyMoveTrs = KQTrs::TSAct_CCHSFPMvStone;
+    // A study move is its points alone.
     static QStringList studyMoveCode(const CSCCMovPs&) { return {}; }
 };
 
@@ -44,6 +32,9 @@ public:
                        const TKQCCMovPsList* strec) override;
     qint32 rec_GoStone(const QPoint& srcpt, const QPoint& dstpt);
     bool self_IsRed() const { return self_color == KQCC_COL_RED; }
+    // The result line of a game over: the result text, with the last move's rule verdict
+    // from the sixth move on.
+    QString gameOverLine(const QString& result) const;
 
     // Review: a study move the server relays.
     void dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt) { dofp_recMove(CSCCMovPs(srcpt, dstpt)); }

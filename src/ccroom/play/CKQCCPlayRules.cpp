@@ -7,14 +7,14 @@
 
 #include <QSet>
 
-namespace KQCCPlayRules {
+using namespace KQPlayRoomRules;
 
-QString verdictResult(qint32 resid)
+QString KQCCPlayRules::verdictResult(qint32 resid)
 {
     return resid == 3 ? QStringLiteral("SJT") : resid == 1 ? QStringLiteral("RJ-") : QStringLiteral("RJ+");
 }
 
-qint32 get_GmOverFlashID(const QString& result, qint32 localColour)
+qint32 KQCCPlayRules::get_GmOverFlashID(const QString& result, qint32 localColour)
 {
     const QString r = result.toUpper();
     if (r == QLatin1String("NOUSE"))
@@ -28,7 +28,7 @@ qint32 get_GmOverFlashID(const QString& result, qint32 localColour)
     return localColour == 1 ? 6 : 1;
 }
 
-QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in)
+QString KQCCPlayRules::frameTitle(const TKQGOLangDic& lang, const TitleInputs& in)
 {
     const QString gap = QStringLiteral("   ");
     // "8 room, Xiangqi game", as the Go rooms' titles read.
@@ -45,19 +45,19 @@ QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in)
     return t;
 }
 
-QString startText(const TKQGOLangDic& lang, qint32 owncolour)
+QString KQCCPlayRules::startText(const TKQGOLangDic& lang, qint32 owncolour)
 {
     // Red moves first.
     return (owncolour == 1 ? lang.GAME_RED : lang.GAME_BLACK) + QStringLiteral(", ") +
            (owncolour == 1 ? lang.GAME_READYGO : lang.GAME_READYOTHERGO);
 }
 
-QString nameLabel(const QString& nick, qint32 level)
+QString KQCCPlayRules::nameLabel(const QString& nick, qint32 level)
 {
     return nick + QStringLiteral(" ( ") + TKQGoUserInfo::getUserCCHSLevelString(level) + QStringLiteral(" )");
 }
 
-QString gameOverLine(const QString& result, qint32 moves, const QString& lastRuleText)
+QString KQCCPlayRules::gameOverLine(const QString& result, qint32 moves, const QString& lastRuleText)
 {
     QString line = TKQCCQiPu::get_GameOverString(result);
     if (moves >= 6 && !lastRuleText.isEmpty())
@@ -65,14 +65,12 @@ QString gameOverLine(const QString& result, qint32 moves, const QString& lastRul
     return line;
 }
 
-bool showsRulePrompt(qint32 moves, const QString& prompt)
+bool KQCCPlayRules::showsRulePrompt(qint32 moves, const QString& prompt)
 {
     return moves >= 6 && !prompt.isEmpty();
 }
 
-QString timeOutResult(const QString& usid, const QString& redId)
+QString KQCCPlayRules::timeOutResult(const QString& usid, const QString& redId)
 {
     return usid == redId ? QStringLiteral("RT-") : QStringLiteral("RT+");
 }
-
-} // namespace KQCCPlayRules

@@ -18,40 +18,38 @@ using TKQCCPlayClocks = TKQPlayClocks;
 using KQCCUserFigures = KQChessUserFiguresOf<&TKQGoUserInfo::us_cchs_level, &TKQGoUserInfo::us_cchs_wins,
                                              &TKQGoUserInfo::us_cchs_fails, &TKQGoUserInfo::getUserCCHSLevelString>;
 
-namespace KQCCPlayRules {
-
-// The rules every play room shares (red is the first colour).
-using namespace KQPlayRoomRules;
-
-// The animation of a result, compared in upper case; localColour 0 for a watcher.
-// -1 for "NOUSE".
-qint32 get_GmOverFlashID(const QString& result, qint32 localColour);
-
-// The result of a manager's verdict on a game: 3 a draw ("SJT"), 1 black wins ("RJ-"),
-// any other red wins ("RJ+").
-QString verdictResult(qint32 resid);
-
-// The time-out result of the player `usid`: "RT-" when red ran out of time, else "RT+".
-QString timeOutResult(const QString& usid, const QString& redId);
-
-// The tab and window title.
-using TitleInputs = KQPlayRoomRules::ChessTitleInputs;
-QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in);
-
-// The game-start line: the own colour and who moves first.
-QString startText(const TKQGOLangDic& lang, qint32 owncolour);
-// A player's name label: nick ( level text ).
-QString nameLabel(const QString& nick, qint32 level);
-
-// The opponent's move may be played: the source holds a piece of colour 1 or 2.
-inline bool movable(qint32 srcColour)
+// The game's own rules, over the user's figures; those every play room shares (red is the
+// first colour) are KQPlayRoomRules's.
+struct KQCCPlayRules : KQCCUserFigures
 {
-    return srcColour == 1 || srcColour == 2;
-}
-// The result line of a game over: the result text, and " ( rule text )" when the
-// history holds at least 6 moves and the last move carries a rule verdict text.
-QString gameOverLine(const QString& result, qint32 moves, const QString& lastRuleText);
-// The rule prompt of the opponent's last move is shown from the sixth move on.
-bool showsRulePrompt(qint32 moves, const QString& prompt);
+    // The clock runs on while the user answers a take-back or a draw offer.
+    static constexpr bool ClockStopsWhileAsked = false;
 
-} // namespace KQCCPlayRules
+    // The animation of a result, compared in upper case; localColour 0 for a watcher.
+    // -1 for "NOUSE".
+    static qint32 get_GmOverFlashID(const QString& result, qint32 localColour);
+
+    // The result of a manager's verdict on a game: 3 a draw ("SJT"), 1 black wins ("RJ-"),
+    // any other red wins ("RJ+").
+    static QString verdictResult(qint32 resid);
+
+    // The time-out result of the player `usid`: "RT-" when red ran out of time, else "RT+".
+    static QString timeOutResult(const QString& usid, const QString& redId);
+
+    // The tab and window title.
+    using TitleInputs = KQPlayRoomRules::ChessTitleInputs;
+    static QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in);
+
+    // The game-start line: the own colour and who moves first.
+    static QString startText(const TKQGOLangDic& lang, qint32 owncolour);
+    // A player's name label: nick ( level text ).
+    static QString nameLabel(const QString& nick, qint32 level);
+
+    // The opponent's move may be played: the source holds a piece of colour 1 or 2.
+    static bool movable(qint32 srcColour) { return srcColour == 1 || srcColour == 2; }
+    // The result line of a game over: the result text, and " ( rule text )" when the
+    // history holds at least 6 moves and the last move carries a rule verdict text.
+    static QString gameOverLine(const QString& result, qint32 moves, const QString& lastRuleText);
+    // The rule prompt of the opponent's last move is shown from the sixth move on.
+    static bool showsRulePrompt(qint32 moves, const QString& prompt);
+};

@@ -64,12 +64,6 @@ TFrameCCHSPlayRoom::~TFrameCCHSPlayRoom() = default;
 
 // ---- the frame ----------------------------------------------------------------------
 
-void TFrameCCHSPlayRoom::set_StoneSoundAffect(bool isplay)
-{
-    IS_SDPLAY = isplay;
-    Mng_GamePlay->set_IsPlaySound(isplay);
-}
-
 // ---- users --------------------------------------------------------------------------
 
 void TFrameCCHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u)
@@ -147,14 +141,6 @@ void TFrameCCHSPlayRoom::show_RulePrompt()
         return;
     }
     add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(h.last().mv_rule_pmt)));
-}
-
-// ---- what the shared game flow asks of Chinese chess --------------------------------
-
-QString KQCCPlayRoomTraits::gameOverLine(const Mng& m, const QString& result)
-{
-    const TKQCCMovPsList& h = m.the_board.play_history.stone_movs;
-    return KQCCPlayRules::gameOverLine(result, qint32(h.size()), h.isEmpty() ? QString() : h.last().mv_rule_rst);
 }
 
 template class TKQChessPlayRoomOf<KQCCPlayRoomTraits>;

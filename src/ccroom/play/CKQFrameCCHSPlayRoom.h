@@ -13,43 +13,8 @@
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "roomkit/play/CKQChessPlayRoomOf.h"
 
-class QLabel;
-class QMenu;
-class QPushButton;
-class TKQGoUserInfo;
-
 // What the shared game flow needs of Chinese chess (red moves first).
-struct KQCCPlayRoomTraits : KQCCUserFigures
-{
-    using Mng = TKQCCGMPlayMng;
-    using Rule = TKQCChsGameRuleInfo;
-    using Moves = TKQCCMovPsList;
-    using QiPu = TKQCCQiPu;
-    static constexpr KQTrs RegApp = KQTrs::TKQAct_CChsGmRegApp;
-    static constexpr KQTrs RegRsp = KQTrs::TKQAct_CChsGmRegRsp;
-    static constexpr KQTrs StdOffApp = KQTrs::TKQAct_CChsGmStdOffApp;
-    static constexpr KQTrs StdOffRsp = KQTrs::TKQAct_CChsGmStdOffRsp;
-    static constexpr KQTrs Surrender = KQTrs::TKQAct_CChsGmSurrender;
-    static constexpr KQTrs TimeOut = KQTrs::TKQAct_CChsGmTIMEOVFLOW;
-    static constexpr bool ClockStopsWhileAsked = false;
-    static QString nameLabel(const QString& nick, qint32 level) { return KQCCPlayRules::nameLabel(nick, level); }
-    static QString startText(const TKQGOLangDic& lang, qint32 colour) { return KQCCPlayRules::startText(lang, colour); }
-    static qint32 flashOf(const QString& result, qint32 localColour)
-    {
-        return KQCCPlayRules::get_GmOverFlashID(result, localColour);
-    }
-    static QString timeOutResult(const QString& usid, const QString& redId)
-    {
-        return KQCCPlayRules::timeOutResult(usid, redId);
-    }
-    static QString frameTitle(const TKQGOLangDic& lang, const KQPlayRoomRules::ChessTitleInputs& in)
-    {
-        return KQCCPlayRules::frameTitle(lang, in);
-    }
-    static QString gameOverLine(const Mng& m, const QString& result);
-    static constexpr auto studyDialog = &KQCCStudyDialog;
-    static constexpr auto studyDialogIfAny = &KQCCStudyDialogIfAny;
-};
+using KQCCPlayRoomTraits = KQChessPlayRoomTraitsOf<TKQCCGMPlayMng, KQCCPlayRules, TDlgCChsQPStudy>;
 
 class TFrameCCHSPlayRoom : public TKQChessPlayRoomOf<KQCCPlayRoomTraits>
 {
@@ -57,10 +22,6 @@ class TFrameCCHSPlayRoom : public TKQChessPlayRoomOf<KQCCPlayRoomTraits>
 public:
     TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid);
     ~TFrameCCHSPlayRoom() override;
-
-    // ---- the frame ----
-    qint32 get_ChessType() const override { return ChessChinese; }
-    void set_StoneSoundAffect(bool isplay) override;
 
     // ---- the game ----
     void doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 rst);

@@ -3,18 +3,15 @@
 // boards (white at the bottom, moves with their promotion codes), texts, records (with
 // their PGN text) and requests.
 #include "icroom/broadcast/CKQICBocBoards.h"
+#include "roomkit/boards/CKQICGame.h"
 #include "roomkit/broadcast/CKQChessBocRooms.h"
 
 // What the chess rooms take from the game.
-struct KQICBoc
+struct KQICBoc : KQICGame
 {
-    using Move = KQIC_MOVPOS;
-    using MoveList = QList<KQIC_MOVPOS>;
-    using MarkList = QList<KQIC_MARK>;
     using Small = TKQICSmallBDMng;
     using Commentator = TKQICVRGmBocMng;
     using Audience = TKQICVRGmBocLkOnMng;
-    static constexpr qint32 Chess = TKQGoFrameInterface::ChessInternational;
     // Skin B, the big chat font, background 11 under the room buttons, the commentator
     // above the diagrams.
     static constexpr TKQChessBocLook look{
@@ -40,16 +37,6 @@ struct KQICBoc
     static QString moveText(const Move& mv) { return KQBocRules::moveText(mv.src_pos, mv.dst_pos, mv.pwn_chg); }
 };
 
-class TFmICVRBocRm : public TKQChessBocCommentatorRoom<KQICBoc>
-{
-    Q_OBJECT
-public:
-    using TKQChessBocCommentatorRoom::TKQChessBocCommentatorRoom;
-};
-
-class TFmICVRBocLKOnRm : public TKQChessBocAudienceRoom<KQICBoc>
-{
-    Q_OBJECT
-public:
-    using TKQChessBocAudienceRoom::TKQChessBocAudienceRoom;
-};
+// The commentator's and the audience rooms.
+using TFmICVRBocRm = TKQChessBocCommentatorRoom<KQICBoc>;
+using TFmICVRBocLKOnRm = TKQChessBocAudienceRoom<KQICBoc>;

@@ -25,7 +25,10 @@ const TKQCntGmKind kChess{TKQGoFrameInterface::ChessInternational,
                           &TKQGoUserInfo::usScore_IC,
                           &TKQGoUserInfo::us_ichs_wins,
                           &TKQGoUserInfo::us_ichs_fails,
-                          &TKQGoUserInfo::getUserICHSLevelString};
+                          &TKQGoUserInfo::getUserICHSLevelString,
+                          {KQTrs::TSAct_ZRCtGmGoStn_IC, KQTrs::TSAct_ZRCtGmAppStdOff_IC,
+                           KQTrs::TSAct_ZRCtGmAgreStdOff_IC, KQTrs::TSAct_ZRCtGmTmOFlow_IC,
+                           KQTrs::TSAct_ZRCtGmSurnd_IC}};
 QString n(qint32 v)
 {
     return QString::number(v);
@@ -36,10 +39,6 @@ const TKQCntGmKind& KQICCnt::kind()
 {
     return kChess;
 }
-
-const KQTrs KQICCnt::trs[] = {KQTrs::TSAct_ZRCtGmGoStn_IC, KQTrs::TSAct_ZRCtGmAppStdOff_IC,
-                              KQTrs::TSAct_ZRCtGmAgreStdOff_IC, KQTrs::TSAct_ZRCtGmTmOFlow_IC,
-                              KQTrs::TSAct_ZRCtGmSurnd_IC};
 
 std::optional<KQTrs> KQICCnt::verdictOf(qint32 result, bool rulesDraw)
 {

@@ -13,28 +13,15 @@
 class IKQSendPort;
 
 // The room's services with the chess record and study window.
-class IKQICZRCntRoomServices : public virtual IKQCntGmRoomServices
-{
-public:
-    // The study window: opened on a record copy at a move; a further move of it.
-    virtual void show_StudyDlg(const TKQICQiPu& record, qint32 rmid, qint32 qpnum, bool candgm, qint32 stindex) = 0;
-    virtual void study_Step(const KQIC_MOVPOS& move) = 0;
-    // A player's record of a finished game.
-    virtual void save_Record(const TKQICQiPu& record) = 0;
-};
+class IKQICZRCntRoomServices : public IKQChessCntRoomServicesOf<TKQICQiPu, KQIC_MOVPOS>
+{};
 
 // What the chess contest room takes from the game.
-struct KQICCnt
+struct KQICCnt : KQICGame
 {
     using Board = TKQICZRCntGmMng;
-    using Record = TKQICQiPu;
-    using Move = KQIC_MOVPOS;
-    using MoveList = QList<KQIC_MOVPOS>;
-    using Rule = TKQIChsGameRuleInfo;
-    using Services = IKQICZRCntRoomServices;
 
     static const TKQCntGmKind& kind();
-    static const KQTrs trs[];
     // The result texts and animations, the memo lines and the title.
     using Rules = KQICCntRules;
     // A draw the draw rules decided after the move asks for the draw verdict.
@@ -43,7 +30,6 @@ struct KQICCnt
     static bool noticeAfter(qint32) { return true; }
     static QString ruleNotice(const Board& b) { return b.is_SysRuleJd_Note() ? b.get_SysRuleJd_Str() : QString(); }
     static QString ruleResult(const Board& b) { return b.get_SysRuleJd_RstStr(); }
-    static void studyStep(Services& s, const Move& mv) { s.study_Step(mv); }
 };
 
 class TFmICZRCntGmRm : public TKQChessCntGmRoomOf<KQICCnt>

@@ -4,22 +4,15 @@
 // contest board (TKQCntGmBoard; white moves first: part 1 white, 2 black). The local
 // player's legal moves go to the room (onSelfMove), which sends them; a pawn that
 // reaches the last rank asks the room's promotion hook (choosePawnChange).
-#include "chess/CKQICQiPu.h"
-#include "chess/CKQIChsGameRuleInfo.h"
-#include "roomkit/boards/CKQICShowManager.h"
+#include "roomkit/boards/CKQICGame.h"
 #include "roomkit/contest/CKQChessCntBoardOf.h"
 
 #include <functional>
 #include <memory>
 
 // What the chess contest board takes from the game.
-struct KQICCntBoard
+struct KQICCntBoard : KQICGame
 {
-    using Show = TKQICShowManagerInterface;
-    using Record = TKQICQiPu;
-    using Move = KQIC_MOVPOS;
-    using MoveList = QList<KQIC_MOVPOS>;
-    using Rule = TKQIChsGameRuleInfo;
     static inline const QPoint NoPos{-1, -1};
     // The contest's rule: game type 10, no take-backs.
     static void contestRule(Rule& target, const Rule& rule)
@@ -27,9 +20,6 @@ struct KQICCntBoard
         target.set_Rule(&rule);
         Rule::set_Default_GMRule(&target);
     }
-    static void setFirstDown(Show& b, bool on) { b.set_IsWhiteDown(on); }
-    static bool firstDown(const Show& b) { return b.get_IsWhiteDown(); }
-    static void sounds(Show& b, bool on) { b.set_StoneSoundAffect(on); }
     static void first(Record& r, const QString& name, const QString& level)
     {
         r.game_white = name;

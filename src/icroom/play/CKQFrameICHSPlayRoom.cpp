@@ -57,12 +57,6 @@ TFrameICHSPlayRoom::~TFrameICHSPlayRoom() = default;
 
 // ---- the frame ----------------------------------------------------------------------
 
-void TFrameICHSPlayRoom::set_StoneSoundAffect(bool isplay)
-{
-    IS_SDPLAY = isplay;
-    Mng_GamePlay->set_StoneSoundAffect(isplay);
-}
-
 // ---- users --------------------------------------------------------------------------
 
 void TFrameICHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u)
@@ -167,13 +161,6 @@ void TFrameICHSPlayRoom::fp_NavTo(Nav nav, qint32 stdx)
     const qint32 before = m.Index_QPStep;
     if (m.doqp_goJump(stdx) && m.Index_QPStep < before)
         m.clear_AddMark();
-}
-
-// ---- what the shared game flow asks of chess -----------------------------------------
-
-QString KQICPlayRoomTraits::gameOverLine(const Mng& m, const QString& result)
-{
-    return KQICPlayRules::gameOverLine(result, m.get_SysRuleJd_RstStr());
 }
 
 template class TKQChessPlayRoomOf<KQICPlayRoomTraits>;

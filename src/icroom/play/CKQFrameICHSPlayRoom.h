@@ -13,43 +13,8 @@
 #include "icroom/records/CDlgIChsQPStudy.h"
 #include "roomkit/play/CKQChessPlayRoomOf.h"
 
-class QLabel;
-class QMenu;
-class QPushButton;
-class TKQGoUserInfo;
-
 // What the shared game flow needs of chess (white moves first).
-struct KQICPlayRoomTraits : KQICUserFigures
-{
-    using Mng = TKQICGMPlayMng;
-    using Rule = TKQIChsGameRuleInfo;
-    using Moves = QList<KQIC_MOVPOS>;
-    using QiPu = TKQICQiPu;
-    static constexpr KQTrs RegApp = KQTrs::TKQAct_IChsGmRegApp;
-    static constexpr KQTrs RegRsp = KQTrs::TKQAct_IChsGmRegRsp;
-    static constexpr KQTrs StdOffApp = KQTrs::TKQAct_IChsGmStdOffApp;
-    static constexpr KQTrs StdOffRsp = KQTrs::TKQAct_IChsGmStdOffRsp;
-    static constexpr KQTrs Surrender = KQTrs::TKQAct_IChsGmSurrender;
-    static constexpr KQTrs TimeOut = KQTrs::TKQAct_IChsGmTIMEOVFLOW;
-    static constexpr bool ClockStopsWhileAsked = true;
-    static QString nameLabel(const QString& nick, qint32 level) { return KQICPlayRules::nameLabel(nick, level); }
-    static QString startText(const TKQGOLangDic& lang, qint32 colour) { return KQICPlayRules::startText(lang, colour); }
-    static qint32 flashOf(const QString& result, qint32 localColour)
-    {
-        return KQICPlayRules::get_GmOverFlashID(result, localColour);
-    }
-    static QString timeOutResult(const QString& usid, const QString& whiteId)
-    {
-        return KQICPlayRules::timeOutResult(usid, whiteId);
-    }
-    static QString frameTitle(const TKQGOLangDic& lang, const KQPlayRoomRules::ChessTitleInputs& in)
-    {
-        return KQICPlayRules::frameTitle(lang, in);
-    }
-    static QString gameOverLine(const Mng& m, const QString& result);
-    static constexpr auto studyDialog = &KQICStudyDialog;
-    static constexpr auto studyDialogIfAny = &KQICStudyDialogIfAny;
-};
+using KQICPlayRoomTraits = KQChessPlayRoomTraitsOf<TKQICGMPlayMng, KQICPlayRules, TDlgIChsQPStudy>;
 
 class TFrameICHSPlayRoom : public TKQChessPlayRoomOf<KQICPlayRoomTraits>
 {
@@ -57,10 +22,6 @@ class TFrameICHSPlayRoom : public TKQChessPlayRoomOf<KQICPlayRoomTraits>
 public:
     TFrameICHSPlayRoom(QWidget* parent, qint32 rmid);
     ~TFrameICHSPlayRoom() override;
-
-    // ---- the frame ----
-    qint32 get_ChessType() const override { return ChessInternational; }
-    void set_StoneSoundAffect(bool isplay) override;
 
     // ---- the game ----
     void doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg, qint32 rst);

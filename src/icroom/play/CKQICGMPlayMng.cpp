@@ -1,5 +1,7 @@
 #include "icroom/play/CKQICGMPlayMng.h"
 
+#include "icroom/play/CKQICPlayRules.h"
+
 namespace {
 
 const QPoint kNone(-1, -1);
@@ -109,4 +111,9 @@ void TKQICGMPlayMng::ShowCtrl_MouseDown(Qt::MouseButton, int x, int y)
     if (!is_ICPosValid(p))
         return;
     click_Board(toBoard(p));
+}
+
+QString TKQICGMPlayMng::gameOverLine(const QString& result) const
+{
+    return KQICPlayRules::gameOverLine(result, get_SysRuleJd_RstStr());
 }

@@ -8,30 +8,16 @@
 // over, 5 review, 6 review study. The room drives the modes and sends the game's moves; the
 // manager turns clicks into selections, moves and marks and hands the user's own moves to
 // the room (onSelfMove); study moves and marks go out through sendTrs.
-#include "chess/CKQICQiPu.h"
-#include "chess/CKQIChsGameRuleInfo.h"
-#include "protocol/CKQTrsIds.h"
+#include "roomkit/boards/CKQICGame.h"
 #include "roomkit/play/CKQChessPlayMngOf.h"
-#include "roomkit/boards/CKQICShowManager.h"
 
 #include <QStringList>
 #include <functional>
 
 // What the chess play board takes from the game.
-struct KQICPlayBoard
+struct KQICPlayBoard : KQICGame
 {
-    using Show = TKQICShowManagerInterface;
-    using Record = TKQICQiPu;
-    using Rule = TKQIChsGameRuleInfo;
-    using MoveList = QList<KQIC_MOVPOS>;
-    using MarkList = QList<KQIC_MARK>;
-    static constexpr qint32 First = KQIC_WHITE;
-    static constexpr qint32 Second = KQIC_BLACK;
-    static void setFirstDown(Show& b, bool on) { b.set_IsWhiteDown(on); }
-    static bool isFirstDown(const Show& b) { return b.get_IsWhiteDown(); }
-    static constexpr KQTrs MarkTrs = KQTrs::TSAct_ICHSFPAddMark;
     // A study move carries its promotion code.
-    static constexpr KQTrs StudyMoveTrs = KQTrs::TSAct_ICHSFPMvStone;
     static QStringList studyMoveCode(const KQIC_MOVPOS& mv) { return {QString::number(mv.pwn_chg)}; }
 };
 
@@ -43,6 +29,9 @@ public:
     // Game.
     int rec_GoStone(const QPoint& srcpt, const QPoint& dstpt, int pwchg);
     bool self_IsWhite() const { return self_color == KQIC_WHITE; }
+    // The result line of a game over: the result text, with the draw rules' verdict when
+    // they decided the game.
+    QString gameOverLine(const QString& result) const;
     void ini_QPAllInfo(const TKQIChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc, const QString& gmwtnk,
                        const QString& gmwtlv, const QString& gmbknk, const QString& gmbklv, const QString& gmovrst,
                        const QList<KQIC_MOVPOS>* strec) override;

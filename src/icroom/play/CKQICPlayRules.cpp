@@ -7,9 +7,9 @@
 
 #include <QSet>
 
-namespace KQICPlayRules {
+using namespace KQPlayRoomRules;
 
-qint32 winnerOf(const QString& result)
+qint32 KQICPlayRules::winnerOf(const QString& result)
 {
     static const QSet<QString> draws = {QStringLiteral("ST"), QStringLiteral("SJT"), QStringLiteral("SEQ"),
                                         QStringLiteral("WH+"), QStringLiteral("WH-")};
@@ -27,7 +27,7 @@ qint32 winnerOf(const QString& result)
     return 0;
 }
 
-qint32 get_GmOverFlashID(const QString& result, qint32 localColour)
+qint32 KQICPlayRules::get_GmOverFlashID(const QString& result, qint32 localColour)
 {
     switch (winnerOf(result)) {
     case 3:
@@ -41,7 +41,7 @@ qint32 get_GmOverFlashID(const QString& result, qint32 localColour)
     }
 }
 
-QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in)
+QString KQICPlayRules::frameTitle(const TKQGOLangDic& lang, const TitleInputs& in)
 {
     const QString gap = QStringLiteral("   ");
     QString t = QString::number(in.roomId) + lang.USPOS_ROOMHD + QStringLiteral(", ") + lang.CAP_CPICHS_AB +
@@ -57,18 +57,18 @@ QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in)
     return t;
 }
 
-QString startText(const TKQGOLangDic& lang, qint32 owncolour)
+QString KQICPlayRules::startText(const TKQGOLangDic& lang, qint32 owncolour)
 {
     return (owncolour == 2 ? lang.GAME_BLACK : lang.GAME_WHITE) + QStringLiteral(", ") +
            (owncolour == 2 ? lang.GAME_READYOTHERGO : lang.GAME_READYGO);
 }
 
-QString nameLabel(const QString& nick, qint32 level)
+QString KQICPlayRules::nameLabel(const QString& nick, qint32 level)
 {
     return nick + QStringLiteral(" ( ") + TKQGoUserInfo::getUserICHSLevelString(level) + QStringLiteral(" )");
 }
 
-qint32 selfSide(bool playerRoom, const QString& ownId, const QString& whiteId, const QString& blackId)
+qint32 KQICPlayRules::selfSide(bool playerRoom, const QString& ownId, const QString& whiteId, const QString& blackId)
 {
     if (!playerRoom || ownId.isEmpty())
         return -1;
@@ -79,7 +79,7 @@ qint32 selfSide(bool playerRoom, const QString& ownId, const QString& whiteId, c
     return -1;
 }
 
-QString gameOverLine(const QString& result, const QString& ruleText)
+QString KQICPlayRules::gameOverLine(const QString& result, const QString& ruleText)
 {
     QString line = TKQICQiPu::get_GameOverString(result);
     if (!ruleText.isEmpty())
@@ -87,15 +87,13 @@ QString gameOverLine(const QString& result, const QString& ruleText)
     return line;
 }
 
-QString timeOutResult(const QString& usid, const QString& whiteId)
+QString KQICPlayRules::timeOutResult(const QString& usid, const QString& whiteId)
 {
     return usid == whiteId ? QStringLiteral("WT-") : QStringLiteral("WT+");
 }
 
-bool isTerminalMove(qint32 rst)
+bool KQICPlayRules::isTerminalMove(qint32 rst)
 {
     return rst == KQIC_MV_KINGTAKEN || rst == KQIC_MV_VIOLATION || rst == KQIC_MV_STALEMATE ||
            rst == KQIC_MV_CHECKMATE || rst == KQIC_MV_TERMINAL;
 }
-
-} // namespace KQICPlayRules

@@ -14,34 +14,35 @@ class TKQGOLangDic;
 using KQICUserFigures = KQChessUserFiguresOf<&TKQGoUserInfo::us_ichs_level, &TKQGoUserInfo::us_ichs_wins,
                                              &TKQGoUserInfo::us_ichs_fails, &TKQGoUserInfo::getUserICHSLevelString>;
 
-namespace KQICPlayRules {
+// The game's own rules, over the user's figures; those every play room shares (white is
+// the first colour) are KQPlayRoomRules's.
+struct KQICPlayRules : KQICUserFigures
+{
+    // The clock stops while the user answers a take-back or a draw offer.
+    static constexpr bool ClockStopsWhileAsked = true;
 
-// The rules every play room shares (white is the first colour).
-using namespace KQPlayRoomRules;
+    // Who won by a result code, compared in upper case: 1 white, 2 black, 3 drawn, 0 a
+    // void game ("NOUSE", "REVOKE") or a code this program does not know.
+    static qint32 winnerOf(const QString& result);
+    // The animation of a result; localColour 0 for a watcher. -1 (none) for a void game.
+    static qint32 get_GmOverFlashID(const QString& result, qint32 localColour);
 
-// Who won by a result code, compared in upper case: 1 white, 2 black, 3 drawn, 0 a
-// void game ("NOUSE", "REVOKE") or a code this program does not know.
-qint32 winnerOf(const QString& result);
-// The animation of a result; localColour 0 for a watcher. -1 (none) for a void game.
-qint32 get_GmOverFlashID(const QString& result, qint32 localColour);
+    // The tab and window title.
+    using TitleInputs = KQPlayRoomRules::ChessTitleInputs;
+    static QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in);
 
-// The tab and window title.
-using TitleInputs = KQPlayRoomRules::ChessTitleInputs;
-QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in);
-
-// The game-start line: the own colour and who moves first (white).
-QString startText(const TKQGOLangDic& lang, qint32 owncolour);
-// A player's name label: nick ( level text ).
-QString nameLabel(const QString& nick, qint32 level);
-// The local player's side, found by user id (never by nickname): 1 white, 2 black,
-// -1 a watcher or not a player.
-qint32 selfSide(bool playerRoom, const QString& ownId, const QString& whiteId, const QString& blackId);
-// The result line of a game over: the result text, and " ( rule text )" when the draw
-// rules decided the game.
-QString gameOverLine(const QString& result, const QString& ruleText);
-// The time-out result of the player `usid`.
-QString timeOutResult(const QString& usid, const QString& whiteId);
-// The move results after which the game waits for the server's game-over message.
-bool isTerminalMove(qint32 rst);
-
-} // namespace KQICPlayRules
+    // The game-start line: the own colour and who moves first (white).
+    static QString startText(const TKQGOLangDic& lang, qint32 owncolour);
+    // A player's name label: nick ( level text ).
+    static QString nameLabel(const QString& nick, qint32 level);
+    // The local player's side, found by user id (never by nickname): 1 white, 2 black,
+    // -1 a watcher or not a player.
+    static qint32 selfSide(bool playerRoom, const QString& ownId, const QString& whiteId, const QString& blackId);
+    // The result line of a game over: the result text, and " ( rule text )" when the draw
+    // rules decided the game.
+    static QString gameOverLine(const QString& result, const QString& ruleText);
+    // The time-out result of the player `usid`.
+    static QString timeOutResult(const QString& usid, const QString& whiteId);
+    // The move results after which the game waits for the server's game-over message.
+    static bool isTerminalMove(qint32 rst);
+};

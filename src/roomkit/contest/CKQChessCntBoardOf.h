@@ -2,7 +2,7 @@
 // The contest board of one chess game as far as both games are one, over its game's show
 // manager, G::Show, and a game G that names its parts: Record, Move, MoveList, Rule;
 // contestRule(target, rule) (the contest's rule made of the room's), setFirstDown(board,
-// on) and firstDown(board) (the first mover's side at the bottom), sounds(board, on),
+// on) and firstDown(board) (the first mover's side at the bottom), setSound(board, on),
 // first(record, name, level) (the first mover in the record's head), studyMoves(copy,
 // record, n) (the first n moves for the study window), shownMove(move) (a record move as
 // the viewer hands it out) and NoPos (no point selected).
@@ -149,7 +149,7 @@ public:
 
     void board_Coords() override { this->to_PaintBoardCod(); }
     void board_Layout() override { this->to_ResizeBdSize(); }
-    void board_Sounds(bool on) override { G::sounds(*this, on); }
+    void board_Sounds(bool on) override { G::setSound(*this, on); }
     void board_Wave(const QByteArray& wave) override
     {
         if (this->playWave)

@@ -1,14 +1,13 @@
 #pragma once
 // The contest game room of one chess game, over a game G that names its parts:
 //   Board (the contest board, made on the board panel), Record, Move, MoveList, Rule (the
-//   board's game rule), Services (the room's services with the game's study window);
-//   kind() (the room's controls and the users' fields of the game), trs (the room's
-//   transactions in the order of TKQCntGmRoom::Trs), Rules (the game's contest rules,
+//   board's game rule);
+//   kind() (the room's controls, the users' fields and the messages of the game), Rules
+//   (the game's contest rules,
 //   roomkit/contest/CKQChessCntRules.h: resultText, moveResultLine, overFlashId, title);
 //   verdictOf(result, rulesDraw) (the server's verdict a move result asks for),
 //   rulesDecidedDraw(board), noticeAfter(result) (whether a rule notice follows the move),
-//   ruleNotice(board), ruleResult(board); studyStep(services, move) (a move for the open
-//   study window).
+//   ruleNotice(board), ruleResult(board).
 // The room enters, starts and ends the board, writes the record's head and feeds the study
 // window; the game's room sends and takes the moves, whose fields differ between the games.
 #include "roomkit/contest/CKQCntGmRoom.h"
@@ -16,6 +15,18 @@
 #include "resources/CKQGOLangDic.h"
 
 #include <memory>
+
+// The room's services with the game's record and study window.
+template <class Record, class Move>
+class IKQChessCntRoomServicesOf : public virtual IKQCntGmRoomServices
+{
+public:
+    // The study window: opened on a record copy at a move; a further move of it.
+    virtual void show_StudyDlg(const Record& record, qint32 rmid, qint32 qpnum, bool candgm, qint32 stindex) = 0;
+    virtual void study_Step(const Move& move) = 0;
+    // A player's record of a finished game.
+    virtual void save_Record(const Record& record) = 0;
+};
 
 template <class G>
 class TKQChessCntGmRoomOf : public TKQCntGmRoom
@@ -25,7 +36,7 @@ public:
     using Record = typename G::Record;
     using Move = typename G::Move;
     using MoveList = typename G::MoveList;
-    using Services = typename G::Services;
+    using Services = IKQChessCntRoomServicesOf<Record, Move>;
 
     TKQChessCntGmRoomOf(qint32 roomid, IKQSendPort* port, Services* services, QWidget* parent)
         : TKQCntGmRoom(G::kind(), roomid, port, services, parent)
@@ -61,7 +72,6 @@ public:
     std::unique_ptr<Board> Mng_CntGm;
 
 protected:
-    KQTrs trs(Trs t) const override { return G::trs[static_cast<int>(t)]; }
     QString resultText(qint32 winner, const QString& resultCode) const override
     {
         return G::Rules::resultText(lang(), winner, resultCode);
@@ -96,7 +106,7 @@ protected:
         // Only the moves the watcher had not seen yet.
         const qint32 skip = qMax(0, seenBefore - Mng_CntGm->View.heldBackFrom());
         for (qint32 i = skip; i < unseen.size(); ++i)
-            G::studyStep(*m_services, unseen[i]);
+            m_services->study_Step(unseen[i]);
         Mng_CntGm->Manul_Chs.game_result = resultCode;
     }
     void study_StepLast() override
@@ -104,7 +114,7 @@ protected:
         bool ok = false;
         const Move mv = Mng_CntGm->get_LastStep(ok);
         if (ok)
-            G::studyStep(*m_services, mv);
+            m_services->study_Step(mv);
     }
     void save_Record() override { m_services->save_Record(Mng_CntGm->Manul_Chs); }
     void save_CutOffRecord(const QString& result) override

@@ -48,7 +48,7 @@ public:
     virtual void set_RuleNoticeInDialog(bool on) = 0;
 };
 
-// What differs between the games in the room's form and user list.
+// What differs between the games in the room's form, its user list and its messages.
 struct TKQCntGmKind
 {
     qint32 chessType = 0;
@@ -61,6 +61,8 @@ struct TKQCntGmKind
     qint32 TKQGoUserInfo::*wins;
     qint32 TKQGoUserInfo::*fails;
     QString (*levelText)(int level);
+    // The game's messages, in the order of TKQCntGmRoom::Trs.
+    KQTrs trs[5];
 };
 
 class TKQCntGmRoom : public TKQCntRoomBase
@@ -156,7 +158,7 @@ protected:
     void set_Board(TKQCntGmBoard* board);
 
     // ---- what the game brings ----
-    virtual KQTrs trs(Trs t) const = 0;
+    KQTrs trs(Trs t) const { return m_kind.trs[static_cast<int>(t)]; }
     virtual QString resultText(qint32 winner, const QString& resultCode) const = 0;
     virtual QString moveResultLine(qint32 result) const = 0;
     // The game-over animation (-1 none): selfColour 0 a watcher or manager, 1 the first

@@ -1,8 +1,8 @@
 #pragma once
 // The play room's board manager of one chess game as far as both games are one, over its
 // game's show manager G::Show and a game G that names Record, Rule, MoveList, MarkList,
-// First and Second (the colours), setFirstDown(board, on) and isFirstDown(board),
-// MarkTrs (a letter mark of the review), StudyMoveTrs and studyMoveCode(move) (the texts
+// First and Second (the colours), setFirstDown(board, on) and firstDown(board), codes
+// (KQChessTrs: the review's study move and letter mark) and studyMoveCode(move) (the texts
 // a study move adds after its points): the state the room reads (the user's colour and
 // turn, the pause, the record, the review's indices and letter marks), the pause, the
 // end, the review's steps through the record and its study line, and the clicks that
@@ -27,6 +27,7 @@ class TKQChessPlayMngOf : public G::Show, public KQChessPlayModes
     using Show = typename G::Show;
 
 public:
+    using Game = G;
     using Move = typename G::MoveList::value_type;
     using Show::Mng_Mode;
 
@@ -80,7 +81,7 @@ public:
     // The board turned over and drawn again.
     void to_TrsBoard()
     {
-        G::setFirstDown(*this, !G::isFirstDown(*this));
+        G::setFirstDown(*this, !G::firstDown(*this));
         to_ResizeBdSize();
     }
 
@@ -276,7 +277,7 @@ public:
         const QString letter(QChar('A' + int(Add_Marks.size())));
         show_Mark(QPoint(x, y), letter);
         if (Is_ChgDiscuss && sendTrs)
-            sendTrs(G::MarkTrs, {QString::number(this->Room_ID), letter, QString::number(x), QString::number(y)});
+            sendTrs(G::codes.mark, {QString::number(this->Room_ID), letter, QString::number(x), QString::number(y)});
     }
     // A mark the server relays (or a study line's mark on entry).
     void AddMark_ToBoard(qint32 x, qint32 y, const QString& adchr)
@@ -364,7 +365,7 @@ private:
         Game_Turn = false;
         if (Mng_Mode == ModeStudy) {
             if (sendTrs)
-                sendTrs(G::StudyMoveTrs,
+                sendTrs(G::codes.studyMove,
                         QStringList{QString::number(this->Room_ID), QString::number(from.x()),
                                     QString::number(from.y()), QString::number(to.x()), QString::number(to.y())} +
                             G::studyMoveCode(mv));

@@ -5,17 +5,15 @@
 // study window and the board diagrams. Each game's room derives from
 // TKQChessPlayRoomOf<Traits> and keeps its form, its moves and what its rules say alone.
 //
-// Traits brings:
-//   types  Mng (the board manager), Rule, Moves (a record's moves), QiPu (the record),
-//          StudyDlg (the study window);
-//   KQTrs  RegApp, RegRsp, StdOffApp, StdOffRsp, Surrender, TimeOut;
-//   bool   ClockStopsWhileAsked: the own clock stops while a take-back or draw question
-//          waits for the local answer;
-//   static functions level(user), wins(user), fails(user), levelText(level), nameLabel(nick, level),
-//          startText(lang, colour), flashOf(result, localColour),
-//          timeOutResult(usid, firstId), gameOverLine(mng, result),
-//          frameTitle(lang, titleInputs),
-//          studyDialog(parent), studyDialogIfAny() (functions or pointers to them).
+// Traits (KQChessPlayRoomTraitsOf, below) brings the game's facts (KQChessGameOf: Rule,
+// MoveList, Record, Chess, setSound, codes) and
+//   Mng       the board manager, with gameOverLine(result);
+//   Rules     the game's play rules: the user's figures (KQChessUserFiguresOf: level,
+//             wins, fails, levelText), nameLabel(nick, level), startText(lang, colour),
+//             get_GmOverFlashID(result, localColour), timeOutResult(usid, firstId),
+//             frameTitle(lang, titleInputs) and ClockStopsWhileAsked (the own clock stops
+//             while a take-back or draw question waits for the local answer);
+//   StudyDlg  the study window, with instance(parent) and instanceIfAny().
 // The members are defined in CKQChessPlayRoomOfImpl.h, which only the game's room
 // source includes (it instantiates the template once).
 #include "roomkit/play/CKQChessPlayRoom.h"
@@ -27,14 +25,24 @@
 
 class IKQMoneyDlgHost;
 
+// A game's traits: its board manager (whose game brings the facts), its play rules and its
+// study window.
+template <class MngT, class RulesT, class StudyDlgT>
+struct KQChessPlayRoomTraitsOf : MngT::Game, RulesT
+{
+    using Mng = MngT;
+    using Rules = RulesT;
+    using StudyDlg = StudyDlgT;
+};
+
 template <class Traits>
 class TKQChessPlayRoomOf : public TKQChessPlayRoom
 {
 public:
     using Mng = typename Traits::Mng;
     using Rule = typename Traits::Rule;
-    using Moves = typename Traits::Moves;
-    using QiPu = typename Traits::QiPu;
+    using Moves = typename Traits::MoveList;
+    using QiPu = typename Traits::Record;
 
     TKQChessPlayRoomOf(QWidget* parent, qint32 rmid, const ReviewTrs& trs);
     ~TKQChessPlayRoomOf() override;
@@ -50,7 +58,14 @@ public:
         t.fstLabel = this->Label_FstName->text();
         t.gameType = GM_RuleInfo.game_type;
         t.result = Mng_GamePlay->Manul_Chs.game_result;
-        return Traits::frameTitle(this->lang(), t);
+        return Traits::Rules::frameTitle(this->lang(), t);
+    }
+
+    qint32 get_ChessType() const override { return Traits::Chess; }
+    void set_StoneSoundAffect(bool isplay) override
+    {
+        IS_SDPLAY = isplay;
+        Traits::setSound(*Mng_GamePlay, isplay);
     }
 
     // ---- negotiation and start ----
@@ -153,7 +168,7 @@ protected:
             Mng_GamePlay->Game_Turn = false;
             this->Is_BlackTurn = mover == 1;
             if (is_NeedRfhStdyDlg())
-                refresh(*Traits::studyDialogIfAny());
+                refresh(*Traits::StudyDlg::instanceIfAny());
             next = mover == 1 ? 2 : 1;
         }
         this->show_Clock(mover, false);

@@ -72,7 +72,7 @@ void TKQChessPlayRoomOf<T>::wire_GameButtons()
     connect(Btn_Regret, &QPushButton::clicked, this, [this] {
         game_Pause();
         set_ButtonOpe();
-        sendRoom(T::RegApp);
+        sendRoom(T::codes.regApp);
     });
     connect(Btn_StandOff, &QPushButton::clicked, this, [this] {
         if (AppStdOff_Count >= KQPlayRoomRules::MaxDrawOffers) {
@@ -84,7 +84,7 @@ void TKQChessPlayRoomOf<T>::wire_GameButtons()
         if (!ask(lang().MSG_ASAPPSTDOFF))
             return;
         game_Pause();
-        sendRoom(T::StdOffApp);
+        sendRoom(T::codes.stdOffApp);
         ++AppStdOff_Count;
         set_ButtonOpe();
         add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(KQPlayRoomRules::drawOfferText(lang(), AppStdOff_Count))));
@@ -176,8 +176,8 @@ void TKQChessPlayRoomOf<T>::set_PlayerDisplay(const QString& fstnick, qint32 fst
     bk_nickname_show = bknick;
     gm_uslv_fst = fstlev;
     gm_uslv_bk = bklev;
-    KQSetPlainText(Label_FstName, T::nameLabel(fstnick, fstlev));
-    KQSetPlainText(Label_BlackName, T::nameLabel(bknick, bklev));
+    KQSetPlainText(Label_FstName, T::Rules::nameLabel(fstnick, fstlev));
+    KQSetPlainText(Label_BlackName, T::Rules::nameLabel(bknick, bklev));
 }
 
 template <class T>
@@ -222,7 +222,7 @@ void TKQChessPlayRoomOf<T>::set_GmStart()
     Is_CanDiscuss = false;
     Mng_GamePlay->GM_RuleInfo = GM_RuleInfo;
     show_GmInfoByRule(GM_RuleInfo);
-    add_GameInfo(T::startText(lang(), GM_RuleInfo.stone_col), true);
+    add_GameInfo(T::Rules::startText(lang(), GM_RuleInfo.stone_col), true);
     set_SelfColorShow();
     Is_InGaming = true;
     SFRM_TYPE = KQRoomKind::Play;
@@ -290,7 +290,7 @@ void TKQChessPlayRoomOf<T>::do_SelfTimeOut()
 {
     Mng_GamePlay->set_GmPause();
     Timer_Cal.stop();
-    sendRoom(T::TimeOut);
+    sendRoom(T::codes.timeOut);
 }
 
 template <class T>
@@ -310,17 +310,17 @@ template <class T>
 void TKQChessPlayRoomOf<T>::do_RecRegApp()
 {
     // The question stops the answering side's clock as the request stopped the asker's.
-    if constexpr (T::ClockStopsWhileAsked)
+    if constexpr (T::Rules::ClockStopsWhileAsked)
         Timer_Cal.stop();
     const bool yes = ask(lang().MSG_GOREGRET);
-    if constexpr (T::ClockStopsWhileAsked)
+    if constexpr (T::Rules::ClockStopsWhileAsked)
         if (Is_InGaming)
             Timer_Cal.start();
     if (yes && Mng_GamePlay->get_HisStoneMVCount() > 1) {
         Mng_GamePlay->goBack_OneStep();
         Mng_GamePlay->goBack_OneStep();
     }
-    sendTrs(T::RegRsp, {QString::number(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+    sendTrs(T::codes.regRsp, {QString::number(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
     set_ButtonOpe();
 }
 
@@ -355,21 +355,21 @@ void TKQChessPlayRoomOf<T>::do_RecRegRsp(bool isagree, const QString& usid)
         Mng_GamePlay->goBack_OneStep();
         Is_BlackTurn = Mng_GamePlay->get_HisStoneMVCount() % 2 == 1;
         if (is_NeedRfhStdyDlg())
-            T::studyDialogIfAny()->doRfsh_RegRet();
+            T::StudyDlg::instanceIfAny()->doRfsh_RegRet();
     }
 }
 
 template <class T>
 void TKQChessPlayRoomOf<T>::do_RecStdOffApp()
 {
-    if constexpr (T::ClockStopsWhileAsked)
+    if constexpr (T::Rules::ClockStopsWhileAsked)
         Timer_Cal.stop();
     const bool yes = ask(lang().MSG_APPSTDOFF);
     if (yes)
         game_Pause();
-    else if (T::ClockStopsWhileAsked && Is_InGaming)
+    else if (T::Rules::ClockStopsWhileAsked && Is_InGaming)
         Timer_Cal.start();
-    sendTrs(T::StdOffRsp, {QString::number(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+    sendTrs(T::codes.stdOffRsp, {QString::number(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
     // Agreed, the game waits for its end; refused, it goes on.
     set_ButtonOpe();
 }
@@ -403,7 +403,7 @@ template <class T>
 void TKQChessPlayRoomOf<T>::doself_Surrender()
 {
     game_Pause();
-    sendRoom(T::Surrender);
+    sendRoom(T::codes.surrender);
     Btn_ToLoss->setEnabled(false);
 }
 
@@ -412,7 +412,7 @@ void TKQChessPlayRoomOf<T>::doself_Surrender()
 template <class T>
 void TKQChessPlayRoomOf<T>::dotm_gmtmoverflow(const QString& usid, const QString&)
 {
-    do_RecGmOverRst(usid, T::timeOutResult(usid, gm_usid_fst));
+    do_RecGmOverRst(usid, T::Rules::timeOutResult(usid, gm_usid_fst));
 }
 
 template <class T>
@@ -463,10 +463,10 @@ void TKQChessPlayRoomOf<T>::do_RecGmOverRst(const QString&, const QString& resul
     Timer_HeatBeat.stop();
     discont_Stop();
     Mng_GamePlay->game_Over();
-    const QString line = T::gameOverLine(*Mng_GamePlay, result);
+    const QString line = Mng_GamePlay->gameOverLine(result);
     add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(line)));
     add_GameInfo(line, true);
-    const qint32 flash = T::flashOf(result, localColour());
+    const qint32 flash = T::Rules::get_GmOverFlashID(result, localColour());
     if (flash > 0)
         host().showDlg_Flash(flash);
     save_GmQiPu(Mng_GamePlay->Manul_Chs);
@@ -690,7 +690,7 @@ void TKQChessPlayRoomOf<T>::show_StudyDlg()
         qp.set_QiPuAttrInfo(&Mng_GamePlay->Manul_Chs);
     else
         save_GmQiPu(qp);
-    auto* dlg = T::studyDialog(window());
+    auto* dlg = T::StudyDlg::instance(window());
     dlg->ini_QUInfo(&qp, true);
     dlg->set_RoomNum(get_RoomNum());
     dlg->set_CanSdDgm(is_CanChatMsg);
@@ -702,7 +702,7 @@ void TKQChessPlayRoomOf<T>::show_StudyDlg()
 template <class T>
 bool TKQChessPlayRoomOf<T>::is_NeedRfhStdyDlg() const
 {
-    auto* dlg = T::studyDialogIfAny();
+    auto* dlg = T::StudyDlg::instanceIfAny();
     return dlg && dlg->isVisible() && dlg->property("kq_room").toInt() == get_RoomNum() &&
            dlg->Now_QPNumID == Now_QPNumID;
 }
@@ -713,7 +713,7 @@ void TKQChessPlayRoomOf<T>::Show_UsScmDgmDlg(const QString& dgmid)
     const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid);
     if (!d)
         return;
-    auto* dlg = T::studyDialog(window());
+    auto* dlg = T::StudyDlg::instance(window());
     dlg->ini_QUInfo(d);
     dlg->set_RoomNum(get_RoomNum());
     dlg->set_CanSdDgm(is_CanChatMsg);

@@ -49,10 +49,10 @@ bool TKQCChsContestLink::study_Shows(qint32 rmid, qint32 qpnum) const
     return study_Of(KQCCStudyDialogIfAny(), rmid, qpnum);
 }
 
-void TKQCChsContestLink::study_Step(const QPoint& src, const QPoint& dst)
+void TKQCChsContestLink::study_Step(const CSCCMovPs& move)
 {
     if (TDlgCChsQPStudy* dlg = KQCCStudyDialogIfAny())
-        dlg->doRfsh_GoStep(src, dst);
+        dlg->doRfsh_GoStep(move.src_pos, move.dst_pos);
 }
 
 void TKQCChsContestLink::show_DgmStudy(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm)

@@ -31,7 +31,7 @@ public:
     // ---- IKQCCZRCntRoomServices ----
     void show_StudyDlg(const TKQCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm, qint32 stindex) override;
     bool study_Shows(qint32 rmid, qint32 qpnum) const override;
-    void study_Step(const QPoint& src, const QPoint& dst) override;
+    void study_Step(const CSCCMovPs& move) override;
     void show_DgmStudy(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm) override;
     // Into the Chinese-chess records folder under a safe name made from the players.
     void save_Record(const TKQCCQiPu& record) override;

@@ -58,7 +58,7 @@ template <class Room>
 Room* TKQChessBocLink::find(qint32 rmid) const
 {
     TKQGoFrameInterface* f = m_host.bocRoomFrame(rmid);
-    return f && f->get_ChessType() == Room::Game::Chess && f->get_RoomType() == Room::RoomType ? qobject_cast<Room*>(f)
+    return f && f->get_ChessType() == Room::Game::Chess && f->get_RoomType() == Room::RoomType ? dynamic_cast<Room*>(f)
                                                                                                : nullptr;
 }
 

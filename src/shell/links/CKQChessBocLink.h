@@ -8,14 +8,11 @@
 #include "roomkit/host/CKQRoomDelivery.h"
 
 #include <memory>
+#include "ccroom/broadcast/CKQCCBocRooms.h"
 #include "goroom/broadcast/CKQGoBocRoomHost.h"
+#include "icroom/broadcast/CKQICBocRooms.h"
 #include "protocol/CKQChsTrsReceivers.h"
 #include "roomkit/broadcast/CKQChessBocRoom.h"
-
-class TFmCCVRBocRm;
-class TFmCCVRBocLKOnRm;
-class TFmICVRBocRm;
-class TFmICVRBocLKOnRm;
 
 // What the link needs of the main window: what the rooms need of it, the open rooms by
 // number and the rooms' tabs.
