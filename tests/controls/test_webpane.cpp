@@ -462,24 +462,37 @@ TEST_F(WebFailPageTest, AFailedLoadShowsTheProgramsOwnShortPage)
     EXPECT_TRUE(kqShotIfAsked(pane, QStringLiteral("web_fail_page.png")));
 }
 
-// A page that loaded and fails when loaded again (its server gone, as when the hall's pane
-// is refreshed) shows the own page too, and loaded again once the server is back, the page.
-TEST_F(WebFailPageTest, APageThatFailsWhenLoadedAgainShowsTheOwnPage)
+// A page that loaded and fails when asked for again (its server gone) shows the own page
+// too, and loaded again once the server is back, the page.
+TEST_F(WebFailPageTest, APageThatFailsWhenAskedForAgainShowsTheOwnPage)
 {
-    auto web = std::make_unique<TOnePageServer>("<html><body>from the web</body></html>");
-    const QUrl url = web->url();
-    pane.load(url);
-    ASSERT_TRUE(textOnceItShows("from the web").contains("from the web"));
-    const quint16 port = web->serverPort();
-    web.reset();
-    pane.load(url);
-    const QString text = textOnceItShows(kOwnPage, url.toDisplayString());
-    EXPECT_TRUE(text.contains(kOwnPage) && text.contains(url.toDisplayString())) << text.toStdString();
-    TOnePageServer back("<html><body>back again</body></html>", "200 OK", port);
-    if (!back.isListening())
-        GTEST_SKIP() << "the port was taken meanwhile";
-    pane.load(url);
-    EXPECT_TRUE(textOnceItShows("back again").contains("back again"));
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QUrl&)> again;
+    };
+    const Case cases[] = {
+        {"loaded again, as the hall's pane is refreshed", [&](const QUrl& url) { pane.load(url); }},
+        {"reloaded from the engine's menu, as in the program's web window",
+         [&](const QUrl&) { enginePage(pane)->triggerAction(QWebEnginePage::Reload); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto web = std::make_unique<TOnePageServer>("<html><body>from the web</body></html>");
+        const QUrl url = web->url();
+        pane.load(url);
+        ASSERT_TRUE(textOnceItShows("from the web").contains("from the web"));
+        const quint16 port = web->serverPort();
+        web.reset();
+        c.again(url);
+        const QString text = textOnceItShows(kOwnPage, url.toDisplayString());
+        EXPECT_TRUE(text.contains(kOwnPage) && text.contains(url.toDisplayString())) << text.toStdString();
+        TOnePageServer back("<html><body>back again</body></html>", "200 OK", port);
+        if (!back.isListening())
+            continue; // the port was taken meanwhile
+        pane.load(url);
+        EXPECT_TRUE(textOnceItShows("back again").contains("back again"));
+    }
 }
 
 // What is no failure keeps the own page away: a page the server sent with an error status
@@ -507,7 +520,7 @@ TEST_F(WebFailPageTest, ALoadThatEndsOtherwiseIsNoFailure)
     KQ_WAIT_TRUE(!finished.isEmpty(), 20000);
     EXPECT_FALSE(finished.back()[0].toBool());
     QTest::qWait(500); // a failure would have asked for the own page by now
-    EXPECT_EQ(bodyText(), QStringLiteral("from the web"));
+    EXPECT_EQ(bodyText().toStdString(), "from the web");
     EXPECT_EQ(failed.count(), 0);
 }
 
