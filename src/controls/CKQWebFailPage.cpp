@@ -3,7 +3,6 @@
 
 #include "core/CKQTextSafety.h"
 
-#include <QPointer>
 #include <QUrl>
 
 QString KQWebFailPageHtml(const QUrl& url)
@@ -18,17 +17,14 @@ void KQShowOwnPageOnLoadFailure(TKQWebPane* pane)
 {
     if (!pane)
         return;
-    QPointer<TKQWebPane> p(pane);
-    QObject::connect(pane, &TKQWebPane::loadFinished, pane, [p](bool ok) {
-        IKQWebView* view = p ? p->view() : nullptr;
-        if (ok || !view)
-            return;
-        const QUrl failed = !view->requestedUrl().isEmpty() ? view->requestedUrl() : view->url();
+    // Only a load that failed, with the address that failed: loadFinished(false) also comes
+    // for a load that was stopped, when the page still shows what it showed before.
+    QObject::connect(pane, &TKQWebPane::loadFailed, pane, [pane](const QUrl& failed) {
         // The own page is a page of its own address: loading it cannot fail again.
-        if (failed.scheme() == QLatin1String("data") || failed.isEmpty() ||
+        if (failed.isEmpty() || failed.scheme() == QLatin1String("data") ||
             failed == QUrl(QStringLiteral("about:blank")))
             return;
-        p->loadHtml(KQWebFailPageHtml(failed), QUrl(QStringLiteral("about:blank")));
+        pane->loadHtml(KQWebFailPageHtml(failed), QUrl(QStringLiteral("about:blank")));
     });
 }
 

@@ -122,6 +122,11 @@ Q_SIGNALS:
     void elementClicked(const QString& eventId, const QString& value);
     void bridgeReadyChanged();
     void loadFinished(bool ok);
+    // Loading url failed (no server, no network, an address that does not resolve) and the
+    // engine shows its own error page for it; comes after loadFinished(false). A load that
+    // was stopped or replaced by another is no failure, and a page the server sent with an
+    // error status shows as sent.
+    void loadFailed(const QUrl& url);
     void titleChanged(const QString& title);
     // The engine view has been made.
     void viewStarted();
@@ -135,6 +140,7 @@ private:
     IKQWebView* webNewWindow() override;
     void webLoadStarted() override { m_ready = false; }
     void webLoadFinished(bool ok) override;
+    void webErrorPage(const QUrl& url) override { Q_EMIT loadFailed(url); }
     void webTitleChanged(const QString& title) override { Q_EMIT titleChanged(title); }
     void webBridgeReady() override;
     void webClicked(const QString& eventId, const QString& value) override;

@@ -43,6 +43,10 @@ public:
     virtual IKQWebView* webNewWindow() = 0;
     virtual void webLoadStarted() = 0;
     virtual void webLoadFinished(bool ok) = 0;
+    // The load of url failed and the engine shows its own error page instead (after
+    // webLoadFinished(false)); a stopped load, or a page the server sent with an error
+    // status, is no such failure.
+    virtual void webErrorPage(const QUrl& url) = 0;
     virtual void webTitleChanged(const QString& title) = 0;
     // The bridge of the page now loaded is there.
     virtual void webBridgeReady() = 0;

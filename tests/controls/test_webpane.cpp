@@ -205,14 +205,16 @@ TEST(WebPaneHold, LetGoAfterPaintingPaintsTheWindowFirst)
 class TOnePageServer : public QTcpServer
 {
 public:
-    explicit TOnePageServer(QByteArray body) : m_body(std::move(body))
+    explicit TOnePageServer(QByteArray body, QByteArray status = "200 OK", quint16 port = 0)
+        : m_body(std::move(body))
+        , m_status(std::move(status))
     {
-        listen(QHostAddress::LocalHost, 0);
+        listen(QHostAddress::LocalHost, port);
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* s = nextPendingConnection())
                 connect(s, &QTcpSocket::readyRead, s, [this, s] {
                     s->readAll();
-                    s->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n" + m_body);
+                    s->write("HTTP/1.0 " + m_status + "\r\nContent-Type: text/html\r\n\r\n" + m_body);
                     s->disconnectFromHost();
                 });
         });
@@ -221,6 +223,7 @@ public:
 
 private:
     QByteArray m_body;
+    QByteArray m_status;
 };
 
 // The engine page a pane's view shows now.
@@ -383,35 +386,142 @@ TEST(HtmlEvent, InvokeCallsTheLastHandlerOrReportsNone)
     EXPECT_EQ(second, 1);
 }
 
-} // namespace
+// A web server on the loopback address that takes every connection and never answers:
+// a load from it stays in flight.
+class TSilentServer : public QTcpServer
+{
+public:
+    TSilentServer() { listen(QHostAddress::LocalHost, 0); }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/slow").arg(serverPort())); }
+};
 
-// A page that cannot be loaded (here: nothing listens on the port) shows the program's
-// own one-line page with the address, not the engine's error page.
-// Disabled: it fails today. The engine shows its own error page ("This site can't be
-// reached", ERR_UNSAFE_PORT) over the program's page, which the pane asks for from its
-// load-finished signal; with the engine's error page turned off, the program's page is
-// not shown at all. Its wait used to pass unseen (see support/KQWait.h).
-TEST(WebFailPage, DISABLED_AFailedLoadShowsTheProgramsOwnShortPage)
+// A loopback port nothing listens on (a connection is refused).
+int closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// A shown pane that shows the program's own page when a load fails. Its page is read one
+// script at a time: scripts sent without waiting for their values, many times a second,
+// keep the engine from finishing the page they would read.
+class WebFailPageTest : public ::testing::Test
+{
+protected:
+    WebFailPageTest()
+    {
+        pane.setBridge(false);
+        KQShowOwnPageOnLoadFailure(&pane);
+        pane.resize(400, 200);
+        pane.show();
+    }
+    QString bodyText() { return runJs(pane, "document.body ? document.body.innerText : ''").toString(); }
+    // The page's text once it contains what (and also, if given, too), or as it is after 20 s.
+    QString textOnceItShows(const QString& what, const QString& too = {})
+    {
+        QString text;
+        (void)QTest::qWaitFor([&] { return (text = bodyText()).contains(what) && text.contains(too); }, 20000);
+        return text;
+    }
+    TKQWebPane pane;
+};
+
+const QString kOwnPage = QStringLiteral("This page could not be loaded");
+
+// A page that cannot be loaded shows the program's own one-line page with the address, not
+// the engine's error page, whatever the failure.
+TEST_F(WebFailPageTest, AFailedLoadShowsTheProgramsOwnShortPage)
 {
     EXPECT_FALSE(KQWebFailPageHtml(QUrl("http://127.0.0.1:9/?a=<b>")).contains("<b>"));
-    const int port = 9; // the discard port: nothing serves pages there
-    TKQWebPane view;
-    view.setBridge(false);
-    KQShowOwnPageOnLoadFailure(&view);
-    view.resize(400, 200);
-    view.show();
-    QSignalSpy loaded(&view, &TKQWebPane::loadFinished);
-    view.load(QUrl(QStringLiteral("http://127.0.0.1:%1/help").arg(port)));
-    // The page's text arrives in a callback that may come after the wait: it writes to a
-    // text it shares.
-    const auto text = std::make_shared<QString>();
-    KQ_WAIT_TRUE(
-        [&] {
-            view.view()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
-                                       [text](const QVariant& t) { *text = t.toString(); });
-            return text->contains("This page could not be loaded");
-        }(),
-        20000);
-    EXPECT_TRUE(text->contains(QStringLiteral("127.0.0.1:%1/help").arg(port))) << text->toStdString();
-    EXPECT_TRUE(kqShotIfAsked(view, QStringLiteral("web_fail_page.png")));
+    TOnePageServer emptyNotFound("", "404 Not Found"); // the engine's error page stands for it
+    struct Case
+    {
+        const char* name;
+        QUrl url;
+        bool anyAddress; // the pane lets every address load, as the program's web window does
+    };
+    const Case cases[] = {
+        {"a port the engine never asks", QUrl("http://127.0.0.1:9/help"), false},
+        {"nothing listens", QUrl(QStringLiteral("http://127.0.0.1:%1/help").arg(closedPort())), false},
+        {"the host does not resolve", QUrl("http://kqgo-no-such-host.invalid/help"), false},
+        {"not found, nothing sent", emptyNotFound.url(), false},
+        {"no such file", QUrl("file:///nonexistent/kqgo/help.html"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.anyAddress)
+            pane.setNavigationRule([](const QUrl&, KQWebNavigation, bool) { return true; });
+        QSignalSpy failed(&pane, &TKQWebPane::loadFailed);
+        pane.load(c.url);
+        const QString text = textOnceItShows(kOwnPage, c.url.toDisplayString());
+        EXPECT_TRUE(text.contains(kOwnPage) && text.contains(c.url.toDisplayString())) << text.toStdString();
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed[0][0].toUrl(), c.url);
+    }
+    EXPECT_TRUE(kqShotIfAsked(pane, QStringLiteral("web_fail_page.png")));
 }
+
+// A page that loaded and fails when asked for again (its server gone) shows the own page
+// too, and loaded again once the server is back, the page.
+TEST_F(WebFailPageTest, APageThatFailsWhenAskedForAgainShowsTheOwnPage)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QUrl&)> again;
+    };
+    const Case cases[] = {
+        {"loaded again, as the hall's pane is refreshed", [&](const QUrl& url) { pane.load(url); }},
+        {"reloaded from the engine's menu, as in the program's web window",
+         [&](const QUrl&) { enginePage(pane)->triggerAction(QWebEnginePage::Reload); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto web = std::make_unique<TOnePageServer>("<html><body>from the web</body></html>");
+        const QUrl url = web->url();
+        pane.load(url);
+        ASSERT_TRUE(textOnceItShows("from the web").contains("from the web"));
+        const quint16 port = web->serverPort();
+        web.reset();
+        c.again(url);
+        const QString text = textOnceItShows(kOwnPage, url.toDisplayString());
+        EXPECT_TRUE(text.contains(kOwnPage) && text.contains(url.toDisplayString())) << text.toStdString();
+        TOnePageServer back("<html><body>back again</body></html>", "200 OK", port);
+        if (!back.isListening())
+            continue; // the port was taken meanwhile
+        pane.load(url);
+        EXPECT_TRUE(textOnceItShows("back again").contains("back again"));
+    }
+}
+
+// What is no failure keeps the own page away: a page the server sent with an error status
+// shows as sent, a load replaced by another shows the other, and a load stopped leaves the
+// page as it was. loadFinished(false) comes for the last two all the same.
+TEST_F(WebFailPageTest, ALoadThatEndsOtherwiseIsNoFailure)
+{
+    TOnePageServer notFound("<html><body>the server's own page</body></html>", "404 Not Found");
+    TOnePageServer web("<html><body>from the web</body></html>");
+    TSilentServer slow;
+    QSignalSpy failed(&pane, &TKQWebPane::loadFailed);
+
+    pane.load(notFound.url());
+    EXPECT_TRUE(textOnceItShows("the server's own page").contains("the server's own page"));
+
+    pane.load(slow.url());
+    QTest::qWait(300);
+    pane.load(web.url());
+    EXPECT_TRUE(textOnceItShows("from the web").contains("from the web"));
+
+    QSignalSpy finished(&pane, &TKQWebPane::loadFinished);
+    pane.load(slow.url());
+    QTest::qWait(300);
+    pane.stop();
+    KQ_WAIT_TRUE(!finished.isEmpty(), 20000);
+    EXPECT_FALSE(finished.back()[0].toBool());
+    QTest::qWait(500); // a failure would have asked for the own page by now
+    EXPECT_EQ(bodyText().toStdString(), "from the web");
+    EXPECT_EQ(failed.count(), 0);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWebChannel>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -182,6 +183,15 @@ void TKQEngineView::usePageOf(bool web)
     connect(page, &QWebEnginePage::loadStarted, this, [this] {
         if (m_client)
             m_client->webLoadStarted();
+    });
+    // A load that failed outright (not one stopped or replaced by another, nor a page the
+    // server sent with an error status), for which the engine shows its error page. The
+    // engine reports it after loadFinished(false), which a stopped load gives too, with the
+    // address that failed; a page already let go of reports nothing.
+    connect(page, &QWebEnginePage::loadingChanged, this, [this, page](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.isErrorPage() && page == m_page &&
+            m_client)
+            m_client->webErrorPage(info.url());
     });
     setPage(page);
     if (TKQEnginePage* old = std::exchange(m_page, page)) {
