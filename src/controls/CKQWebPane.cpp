@@ -306,6 +306,12 @@ void TKQWebPane::clickElement(const QString& id)
     runScript(QStringLiteral("(function(){var e=document.getElementById(%1);if(e)e.click();})();").arg(jsString(id)));
 }
 
+void TKQWebPane::clickElementOnce(const QString& id)
+{
+    std::erase_if(m_work, [&id](const TWork& w) { return !w.line && w.text == id; });
+    clickElement(id);
+}
+
 void TKQWebPane::appendToBody(const QString& fragment)
 {
     runScript(
@@ -314,20 +320,35 @@ void TKQWebPane::appendToBody(const QString& fragment)
 
 void TKQWebPane::appendLine(const QString& fragment, int keep)
 {
-    // Lines given in one turn of the event loop go to the page together, as data to the
-    // one function of the page's bridge; of those, only the last keep can stay.
+    // The lines go to the page as data, to the one function of the page's bridge; of
+    // those waiting only the last keep can stay, so the others are never sent (a click
+    // waiting among them still is).
     m_keep = std::max(keep, 1);
     m_work.push_back({true, fragment});
     ++m_workLines;
+    ++m_linesGiven;
     while (m_workLines > m_keep) {
-        m_workLines -= m_work.front().line ? 1 : 0;
-        m_work.pop_front();
+        m_work.erase(std::find_if(m_work.begin(), m_work.end(), [](const TWork& w) { return w.line; }));
+        --m_workLines;
     }
-    if (!std::exchange(m_flushAsked, true))
-        QTimer::singleShot(0, this, [this] {
-            m_flushAsked = false;
-            flushWork();
-        });
+    if (!std::exchange(m_flushAsked, true)) {
+        m_firstWaiting.start();
+        askFlush();
+    }
+}
+
+void TKQWebPane::askFlush()
+{
+    m_linesAtAsking = m_linesGiven;
+    QTimer::singleShot(0, this, [this] {
+        // a burst handed on over several turns goes to the page once it has ended
+        if (m_linesGiven != m_linesAtAsking && m_firstWaiting.elapsed() < kLinesWaitMs) {
+            askFlush();
+            return;
+        }
+        m_flushAsked = false;
+        flushWork();
+    });
 }
 
 void TKQWebPane::flushWork()

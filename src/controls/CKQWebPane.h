@@ -12,6 +12,7 @@
 
 #include "controls/CKQWebView.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -105,8 +106,18 @@ public:
     void appendToBody(const QString& fragment);
     // Appends a fragment as one line of the page and removes the oldest lines appended
     // so beyond the last keep. Lines given together reach the page in one go, after the
-    // bridge is ready; a click asked for while lines wait comes after them.
+    // bridge is ready: those of one turn of the event loop, and of the turns after it
+    // while every turn brings more (a burst handed on in parts), up to kLinesWaitMs after
+    // the first; only the last keep of them are sent. A click asked for while lines wait
+    // comes after them.
     void appendLine(const QString& fragment, int keep);
+    static constexpr int kLinesWaitMs = 100;
+    // As clickElement, for a click that does the same however often it comes (a scroll to
+    // the end): while lines wait, a waiting click of the same element is dropped and this
+    // one comes after all of them.
+    void clickElementOnce(const QString& id);
+    // Whether lines or clicks wait to be handed to the page.
+    bool workWaiting() const { return !m_work.empty(); }
     // Sets the font family of the page's body; an empty one gives back the page's own.
     void setBodyFontFamily(const QString& family);
     // The family last set so (empty: the page's own).
@@ -150,6 +161,8 @@ private:
     void waitForModule();
     // Hands the lines and clicks waiting to the page's bridge, when it is ready.
     void flushWork();
+    // The next turn: hands the work on unless that turn brought more lines.
+    void askFlush();
 
     IKQWebView* m_view = nullptr;
     TKQWebViewSettings m_settings;
@@ -177,4 +190,7 @@ private:
     qsizetype m_workLines = 0;
     int m_keep = 1;
     bool m_flushAsked = false;
+    quint64 m_linesGiven = 0;     // every line given to appendLine
+    quint64 m_linesAtAsking = 0;  // of them, when the flush was last asked for
+    QElapsedTimer m_firstWaiting; // since the first line waiting
 };

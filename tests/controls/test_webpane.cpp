@@ -132,6 +132,39 @@ TEST_F(WebPaneTest, AppendedLinesKeepTheLastAndAClickFollowsThem)
     EXPECT_EQ(runJs(pane, "Array.from(document.querySelectorAll('.l')).map(e => e.id).join()").toString(), "fresh,p12");
 }
 
+// A burst handed on in parts over several turns of the event loop (as a busy hall hands
+// its lines on) reaches the page as one update holding only the lines that stay; a click
+// asked for among lines that are never sent still comes, and a click that only needs to
+// come once moves behind the lines given after it.
+TEST_F(WebPaneTest, ABurstInPartsIsOneUpdateOfTheLinesThatStay)
+{
+    load("<html><body><input type='hidden' id='auto_scroll' "
+         "onclick=\"document.title+=' end@'+document.querySelectorAll('.l').length\">"
+         "<input type='hidden' id='mark' "
+         "onclick=\"document.title+=' mark@'+document.querySelectorAll('.l').length\"></body></html>");
+    runJs(pane, "document.title='';window.updates=0;"
+                "new MutationObserver(function(){++window.updates;}).observe(document.body,{childList:true});");
+    const int keep = 5;
+    int n = 0;
+    const auto lines = [&](int count) {
+        for (int i = 0; i < count; ++i, ++n)
+            pane.appendLine(QStringLiteral("<b class='l' id='l%1'>%1</b>").arg(n), keep);
+    };
+    lines(3);
+    pane.clickElement("mark"); // its lines are never sent; it comes before the ones kept
+    pane.clickElementOnce("auto_scroll");
+    for (int part = 0; part < 4; ++part) {
+        lines(4);
+        pane.clickElementOnce("auto_scroll");
+        QCoreApplication::processEvents();
+    }
+    KQ_WAIT_EQ(runJs(pane, "document.title").toString(), QString("mark@0 end@5"), 10000);
+    EXPECT_EQ(runJs(pane, "Array.from(document.querySelectorAll('.l')).map(e => e.id).join()").toString(),
+              "l14,l15,l16,l17,l18");
+    EXPECT_EQ(runJs(pane, "window.updates").toInt(), 1);
+    EXPECT_FALSE(pane.workWaiting());
+}
+
 // While pages are held, panes shown keep their text and scripts; let go, the panes on
 // the screen make their pages and show them, a hidden one still waits for its showing.
 TEST(WebPaneHold, PanesShownWhileHeldMakeTheirPagesWhenLetGo)

@@ -6,6 +6,7 @@
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQChatLinks.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -59,6 +60,65 @@ TEST_F(ChatPane, LinesGivenWhileThePageLoadsAreShownOnceInOrder)
     util.add_WebShowMsg(QStringLiteral("<div id=\"l4\">after</div>"));
     ASSERT_TRUE(kqWaitFor([&] { return js("document.querySelectorAll('#l4').length").toInt() == 1; }, 20000));
     EXPECT_EQ(js("document.querySelectorAll('#l1').length").toInt(), 0) << "cleared lines stay gone";
+}
+
+// A burst of lines, in one turn of the event loop or in parts over several, leaves the
+// page exactly as the same lines given one by one (each reaching the page before the next)
+// do: the same last lines, each parsed on its own, in the same order, scrolled to the end.
+TEST_F(ChatPane, ABurstLeavesThePageAsTheLinesOneByOneDo)
+{
+    waitReady();
+    QWidget refOwner;
+    auto* refPane = new TKQWebPane(&refOwner);
+    refPane->resize(420, 300);
+    refOwner.show();
+    TKQWebBSUtil ref{&refOwner, refPane};
+    ASSERT_TRUE(kqWaitFor([&] { return refPane->bridgeReady(); }, 20000));
+    // lines of several nodes, without an end of line, with tags left open
+    const QStringList kinds = {
+        QStringLiteral("<font color=\"#000080\">Player %1</font> &gt; a line %1<br>"),
+        QStringLiteral("<b>open %1"),
+        QStringLiteral("plain %1 "),
+        QStringLiteral("<div class=\"tip\">tip %1</div><span>and %1</span><br>"),
+    };
+    const int total = TKQWebBSUtil::kKeptLines + 123;
+    QStringList given;
+    for (int i = 0; i < total; ++i)
+        given << kinds[i % kinds.size()].arg(i);
+    for (const QString& line : std::as_const(given)) {
+        ref.add_WebShowMsg(line);
+        for (int turn = 0; turn < 100 && refPane->workWaiting(); ++turn)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(refPane->workWaiting());
+    }
+    const QString body = QStringLiteral("document.body.innerHTML");
+    const QString scrolled = QStringLiteral("document.scrollingElement.scrollTop");
+    ASSERT_TRUE(kqWaitFor([&] { return kqRunJs(*refPane, body).toString().contains(given.last()); }, 20000));
+    const QString refBody = kqRunJs(*refPane, body).toString();
+    EXPECT_FALSE(refBody.contains(QStringLiteral(">Player 0<")));
+    EXPECT_EQ(ref.shownHtml(), given.mid(total - TKQWebBSUtil::kKeptLines).join(QLatin1Char('\n')));
+
+    struct Case
+    {
+        const char* name;
+        int perTurn; // lines handed on in a turn of the event loop
+    };
+    const Case cases[] = {{"in one turn", total}, {"in parts", 100}, {"a few a turn", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        util.clr_AllWBInfo();
+        waitReady();
+        for (int i = 0; i < total; ++i) {
+            util.add_WebShowMsg(given[i]);
+            if (i % c.perTurn == c.perTurn - 1)
+                QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(kqWaitFor([&] { return js(body).toString() == refBody; }, 20000))
+            << js(body).toString().left(300).toStdString();
+        EXPECT_EQ(util.shownHtml(), ref.shownHtml());
+        EXPECT_EQ(js(scrolled).toInt(), kqRunJs(*refPane, scrolled).toInt());
+        EXPECT_GT(js(scrolled).toInt(), 0);
+    }
 }
 
 TEST_F(ChatPane, MarkupAndScriptInANicknameShowAsText)

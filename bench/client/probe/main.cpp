@@ -262,11 +262,19 @@ int main(int argc, char** argv)
                 }
                 // the page has run every script given before this one
                 auto* pane = form.hall()->findChild<TKQWebPane*>(QStringLiteral("WBsw_HallInfo"));
-                if (pane)
-                    pane->view()->runJavaScript(QStringLiteral("1"), [chatTotal](const QVariant&) {
-                        say(QStringLiteral("chat done %1").arg(chatTotal));
+                if (pane) {
+                    // once the pane has handed the lines on
+                    auto* poll = new QTimer(pane);
+                    QObject::connect(poll, &QTimer::timeout, pane, [pane, poll, chatTotal] {
+                        if (pane->workWaiting())
+                            return;
+                        poll->deleteLater();
+                        pane->view()->runJavaScript(QStringLiteral("1"), [chatTotal](const QVariant&) {
+                            say(QStringLiteral("chat done %1").arg(chatTotal));
+                        });
                     });
-                else
+                    poll->start(1);
+                } else
                     say(QStringLiteral("chat done %1").arg(chatTotal));
             }
         }

@@ -128,7 +128,7 @@ QString TKQWebBSUtil::shownText() const
 void TKQWebBSUtil::scroll_AutoToBottom()
 {
     if (WebBs_SShow)
-        WebBs_SShow->clickElement(QStringLiteral("auto_scroll"));
+        WebBs_SShow->clickElementOnce(QStringLiteral("auto_scroll"));
 }
 
 void TKQWebBSUtil::inc_WbFtSize()
