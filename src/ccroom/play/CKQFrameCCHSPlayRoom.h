@@ -1,13 +1,8 @@
 #pragma once
-// The Chinese-chess play room: the room of a game between two users of the hall, type
-// 2 for a player, 3 for a watcher (the challenger becomes a watcher when a game ends).
-// The board belongs to its manager; what both chess games' rooms share (the user list,
-// the chat pane, the information lines, the buttons, the disconnection countdown, the
-// heartbeat, the review's holder and marks) lives in TKQChessPlayRoom, and the game flow
-// they run alike (start, clocks, take-backs, draw offers, resignation, time-out, the
-// game over, returns and entries, the study window) in TKQChessPlayRoomOf. This room
-// keeps its form, the players' faces, the moves and the rule verdicts, the board's tool
-// strip and the record of a game cut off; its rules live in CKQCCPlayRules.
+// The Chinese-chess play room (type 2 for a player, 3 for a watcher) on the chess play
+// rooms' shared flow (TKQChessPlayRoomOf over TKQChessPlayRoom). Its own are the form,
+// the players' faces, the moves and the rule verdicts, the board's tool strip and the
+// record of a game cut off; its rules live in CKQCCPlayRules.
 #include "ccroom/play/CKQCCGMPlayMng.h"
 #include "ccroom/play/CKQCCPlayRules.h"
 #include "ccroom/records/CDlgCChsQPStudy.h"

@@ -1,38 +1,46 @@
 #pragma once
-// The main window's side of the chess contest game room: the contest room link of both
-// chess games (TKQCntGmRoomLink) with the chess rooms and windows, the moves with their
-// promotion codes, the record and the study window.
+// The main window's side of the chess contest game room: the contest link of a chess
+// game with the chess rooms and windows, the moves with their promotion codes, the
+// record and the study window.
 #include "icroom/contest/CFmICZRCntGmRm.h"
 #include "protocol/CKQChsTrsReceivers.h"
+#include "resources/CKQGOSettingInfoDic.h"
+#include "shell/links/CKQChessContestLinkOf.h"
 #include "shell/links/CKQChessContestLinkOps.h"
-#include "shell/links/CKQCntGmRoomLink.h"
 
-class TKQSession;
+class TDlgCtGmFullScrIC;
+class TDlgIChsQPStudy;
 
-class TKQIChsContestLink : public TKQCntGmRoomLink, public IKQICZRCntRoomServices, public TKQIChsContestReceiver
+// What the contest link of a chess game needs of chess.
+struct KQIChsContestLinkGame
+{
+    using Room = TFmICZRCntGmRm;
+    using Window = TDlgCtGmFullScrIC;
+    using Services = IKQICZRCntRoomServices;
+    using Receiver = TKQIChsContestReceiver;
+    using RoomState = TKQIChsContestRoomState;
+    using Record = TKQICQiPu;
+    using Move = KQIC_MOVPOS;
+    using Study = TDlgIChsQPStudy;
+    static constexpr qint32 chessType = TKQGoFrameInterface::ChessInternational;
+    static constexpr auto ruleNotice = &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_IC;
+    static constexpr auto applyGame = &IKQCntGmRoomLinkHost::applyIChsGame;
+    static constexpr const char* recordName = "chess";
+    static Study* studyDialog(QWidget* parent);
+    static Study* studyDialogIfAny();
+    static void studyStep(Study& dlg, const Move& move);
+};
+
+extern template class TKQChessContestLinkOf<KQIChsContestLinkGame>;
+
+class TKQIChsContestLink : public TKQChessContestLinkOf<KQIChsContestLinkGame>
 {
 public:
-    TKQIChsContestLink(TKQSession& session, IKQCntGmRoomLinkHost& host);
+    using TKQChessContestLinkOf::TKQChessContestLinkOf;
 
-    // The open contest room of rmid (on a tab or in its window), or none.
-    TFmICZRCntGmRm* room(qint32 rmid) const { return static_cast<TFmICZRCntGmRm*>(find(rmid)); }
     // A move of the game (promotion code 10..13, else none).
     void recStep(qint32 rmid, const QString& usid, qint32 lefttime, const QPoint& src, const QPoint& dst, qint32 code);
 
     // ---- TKQIChsContestReceiver ----
-    void dts_GoZRGm_CmStRm(const TKQIChsContestRoomState& st) override;
     KQ_CHESS_CONTEST_LINK_RECEIVERS(IC)
-
-    // ---- IKQICZRCntRoomServices ----
-    void show_StudyDlg(const TKQICQiPu& record, qint32 rmid, qint32 qpnum, bool candgm, qint32 stindex) override;
-    bool study_Shows(qint32 rmid, qint32 qpnum) const override;
-    void study_Step(const KQIC_MOVPOS& move) override;
-    void show_DgmStudy(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm) override;
-    // Into the chess records folder under a safe name made from the players.
-    void save_Record(const TKQICQiPu& record) override;
-
-protected:
-    TKQCntGmRoom* new_TabRoom(qint32 rmid) override;
-    TDlgCtGmFullScrRoom* new_Window(qint32 rmid) override;
-    void apply_Game(const QString& userid) override;
 };
