@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QScreen>
 #include <QSurfaceFormat>
 
 // Qt's setter of the shared context (QOpenGLContext::globalShareContext is its getter).
@@ -46,4 +47,19 @@ void KQEnsureWebGlContext()
 bool KQWebGlContextDeferred()
 {
     return g_deferred && !g_deferred->isValid();
+}
+
+std::function<void()> KQWebGlDriverLoader()
+{
+    if (!KQWebGlContextDeferred() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ||
+        !QOpenGLContext::supportsThreadedOpenGL())
+        return {};
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    return [screen, format] {
+        QOpenGLContext driver;
+        driver.setScreen(screen);
+        driver.setFormat(format);
+        driver.create();
+    };
 }
