@@ -51,8 +51,10 @@ bool KQWebGlContextDeferred()
 
 std::function<void()> KQWebGlDriverLoader()
 {
-    if (!KQWebGlContextDeferred() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ||
-        !QOpenGLContext::supportsThreadedOpenGL())
+    // Not asked whether the platform takes contexts on other threads: the answer comes from a
+    // context it makes on this thread, which loads the driver here. The context made on the
+    // worker is never made current.
+    if (!KQWebGlContextDeferred() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return {};
     QScreen* screen = QGuiApplication::primaryScreen();
     const QSurfaceFormat format = QSurfaceFormat::defaultFormat();

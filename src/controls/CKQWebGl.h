@@ -20,7 +20,7 @@ bool KQWebGlContextDeferred();
 // On the GUI thread: the work that loads the graphics driver of the deferred context, for a
 // worker thread to run. It makes a context of its own there and lets it go; the driver stays
 // loaded, so that making the deferred context on the GUI thread afterwards takes little.
-// Empty when no context waits or the platform makes contexts on the GUI thread only.
+// Empty when no context waits.
 std::function<void()> KQWebGlDriverLoader();
 
 // Passes its argument through once the context is made: for the base-class argument
