@@ -148,10 +148,11 @@ void TKQWebPane::startInTurns()
 void TKQWebPane::startNextPiece()
 {
     g_pieceAsked = false;
-    TKQWebModule& loader = TKQWebModule::instance();
-    IKQWebModule* module = loader.state() == TKQWebModule::State::Ready ? loader.module() : nullptr;
-    if (!module)
+    const TKQWebModule::State state = TKQWebModule::instance().state();
+    if (state == TKQWebModule::State::Loading || state == TKQWebModule::State::Failed)
         return; // the library's arrival asks again
+    // before anybody asked for the library, a pane's view loads it on the spot
+    IKQWebModule* module = TKQWebModule::instance().module();
     QList<QPointer<TKQWebPane>>& panes = waitingPanes();
     panes.removeIf([](const QPointer<TKQWebPane>& p) { return !p || p->m_view; });
     const auto take = [&panes](auto pred) -> TKQWebPane* {
@@ -166,9 +167,10 @@ void TKQWebPane::startNextPiece()
         pane->view();
     } else if (g_pagesHeld) {
         return; // letting go asks again
-    } else if (KQWebGlContextDeferred()) {
+    } else if (module && KQWebGlContextDeferred()) {
         KQEnsureWebGlContext(); // before the engine starts
-    } else if (module->startNext()) {
+    } else if (module && module->startNext()) {
+        // a piece of the engine's start
     } else if (TKQWebPane* pane = take([](const TKQWebPane& p) { return p.isVisible(); })) {
         pane->view(); // a view made for a pane on the screen is shown at once
     } else {
