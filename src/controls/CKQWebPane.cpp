@@ -75,7 +75,7 @@ QList<QPointer<TKQWebPane>>& waitingPanes()
 // The pane is no native window of its own (nor is its engine view, see controls/web/).
 TKQWebPane::TKQWebPane(QWidget* parent) : QWidget(parent)
 {
-    // the engine starts in pieces as soon as its library is in
+    // the views waiting for the library come in turns once it is in
     static const bool watching = [] {
         TKQWebModule& loader = TKQWebModule::instance();
         QObject::connect(&loader, &TKQWebModule::finished, &loader, [](bool ok) {
@@ -167,6 +167,8 @@ void TKQWebPane::startNextPiece()
         pane->view();
     } else if (g_pagesHeld) {
         return; // letting go asks again
+    } else if (panes.isEmpty()) {
+        did = false; // nothing waits for the engine
     } else if (module && KQWebGlContextDeferred()) {
         KQEnsureWebGlContext(); // before the engine starts
     } else if (module && module->startNext()) {

@@ -10,8 +10,9 @@
 // scripts to run after it. While the engine's library still loads the pane stays empty and
 // gets its view as soon as the library is in; without the library it stays empty.
 // The views that come by themselves (once the library is in, or the pages are let go) are
-// made one a turn of the event loop, after the engine's own start, which begins in pieces
-// as soon as the library is in (unless pages are held), so that the window keeps answering.
+// made one a turn of the event loop, after the engine's own start, itself in pieces of a
+// turn each, so that the window keeps answering. Nothing starts while none waits: the
+// engine's start forks its helper processes, which a window filling big lists would feel.
 
 #include "controls/CKQWebView.h"
 
