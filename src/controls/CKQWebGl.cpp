@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QScreen>
 #include <QSurfaceFormat>
 
 // Qt's setter of the shared context (QOpenGLContext::globalShareContext is its getter).
@@ -46,4 +47,21 @@ void KQEnsureWebGlContext()
 bool KQWebGlContextDeferred()
 {
     return g_deferred && !g_deferred->isValid();
+}
+
+std::function<void()> KQWebGlDriverLoader()
+{
+    // Not asked whether the platform takes contexts on other threads: the answer comes from a
+    // context it makes on this thread, which loads the driver here. The context made on the
+    // worker is never made current.
+    if (!KQWebGlContextDeferred() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return {};
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    return [screen, format] {
+        QOpenGLContext driver;
+        driver.setScreen(screen);
+        driver.setFormat(format);
+        driver.create();
+    };
 }

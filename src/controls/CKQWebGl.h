@@ -7,6 +7,7 @@
 // page or a web view's own page calls KQEnsureWebGlContext first (the pages of
 // controls/CKQWebPane.h do it themselves), which makes the context on the first call.
 // Where nothing was deferred (tests, the updater) KQEnsureWebGlContext does nothing.
+#include <functional>
 #include <utility>
 
 // Before the QApplication only; nothing when there is already an application or a
@@ -16,6 +17,11 @@ void KQDeferWebGlContext();
 void KQEnsureWebGlContext();
 // Whether a deferred context waits to be made.
 bool KQWebGlContextDeferred();
+// On the GUI thread: the work that loads the graphics driver of the deferred context, for a
+// worker thread to run. It makes a context of its own there and lets it go; the driver stays
+// loaded, so that making the deferred context on the GUI thread afterwards takes little.
+// Empty when no context waits.
+std::function<void()> KQWebGlDriverLoader();
 
 // Passes its argument through once the context is made: for the base-class argument
 // of a web page's constructor, which starts the web engine.

@@ -1,4 +1,5 @@
 #include "controls/CKQWebModule.h"
+#include "controls/CKQWebGl.h"
 #include "controls/CKQWebView.h"
 
 #include <QCoreApplication>
@@ -71,9 +72,12 @@ void TKQWebModule::loadInBackground()
         return;
     m_state = State::Loading;
     const QString path = QDir(folder()).filePath(QLatin1String(kKQWebModuleFile));
-    QThread* worker = QThread::create([this, path] {
+    // the graphics driver the engine's pages need comes in on the worker too
+    QThread* worker = QThread::create([this, path, loadDriver = KQWebGlDriverLoader()] {
         QString error;
         IKQWebModule* module = loadFrom(path, error);
+        if (module && loadDriver)
+            loadDriver();
         QMetaObject::invokeMethod(
             this, [this, module, error] { arrive(module, error); }, Qt::QueuedConnection);
     });

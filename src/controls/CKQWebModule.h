@@ -1,7 +1,8 @@
 #pragma once
 // The web engine's library (controls/CKQWebView.h), loaded from the program's folder when a
 // pane first needs it, or in advance on a worker thread (loadInBackground) so that no
-// window waits for it. The loader and its signal live on the GUI thread. A library that is
+// window waits for it; the worker then also loads the graphics driver of the engine's
+// pictures (controls/CKQWebGl.h). The loader and its signal live on the GUI thread. A library that is
 // missing or does not give its entry is said once in the log; the panes then stay empty.
 #include <QObject>
 #include <QString>

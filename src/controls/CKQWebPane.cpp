@@ -61,8 +61,33 @@ const QHash<QString, QString>& TKQWebPane::eventParams()
     return pairs;
 }
 
+namespace {
+bool g_pagesHeld = false;
+bool g_pieceAsked = false; // the next piece of the start, in a turn to come
+// The panes whose views are to be made in turns to come, in order.
+QList<QPointer<TKQWebPane>>& waitingPanes()
+{
+    static QList<QPointer<TKQWebPane>> panes;
+    return panes;
+}
+} // namespace
+
 // The pane is no native window of its own (nor is its engine view, see controls/web/).
-TKQWebPane::TKQWebPane(QWidget* parent) : QWidget(parent) {}
+TKQWebPane::TKQWebPane(QWidget* parent) : QWidget(parent)
+{
+    // the views waiting for the library come in turns once it is in
+    static const bool watching = [] {
+        TKQWebModule& loader = TKQWebModule::instance();
+        QObject::connect(&loader, &TKQWebModule::finished, &loader, [](bool ok) {
+            if (ok)
+                startInTurns();
+            else
+                waitingPanes().clear();
+        });
+        return true;
+    }();
+    Q_UNUSED(watching);
+}
 
 TKQWebPane::~TKQWebPane()
 {
@@ -102,18 +127,60 @@ IKQWebView* TKQWebPane::view()
 
 void TKQWebPane::waitForModule()
 {
-    TKQWebModule& loader = TKQWebModule::instance();
-    if (m_waiting || loader.state() != TKQWebModule::State::Loading)
-        return; // a library that failed leaves the pane empty
-    m_waiting = true;
-    connect(
-        &loader, &TKQWebModule::finished, this,
-        [this](bool ok) {
-            m_waiting = false;
-            if (ok)
-                view();
-        },
-        Qt::SingleShotConnection);
+    if (TKQWebModule::instance().state() == TKQWebModule::State::Loading)
+        startSoon(true); // a library that failed leaves the pane empty
+}
+
+void TKQWebPane::startSoon(bool asked)
+{
+    m_startAsked = m_startAsked || asked;
+    if (!waitingPanes().contains(this))
+        waitingPanes().append(this);
+    startInTurns();
+}
+
+void TKQWebPane::startInTurns()
+{
+    if (!std::exchange(g_pieceAsked, true))
+        QTimer::singleShot(0, &TKQWebModule::instance(), &TKQWebPane::startNextPiece);
+}
+
+void TKQWebPane::startNextPiece()
+{
+    g_pieceAsked = false;
+    const TKQWebModule::State state = TKQWebModule::instance().state();
+    if (state == TKQWebModule::State::Loading || state == TKQWebModule::State::Failed)
+        return; // the library's arrival asks again
+    // before anybody asked for the library, a pane's view loads it on the spot
+    IKQWebModule* module = TKQWebModule::instance().module();
+    QList<QPointer<TKQWebPane>>& panes = waitingPanes();
+    panes.removeIf([](const QPointer<TKQWebPane>& p) { return !p || p->m_view; });
+    const auto take = [&panes](auto pred) -> TKQWebPane* {
+        const auto it =
+            std::find_if(panes.begin(), panes.end(), [&](const QPointer<TKQWebPane>& p) { return pred(*p); });
+        return it == panes.end() ? nullptr : panes.takeAt(it - panes.begin()).data();
+    };
+    bool did = true;
+    if (TKQWebPane* pane = take([](const TKQWebPane& p) { return p.m_startAsked; })) {
+        // asked for, a view is made held or not
+        pane->m_startAsked = false;
+        pane->view();
+    } else if (g_pagesHeld) {
+        return; // letting go asks again
+    } else if (panes.isEmpty()) {
+        did = false; // nothing waits for the engine
+    } else if (module && KQWebGlContextDeferred()) {
+        KQEnsureWebGlContext(); // before the engine starts
+    } else if (module && module->startNext()) {
+        // a piece of the engine's start
+    } else if (TKQWebPane* pane = take([](const TKQWebPane& p) { return p.isVisible(); })) {
+        pane->view(); // a view made for a pane on the screen is shown at once
+    } else {
+        panes.clear(); // a pane hidden again waits for its next showing
+        did = false;
+    }
+    if (did)
+        startInTurns();
 }
 
 void TKQWebPane::resizeEvent(QResizeEvent* e)
@@ -155,25 +222,13 @@ void TKQWebPane::webContextMenu(const QPoint& pos)
         Q_EMIT customContextMenuRequested(m_view ? m_view->widget()->mapTo(this, pos) : pos);
 }
 
-namespace {
-bool g_pagesHeld = false;
-QList<QPointer<TKQWebPane>>& waitingPanes()
-{
-    static QList<QPointer<TKQWebPane>> panes;
-    return panes;
-}
-} // namespace
-
 void TKQWebPane::holdPages(bool held)
 {
     if (g_pagesHeld == held)
         return;
     g_pagesHeld = held;
-    if (held)
-        return;
-    for (const QPointer<TKQWebPane>& pane : std::exchange(waitingPanes(), {}))
-        if (pane && !pane->m_view && pane->isVisible())
-            pane->view(); // a view made for a pane on the screen is shown at once
+    if (!held)
+        startInTurns();
 }
 
 bool TKQWebPane::pagesHeld()
@@ -204,11 +259,12 @@ void TKQWebPane::letPagesGoAfterPainting()
 
 void TKQWebPane::showEvent(QShowEvent* e)
 {
-    if (!m_view && g_pagesHeld) {
-        if (!waitingPanes().contains(this))
-            waitingPanes().append(this);
-    } else
-        view();
+    if (!m_view) {
+        if (g_pagesHeld || TKQWebModule::instance().state() == TKQWebModule::State::Loading)
+            startSoon(false);
+        else
+            view();
+    }
     QWidget::showEvent(e);
 }
 

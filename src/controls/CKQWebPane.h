@@ -9,6 +9,10 @@
 // first shown or its view is asked for: until then it keeps the text to load and the
 // scripts to run after it. While the engine's library still loads the pane stays empty and
 // gets its view as soon as the library is in; without the library it stays empty.
+// The views that come by themselves (once the library is in, or the pages are let go) are
+// made one a turn of the event loop, after the engine's own start, itself in pieces of a
+// turn each, so that the window keeps answering. Nothing starts while none waits: the
+// engine's start forks its helper processes, which a window filling big lists would feel.
 
 #include "controls/CKQWebView.h"
 
@@ -69,9 +73,10 @@ public:
     void start() { view(); }
     // Whether the engine view has been made.
     bool pageStarted() const { return m_view != nullptr; }
-    // While held, a pane that is shown does not make its view yet (a window fills its big
-    // lists first, which the web engine's start would slow); let go, every pane on the
-    // screen without its view makes it. A view asked for is made at once, held or not.
+    // While held, a pane that is shown does not make its view yet, nor does the engine go on
+    // with its start (a window fills its big lists first, which the web engine's start would
+    // slow); let go, every pane on the screen without its view makes it, one a turn. A view
+    // asked for is made at once, held or not.
     static void holdPages(bool held);
     static bool pagesHeld();
     // Lets the held pages go once the windows have painted what is already asked of them
@@ -159,6 +164,12 @@ private:
 
     // Waits for the engine's library to come in, then makes the view.
     void waitForModule();
+    // The view made in a later turn (see startNextPiece): asked, it is made whether the pane
+    // is on the screen and pages are held or not; else only on the screen and let go.
+    void startSoon(bool asked);
+    // One piece of what waits to start, and the next piece asked for in the turn after.
+    static void startNextPiece();
+    static void startInTurns();
     // Hands the lines and clicks waiting to the page's bridge, when it is ready.
     void flushWork();
     // The next turn: hands the work on unless that turn brought more lines.
@@ -168,7 +179,7 @@ private:
     TKQWebViewSettings m_settings;
     TNavigationRule m_rule;
     std::function<TKQWebPane*()> m_newWindow;
-    bool m_waiting = false; // for the library
+    bool m_startAsked = false; // waiting to start in a later turn, as asked for (startSoon)
 
     QString m_html; // to load when the view is made, or
     QUrl m_url;     // the address to load then

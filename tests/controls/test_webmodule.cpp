@@ -71,6 +71,28 @@ TEST_F(WebModuleTest, AMissingLibraryLeavesEmptyPanesAndOneLineInTheLog)
     EXPECT_TRUE(said[0].contains(QLatin1String(kKQWebModuleFile))) << said[0].toStdString();
 }
 
+// Pages held before anybody asked for the library: let go, the pane on the screen asks for
+// it (here it is missing, so the load fails).
+TEST_F(WebModuleTest, APaneLetGoAsksForTheLibraryNobodyAskedForYet)
+{
+    TKQWebModule& module = TKQWebModule::instance();
+    QTemporaryDir empty;
+    module.setFolder(empty.path());
+    ASSERT_EQ(module.state(), State::NotLoaded);
+    const QtMessageHandler before = qInstallMessageHandler(keepLog);
+    QWidget top;
+    top.resize(300, 200);
+    auto* pane = new TKQWebPane(&top);
+    pane->setGeometry(0, 0, 300, 200);
+    TKQWebPane::holdPages(true);
+    top.show();
+    QTest::qWait(50);
+    EXPECT_EQ(module.state(), State::NotLoaded);
+    TKQWebPane::holdPages(false);
+    KQ_WAIT_EQ(module.state(), State::Failed, 5000);
+    qInstallMessageHandler(before);
+}
+
 TEST_F(WebModuleTest, APaneMadeBeforeTheLibraryGetsItsViewWhenItArrives)
 {
     TKQWebModule& module = TKQWebModule::instance();

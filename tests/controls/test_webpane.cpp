@@ -189,7 +189,7 @@ TEST(WebPaneHold, PanesShownWhileHeldMakeTheirPagesWhenLetGo)
     EXPECT_NE(later->view(), nullptr);
     TKQWebPane::holdPages(false);
     EXPECT_FALSE(TKQWebPane::pagesHeld());
-    ASSERT_TRUE(shown->pageStarted());
+    KQ_WAIT_TRUE(shown->pageStarted(), 5000);
     EXPECT_FALSE(hidden->pageStarted());
     KQ_WAIT_EQ(kqRunJs(*shown, "document.querySelectorAll('p.late').length + "
                                "(document.getElementById('p') ? 1 : 0)")
@@ -198,6 +198,33 @@ TEST(WebPaneHold, PanesShownWhileHeldMakeTheirPagesWhenLetGo)
     EXPECT_TRUE(shown->view()->widget()->isVisible()); // the view knows it is on the screen
     hidden->show();
     EXPECT_TRUE(hidden->pageStarted());
+}
+
+// Let go, the panes on the screen make their pages one a turn of the event loop, so that
+// the window answers between them; none is made in the call that lets them go.
+TEST(WebPaneHold, PanesLetGoMakeTheirPagesInTurnsOfTheirOwn)
+{
+    QWidget top;
+    top.resize(400, 300);
+    auto* first = new TKQWebPane(&top);
+    auto* second = new TKQWebPane(&top);
+    first->setGeometry(0, 0, 200, 150);
+    second->setGeometry(200, 0, 200, 150);
+    TKQWebPane::holdPages(true);
+    top.show();
+    QTest::qWait(50);
+    int turns = 0; // of the event loop
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+    ticker.start();
+    QList<int> madeAt;
+    for (TKQWebPane* pane : {first, second})
+        QObject::connect(pane, &TKQWebPane::viewStarted, [&] { madeAt << turns; });
+    TKQWebPane::holdPages(false);
+    EXPECT_TRUE(madeAt.isEmpty());
+    KQ_WAIT_EQ(madeAt.size(), 2, 10000);
+    EXPECT_LT(madeAt[0], madeAt[1]);
 }
 
 // Let go after painting, the panes make their pages once what was already asked of the

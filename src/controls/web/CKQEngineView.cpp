@@ -258,6 +258,18 @@ public:
     {
         return new TKQEngineView(parent, client, settings);
     }
+    bool startNext() override
+    {
+        // The engine itself starts with the first profile: its threads, and its helper
+        // processes forked from this one, which costs the more the bigger it has grown.
+        if (std::exchange(m_started, true))
+            return false;
+        TKQEngineView::pageProfile(false);
+        return true;
+    }
+
+private:
+    bool m_started = false;
 };
 } // namespace
 
