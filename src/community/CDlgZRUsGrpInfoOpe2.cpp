@@ -3,6 +3,7 @@
 
 #include "beans/CKQGnrlTrsBean.h"
 #include "community/CKQCommunityWidgets.h"
+#include "controls/CKQListColumns.h"
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -40,6 +41,7 @@ QTreeWidget* list(QWidget* parent, const QString& name, const QStringList& heads
         l->setColumnWidth(i + 1, widths[i]);
     l->header()->setDefaultAlignment(Qt::AlignCenter);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    KQListColumns::keepInside(l);
     return l;
 }
 
