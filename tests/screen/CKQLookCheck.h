@@ -121,16 +121,17 @@ inline QStringList kqColumnFaults(QAbstractItemView* view)
             continue;
         const QString title = view->model()->headerData(i, Qt::Horizontal).toString();
         if (!title.isEmpty() && fm.horizontalAdvance(title) + margin > header->sectionSize(i))
-            faults << KQLookDetail::nameOf(view) + QStringLiteral(": the column title \"%1\" cut off (%2 px wide in %3)")
-                                                    .arg(title)
-                                                    .arg(fm.horizontalAdvance(title) + margin)
-                                                    .arg(header->sectionSize(i));
+            faults << KQLookDetail::nameOf(view) +
+                          QStringLiteral(": the column title \"%1\" cut off (%2 px wide in %3)")
+                              .arg(title)
+                              .arg(fm.horizontalAdvance(title) + margin)
+                              .arg(header->sectionSize(i));
     }
     if (header->count() <= 8 && header->length() > header->viewport()->width() + 1)
         faults << KQLookDetail::nameOf(view) + QStringLiteral(": %1 columns %2 px wide in a list of %3")
-                                                .arg(header->count())
-                                                .arg(header->length())
-                                                .arg(header->viewport()->width());
+                                                   .arg(header->count())
+                                                   .arg(header->length())
+                                                   .arg(header->viewport()->width());
     return faults;
 }
 
@@ -149,7 +150,8 @@ inline QStringList kqLookFaults(QWidget* top)
             faults << nameOf(w) + QStringLiteral(": shows the key ") + caption;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             const auto* img = qobject_cast<TKQImgGdiBitBtn*>(w);
-            const bool picture = img ? (!img->S_ShowPic().isNull() || !img->S_BKNormPic().isNull()) : !b->icon().isNull();
+            const bool picture =
+                img ? (!img->S_ShowPic().isNull() || !img->S_BKNormPic().isNull()) : !b->icon().isNull();
             // a check box or a radio button may stand before a label of its own
             const bool box = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
             if (caption.trimmed().isEmpty() && !picture && !box)
@@ -180,8 +182,8 @@ inline QStringList kqLookFaults(QWidget* top)
         if (!isLeaf(w))
             continue;
         // Out of the panel that holds it.
-        if (QWidget* p = w->parentWidget(); p && !p->rect().contains(w->geometry()) &&
-                                            !(p->rect() & w->geometry()).isEmpty() && !isPart(p))
+        if (QWidget* p = w->parentWidget();
+            p && !p->rect().contains(w->geometry()) && !(p->rect() & w->geometry()).isEmpty() && !isPart(p))
             faults << nameOf(w) + QStringLiteral(": reaches out of ") + nameOf(p);
         // Over a sibling (each pair once).
         if (QWidget* p = w->parentWidget()) {

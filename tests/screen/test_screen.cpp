@@ -26,8 +26,7 @@
 namespace {
 
 class ScreenTest : public TKQScreenFixture
-{
-};
+{};
 
 TEST_F(ScreenTest, HallIsDrawnAndFollowsTyping)
 {

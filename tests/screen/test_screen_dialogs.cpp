@@ -67,8 +67,7 @@ protected:
     // modal one is closed with close (rejected when none is given), a window that stays
     // is handed back.
     QWidget* lookAtNew(const std::function<void()>& open, const QString& picture,
-                       const std::function<bool(QWidget*)>& ready = {},
-                       const std::function<void(QWidget*)>& close = {})
+                       const std::function<bool(QWidget*)>& ready = {}, const std::function<void(QWidget*)>& close = {})
     {
         QSet<QWidget*> before;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -131,12 +130,11 @@ TEST_F(DialogScreenTest, MailBoxReadingAndWriting)
                           QStringLiteral("Shall we play a long game at eight? I will bring the new clock."),
                           TKQLocalMail::Received, 1);
     logIn();
-    auto* box = qobject_cast<TDlgZRUserMail*>(lookAtNew(
-        [&] { tool(10)->click(); }, QStringLiteral("mail_box"),
-        [](QWidget* w) {
-            auto* d = qobject_cast<TDlgZRUserMail*>(w);
-            return d && d->LstVw[0]->topLevelItemCount() > 0;
-        }));
+    auto* box = qobject_cast<TDlgZRUserMail*>(lookAtNew([&] { tool(10)->click(); }, QStringLiteral("mail_box"),
+                                                        [](QWidget* w) {
+                                                            auto* d = qobject_cast<TDlgZRUserMail*>(w);
+                                                            return d && d->LstVw[0]->topLevelItemCount() > 0;
+                                                        }));
     ASSERT_TRUE(box);
     lookAtPages(box, QStringLiteral("mail_page"));
     box->tsbtn_list[1]->click();
@@ -174,8 +172,8 @@ TEST_F(DialogScreenTest, GroupWindows)
             d->SBtn_Top[i]->click();
             lookAt(d, QStringLiteral("group_info_page_%1").arg(i + 1));
         }
-    auto* settings = qobject_cast<TKQPagedDlg*>(
-        lookAtNew([&] { panel->GpMenu_Set->trigger(); }, QStringLiteral("group_settings")));
+    auto* settings =
+        qobject_cast<TKQPagedDlg*>(lookAtNew([&] { panel->GpMenu_Set->trigger(); }, QStringLiteral("group_settings")));
     ASSERT_TRUE(settings);
     lookAtPages(settings, QStringLiteral("group_settings_page"));
     auto* money =
@@ -237,8 +235,8 @@ TEST_F(DialogScreenTest, OwnInformationAndSettings)
         }
         card->close();
     }
-    if (auto* money = qobject_cast<TKQPagedDlg*>(
-            lookAtNew([&] { hall->SBtn_SelfMny->click(); }, QStringLiteral("own_money"))))
+    if (auto* money =
+            qobject_cast<TKQPagedDlg*>(lookAtNew([&] { hall->SBtn_SelfMny->click(); }, QStringLiteral("own_money"))))
         lookAtPages(money, QStringLiteral("own_money_page"));
     auto* settings = qobject_cast<TFormSetting*>(
         lookAtNew([&] { menuItem(tool(2), "MnuSet_Base")->trigger(); }, QStringLiteral("settings")));
