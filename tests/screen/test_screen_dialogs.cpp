@@ -1,6 +1,6 @@
 // The windows a player opens from the hall, as the X server shows them: the mail box,
-// the group windows, the contest windows, the user's own card, search, money and
-// settings, and the game request windows. Each is drawn on the screen
+// the group windows, the contest windows, the user's own card and record
+// lists, search, money and settings, and the game request windows. Each is drawn on the screen
 // and shows nothing unfinished: every button has its caption, no text's key stands in
 // for the text, no caption is cut off or broken in a word, no control lies over another.
 #include "CKQLookCheck.h"
@@ -233,6 +233,10 @@ TEST_F(DialogScreenTest, OwnInformationAndSettings)
             card->PgCtrl_UsCrInfo->setCurrentIndex(i);
             lookAt(card, QStringLiteral("%1_tab_%2").arg(name).arg(i + 1));
         }
+        // The record lists of Go and Chinese chess, from the card's last tab (the sample
+        // user has records of those two games, the own user none).
+        for (int g = 0; g < 2 && who != form->get_OwnUserId(); ++g)
+            lookAtNew([&] { card->SBtn_ReqSGF[g]->click(); }, QStringLiteral("%1_records_%2").arg(name).arg(g));
         card->close();
     }
     if (auto* money =
@@ -270,6 +274,26 @@ TEST_F(DialogScreenTest, GameRequests)
     // The create-room windows of the three games.
     for (int g = 0; g < 3; ++g)
         lookAtNew([&] { hall->open_DlgCrtRoom2(g); }, QStringLiteral("create_room_%1").arg(g));
+}
+
+// The user menu's short message, and the wizards of the hall's create-contest menu.
+TEST_F(DialogScreenTest, MessagesMoneyAndNewContests)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logIn();
+    const QString other = QStringLiteral("sample01");
+    lookAtNew([&] { form->dotrs_ShowReqSdMsgDlg(other); }, QStringLiteral("short_message"));
+    QMenu* contests = form->hall()->csmContestMenu();
+    for (const char* name : {"Mn_CrtCt_FQ", "Mn_CrtCt_PDB", "Mn_CrtCt_PRT"}) {
+        QAction* item = kqMenuItem(contests, name);
+        ASSERT_TRUE(item) << name;
+        QWidget* wizard =
+            lookAtNew([&] { item->trigger(); }, QStringLiteral("new_contest_%1").arg(QLatin1String(name)));
+        if (auto* paged = qobject_cast<TKQPagedDlg*>(wizard))
+            lookAtPages(paged, QStringLiteral("new_contest_%1_page").arg(QLatin1String(name)));
+        if (wizard)
+            wizard->close();
+    }
 }
 
 } // namespace
