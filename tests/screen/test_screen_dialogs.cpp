@@ -250,6 +250,12 @@ TEST_F(DialogScreenTest, OwnInformationAndSettings)
         lookAt(settings, QStringLiteral("settings_page_%1").arg(i + 1));
     }
     settings->reject();
+    // The skin item opens the same window on its skin page.
+    lookAtNew([&] { menuItem(tool(2), "MnuSet_Skin")->trigger(); }, QStringLiteral("skin_settings"),
+              [](QWidget* w) {
+                  auto* d = qobject_cast<TFormSetting*>(w);
+                  return d && d->PageControl1->currentWidget() == d->Tab_SkinSet;
+              });
 }
 
 TEST_F(DialogScreenTest, GameRequests)
