@@ -249,8 +249,10 @@ TEST_F(DialogScreenTest, OwnInformationAndSettings)
         settings->PageControl1->setCurrentIndex(i);
         lookAt(settings, QStringLiteral("settings_page_%1").arg(i + 1));
     }
+    QPointer<QWidget> closed(settings);
     settings->reject();
-    // The skin item opens the same window on its skin page.
+    // Closed, the window is freed; the skin item opens it again on its skin page.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 5000));
     lookAtNew([&] { menuItem(tool(2), "MnuSet_Skin")->trigger(); }, QStringLiteral("skin_settings"),
               [](QWidget* w) {
                   auto* d = qobject_cast<TFormSetting*>(w);
