@@ -2,6 +2,8 @@
 // Small makers of the league windows' controls: a control under its given name, a
 // bold caption of plain text, a list with column captions and widths, a memo and a
 // row of controls.
+#include "controls/CKQListColumns.h"
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -37,6 +39,7 @@ inline QTreeWidget* columnList(QWidget* parent, const char* name, const QStringL
     l->setHeaderLabels(cols);
     for (int i = 0; i < widths.size(); ++i)
         l->setColumnWidth(i, widths[i]);
+    KQListColumns::keepInside(l);
     return l;
 }
 

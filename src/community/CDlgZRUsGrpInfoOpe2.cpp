@@ -3,6 +3,7 @@
 
 #include "beans/CKQGnrlTrsBean.h"
 #include "community/CKQCommunityWidgets.h"
+#include "controls/CKQListColumns.h"
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -40,6 +41,7 @@ QTreeWidget* list(QWidget* parent, const QString& name, const QStringList& heads
         l->setColumnWidth(i + 1, widths[i]);
     l->header()->setDefaultAlignment(Qt::AlignCenter);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    KQListColumns::keepInside(l);
     return l;
 }
 
@@ -224,11 +226,16 @@ TDlgZRUsGrpInfoOpe2::TDlgZRUsGrpInfoOpe2(const TKQGOLangDic& lang, const TKQZRGr
     g3->addWidget(LstVw_GpSrchList, 3, 0, 4, 1);
     g3->addWidget(Pnl_SrGpIfBase, 2, 1, 2, 1);
     g3->addWidget(Memo_App_GpSchInfo, 4, 1);
-    auto* ap = new QHBoxLayout;
-    ap->addWidget(KQPlainLabel(p3, QStringLiteral("Label_AppTpinCap"), lang.USGP_TBAPPCAP));
-    ap->addWidget(RdBtn_ApGpName);
-    ap->addWidget(RdBtn_ApGpID);
-    ap->addWidget(Edt_ApByNm, 1);
+    // The group to join: how it is named, then its name or id on a line of its own, wide
+    // enough for a group's name.
+    auto* ap = new QVBoxLayout;
+    auto* by = new QHBoxLayout;
+    by->addWidget(KQPlainLabel(p3, QStringLiteral("Label_AppTpinCap"), lang.USGP_TBAPPCAP));
+    by->addWidget(RdBtn_ApGpName);
+    by->addWidget(RdBtn_ApGpID);
+    by->addStretch();
+    ap->addLayout(by);
+    ap->addWidget(Edt_ApByNm);
     g3->addLayout(ap, 5, 1);
     auto* note = new QVBoxLayout;
     note->addWidget(KQPlainLabel(p3, QStringLiteral("Label_ToAppItdCap"), lang.USGP_APPITDCLRCAP + " : "));

@@ -1,6 +1,8 @@
 #pragma once
 // Small makers the group windows share: a named text button, a named plain-text label
 // (server and user texts are never taken as markup) and lists of rows.
+#include "controls/CKQListColumns.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QList>
@@ -47,6 +49,7 @@ inline QTreeWidget* KQTableList(QWidget* parent, const QString& name, const QStr
     for (int i = 0; i < widths.size(); ++i)
         l->setColumnWidth(i, widths[i]);
     l->header()->setDefaultAlignment(Qt::AlignCenter);
+    KQListColumns::keepInside(l);
     return l;
 }
 

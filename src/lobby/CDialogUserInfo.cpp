@@ -51,9 +51,16 @@ QLineEdit* field(const char* name, QWidget* parent)
     e->setReadOnly(true);
     return e;
 }
+// The height of a table's rows: the text and a margin above and below it.
+int rowHeight(const QTreeWidget* t)
+{
+    return t->fontMetrics().height() + 6;
+}
+// Every row of a table at the height its table reserves for it, whenever it is made.
 void addRow(QTreeWidget* t, const QString& caption, const QStringList& cells)
 {
     auto* item = new QTreeWidgetItem(t);
+    item->setSizeHint(0, QSize(0, rowHeight(t)));
     item->setText(0, caption);
     for (int c = 0; c < cells.size(); ++c) {
         item->setText(c + 1, cells[c]);
@@ -63,7 +70,7 @@ void addRow(QTreeWidget* t, const QString& caption, const QStringList& cells)
 // The table as high as its header and rows, without scrolling.
 void fitRows(QTreeWidget* t, int rows)
 {
-    const int row = t->fontMetrics().height() + 6;
+    const int row = rowHeight(t);
     t->setUniformRowHeights(true);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setFixedHeight(t->header()->sizeHint().height() + rows * row + 2 * t->frameWidth());
@@ -109,13 +116,14 @@ TDialogUserInfo::TDialogUserInfo(QWidget* parent) : QDialog(parent)
     Label_LstLoginDtTm->setObjectName(QStringLiteral("Label_LstLoginDtTm"));
     Label_LstLoginDtTm->setTextFormat(Qt::PlainText);
     Label_LstLoginDtTm->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
-    auto* idBox = new QGridLayout;
+    auto* idBox = m_idBox = new QGridLayout;
     auto cap = [this](const QString& text) { return new QLabel(text, this); };
     idBox->addWidget(Image_UsFace, 0, 0, 3, 1, Qt::AlignTop);
     m_idCap = cap(l.CAP_USERID);
     idBox->addWidget(m_idCap, 0, 1);
     idBox->addWidget(Edit_UsId, 0, 2);
-    idBox->addWidget(cap(l.CAP_USNICK), 1, 1);
+    m_nickCap = cap(l.CAP_USNICK);
+    idBox->addWidget(m_nickCap, 1, 1);
     idBox->addWidget(Edit_UsNick, 1, 2);
     idBox->addWidget(cap(l.MNY_COPPER), 0, 3);
     idBox->addWidget(Edit_VrMoney, 0, 4);
@@ -276,13 +284,23 @@ void TDialogUserInfo::set_UsAllInfo(const TKQUserCard& card, bool canlist, const
     Edit_UsId->setVisible(id.has_value());
     m_idCap->setVisible(id.has_value());
     Edit_UsId->setText(id.value_or(QString()));
+    // Without the id the nickname takes its row, beside the copper.
+    const int nickRow = id ? 1 : 0;
+    for (QWidget* w : {static_cast<QWidget*>(m_nickCap), static_cast<QWidget*>(Edit_UsNick)})
+        m_idBox->removeWidget(w);
+    m_idBox->addWidget(m_nickCap, nickRow, 1);
+    m_idBox->addWidget(Edit_UsNick, nickRow, 2);
     Edit_UsNick->setText(card.usnick);
     if (res) {
         const QImage face = res->get_UsFace(card.faceid);
         if (!face.isNull())
             Image_UsFace->setPixmap(
                 QPixmap::fromImage(face).scaled(Image_UsFace->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        else
+            Image_UsFace->clear();
     }
+    // A user without a picture leaves no empty square: the fields move to the left edge.
+    Image_UsFace->setVisible(!Image_UsFace->pixmap().isNull());
     const qint32 cty = KQUserCardText::countryIndex(card.cuntyid);
     if (res && cty >= 0 && cty < res->ListBmp_UsCountry.size())
         Img_Cty->setPixmap(QPixmap::fromImage(res->ListBmp_UsCountry[cty]));

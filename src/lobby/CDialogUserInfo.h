@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QGridLayout;
 class QTabWidget;
 class QTreeWidget;
 
@@ -96,4 +97,6 @@ Q_SIGNALS:
 private:
     void set_UsScrImg(qint32 game, qint32 index, qint32 resultId);
     QLabel* m_idCap = nullptr;
+    QLabel* m_nickCap = nullptr;
+    QGridLayout* m_idBox = nullptr;
 };

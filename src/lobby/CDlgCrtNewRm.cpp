@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +24,17 @@
 
 namespace {
 constexpr int kMaxMsg = 60;
+
+// The room kinds side by side at an even spacing, not in the columns of the rows below.
+QHBoxLayout* kindRow(std::initializer_list<QRadioButton*> kinds)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(18);
+    for (QRadioButton* b : kinds)
+        row->addWidget(b);
+    row->addStretch();
+    return row;
+}
 } // namespace
 
 TDlgCrtNewRm::TDlgCrtNewRm(QWidget* parent) : QDialog(parent)
@@ -69,9 +81,7 @@ TDlgCrtNewRm::TDlgCrtNewRm(QWidget* parent) : QDialog(parent)
     auto* grid = new QGridLayout(PgNorm);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(heading, 0, 0, 1, 3);
-    grid->addWidget(RdBtn_RmGm, 1, 0);
-    grid->addWidget(RdBtn_RmCls, 1, 1);
-    grid->addWidget(RdBtn_RmBdBoc, 1, 2);
+    grid->addLayout(kindRow({RdBtn_RmGm, RdBtn_RmCls, RdBtn_RmBdBoc}), 1, 0, 1, 3);
     grid->addWidget(CkBox_Pwd, 2, 0);
     grid->addWidget(pwdLabel, 2, 1, Qt::AlignRight);
     grid->addWidget(Edit_Pwd, 2, 2);
@@ -145,9 +155,7 @@ void TDlgCrtNewRm::build_MngPage()
     auto* grid = new QGridLayout(PgMnger);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(heading, 0, 0, 1, 3);
-    grid->addWidget(RdBtn_CRm_Boc_2, 1, 0);
-    grid->addWidget(RdBtn_CRm_NtBoc, 1, 1);
-    grid->addWidget(RdBtn_CRm_VrGm, 1, 2);
+    grid->addLayout(kindRow({RdBtn_CRm_Boc_2, RdBtn_CRm_NtBoc, RdBtn_CRm_VrGm}), 1, 0, 1, 3);
     grid->addWidget(vrLabel, 2, 0);
     grid->addWidget(CmBox_AllVRRm_2, 2, 1, 1, 2);
     grid->addWidget(CkBox_PrGuess, 3, 0, 1, 3);

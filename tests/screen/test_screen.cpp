@@ -12,7 +12,7 @@
 #include "goroom/play/CKQFramePlayGoRoom.h"
 #include "icroom/play/CKQFrameICHSPlayRoom.h"
 #include "lobby/CFrameHall.h"
-#include "shell/CKQShellFixture.h"
+#include "CKQScreenFixture.h"
 #include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQCsmLink.h"
 #include "support/KQMenuItems.h"
@@ -25,47 +25,8 @@
 
 namespace {
 
-class ScreenTest : public TKQShellFixture
-{
-protected:
-    void SetUp() override
-    {
-        TKQShellFixture::SetUp();
-        local = startLocalServer();
-        ASSERT_TRUE(local);
-        createForm();
-        // the window is on the screen (its login page painted) before the login, as a
-        // player's is
-        form->resize(1280, 800);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void TearDown() override { form.reset(); }
-
-    // The window drawn on the screen as its widgets draw it; its picture saved when asked.
-    // At least least widgets are compared, among them those of mustCheck.
-    void expectDrawn(QWidget* top, const QString& picture, const QStringList& mustCheck, int least = 10)
-    {
-        ASSERT_TRUE(kqWaitForWebPages(top)) << "the web pages did not load";
-        // the screen may lag behind on a loaded machine: compared again until it shows all
-        TKQScreenReport report;
-        (void)QTest::qWaitFor(
-            [&] {
-                report = kqCompareScreen(top);
-                return report.black.isEmpty() && report.checked >= least;
-            },
-            10000);
-        EXPECT_TRUE(kqShotIfAsked(kqScreenPicture(top), picture));
-        EXPECT_GE(report.checked, least) << report.names.join(QLatin1Char(' ')).toStdString();
-        for (const QString& name : mustCheck)
-            EXPECT_TRUE(report.names.contains(name)) << name.toStdString() << " is not on the screen";
-        EXPECT_TRUE(report.black.isEmpty())
-            << "black on the screen: " << report.black.join(QStringLiteral(", ")).toStdString();
-        EXPECT_EQ(kqGlFailures(), 0) << "the graphics library could not draw a window";
-    }
-
-    std::unique_ptr<TKQLocalServer> local;
-};
+class ScreenTest : public TKQScreenFixture
+{};
 
 TEST_F(ScreenTest, HallIsDrawnAndFollowsTyping)
 {

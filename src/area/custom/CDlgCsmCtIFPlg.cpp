@@ -1,4 +1,6 @@
 #include "area/custom/CDlgCsmCtIFPlg.h"
+
+#include "controls/CKQListColumns.h"
 #include "controls/CKQPlainText.h"
 
 #include "area/CKQAreaWidgets.h"
@@ -79,6 +81,7 @@ void setWidths(QTreeWidget* l, const QList<int>& widths)
 {
     for (int i = 0; i < widths.size(); ++i)
         l->setColumnWidth(i, widths[i]);
+    KQListColumns::keepInside(l);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "contest/CKQZRContestInfo.h"
 #include "contest/CKQZRCsmInfoRules.h"
 #include "controls/CKQGoUtilsWidgets.h"
+#include "controls/CKQListColumns.h"
 #include "controls/CKQListWidgetData.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CLstvwToXLSUtil.h"
@@ -189,6 +190,7 @@ QTreeWidget* TDlgCsmCtIfInterface::listView(QWidget* parent, const char* name, T
     v->setHeaderLabels(headers);
     for (int i = 0; i < cols.size(); ++i)
         v->setColumnWidth(i, cols[i].width);
+    KQListColumns::keepInside(v);
     v->setMinimumWidth(qMin(width, 200));
     if (checks)
         mng_checkLists << v;

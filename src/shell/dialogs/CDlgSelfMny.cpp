@@ -140,7 +140,7 @@ TDlgSelfMny::TDlgSelfMny(const TKQGOLangDic& lang, THost host, QWidget* parent)
     LbEdt_TrsCount = amountEdit(p3, "LbEdt_TrsCount");
     Btn_TrsMny = new QPushButton(lang.CAP_OK, p3);
     Btn_TrsMny->setObjectName(QStringLiteral("Btn_TrsMny"));
-    f3->addRow(QString(), Cbx_TsMny);
+    f3->addRow(lang.MNY_TRANS, Cbx_TsMny);
     f3->addRow(lang.MNY_TRANSCOUNT, LbEdt_TrsCount);
     okRow(f3, p3, {Btn_TrsMny});
     connect(Btn_TrsMny, &QPushButton::clicked, this, &TDlgSelfMny::dts_ToTrsMny);

@@ -252,4 +252,13 @@ void TZRMForm::connectUserMenu()
                    [this](const QString& usid, qint32) { UserListRoute()->dotrs_UserReqTickOffPtFormByMng(usid); });
     for (QAction* a : PMnu_Set->findChildren<QAction*>(QStringLiteral("MnuSet_Base")))
         connect(a, &QAction::triggered, this, [this] { KQGuarded("settings dialog", [this] { doShow_SysSetDlg(); }); });
+    // The skin item opens the same dialog on its skin page.
+    for (QAction* a : PMnu_Set->findChildren<QAction*>(QStringLiteral("MnuSet_Skin")))
+        connect(a, &QAction::triggered, this, [this] {
+            KQGuarded("skin settings", [this] {
+                doShow_SysSetDlg();
+                if (auto* dlg = qobject_cast<TFormSetting*>(ZRMDlg_Mnger.get_Dlg(SettingDlgTypeId)))
+                    dlg->PageControl1->setCurrentWidget(dlg->Tab_SkinSet);
+            });
+        });
 }

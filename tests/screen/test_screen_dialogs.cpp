@@ -1,0 +1,307 @@
+// The windows a player opens from the hall, as the X server shows them: the mail box,
+// the group windows, the contest windows, the user's own card and record
+// lists, search, money and settings, and the game request windows. Each is drawn on the screen
+// and shows nothing unfinished: every button has its caption, no text's key stands in
+// for the text, no caption is cut off or broken in a word, no control lies over another.
+#include "CKQLookCheck.h"
+#include "CKQScreenFixture.h"
+#include "area/CFmZRArea.h"
+#include "area/CKQZRAreaLayout.h"
+#include "community/CDlgZRUserMail.h"
+#include "community/CFrameUsGrp.h"
+#include "controls/CKQPagedDlg.h"
+#include "e2e/KQE2EPeer.h"
+#include "lobby/CDialogUserInfo.h"
+#include "lobby/CFormSetting.h"
+#include "lobby/CFrameHall.h"
+#include "shell/links/CKQGroupLink.h"
+#include "support/KQMenuItems.h"
+#include "kqserver/CKQLocalMail.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+
+namespace {
+
+class DialogScreenTest : public TKQScreenFixture
+{
+protected:
+    void chooseOptions(TKQLocalServerOptions& o) override
+    {
+        o.sampleLeague = true;
+        o.sampleCustom = true;
+    }
+
+    // The window on the screen as its widgets draw it, with nothing unfinished in it;
+    // its picture saved as dialogs/<picture>.png when asked.
+    void lookAt(QWidget* top, const QString& picture)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top)) << picture.toStdString();
+        QTest::qWait(200);
+        expectDrawn(top, QStringLiteral("dialogs/%1.png").arg(picture), {}, 1);
+        const QStringList faults = kqLookFaults(top);
+        EXPECT_TRUE(faults.isEmpty()) << picture.toStdString() << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+
+    // Each page of a paged window in turn, as its buttons show them.
+    void lookAtPages(TKQPagedDlg* dlg, const QString& picture)
+    {
+        for (int i = 0; i < dlg->tsbtn_list.size(); ++i) {
+            if (!dlg->tsbtn_list[i]->isVisible())
+                continue;
+            dlg->tsbtn_list[i]->click();
+            lookAt(dlg, QStringLiteral("%1_%2").arg(picture).arg(i + 1));
+        }
+    }
+
+    // The window that open() brings up (modal or not), looked at once it is ready; a
+    // modal one is closed with close (rejected when none is given), a window that stays
+    // is handed back.
+    QWidget* lookAtNew(const std::function<void()>& open, const QString& picture,
+                       const std::function<bool(QWidget*)>& ready = {}, const std::function<void(QWidget*)>& close = {})
+    {
+        QSet<QWidget*> before;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                before.insert(w);
+        QPointer<QWidget> found;
+        bool looked = false;
+        QTimer poll;
+        poll.setInterval(100);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (found)
+                return;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible() || before.contains(w) || qobject_cast<QMenu*>(w) ||
+                    w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
+                    continue;
+                found = w;
+                poll.stop();
+                if (ready) {
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return ready(w); }, 8000))
+                        << picture.toStdString() << " did not fill";
+                }
+                lookAt(w, picture);
+                looked = true;
+                if (found && found->isModal()) {
+                    if (close)
+                        close(found);
+                    else if (auto* d = qobject_cast<QDialog*>(found.data()))
+                        d->reject();
+                    else
+                        found->close();
+                }
+                return;
+            }
+        });
+        poll.start();
+        open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return looked; }, 15000)) << picture.toStdString() << " did not open";
+        return found && found->isVisible() ? found.data() : nullptr;
+    }
+
+    void logIn(const QString& account = QStringLiteral("alice"))
+    {
+        logInLocal(*local, account);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(kqWaitForWebPages(form.get()));
+    }
+
+    QToolButton* tool(int number) const
+    {
+        return form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_%1").arg(number));
+    }
+    QAction* menuItem(QToolButton* b, const char* name) const { return kqMenuItem(b->menu(), name); }
+};
+
+TEST_F(DialogScreenTest, MailBoxReadingAndWriting)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    local->mail().deliver(QStringLiteral("sample01"), QStringLiteral("alice"), QStringLiteral("Saturday evening game"),
+                          QStringLiteral("Shall we play a long game at eight? I will bring the new clock."),
+                          TKQLocalMail::Received, 1);
+    logIn();
+    auto* box = qobject_cast<TDlgZRUserMail*>(lookAtNew([&] { tool(10)->click(); }, QStringLiteral("mail_box"),
+                                                        [](QWidget* w) {
+                                                            auto* d = qobject_cast<TDlgZRUserMail*>(w);
+                                                            return d && d->LstVw[0]->topLevelItemCount() > 0;
+                                                        }));
+    ASSERT_TRUE(box);
+    lookAtPages(box, QStringLiteral("mail_page"));
+    box->tsbtn_list[1]->click();
+    box->LstVw[0]->setCurrentItem(box->LstVw[0]->topLevelItem(0));
+    box->openSelected(box->LstVw[0]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->currentPage() == TDlgZRUserMail::ReadPage; }, 5000));
+    lookAt(box, QStringLiteral("mail_reading"));
+    box->doShow_WriteToUser(QStringLiteral("Aoki"), QStringLiteral("Re: Saturday evening game"));
+    box->RhEdt_WrtMail->setPlainText(QStringLiteral("Eight is fine."));
+    lookAt(box, QStringLiteral("mail_writing"));
+}
+
+TEST_F(DialogScreenTest, GroupWindows)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logIn();
+    TKQGroupLink* group = form->GroupLink();
+    ASSERT_TRUE(group);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return group->sgrp_getMainShowCtrl() != nullptr; }, 5000));
+    // The group's own page: the fourth page of the hall's user lists.
+    TFrameUsGrp* panel = group->sgrp_getMainShowCtrl();
+    auto* groupButton = form->hall()->findChild<QAbstractButton*>(QStringLiteral("SBtn_HallUs_Gp"));
+    ASSERT_TRUE(groupButton);
+    groupButton->click();
+    QTest::qWait(300);
+    expectDrawn(form.get(), QStringLiteral("dialogs/group_page_in_hall.png"), {}, 1);
+    const QStringList faults = kqLookFaults(panel);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+
+    auto* info = qobject_cast<TKQPagedDlg*>(lookAtNew([&] { tool(6)->click(); }, QStringLiteral("group_info")));
+    if (info)
+        lookAtPages(info, QStringLiteral("group_info_page"));
+    else if (auto* d = group->infoDlg())
+        for (int i = 0; i < 3; ++i) {
+            d->SBtn_Top[i]->click();
+            lookAt(d, QStringLiteral("group_info_page_%1").arg(i + 1));
+        }
+    auto* settings =
+        qobject_cast<TKQPagedDlg*>(lookAtNew([&] { panel->GpMenu_Set->trigger(); }, QStringLiteral("group_settings")));
+    ASSERT_TRUE(settings);
+    lookAtPages(settings, QStringLiteral("group_settings_page"));
+    auto* money =
+        qobject_cast<TKQPagedDlg*>(lookAtNew([&] { panel->GpMenu_Mny->trigger(); }, QStringLiteral("group_money")));
+    ASSERT_TRUE(money);
+    lookAtPages(money, QStringLiteral("group_money_page"));
+}
+
+TEST_F(DialogScreenTest, ContestWindows)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logIn();
+    // The contest area and its lists.
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_TRUE(area);
+    form->PageControl_Main()->setCurrentIndex(1);
+    for (int sheet : {int(TKQZRAreaLayout::shAllGames), int(TKQZRAreaLayout::shCsm)}) {
+        area->press_Tab(sheet);
+        QTest::qWait(300);
+        expectDrawn(form.get(), QStringLiteral("dialogs/contest_area_%1.png").arg(sheet), {}, 1);
+    }
+    // A custom contest's page, from a double click on its row.
+    QTreeWidget* custom = area->list(TKQZRAreaLayout::shCsm);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return custom->topLevelItemCount() > 0; }, 5000));
+    const QPoint at = custom->visualItemRect(custom->topLevelItem(0)).center();
+    QTest::mouseClick(custom->viewport(), Qt::LeftButton, {}, at);
+    auto* page = qobject_cast<TKQPagedDlg*>(lookAtNew(
+        [&] { QTest::mouseDClick(custom->viewport(), Qt::LeftButton, {}, at); }, QStringLiteral("custom_contest")));
+    ASSERT_TRUE(page);
+    lookAtPages(page, QStringLiteral("custom_contest_page"));
+    // Signed up from the contest's page, then its registrants.
+    page->tsbtn_list[0]->click();
+    auto* signUp = page->findChild<QAbstractButton*>(QStringLiteral("SBtn_BsIf_Rgs"));
+    ASSERT_TRUE(signUp);
+    signUp->click();
+    QTest::qWait(1500);
+    page->tsbtn_list[2]->click();
+    lookAt(page, QStringLiteral("custom_contest_signed_up"));
+    // The league window of the contest button, and its pages.
+    if (auto* league = qobject_cast<TKQPagedDlg*>(
+            lookAtNew([&] { QTest::mouseClick(tool(7), Qt::LeftButton); }, QStringLiteral("league"))))
+        lookAtPages(league, QStringLiteral("league_page"));
+}
+
+TEST_F(DialogScreenTest, OwnInformationAndSettings)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logIn();
+    TFrameHall* hall = form->hall();
+    lookAtNew([&] { hall->SBtn_ToSrUser->click(); }, QStringLiteral("user_search"));
+    // The user's own card and another's, each tab of them.
+    for (const QString& who : {form->get_OwnUserId(), QStringLiteral("sample01")}) {
+        const QString name = who == form->get_OwnUserId() ? QStringLiteral("own_card") : QStringLiteral("user_card");
+        auto* card = qobject_cast<TDialogUserInfo*>(lookAtNew([&] { hall->reqUserInfo(who); }, name));
+        ASSERT_TRUE(card);
+        for (int i = 1; i < card->PgCtrl_UsCrInfo->count(); ++i) {
+            card->PgCtrl_UsCrInfo->setCurrentIndex(i);
+            lookAt(card, QStringLiteral("%1_tab_%2").arg(name).arg(i + 1));
+        }
+        // The record lists of Go and Chinese chess, from the card's last tab (the sample
+        // user has records of those two games, the own user none).
+        for (int g = 0; g < 2 && who != form->get_OwnUserId(); ++g)
+            lookAtNew([&] { card->SBtn_ReqSGF[g]->click(); }, QStringLiteral("%1_records_%2").arg(name).arg(g));
+        card->close();
+    }
+    if (auto* money =
+            qobject_cast<TKQPagedDlg*>(lookAtNew([&] { hall->SBtn_SelfMny->click(); }, QStringLiteral("own_money"))))
+        lookAtPages(money, QStringLiteral("own_money_page"));
+    auto* settings = qobject_cast<TFormSetting*>(
+        lookAtNew([&] { menuItem(tool(2), "MnuSet_Base")->trigger(); }, QStringLiteral("settings")));
+    ASSERT_TRUE(settings);
+    for (int i = 1; i < settings->PageControl1->count(); ++i) {
+        settings->PageControl1->setCurrentIndex(i);
+        lookAt(settings, QStringLiteral("settings_page_%1").arg(i + 1));
+    }
+    QPointer<QWidget> closed(settings);
+    settings->reject();
+    // Closed, the window is freed; the skin item opens it again on its skin page.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 5000));
+    lookAtNew([&] { menuItem(tool(2), "MnuSet_Skin")->trigger(); }, QStringLiteral("skin_settings"),
+              [](QWidget* w) {
+                  auto* d = qobject_cast<TFormSetting*>(w);
+                  return d && d->PageControl1->currentWidget() == d->Tab_SkinSet;
+              });
+}
+
+TEST_F(DialogScreenTest, GameRequests)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logIn();
+    TKQE2EPeer bob(local->gamePort(), QStringLiteral("bob"));
+    ASSERT_TRUE(bob.login());
+    TFrameHall* hall = form->hall();
+    QTest::qWait(500);
+    // bob asks: the invitation.
+    lookAtNew([&] { bob.request(KQTrs::TKQGONTAct_GameApply, {QStringLiteral("alice")}); },
+              QStringLiteral("game_invitation"));
+    // alice asks, bob agrees: the choice of the game and the game's terms.
+    lookAtNew(
+        [&] {
+            hall->applyGame(0, QStringLiteral("bob"));
+            ASSERT_TRUE(bob.waitFor(QStringLiteral("dotrs_RecGMApply(alice)")));
+            bob.request(KQTrs::TKQGONTAct_GameApply_2, {QStringLiteral("0"), QStringLiteral("alice")});
+        },
+        QStringLiteral("game_request"));
+    // The create-room windows of the three games.
+    for (int g = 0; g < 3; ++g)
+        lookAtNew([&] { hall->open_DlgCrtRoom2(g); }, QStringLiteral("create_room_%1").arg(g));
+}
+
+// The user menu's short message, and the wizards of the hall's create-contest menu.
+TEST_F(DialogScreenTest, MessagesMoneyAndNewContests)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logIn();
+    const QString other = QStringLiteral("sample01");
+    lookAtNew([&] { form->dotrs_ShowReqSdMsgDlg(other); }, QStringLiteral("short_message"));
+    QMenu* contests = form->hall()->csmContestMenu();
+    for (const char* name : {"Mn_CrtCt_FQ", "Mn_CrtCt_PDB", "Mn_CrtCt_PRT"}) {
+        QAction* item = kqMenuItem(contests, name);
+        ASSERT_TRUE(item) << name;
+        QWidget* wizard =
+            lookAtNew([&] { item->trigger(); }, QStringLiteral("new_contest_%1").arg(QLatin1String(name)));
+        if (auto* paged = qobject_cast<TKQPagedDlg*>(wizard))
+            lookAtPages(paged, QStringLiteral("new_contest_%1_page").arg(QLatin1String(name)));
+        if (wizard)
+            wizard->close();
+    }
+}
+
+} // namespace
