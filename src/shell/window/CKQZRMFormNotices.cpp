@@ -179,10 +179,20 @@ void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
     // A manager registers for no contest: the area's registration panel goes.
     if (auto* area = qobject_cast<TFmZRArea*>(frame_area))
         area->ini_SelfShow(own && (own->ustype_IsNormMng() || own->ustype_IsZRCntMng()));
-    if (frame_hall) {
-        frame_hall->doUsListSort_IniLog();
+    if (!frame_hall)
+        return loginInfoShown();
+    // The users' order over turns of its own (a big hall's list is long to sort); what
+    // the server sends meanwhile waits for it.
+    m_session->NetTrans_Util->setHeld(true);
+    frame_hall->doUsListSort_InTurns([this] {
+        m_session->NetTrans_Util->setHeld(false);
         frame_hall->update_AllCntRoomMsg();
-    }
+        loginInfoShown();
+    });
+}
+
+void TZRMForm::loginInfoShown()
+{
     Hall_UnLock();
     TKQWebPane::letPagesGoAfterPainting();
     // The online-time reward and the reward room's countdown start with the session.
