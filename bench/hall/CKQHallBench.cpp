@@ -86,7 +86,9 @@ public:
         if (toHall)
             m_hall.user_Add(ustype, users);
     }
-    bool toHall = true; // false: the message is only decoded
+    bool toHall = true;                // false: the message is only decoded
+    TKQNetMsgQueue* inTurns = nullptr; // the queue, when its turns are limited
+    bool sorting = false;
     void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& user) override { m_hall.user_Add(1, &user, true); }
     // The users of a run together, as the main window hands them.
     void dRec_Grl_UsersLgInOrUpd(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) override
@@ -100,11 +102,20 @@ public:
     }
     void opt_netcommand(const TKQGONETSERMessage& msginfo) override
     {
-        // the login's end, after which the main window sorts the users
-        if (msginfo.get_Head_Operation() == kLoginOver)
+        // the login's end, after which the main window sorts the users (over turns while
+        // the queue waits when its turns are limited)
+        if (msginfo.get_Head_Operation() == kLoginOver && inTurns) {
+            inTurns->setHeld(true);
+            sorting = true;
+            m_hall.doUsListSort_InTurns([this] {
+                sorting = false;
+                inTurns->setHeld(false);
+            });
+        } else if (msginfo.get_Head_Operation() == kLoginOver) {
             m_hall.doUsListSort_IniLog();
-        else
+        } else {
             root->do_ReceiveTrs(msginfo);
+        }
     }
     void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override
     {
@@ -198,6 +209,7 @@ void BM_OneUserUpdate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OneUserUpdate)->Unit(benchmark::kMicrosecond);
+
 // A big hall's login messages as the local server sends them: the list of all users
 // (the own user first, at most 40,000), the users beyond it one message each, the room
 // list and the login's end.
@@ -231,26 +243,11 @@ TLoginStream loginStream(int users, int rooms)
     return s;
 }
 
+struct THallInTurns;
 // The stream read a megabyte at a time, as the game connection reads it, each read
-// followed by the event loop's turns until the queue waits for more; the longest of
-// these steps, in ms.
-double longestStep(TKQNetMsgQueue& queue, const QByteArray& bytes)
-{
-    constexpr qsizetype kRead = 1 << 20;
-    qint64 longest = 0;
-    QElapsedTimer t;
-    for (qsizetype at = 0; at < bytes.size(); at += kRead) {
-        t.start();
-        queue.trs_NetReceive(QByteArrayView(bytes).sliced(at, std::min(kRead, bytes.size() - at)));
-        longest = std::max(longest, t.nsecsElapsed());
-        while (queue.hasPending()) {
-            t.start();
-            QApplication::processEvents();
-            longest = std::max(longest, t.nsecsElapsed());
-        }
-    }
-    return double(longest) / 1e6;
-}
+// followed by the event loop's turns until the queue waits for more (and the hall's
+// sort in turns is over); the longest of these steps, in ms.
+double longestStep(THallInTurns& h, const QByteArray& bytes);
 
 // The hall shown and its queue limited to the client's turns.
 struct THallInTurns
@@ -268,8 +265,39 @@ struct THallInTurns
         window = std::make_unique<TWindow>(*hall);
         queue = std::make_unique<TKQNetMsgQueue>(*window);
         queue->setTurnLimit(30, 64); // the session's limit
+        window->inTurns = queue.get();
+    }
+    // The longest step of taking bytes, painted after; false when fewer than users
+    // users are listed.
+    bool take(benchmark::State& state, const QByteArray& bytes, int users, double& longest)
+    {
+        longest = std::max(longest, longestStep(*this, bytes));
+        hall->repaint();
+        state.PauseTiming();
+        const bool whole = hall->userModel(TKQHallUserModel::All)->rowCount() >= users;
+        state.ResumeTiming();
+        return whole;
     }
 };
+
+double longestStep(THallInTurns& h, const QByteArray& bytes)
+{
+    TKQNetMsgQueue& queue = *h.queue;
+    constexpr qsizetype kRead = 1 << 20;
+    qint64 longest = 0;
+    QElapsedTimer t;
+    for (qsizetype at = 0; at < bytes.size(); at += kRead) {
+        t.start();
+        queue.trs_NetReceive(QByteArrayView(bytes).sliced(at, std::min(kRead, bytes.size() - at)));
+        longest = std::max(longest, t.nsecsElapsed());
+        while (queue.hasPending() || h.window->sorting) {
+            t.start();
+            QApplication::processEvents();
+            longest = std::max(longest, t.nsecsElapsed());
+        }
+    }
+    return double(longest) / 1e6;
+}
 
 // 20,000 rooms (a hall of 200,000 users): the room list into a hall, in turns.
 void BM_RoomListInTurns(benchmark::State& state)
@@ -280,7 +308,7 @@ void BM_RoomListInTurns(benchmark::State& state)
         state.PauseTiming();
         THallInTurns h;
         state.ResumeTiming();
-        longest = std::max(longest, longestStep(*h.queue, s.rooms));
+        longest = std::max(longest, longestStep(h, s.rooms));
         state.PauseTiming();
         if (h.hall->roomModel(TKQHallRoomModel::All)->rowCount() < state.range(0))
             state.SkipWithError("the list is not complete");
@@ -298,14 +326,10 @@ void BM_LoginSortInTurns(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         THallInTurns h;
-        longestStep(*h.queue, s.users);
+        longestStep(h, s.users);
         state.ResumeTiming();
-        longest = std::max(longest, longestStep(*h.queue, s.over));
-        h.hall->repaint();
-        state.PauseTiming();
-        if (h.hall->userModel(TKQHallUserModel::All)->rowCount() < state.range(0))
+        if (!h.take(state, s.over, int(state.range(0)), longest))
             state.SkipWithError("the list is not complete");
-        state.ResumeTiming();
     }
     state.counters["longest_step_ms"] = longest;
 }
@@ -322,12 +346,8 @@ void BM_LoginInTurns(benchmark::State& state)
         state.PauseTiming();
         THallInTurns h;
         state.ResumeTiming();
-        longest = std::max(longest, longestStep(*h.queue, all));
-        h.hall->repaint();
-        state.PauseTiming();
-        if (h.hall->userModel(TKQHallUserModel::All)->rowCount() < users)
+        if (!h.take(state, all, users, longest))
             state.SkipWithError("the list is not complete");
-        state.ResumeTiming();
     }
     state.counters["longest_step_ms"] = longest;
 }

@@ -892,8 +892,17 @@ void TFrameHall::finishUsListSort(bool ordered)
 
 void TFrameHall::doUsListSort_InTurns(std::function<void()> then)
 {
-    m_userModels[TKQHallUserModel::All]->beginSortInSteps(sort, m_host.hallOwnUser());
-    usListSortStepLater(++m_usListSorts, std::move(then));
+    ++m_usListSorts;
+    TKQHallUserModel* all = m_userModels[TKQHallUserModel::All];
+    if (size_t(all->rowCount()) <= TKQHallUserModel::kSortStepRows) {
+        // short enough for one step
+        finishUsListSort(false);
+        if (then)
+            then();
+        return;
+    }
+    all->beginSortInSteps(sort, m_host.hallOwnUser());
+    usListSortStepLater(m_usListSorts, std::move(then));
 }
 
 void TFrameHall::usListSortStepLater(quint64 sorting, std::function<void()> then)

@@ -60,9 +60,10 @@ public:
     void user_Delete(qint32 usertype, const QString& usid) override;
     void user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) override;
     void doUsListSort_IniLog() override;
-    // The same with the order worked out over turns of the event loop (a big hall's list
-    // of users is long to sort), the rows kept as they are until the last; then runs
-    // after it. A second call, or the hall's end, leaves then unrun.
+    // The same with the order worked out over turns of the event loop when the list is
+    // longer than one step (a big hall's is long to sort), the rows kept as they are
+    // until the last; then runs after it (at once for a shorter list). A second call, or
+    // the hall's end, leaves then unrun.
     void doUsListSort_InTurns(std::function<void()> then);
     void show_HallChat(const QString& usid, const QString& text) override;
     void show_HallChat(const QString& usid, qint32 phrase) override;

@@ -244,6 +244,10 @@ TEST(HallFilledInTurns, EndsAsTheHallFilledAtOnce)
          userList(101, listed(0, 50)) + roomList(rooms(5000)) + roomChanges(room(7, KQRoomType::Lesson, 2)) +
              roomGoes(4000) + comesAll(50, 80) + loginOver() + roomGoes(11) + roomChanges(room(5001)),
          65536},
+        {"a list longer than a step of the sort, users coming and going after the login's end",
+         userList(101, listed(0, int(TKQHallUserModel::kSortStepRows) + 500)) + loginOver() + leaves(5) +
+             comes(user(40000)) + comes(user(7, 28, 2)),
+         1 << 20},
         {"every frame in a read of its own bytes",
          userList(101, listed(0, 5)) + comesAll(5, 60) + leaves(30) + loginOver(), 7, 1},
     };

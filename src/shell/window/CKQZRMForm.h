@@ -705,8 +705,8 @@ private:
     void doIni_MainArea();
     quint64 m_mainResMade = 0; // doIni_MainResInTurns calls (and doFree_MainRes, which cancels one)
     // The end of the login's information once the hall's users are in order: the hall
-    // unlocked, its pages let go, the session's timers started.
-    void loginInfoShown();
+    // shown and unlocked, its pages let go, the session's timers started.
+    void recInfoOver(bool isclosedlg);
     bool create();
     void buildControls();
     void buildMenus();
