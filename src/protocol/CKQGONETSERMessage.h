@@ -58,6 +58,8 @@ public:
     struct TParts
     {
         virtual ~TParts() = default;
+        // Only the handing of the whole is left (long itself): it begins a turn of its own.
+        bool handingNext = false;
     };
     bool takesParts() const { return m_takesParts; }
     void setTakesParts(bool on) { m_takesParts = on; }

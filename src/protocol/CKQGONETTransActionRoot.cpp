@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -242,6 +243,9 @@ bool TKQGONETTransActionRoot::takeUserListPart(TKQGONETSERMessage& msg) const
     }
     if (p->next < p->elements.size())
         return true;
+    // the receivers given the list in a call of their own
+    if (!std::exchange(p->handingNext, true))
+        return true;
     const std::unique_ptr<TKQGoUserInfo> first = std::move(p->first);
     TKQGoUserListManager list;
     list.User_ListMap.swap(p->list.User_ListMap);
@@ -278,6 +282,9 @@ void TKQGONETTransActionRoot::takeRoomListPart(TKQGONETSERMessage& msg) const
         p->rooms.Room_ListMap.try_emplace(room->room_num, std::move(room));
     }
     if (p->next < p->elements.size())
+        return;
+    // the receivers given the list in a call of their own
+    if (msg.takesParts() && !std::exchange(p->handingNext, true))
         return;
     TKQGoRoomListManager rooms;
     rooms.Room_ListMap.swap(p->rooms.Room_ListMap);

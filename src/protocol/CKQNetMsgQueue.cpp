@@ -192,8 +192,9 @@ void TKQNetMsgQueue::try_OpeNetMsgQueue()
                     if (!msg->inParts() || resets != m_resets)
                         break;
                     ++m_turnSteps;
-                    // a part is worth many frames: only the time counts
-                    if (budgetSpent() || m_held) {
+                    // a part is worth many frames: only the time counts (the handing of the
+                    // whole begins a turn of its own)
+                    if (budgetSpent() || m_held || msg->parts()->handingNext) {
                         MSG_Queue.push_front(std::move(msg));
                         if (!m_held)
                             resumeLater();
