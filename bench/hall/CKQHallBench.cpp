@@ -1,6 +1,8 @@
 // The hall's user list under load: the message of all online users decoded by the
 // dispatcher and handed to the hall, the rows laid out, sorted and painted; then one
-// user's change in that full list.
+// user's change in that full list. A big hall's login as the client's receive queue
+// takes it in turns of the event loop: the longest turn (the longest the window cannot
+// answer) for the room list, the final sort of the users and the whole login.
 #include "kqserver/CKQLocalHall.h"
 #include "kqserver/CKQLocalWire.h"
 #include "lobby/CFrameHall.h"
@@ -8,11 +10,14 @@
 #include "protocol/CKQNetMsgQueue.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
 #include <unistd.h>
 #include <benchmark/benchmark.h>
 
 namespace {
 constexpr int kUsers = 20000;
+constexpr qint32 kLoginOver = 115;
 
 class THost : public IKQHallHost
 {
@@ -73,7 +78,6 @@ public:
     QString get_OwnUserId() const override { return QStringLiteral("u0"); }
     void opt_Error(qint32, qint32) override {}
     void KQGlobExceptionHandler(const std::exception&, qint32) override {}
-    void dRec_Grl_RoomList(const TKQGoRoomListManager&) override {}
     void dRec_Grl_UserLgOut(const QString&) override {}
     void dRec_Grl_RoomCrtOrUpd(const TKQGoRoomInfo&) override {}
     void dRec_Grl_RoomDestroy(qint32) override {}
@@ -82,15 +86,37 @@ public:
         if (toHall)
             m_hall.user_Add(ustype, users);
     }
-    bool toHall = true; // false: the message is only decoded
+    bool toHall = true;                // false: the message is only decoded
+    TKQNetMsgQueue* inTurns = nullptr; // the queue, when its turns are limited
+    bool sorting = false;
     void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& user) override { m_hall.user_Add(1, &user, true); }
-    // The users of a run one at a time, each through the hall's user_Add.
+    // The users of a run together, as the main window hands them.
     void dRec_Grl_UsersLgInOrUpd(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) override
     {
-        for (const auto& u : users)
-            dRec_Grl_UserLgInOrUpd(*u);
+        m_hall.user_AddOnline(users);
     }
-    void opt_netcommand(const TKQGONETSERMessage& msginfo) override { root->do_ReceiveTrs(msginfo); }
+    void dRec_Grl_RoomList(const TKQGoRoomListManager& rooms) override
+    {
+        if (toHall)
+            m_hall.roomAll_Add(rooms);
+    }
+    void opt_netcommand(const TKQGONETSERMessage& msginfo) override
+    {
+        // the login's end, after which the main window sorts the users (over turns while
+        // the queue waits when its turns are limited)
+        if (msginfo.get_Head_Operation() == kLoginOver && inTurns) {
+            inTurns->setHeld(true);
+            sorting = true;
+            m_hall.doUsListSort_InTurns([this] {
+                sorting = false;
+                inTurns->setHeld(false);
+            });
+        } else if (msginfo.get_Head_Operation() == kLoginOver) {
+            m_hall.doUsListSort_IniLog();
+        } else {
+            root->do_ReceiveTrs(msginfo);
+        }
+    }
     void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override
     {
         root->do_ReceiveTrsRun(run);
@@ -183,6 +209,149 @@ void BM_OneUserUpdate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OneUserUpdate)->Unit(benchmark::kMicrosecond);
+
+// A big hall's login messages as the local server sends them: the list of all users
+// (the own user first, at most 40,000), the users beyond it one message each, the room
+// list and the login's end.
+struct TLoginStream
+{
+    QByteArray users, rooms, over;
+};
+TLoginStream loginStream(int users, int rooms)
+{
+    TKQLocalHall hall;
+    hall.fillSample(false, users, rooms);
+    TLoginStream s;
+    auto list = std::make_unique<TKQGONETSERSequenceObject>();
+    TKQLocalUser own = user(0);
+    list->append(own.wire());
+    int listed = 1;
+    for (const TKQLocalUser& u : std::as_const(hall.users)) {
+        if (listed < 40000) {
+            list->append(u.wire());
+            ++listed;
+        } else {
+            s.users += KQWire::frame(2, 105, u.wire());
+        }
+    }
+    s.users.prepend(KQWire::frame(2, 101, std::move(list)));
+    auto roomList = std::make_unique<TKQGONETSERSequenceObject>();
+    for (const TKQLocalRoom& r : std::as_const(hall.rooms))
+        roomList->append(r.wire(hall.users));
+    s.rooms = KQWire::frame(2, 102, std::move(roomList));
+    s.over = KQWire::frame(3, kLoginOver, KQWire::N());
+    return s;
+}
+
+struct THallInTurns;
+// The stream read a megabyte at a time, as the game connection reads it, each read
+// followed by the event loop's turns until the queue waits for more (and the hall's
+// sort in turns is over); the longest of these steps, in ms.
+double longestStep(THallInTurns& h, const QByteArray& bytes);
+
+// The hall shown and its queue limited to the client's turns.
+struct THallInTurns
+{
+    THost host;
+    std::unique_ptr<TFrameHall> hall;
+    std::unique_ptr<TWindow> window;
+    std::unique_ptr<TKQNetMsgQueue> queue;
+    THallInTurns()
+    {
+        hall = std::make_unique<TFrameHall>(host);
+        hall->resize(1200, 760);
+        hall->show();
+        QApplication::processEvents();
+        window = std::make_unique<TWindow>(*hall);
+        queue = std::make_unique<TKQNetMsgQueue>(*window);
+        queue->setTurnLimit(30, 64); // the session's limit
+        window->inTurns = queue.get();
+    }
+    // The longest step of taking bytes, painted after; false when fewer than users
+    // users are listed.
+    bool take(benchmark::State& state, const QByteArray& bytes, int users, double& longest)
+    {
+        longest = std::max(longest, longestStep(*this, bytes));
+        hall->repaint();
+        state.PauseTiming();
+        const bool whole = hall->userModel(TKQHallUserModel::All)->rowCount() >= users;
+        state.ResumeTiming();
+        return whole;
+    }
+};
+
+double longestStep(THallInTurns& h, const QByteArray& bytes)
+{
+    TKQNetMsgQueue& queue = *h.queue;
+    constexpr qsizetype kRead = 1 << 20;
+    qint64 longest = 0;
+    QElapsedTimer t;
+    for (qsizetype at = 0; at < bytes.size(); at += kRead) {
+        t.start();
+        queue.trs_NetReceive(QByteArrayView(bytes).sliced(at, std::min(kRead, bytes.size() - at)));
+        longest = std::max(longest, t.nsecsElapsed());
+        while (queue.hasPending() || h.window->sorting) {
+            t.start();
+            QApplication::processEvents();
+            longest = std::max(longest, t.nsecsElapsed());
+        }
+    }
+    return double(longest) / 1e6;
+}
+
+// 20,000 rooms (a hall of 200,000 users): the room list into a hall, in turns.
+void BM_RoomListInTurns(benchmark::State& state)
+{
+    const TLoginStream s = loginStream(0, int(state.range(0)));
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        THallInTurns h;
+        state.ResumeTiming();
+        longest = std::max(longest, longestStep(h, s.rooms));
+        state.PauseTiming();
+        if (h.hall->roomModel(TKQHallRoomModel::All)->rowCount() < state.range(0))
+            state.SkipWithError("the list is not complete");
+        state.ResumeTiming();
+    }
+    state.counters["longest_step_ms"] = longest;
+}
+BENCHMARK(BM_RoomListInTurns)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The sort at the login's end of a hall of 200,000 users, in turns.
+void BM_LoginSortInTurns(benchmark::State& state)
+{
+    const TLoginStream s = loginStream(int(state.range(0)), 0);
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        THallInTurns h;
+        longestStep(h, s.users);
+        state.ResumeTiming();
+        if (!h.take(state, s.over, int(state.range(0)), longest))
+            state.SkipWithError("the list is not complete");
+    }
+    state.counters["longest_step_ms"] = longest;
+}
+BENCHMARK(BM_LoginSortInTurns)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A whole big login (users, rooms, the end) in turns: the longest step.
+void BM_LoginInTurns(benchmark::State& state)
+{
+    const int users = int(state.range(0));
+    const TLoginStream s = loginStream(users, users / 10);
+    const QByteArray all = s.users + s.rooms + s.over;
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        THallInTurns h;
+        state.ResumeTiming();
+        if (!h.take(state, all, users, longest))
+            state.SkipWithError("the list is not complete");
+    }
+    state.counters["longest_step_ms"] = longest;
+}
+BENCHMARK(BM_LoginInTurns)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv)

@@ -869,18 +869,55 @@ void TFrameHall::user_Delete(qint32 usertype, const QString& usid)
 
 void TFrameHall::doUsListSort_IniLog()
 {
+    finishUsListSort(false);
+}
+
+void TFrameHall::finishUsListSort(bool ordered)
+{
     TKQHallUserModel* all = m_userModels[TKQHallUserModel::All];
     const TKQGoUserInfo* own = m_host.hallOwnUser();
     all->beginBatch();
     if (own)
         all->del_UserRow(own->user_id);
     all->beginBatch();
-    resortUsers(all);
+    if (!ordered || all->rowCount() <= 3 || !all->finishSortInSteps())
+        resortUsers(all);
+    all->dropSortInSteps();
     if (own)
         all->add_UserRow(own, true);
     all->endBatch();
     toSet_TopToolBtns(own && own->ustype_CanMnyZRCntRm());
     usnote_DoScroll(true);
+}
+
+void TFrameHall::doUsListSort_InTurns(std::function<void()> then)
+{
+    ++m_usListSorts;
+    TKQHallUserModel* all = m_userModels[TKQHallUserModel::All];
+    if (size_t(all->rowCount()) <= TKQHallUserModel::kSortStepRows) {
+        // short enough for one step
+        finishUsListSort(false);
+        if (then)
+            then();
+        return;
+    }
+    all->beginSortInSteps(sort, m_host.hallOwnUser());
+    usListSortStepLater(m_usListSorts, std::move(then));
+}
+
+void TFrameHall::usListSortStepLater(quint64 sorting, std::function<void()> then)
+{
+    QTimer::singleShot(0, this, [this, sorting, then = std::move(then)]() mutable {
+        if (sorting != m_usListSorts)
+            return;
+        if (m_userModels[TKQHallUserModel::All]->sortStep()) {
+            usListSortStepLater(sorting, std::move(then));
+            return;
+        }
+        finishUsListSort(true);
+        if (then)
+            then();
+    });
 }
 
 void TFrameHall::userColumnClick(TKQHallUserModel::Kind kind, int column)

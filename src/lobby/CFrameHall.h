@@ -60,6 +60,11 @@ public:
     void user_Delete(qint32 usertype, const QString& usid) override;
     void user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& users) override;
     void doUsListSort_IniLog() override;
+    // The same with the order worked out over turns of the event loop when the list is
+    // longer than one step (a big hall's is long to sort), the rows kept as they are
+    // until the last; then runs after it (at once for a shorter list). A second call, or
+    // the hall's end, leaves then unrun.
+    void doUsListSort_InTurns(std::function<void()> then);
     void show_HallChat(const QString& usid, const QString& text) override;
     void show_HallChat(const QString& usid, qint32 phrase) override;
     template <class M>
@@ -237,6 +242,11 @@ private:
     TKQHallRoomModel* gameModel(int chesstype) const;
     void resortRooms(TKQHallRoomModel* model);
     void resortUsers(TKQHallUserModel* model);
+    // The rest of doUsListSort_IniLog once the order is known: the own user's row at the
+    // top, the rows in order (ordered: by the order worked out in steps).
+    void finishUsListSort(bool ordered);
+    void usListSortStepLater(quint64 sorting, std::function<void()> then);
+    quint64 m_usListSorts = 0; // doUsListSort_InTurns calls
     // An online user's record copied into his friends' or blocked list entry, when there is one.
     void followInFriendLists(const TKQGoUserInfo& online);
 

@@ -839,3 +839,86 @@ void TKQHallUserModel::sortRows(const TKQHallSortState& sort, const TKQGoUserInf
                   return userKeyBefore(ka, a, kb, b, sort, own);
               });
 }
+
+// The sort in steps: the records with their keys, sorted in runs of stepRows rows as
+// their keys are worked out, then merged a pass a step.
+struct TKQHallUserModel::TSteppedSort
+{
+    TKQHallSortState sort;
+    const TKQGoUserInfo* own = nullptr;
+    size_t stepRows = 0;
+    std::vector<const TKQGoUserInfo*> rows; // as they were, the own user's left out
+    std::vector<std::pair<TUserSortKey, const TKQGoUserInfo*>> keyed, merged;
+    size_t keyedUpTo = 0;
+    size_t run = 0;        // the sorted runs' length once every key is worked out
+    quint64 changes = 0;   // the model's rowChanges() the rows were taken at, and after
+    bool ownTaken = false; // the own user's row was in them (its removal is one change)
+    bool before(const std::pair<TUserSortKey, const TKQGoUserInfo*>& a,
+                const std::pair<TUserSortKey, const TKQGoUserInfo*>& b) const
+    {
+        return userKeyBefore(a.first, *a.second, b.first, *b.second, sort, own);
+    }
+};
+
+void TKQHallUserModel::beginSortInSteps(const TKQHallSortState& sort, const TKQGoUserInfo* own, size_t stepRows)
+{
+    auto s = std::make_shared<TSteppedSort>();
+    s->sort = sort;
+    s->own = own;
+    s->stepRows = std::max<size_t>(1, stepRows);
+    s->changes = rowChanges();
+    s->rows.reserve(m_rows.size());
+    for (const TKQGoUserInfo* r : m_rows) {
+        if (own && r->user_id == own->user_id)
+            s->ownTaken = true;
+        else
+            s->rows.push_back(r);
+    }
+    s->keyed.reserve(s->rows.size());
+    m_steppedSort = std::move(s);
+}
+
+bool TKQHallUserModel::sortStep()
+{
+    TSteppedSort* s = m_steppedSort.get();
+    if (!s)
+        return false;
+    const auto before = [s](const auto& a, const auto& b) { return s->before(a, b); };
+    if (s->keyedUpTo < s->rows.size()) {
+        const size_t from = s->keyedUpTo, to = std::min(s->rows.size(), from + s->stepRows);
+        for (size_t i = from; i < to; ++i)
+            s->keyed.emplace_back(userSortKey(*s->rows[i], s->sort.UsComp_Sort), s->rows[i]);
+        std::sort(s->keyed.begin() + qsizetype(from), s->keyed.end(), before);
+        s->keyedUpTo = to;
+        s->run = s->stepRows;
+        return s->keyedUpTo < s->rows.size() || s->run < s->keyed.size();
+    }
+    if (s->run < s->keyed.size()) {
+        // one pass: each pair of neighbouring runs into one
+        s->merged.resize(s->keyed.size());
+        const size_t n = s->keyed.size();
+        for (size_t at = 0; at < n; at += 2 * s->run) {
+            const auto first = s->keyed.begin() + qsizetype(at);
+            const auto mid = s->keyed.begin() + qsizetype(std::min(n, at + s->run));
+            const auto last = s->keyed.begin() + qsizetype(std::min(n, at + 2 * s->run));
+            std::merge(first, mid, mid, last, s->merged.begin() + qsizetype(at), before);
+        }
+        s->keyed.swap(s->merged);
+        s->run *= 2;
+    }
+    return s->run < s->keyed.size();
+}
+
+bool TKQHallUserModel::finishSortInSteps()
+{
+    if (!m_steppedSort)
+        return false;
+    while (sortStep()) {
+    }
+    const std::shared_ptr<TSteppedSort> s = std::exchange(m_steppedSort, nullptr);
+    // the rows it began with, but for the own user's, taken out since
+    if (rowChanges() != s->changes + (s->ownTaken ? 1 : 0) || m_rows.size() != s->keyed.size())
+        return false;
+    setOrder(s->keyed);
+    return true;
+}

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The sort state shared by the hall's views.
@@ -44,6 +45,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
     bool hasRow(const Key& key) const { return m_map.contains(key); }
+    // Counts every change of the rows or their order.
+    quint64 rowChanges() const { return m_changes; }
     int rowOf(const Key& key) const
     {
         const auto it = m_map.constFind(key);
@@ -62,6 +65,7 @@ public:
     {
         if (!m_batch)
             beginResetModel();
+        ++m_changes;
         m_rows.clear();
         m_map.clear();
         m_staleFrom = 0;
@@ -119,6 +123,7 @@ protected:
         if (row < 0)
             return;
         beginRemoveRows({}, row, row);
+        ++m_changes;
         m_rows.erase(m_rows.begin() + row);
         m_map.remove(key);
         stale(row);
@@ -139,6 +144,7 @@ protected:
     {
         if (!m_batch)
             Q_EMIT layoutAboutToBeChanged();
+        ++m_changes;
         std::sort(m_rows.begin(), m_rows.end(), less);
         stale(0);
         if (!m_batch)
@@ -158,8 +164,16 @@ protected:
             keyed.emplace_back(key(*r), r);
         std::sort(keyed.begin(), keyed.end(),
                   [&](const auto& a, const auto& b) { return less(a.first, *a.second, b.first, *b.second); });
+        setOrder(keyed);
+    }
+    // The rows in the order of keyed (pairs of a key and a record), which holds every
+    // row's record once.
+    template <class Keyed>
+    void setOrder(const Keyed& keyed)
+    {
         if (!m_batch)
             Q_EMIT layoutAboutToBeChanged();
+        ++m_changes;
         for (size_t i = 0; i < keyed.size(); ++i)
             m_rows[i] = keyed[i].second;
         stale(0);
@@ -173,6 +187,7 @@ protected:
 private:
     void put(int pos, Rec* rec)
     {
+        ++m_changes;
         m_rows.insert(m_rows.begin() + pos, rec);
         // The new row's place is known, so a row appended costs no reindexing; the rows
         // after it moved.
@@ -191,6 +206,7 @@ private:
     mutable QHash<Key, int> m_map; // key -> row (up to date below m_staleFrom)
     mutable int m_staleFrom = 0;
     bool m_batch = false;
+    quint64 m_changes = 0;
 };
 
 inline qint32 KQHallRoomKey(const TKQGoRoomInfo& r)
@@ -267,6 +283,18 @@ public:
     void del_UserRow(const QString& usid) { removeKey(usid); }
     const TKQGoUserInfo* userAt(int row) const { return recordAt(row); }
     void sortRows(const TKQHallSortState& sort, const TKQGoUserInfo* own);
+    // The same order worked out in steps (a big hall's 200,000 users take tens of
+    // milliseconds): beginSortInSteps takes the rows as they are but the own user's
+    // (own's id), each sortStep() does a bounded share of the work, at most stepRows
+    // rows' keys and sort or one merge of them all, and tells whether steps remain;
+    // then finishSortInSteps puts the rows, the own user's row taken out before, in
+    // that order when they are the rows it began with, and is false when they are not
+    // (nothing done; sort them with sortRows).
+    void beginSortInSteps(const TKQHallSortState& sort, const TKQGoUserInfo* own, size_t stepRows = kSortStepRows);
+    bool sortStep();
+    bool finishSortInSteps();
+    void dropSortInSteps() { m_steppedSort.reset(); }
+    static constexpr size_t kSortStepRows = 32768;
     // The icon beside a row's nickname, from the main window's icon list by index.
     void set_Icons(std::function<QImage(int idx)> icons) { m_icons = std::move(icons); }
     // That icon's index for a row of a view of kind, given the user's online record: the
@@ -283,4 +311,6 @@ private:
     TOnline m_online;
     std::function<QImage(int idx)> m_icons;
     bool m_countTold = true;
+    struct TSteppedSort;
+    std::shared_ptr<TSteppedSort> m_steppedSort;
 };

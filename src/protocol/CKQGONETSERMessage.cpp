@@ -29,13 +29,14 @@ TKQGONETSERMessage::TKQGONETSERMessage(QByteArrayView netBytes)
     decode();
 }
 
-TKQGONETSERMessage::TKQGONETSERMessage(QByteArrayView netBytes, qint32 holdBodyOf, qint32 holdRecordsOf)
+TKQGONETSERMessage::TKQGONETSERMessage(QByteArrayView netBytes, qint32 holdBodyOf, qint32 holdRecordsOf,
+                                       qint32 holdRecordsAlsoOf)
 {
     const qint32 len = frameLength(netBytes);
     if (len < 0)
         return;
     m_frame = netBytes.first(KQ_FRAME_PREFIX_SIZE + len).toByteArray();
-    decode(holdBodyOf, holdRecordsOf);
+    decode(holdBodyOf, holdRecordsOf, holdRecordsAlsoOf);
 }
 
 TKQGONETSERMessage::TKQGONETSERMessage(const QByteArray& netBytes)
@@ -91,7 +92,8 @@ bool isShallow(const TKQGONETSERObject* v)
 
 } // namespace
 
-bool TKQGONETSERMessage::decodeHoldingBody(QByteArrayView frame, qint32 holdBodyOf, qint32 holdRecordsOf)
+bool TKQGONETSERMessage::decodeHoldingBody(QByteArrayView frame, qint32 holdBodyOf, qint32 holdRecordsOf,
+                                           qint32 holdRecordsAlsoOf)
 {
     // Only a frame in its plain form: exactly four parts filling it, a head whose first
     // value is the operation (read from its bytes: most frames are not held, and are
@@ -108,7 +110,9 @@ bool TKQGONETSERMessage::decodeHoldingBody(QByteArrayView frame, qint32 holdBody
     const qint32 operation = TKQGONETSERObject::readInt32(headBytes.data() + 2 * KQ_WIRE_HEADER_SIZE);
     const QByteArrayView body = (*parts)[2];
     const bool held = (holdBodyOf >= 0 && operation == holdBodyOf && isFlatSequence(body)) ||
-                      (holdRecordsOf >= 0 && operation == holdRecordsOf && isRecordSequence(body));
+                      (((holdRecordsOf >= 0 && operation == holdRecordsOf) ||
+                        (holdRecordsAlsoOf >= 0 && operation == holdRecordsAlsoOf)) &&
+                       isRecordSequence(body));
     if (!held)
         return false;
     constexpr size_t kSmallStorage = 512;
@@ -137,13 +141,14 @@ void TKQGONETSERMessage::ensureBody()
     m_heldBody = {};
 }
 
-void TKQGONETSERMessage::decode(qint32 holdBodyOf, qint32 holdRecordsOf)
+void TKQGONETSERMessage::decode(qint32 holdBodyOf, qint32 holdRecordsOf, qint32 holdRecordsAlsoOf)
 {
     const qint32 len = frameLength(m_frame);
     if (len < 0)
         return;
-    if ((holdBodyOf >= 0 || holdRecordsOf >= 0) &&
-        decodeHoldingBody(QByteArrayView(m_frame.constData() + KQ_FRAME_PREFIX_SIZE, len), holdBodyOf, holdRecordsOf))
+    if ((holdBodyOf >= 0 || holdRecordsOf >= 0 || holdRecordsAlsoOf >= 0) &&
+        decodeHoldingBody(QByteArrayView(m_frame.constData() + KQ_FRAME_PREFIX_SIZE, len), holdBodyOf, holdRecordsOf,
+                          holdRecordsAlsoOf))
         return;
     // Room for the values grows as needed; a frame of n bytes needs a few times n.
     constexpr size_t kFirstBlockMax = size_t(4) << 20;

@@ -21,10 +21,11 @@ public:
     explicit TKQGONETSERMessage(const QByteArray& netBytes);
     // The same, except that a flat body (a Sequence of Integers, Strings and Booleans)
     // of a message whose operation is holdBodyOf, or a body of records (a Sequence of
-    // flat Sequences) of one whose operation is holdRecordsOf, stays undecoded:
-    // heldBody() gives its bytes until ensureBody() decodes it into MSG_Body. Any other
-    // frame decodes whole.
-    TKQGONETSERMessage(QByteArrayView netBytes, qint32 holdBodyOf, qint32 holdRecordsOf = -1);
+    // flat Sequences) of one whose operation is holdRecordsOf or holdRecordsAlsoOf, stays
+    // undecoded: heldBody() gives its bytes until ensureBody() decodes it into MSG_Body.
+    // Any other frame decodes whole.
+    TKQGONETSERMessage(QByteArrayView netBytes, qint32 holdBodyOf, qint32 holdRecordsOf = -1,
+                       qint32 holdRecordsAlsoOf = -1);
     TKQGONETSERMessage(const char* netBytes, qint32 btslength)
         : TKQGONETSERMessage(QByteArrayView(netBytes, btslength < 0 ? 0 : btslength))
     {}
@@ -57,6 +58,8 @@ public:
     struct TParts
     {
         virtual ~TParts() = default;
+        // Only the handing of the whole is left (long itself): it begins a turn of its own.
+        bool handingNext = false;
     };
     bool takesParts() const { return m_takesParts; }
     void setTakesParts(bool on) { m_takesParts = on; }
@@ -65,8 +68,8 @@ public:
     bool inParts() const { return m_parts != nullptr; }
 
 private:
-    void decode(qint32 holdBodyOf = -1, qint32 holdRecordsOf = -1);
-    bool decodeHoldingBody(QByteArrayView frame, qint32 holdBodyOf, qint32 holdRecordsOf);
+    void decode(qint32 holdBodyOf = -1, qint32 holdRecordsOf = -1, qint32 holdRecordsAlsoOf = -1);
+    bool decodeHoldingBody(QByteArrayView frame, qint32 holdBodyOf, qint32 holdRecordsOf, qint32 holdRecordsAlsoOf);
 
     // A received message keeps its frame and the storage of its values; both are
     // declared first so that they outlive the parts. Values of a received message

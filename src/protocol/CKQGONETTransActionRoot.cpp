@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -145,6 +146,7 @@ void TKQGONETTransActionRoot::do_ReceiveTrs(const TKQGONETSERMessage& rcmsg) con
 void TKQGONETTransActionRoot::do_ReceiveTrsRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) const
 {
     static const TKQActionEntry* const userList = KQ_FindAction("TKQGONTAct_UserList");
+    static const TKQActionEntry* const roomList = KQ_FindAction("TKQGONTAct_RoomAllList");
     TKQGnrlHallReceiver* hall = m_r.get<TKQGnrlHallReceiver>();
     std::vector<std::unique_ptr<TKQGoUserInfo>> users;
     QSet<QString> ids;
@@ -170,6 +172,13 @@ void TKQGONETTransActionRoot::do_ReceiveTrsRun(std::span<const std::unique_ptr<T
                 guardedRun(KQ_USER_LIST_OPERATION, [&] { KQ_RecvUserList(m_r, 1, *list); });
                 continue;
             }
+        }
+        // the room list still in its bytes, in parts when the message takesParts()
+        if (msg->get_Head_Operation() == KQ_ROOM_LIST_OPERATION && !msg->heldBody().isEmpty() &&
+            findRecv(recvIndex(RangeGo), msg->get_Type(), KQ_ROOM_LIST_OPERATION).entry == roomList) {
+            flush();
+            takeRoomListPart(*msg);
+            continue;
         }
         // the users' own row, as do_ReceiveTrs would find it, with a readable user
         // (straight from a held body when it is in its plain form)
@@ -234,12 +243,55 @@ bool TKQGONETTransActionRoot::takeUserListPart(TKQGONETSERMessage& msg) const
     }
     if (p->next < p->elements.size())
         return true;
+    // the receivers given the list in a call of their own
+    if (!std::exchange(p->handingNext, true))
+        return true;
     const std::unique_ptr<TKQGoUserInfo> first = std::move(p->first);
     TKQGoUserListManager list;
     list.User_ListMap.swap(p->list.User_ListMap);
     msg.setParts(nullptr);
     guardedRun(KQ_USER_LIST_OPERATION, [&] { KQ_RecvUserListTaken(m_r, 1, first.get(), list); });
     return true;
+}
+
+namespace {
+// A room list read from its bytes so far.
+struct TRoomListParts : TKQGONETSERMessage::TParts
+{
+    std::vector<QByteArrayView> elements; // each room's bytes
+    size_t next = 0;
+    TKQGoRoomListManager rooms;
+};
+} // namespace
+
+void TKQGONETTransActionRoot::takeRoomListPart(TKQGONETSERMessage& msg) const
+{
+    auto* p = static_cast<TRoomListParts*>(msg.parts());
+    if (!p) {
+        // held, so a Sequence of flat Sequences filling its bytes
+        auto fresh = std::make_unique<TRoomListParts>();
+        fresh->elements =
+            TKQGONETSERCodeUtils::splitWholeSequence(msg.heldBody()).value_or(std::vector<QByteArrayView>{});
+        p = fresh.get();
+        msg.setParts(std::move(fresh));
+    }
+    const size_t end = msg.takesParts() ? std::min(p->elements.size(), p->next + kRoomListPart) : p->elements.size();
+    for (; p->next < end; ++p->next) {
+        std::unique_ptr<TKQGoRoomInfo> room = get_RoomInfoByWire(p->elements[p->next]);
+        // the first room of a number wins
+        p->rooms.Room_ListMap.try_emplace(room->room_num, std::move(room));
+    }
+    if (p->next < p->elements.size())
+        return;
+    // the receivers given the list in a call of their own
+    if (msg.takesParts() && !std::exchange(p->handingNext, true))
+        return;
+    TKQGoRoomListManager rooms;
+    rooms.Room_ListMap.swap(p->rooms.Room_ListMap);
+    msg.setParts(nullptr);
+    TKQGnrlHallReceiver* hall = m_r.get<TKQGnrlHallReceiver>();
+    if (hall && rooms.get_size() > 0)
+        guardedRun(KQ_ROOM_LIST_OPERATION, [&] { hall->dRec_Grl_RoomList(rooms); });
 }
 
 TKQSendResult TKQGONETTransActionRoot::do_SendTrs(KQTrs trsID, const QStringList& parmeters) const

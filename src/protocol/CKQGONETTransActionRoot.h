@@ -23,11 +23,14 @@ public:
     // The same for a run of messages in order; users logged in or changed go to the
     // hall receiver together (split where an id comes again), a full list of users in
     // its plain form is read from its bytes (a part of it each time when the message
-    // takesParts(), the receivers given the whole list with the last), each other
+    // takesParts(), the receivers given the whole list with the last), so is a room list
+    // held in its bytes, each other
     // message and an unreadable user or list by do_ReceiveTrs in its place.
     void do_ReceiveTrsRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) const;
     // The users read from a full list's bytes in one part at most.
     static constexpr size_t kUserListPart = 4096;
+    // The rooms read from a room list's bytes in one part at most.
+    static constexpr size_t kRoomListPart = 2048;
     // Runs the action of a request; an id that no row matches sends nothing.
     TKQSendResult do_SendTrs(KQTrs trsID, const QStringList& parmeters) const;
     // The request without parameters: only the logout (KQTrs::LogOut).
@@ -54,6 +57,9 @@ private:
     // The next part of a full list of users held in its bytes (the whole list given to
     // the receivers with the last); false when it is not in its plain form.
     bool takeUserListPart(TKQGONETSERMessage& msg) const;
+    // The next part of a room list held in its bytes, or all of it when the message does
+    // not take parts (the receivers given the whole list with the last).
+    void takeRoomListPart(TKQGONETSERMessage& msg) const;
 
     const TKQTrsReceivers m_r;
 };

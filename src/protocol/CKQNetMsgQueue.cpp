@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,7 +33,15 @@ void TKQNetMsgQueue::setTurnLimit(qint64 budgetMs, int minSteps)
 
 bool TKQNetMsgQueue::hasPending() const
 {
-    return !MSG_Queue.empty() || (m_resume && m_resume->isActive());
+    return !MSG_Queue.empty() || (m_resume && m_resume->isActive()) || (m_held && m_cutter.buffered() > 0);
+}
+
+void TKQNetMsgQueue::setHeld(bool held)
+{
+    if (std::exchange(m_held, held) == held || held)
+        return;
+    if (!MSG_Queue.empty() || m_cutter.buffered() > 0)
+        resumeLater();
 }
 
 bool TKQNetMsgQueue::budgetSpent() const
@@ -70,7 +79,7 @@ void TKQNetMsgQueue::resumeLater()
 
 void TKQNetMsgQueue::resume()
 {
-    if (m_cutter.isBroken())
+    if (m_cutter.isBroken() || m_held)
         return;
     if (m_depth == 0) {
         m_turn.start();
@@ -99,8 +108,8 @@ void TKQNetMsgQueue::trs_NetReceive(QByteArrayView rcbyte)
     if (m_cutter.isBroken())
         return;
     m_cutter.append(rcbyte);
-    // the bytes wait behind those a later turn takes
-    if (m_resume && m_resume->isActive())
+    // the bytes wait behind those a later turn takes, or for the hold's end
+    if (m_held || (m_resume && m_resume->isActive()))
         return;
     resume();
 }
@@ -108,6 +117,8 @@ void TKQNetMsgQueue::trs_NetReceive(QByteArrayView rcbyte)
 void TKQNetMsgQueue::do_SplitNetMsg()
 {
     for (;;) {
+        if (m_held)
+            return;
         // Between frames: what is cut waits with the bytes (the users at the end of the
         // queue for the frames after them).
         if (turnOver() || (m_turnSteps > 0 && bigFrameNext())) {
@@ -133,9 +144,10 @@ void TKQNetMsgQueue::do_SplitNetMsg()
             ++m_turnSteps;
             m_turnTookBig = m_turnTookBig || frame.size() >= KQ_BIG_FRAME_BYTES;
             // Decoded before anything else runs: the view is into the cutter's buffer. The
-            // body of a user, or of a list of users, waits undecoded: it is read straight
-            // from its bytes.
-            auto msg = std::make_unique<TKQGONETSERMessage>(frame, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION);
+            // body of a user, or of a list of users or rooms, waits undecoded: it is read
+            // straight from its bytes.
+            auto msg = std::make_unique<TKQGONETSERMessage>(frame, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION,
+                                                            KQ_ROOM_LIST_OPERATION);
             if (msg->isDecoded()) {
                 const bool userIn = isUserIn(*msg);
                 MSG_Queue.push_back(std::move(msg));
@@ -161,6 +173,8 @@ void TKQNetMsgQueue::try_OpeNetMsgQueue()
     } running(Is_OpeMsgIng);
     // at least one message (or run) a call, whatever the turn's work so far
     for (bool first = true; !MSG_Queue.empty(); first = false) {
+        if (m_held)
+            return;
         if (!first && turnOver()) {
             resumeLater();
             return;
@@ -170,7 +184,7 @@ void TKQNetMsgQueue::try_OpeNetMsgQueue()
             std::unique_ptr<TKQGONETSERMessage> msg = std::move(MSG_Queue.front());
             MSG_Queue.pop_front();
             if (!msg->heldBody().isEmpty()) {
-                // a list of users, still in its bytes: in parts when the turns are limited
+                // a list of users or rooms, still in its bytes: in parts when the turns are limited
                 msg->setTakesParts(m_budgetNs >= 0);
                 const quint64 resets = m_resets;
                 for (;;) {
@@ -178,10 +192,12 @@ void TKQNetMsgQueue::try_OpeNetMsgQueue()
                     if (!msg->inParts() || resets != m_resets)
                         break;
                     ++m_turnSteps;
-                    // a part is worth many frames: only the time counts
-                    if (budgetSpent()) {
+                    // a part is worth many frames: only the time counts (the handing of the
+                    // whole begins a turn of its own)
+                    if (budgetSpent() || m_held || msg->parts()->handingNext) {
                         MSG_Queue.push_front(std::move(msg));
-                        resumeLater();
+                        if (!m_held)
+                            resumeLater();
                         return;
                     }
                 }
@@ -211,6 +227,7 @@ void TKQNetMsgQueue::reSet_NetMsgQuene()
 {
     MSG_Queue.clear();
     m_cutter.clear();
+    m_held = false;
     ++m_resets;
     if (m_resume)
         m_resume->stop();

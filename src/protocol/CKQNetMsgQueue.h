@@ -21,7 +21,8 @@ public:
     virtual void opt_netcommand(const TKQGONETSERMessage& msginfo) = 0;
     // Handles a run of users logged in or changed (KQ_USER_IN_OPERATION, one message
     // type) that came in together, in order, or a full list of users
-    // (KQ_USER_LIST_OPERATION) alone. Their bodies may still be held
+    // (KQ_USER_LIST_OPERATION) or the list of rooms (KQ_ROOM_LIST_OPERATION) alone.
+    // Their bodies may still be held
     // (TKQGONETSERMessage::heldBody); KQNetcommandEach hands them one at a time.
     virtual void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) = 0;
     // Progress of a large frame: its operation, declared length, bytes buffered less 4.
@@ -47,6 +48,9 @@ inline constexpr qint32 KQ_USER_IN_OPERATION = 105;
 // The operation of a full list of users: a big hall's holds tens of thousands, so its
 // body is read from its bytes too.
 inline constexpr qint32 KQ_USER_LIST_OPERATION = 101;
+// The operation of the list of rooms: a big hall's holds tens of thousands, so its body
+// is read from its bytes, in parts.
+inline constexpr qint32 KQ_ROOM_LIST_OPERATION = 102;
 
 class TKQNetMsgQueue
 {
@@ -69,8 +73,14 @@ public:
     // budget (the default) handles everything at once; a handler's nested event loop
     // takes every frame as it comes, as without a limit.
     void setTurnLimit(qint64 budgetMs, int minSteps);
-    // Bytes or messages wait for a later turn.
+    // Bytes or messages wait for a later turn (or for the hold's end).
     bool hasPending() const;
+    // While held, received bytes wait in the buffer and no message is handed on (the
+    // windows they go to are still being made); a hold set by a handler stops the drain
+    // after it. Letting go takes up what waits in a later turn of the event loop, in
+    // order. reSet_NetMsgQuene lets go too.
+    void setHeld(bool held);
+    bool isHeld() const { return m_held; }
 
     // Appends received bytes and handles every frame they complete. A handler that
     // runs a nested event loop may call this again: frames are then queued and
@@ -108,6 +118,7 @@ private:
     bool m_turnTookBig = false;       // a long frame was cut in this turn (its end is the time's alone)
     int m_depth = 0;                  // resume() running (above 1 in a handler's nested loop)
     bool m_toTheEnd = false;          // the frames before a broken one are handled at once
+    bool m_held = false;              // setHeld
     quint64 m_resets = 0;             // reSet_NetMsgQuene calls (one in a handler drops its message)
     QElapsedTimer m_turn;             // since this turn's work began
     std::unique_ptr<QTimer> m_resume; // the next turn, when work waits

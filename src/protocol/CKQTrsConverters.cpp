@@ -108,15 +108,34 @@ const std::array<TKQField<TKQUserRec>, kUserRequired> kUserFields = {
 
 } // namespace
 
+// The fields of a hall room, in their order on the wire.
+using TKQRoomRec = TKQGoRoomInfo;
+const std::array<TKQField<TKQRoomRec>, 17> kRoomFields = {
+    &TKQRoomRec::room_num,        &TKQRoomRec::room_type,    &TKQRoomRec::room_users,   &TKQRoomRec::chess_type,
+    &TKQRoomRec::room_bknickname, &TKQRoomRec::room_bklevel, &TKQRoomRec::room_bkorgid, &TKQRoomRec::room_wtnickname,
+    &TKQRoomRec::room_wtlevel,    &TKQRoomRec::room_wtorgid, &TKQRoomRec::room_status,  &TKQRoomRec::room_msg,
+    &TKQRoomRec::is_lock,         &TKQRoomRec::is_sound,     &TKQRoomRec::is_bet,       &TKQRoomRec::room_zrcnt_gmid,
+    &TKQRoomRec::is_delpreang};
+
 std::unique_ptr<TKQGoRoomInfo> get_RoomInfoBySERSeq(const TKQGONETSERObject* seq)
 {
-    using R = TKQGoRoomInfo;
-    auto rec = std::make_unique<R>();
-    readFields<R>(TKQTrsBodyReader(seq), *rec,
-                  {&R::room_num, &R::room_type, &R::room_users, &R::chess_type, &R::room_bknickname, &R::room_bklevel,
-                   &R::room_bkorgid, &R::room_wtnickname, &R::room_wtlevel, &R::room_wtorgid, &R::room_status,
-                   &R::room_msg, &R::is_lock, &R::is_sound, &R::is_bet, &R::room_zrcnt_gmid, &R::is_delpreang});
+    auto rec = std::make_unique<TKQGoRoomInfo>();
+    readFields<TKQRoomRec>(TKQTrsBodyReader(seq), *rec, kRoomFields);
     return rec;
+}
+
+std::unique_ptr<TKQGoRoomInfo> get_RoomInfoByWire(QByteArrayView encoded)
+{
+    // Straight from the bytes when every field is there in its kind and exact size (as
+    // a server writes them); anything else is decoded first, to be read as decoded.
+    if (const std::optional<std::vector<QByteArrayView>> elements = TKQGONETSERCodeUtils::splitWholeSequence(encoded)) {
+        auto rec = std::make_unique<TKQGoRoomInfo>();
+        if (readFields<TKQRoomRec>(TKQWireFieldReader(*elements), *rec, kRoomFields) == int(kRoomFields.size()))
+            return rec;
+    }
+    std::pmr::monotonic_buffer_resource storage;
+    const TKQSERObjectPtr decoded = TKQGONETSERCodeUtils::decodeInPlace(encoded, &storage);
+    return get_RoomInfoBySERSeq(decoded.get());
 }
 
 std::unique_ptr<TKQGoUserInfo> get_UserInfoBySERSeq(const TKQGONETSERObject* seq)

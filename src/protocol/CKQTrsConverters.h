@@ -17,6 +17,9 @@
 // levels and groups, room_status, room_msg, is_lock, is_sound, is_bet,
 // room_zrcnt_gmid, is_delpreang.
 std::unique_ptr<TKQGoRoomInfo> get_RoomInfoBySERSeq(const TKQGONETSERObject* seq);
+// The same room read from its encoded bytes (tag, length, payload), as decoding them and
+// get_RoomInfoBySERSeq read it.
+std::unique_ptr<TKQGoRoomInfo> get_RoomInfoByWire(QByteArrayView encoded);
 // Hall user: 25 fields, and us_acptgrpct from element 25 (true when that element is
 // missing or unreadable after all others were read).
 std::unique_ptr<TKQGoUserInfo> get_UserInfoBySERSeq(const TKQGONETSERObject* seq);

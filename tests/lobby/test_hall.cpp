@@ -359,7 +359,37 @@ TEST_F(HallTest, UserViewSortIsTheUserOrder)
             for (int row = 0; row < view.rowCount(); ++row)
                 EXPECT_EQ(view.userAt(row)->user_id, expected[size_t(row)]->user_id)
                     << "column " << column << (ascending ? " ascending" : " descending") << " row " << row;
+            // The same order in steps of a few rows' keys and merges, the own user's row
+            // (at the top) left out and taken out before the end.
+            for (size_t stepRows : {1, 3, 7, 100}) {
+                TKQHallUserModel stepped(TKQHallUserModel::All, {});
+                stepped.add_UserRow(&own, true);
+                for (const TKQGoUserInfo& u : users)
+                    stepped.add_UserRow(&u, false);
+                stepped.beginSortInSteps(sort, &own, stepRows);
+                size_t steps = 1;
+                while (stepped.sortStep())
+                    ++steps;
+                EXPECT_EQ(steps > 1, stepRows < users.size()) << "steps of " << stepRows;
+                stepped.del_UserRow(own.user_id);
+                ASSERT_TRUE(stepped.finishSortInSteps()) << "steps of " << stepRows;
+                ASSERT_EQ(stepped.rowCount(), int(expected.size()));
+                for (int row = 0; row < stepped.rowCount(); ++row)
+                    EXPECT_EQ(stepped.userAt(row)->user_id, expected[size_t(row)]->user_id)
+                        << "column " << column << (ascending ? " ascending" : " descending") << " in steps of "
+                        << stepRows << " row " << row;
+            }
         }
+
+    // Rows that changed while the steps ran are left for a sort at once.
+    TKQHallUserModel view(TKQHallUserModel::All, {});
+    for (size_t i = 1; i < users.size(); ++i)
+        view.add_UserRow(&users[i], false);
+    view.beginSortInSteps(TKQHallSortState(), &own, 4);
+    view.sortStep();
+    view.add_UserRow(&users[0], false);
+    EXPECT_FALSE(view.finishSortInSteps());
+    EXPECT_EQ(view.userAt(view.rowCount() - 1), &users[0]);
 }
 
 TEST_F(HallTest, FriendsFollowTheOnlineListAndGoGreyWhenTheyLeave)

@@ -2,7 +2,9 @@
 // in turns of the event loop with later reads arriving while earlier ones wait, leave
 // the hall alike once the login is over: every view's rows in their order, the records
 // behind them, the counts in the captions and on the buttons. Users who join, change
-// and leave while the lists fill end where the messages' order puts them.
+// and leave while the lists fill end where the messages' order puts them. In turns the
+// room list is read in parts and the users' last sort is worked out over turns while
+// the queue waits, as in the main window.
 #include "CKQLobbyTestKit.h"
 #include "kqserver/CKQLocalHall.h"
 #include "kqserver/CKQLocalWire.h"
@@ -26,6 +28,10 @@ class THallWindow : public TKQGnrlHallReceiver, public TKQNetMsgQueueOwner
 {
 public:
     explicit THallWindow(TFrameHall& hall) : m_hall(hall), m_root(TKQTrsReceivers().set(this)) {}
+    // The queue whose turns are limited: the login's end sorts the users over turns while
+    // it waits, as the main window does.
+    TKQNetMsgQueue* inTurns = nullptr;
+    bool sorting = false;
 
     void dRec_Grl_RoomList(const TKQGoRoomListManager& rooms) override { m_hall.roomAll_Add(rooms); }
     void dRec_Grl_UserList(qint32 type, TKQGoUserListManager& users) override { m_hall.user_Add(type, users); }
@@ -39,9 +45,16 @@ public:
     }
     void opt_netcommand(const TKQGONETSERMessage& m) override
     {
-        if (m.get_Head_Operation() == kLoginOver)
+        if (m.get_Head_Operation() == kLoginOver && inTurns) {
+            inTurns->setHeld(true);
+            sorting = true;
+            m_hall.doUsListSort_InTurns([this] {
+                sorting = false;
+                inTurns->setHeld(false);
+            });
+        } else if (m.get_Head_Operation() == kLoginOver) {
             m_hall.doUsListSort_IniLog();
-        else
+        } else
             m_root.do_ReceiveTrs(m);
     }
     void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override
@@ -227,6 +240,14 @@ TEST(HallFilledInTurns, EndsAsTheHallFilledAtOnce)
          userList(101, listed(0, 9000)) + comesAll(9000, 9100) + leaves(5) + leaves(9050) + comes(user(5, 3, 1)) +
              loginOver() + leaves(17),
          65536},
+        {"a room list longer than one part, rooms changed and closed behind it",
+         userList(101, listed(0, 50)) + roomList(rooms(5000)) + roomChanges(room(7, KQRoomType::Lesson, 2)) +
+             roomGoes(4000) + comesAll(50, 80) + loginOver() + roomGoes(11) + roomChanges(room(5001)),
+         65536},
+        {"a list longer than a step of the sort, users coming and going after the login's end",
+         userList(101, listed(0, int(TKQHallUserModel::kSortStepRows) + 500)) + loginOver() + leaves(5) +
+             comes(user(40000)) + comes(user(7, 28, 2)),
+         1 << 20},
         {"every frame in a read of its own bytes",
          userList(101, listed(0, 5)) + comesAll(5, 60) + leaves(30) + loginOver(), 7, 1},
     };
@@ -237,6 +258,7 @@ TEST(HallFilledInTurns, EndsAsTheHallFilledAtOnce)
         THallWindow onceWindow(onceHall), turnsWindow(turnsHall);
         TKQNetMsgQueue once(onceWindow), inTurns(turnsWindow);
         inTurns.setTurnLimit(0, c.minSteps);
+        turnsWindow.inTurns = &inTurns;
         // how often work was left for a later turn
         int waited = 0;
         for (const QByteArray& r : reads(c.stream, c.readBytes)) {
@@ -245,12 +267,12 @@ TEST(HallFilledInTurns, EndsAsTheHallFilledAtOnce)
             waited += inTurns.hasPending() ? 1 : 0;
             QCoreApplication::processEvents(); // one turn before the next read
         }
-        for (int turns = 0; inTurns.hasPending() && turns < 100000; ++turns) {
+        for (int turns = 0; (inTurns.hasPending() || turnsWindow.sorting) && turns < 100000; ++turns) {
             ++waited;
             QCoreApplication::processEvents();
         }
         QCoreApplication::processEvents(); // the counts told once a turn
-        EXPECT_FALSE(inTurns.hasPending()) << c.name;
+        EXPECT_FALSE(inTurns.hasPending() || turnsWindow.sorting) << c.name;
         EXPECT_GT(waited, 1) << c.name << ": the stream went in at once";
         EXPECT_EQ(shown(turnsHall), shown(onceHall)) << c.name;
         EXPECT_EQ(turnsHost.own.user_level, onceHost.own.user_level) << c.name;

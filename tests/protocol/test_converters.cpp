@@ -167,6 +167,76 @@ TEST(Converters, UserStraightFromTheWireOrLeftToTheTree)
     EXPECT_FALSE(get_UserListByWire(plain.first(plain.size() - 1)));
 }
 
+// A hall room Sequence with its first n elements.
+std::unique_ptr<TKQGONETSERSequenceObject> roomSeq(int n)
+{
+    std::vector<TKQSERObjectPtr> all;
+    for (qint32 v : {17, 3, 2, 1})
+        all.push_back(wInt(v)); // number, type, users, game
+    all.push_back(wStr("Black"));
+    all.push_back(wStr("12"));
+    all.push_back(wInt(401));
+    all.push_back(wStr(QString::fromUtf8("白方")));
+    all.push_back(wStr("9"));
+    all.push_back(wInt(0));
+    all.push_back(wInt(1)); // status
+    all.push_back(wStr("a room's notice"));
+    all.push_back(wBool(true));
+    all.push_back(wBool(false));
+    all.push_back(wInt(2));    // bet
+    all.push_back(wStr("g7")); // contest game
+    all.push_back(wBool(true));
+    all.resize(size_t(n));
+    return std::make_unique<TKQGONETSERSequenceObject>(std::move(all));
+}
+
+// Every field a room body sets, as text.
+QString roomFields(const TKQGoRoomInfo& r)
+{
+    QStringList f{r.room_bknickname, r.room_bklevel, r.room_wtnickname, r.room_wtlevel, r.room_msg, r.room_zrcnt_gmid};
+    for (qint32 v : {r.room_num, qint32(r.room_type), r.room_users, r.chess_type, r.room_bkorgid, r.room_wtorgid,
+                     r.room_status, r.is_bet})
+        f << QString::number(v);
+    for (bool v : {r.is_lock, r.is_sound, r.is_delpreang})
+        f << QString(QChar(v ? u'T' : u'F'));
+    return f.join(u'/');
+}
+
+// A room read from its encoded bytes is the room decoding them gives, whatever their
+// form: read straight when whole, through the decoded values otherwise.
+TEST(Converters, RoomFromTheWireAsFromTheTree)
+{
+    auto with = [](int n, auto&& change) {
+        auto s = roomSeq(n);
+        change(*s);
+        return encodedOf(*s);
+    };
+    const QByteArray first2 = encodedOf(*roomSeq(2)).sliced(KQ_WIRE_HEADER_SIZE);
+    const QByteArray rest = encodedOf(*roomSeq(17)).sliced(KQ_WIRE_HEADER_SIZE + first2.size() + 9);
+    const QByteArray longInt = char(KQWireTag::Integer) + int32Bytes(8) + int32Bytes(2) + int32Bytes(99);
+    const struct
+    {
+        const char* name;
+        QByteArray body;
+    } cases[] = {
+        {"ordinary", encodedOf(*roomSeq(17))},
+        {"a short body", encodedOf(*roomSeq(9))},
+        {"an empty body", encodedOf(*roomSeq(0))},
+        {"a field of the wrong kind", with(17, [](auto& s) { s.the_value[2] = wStr("2"); })},
+        {"the last field of the wrong kind", with(17, [](auto& s) { s.the_value[16] = wInt(1); })},
+        {"an extra field", with(17, [](auto& s) { s.append(wStr("more")); })},
+        {"an empty element", with(17, [](auto& s) { s.the_value[11] = wNull(); })},
+        {"extreme numbers", with(17, [](auto& s) { s.the_value[0] = wInt(std::numeric_limits<qint32>::min()); })},
+        {"an Integer longer than 4 bytes", seqBytes(first2 + longInt + rest)},
+    };
+    for (const auto& c : cases) {
+        const TKQSERObjectPtr tree = TKQGONETSERCodeUtils::decodeSEROBJ(c.body);
+        ASSERT_TRUE(tree) << c.name;
+        EXPECT_EQ(roomFields(*get_RoomInfoByWire(c.body)), roomFields(*get_RoomInfoBySERSeq(tree.get()))) << c.name;
+    }
+    EXPECT_EQ(get_RoomInfoByWire(encodedOf(*roomSeq(17)))->room_wtnickname, QString::fromUtf8("白方"));
+}
+
 // A message asked to hold the body of its operations holds it only when the frame is
 // in its plain form with a flat body (a user) or a body of flat records (a list of
 // users), each for its own operation; decoded later, the body and every other part

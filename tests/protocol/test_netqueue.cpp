@@ -237,6 +237,65 @@ TEST(NetMsgQueue, WorkSpreadOverTurnsKeepsTheOrder)
     }
 }
 
+// While the queue is held nothing is handed on, whether the hold came before the bytes
+// or from a handler; once let go, what waited follows in a later turn, in order, before
+// what comes after it. A reset lets go.
+TEST(NetMsgQueue, HeldMessagesWaitAndFollowInOrder)
+{
+    QByteArray first, second;
+    for (qint32 op = 1; op <= 6; ++op)
+        first += opFrame(op);
+    for (qint32 op = 7; op <= 9; ++op)
+        second += opFrame(op);
+    const QList<qint32> all = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    struct THoldCase
+    {
+        const char* name;
+        bool heldFirst;          // held before the bytes come
+        qint32 holdAt;           // a handler of this operation holds (0: none)
+        qint64 turnMs;           // the queue's turn limit (-1: none)
+        QList<qint32> whileHeld; // handed before letting go
+    };
+    const THoldCase cases[] = {
+        {"held before the bytes", true, 0, -1, {}},
+        {"held by a handler", false, 3, -1, {1, 2, 3}},
+        {"held by a handler, in turns", false, 3, 0, {1, 2, 3}},
+        {"held by the last handler of a read", false, 6, -1, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const THoldCase& c : cases) {
+        TQueueRecorder owner;
+        TKQNetMsgQueue q(owner);
+        q.setTurnLimit(c.turnMs, 1);
+        owner.onMessage = [&](qint32 op) {
+            if (op == c.holdAt)
+                q.setHeld(true);
+        };
+        q.setHeld(c.heldFirst);
+        q.trs_NetReceive(first);
+        for (int i = 0; i < 50; ++i)
+            QCoreApplication::processEvents();
+        q.trs_NetReceive(second);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(owner.ops, c.whileHeld) << c.name;
+        EXPECT_TRUE(q.isHeld()) << c.name;
+        q.setHeld(false);
+        EXPECT_EQ(owner.ops, c.whileHeld) << c.name << ": taken up inside the letting go";
+        for (int i = 0; i < 50 && (owner.ops.size() < all.size() || q.hasPending()); ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(owner.ops, all) << c.name;
+        EXPECT_FALSE(q.hasPending()) << c.name;
+    }
+
+    TQueueRecorder owner;
+    TKQNetMsgQueue q(owner);
+    q.setHeld(true);
+    q.trs_NetReceive(first);
+    q.reSet_NetMsgQuene();
+    EXPECT_FALSE(q.isHeld());
+    q.trs_NetReceive(second);
+    EXPECT_EQ(owner.ops, (QList<qint32>{7, 8, 9}));
+}
+
 // A handler's nested event loop takes the frames that arrive in it as it comes, and the
 // turns go on after it; a reset drops the frames waiting for a later turn.
 TEST(NetMsgQueue, TurnsAroundANestedLoopAndAReset)

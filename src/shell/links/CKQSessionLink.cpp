@@ -219,8 +219,9 @@ void TKQSessionLink::sendLogin()
     m_session.m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_Login,
                                        {in.mark, in.haveFrame ? in.account : QString(), m_session.USER_INFO_->user_pwd,
                                         TKQGONETUtils::crt_SERBooleanStrPmt(true), m_session.us_sys_hardid});
-    // The hall and the contest area are made while the server prepares its answer (which is
-    // read once this returns): the login leaves now, not when the event loop next turns.
+    // The hall and the contest area are made while the server prepares its answer (which
+    // waits for them in the receive queue): the login leaves now, not when the event loop
+    // next turns.
     if (m_session.Client_Socket)
         m_session.Client_Socket->flush();
     m_host.loginSent();

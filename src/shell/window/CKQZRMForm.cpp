@@ -804,6 +804,28 @@ void TZRMForm::doIni_BaseRes()
 
 void TZRMForm::doIni_MainRes()
 {
+    doIni_MainHall();
+    doIni_MainArea();
+}
+
+void TZRMForm::doIni_MainResInTurns(std::function<void()> then)
+{
+    // What the server sends meanwhile waits for both.
+    m_session->NetTrans_Util->setHeld(true);
+    doIni_MainHall();
+    const quint64 made = ++m_mainResMade;
+    QTimer::singleShot(0, this, [this, made, then = std::move(then)] {
+        if (made != m_mainResMade)
+            return; // the session's resources went, or a later login makes its own
+        doIni_MainArea();
+        if (then)
+            then();
+        m_session->NetTrans_Util->setHeld(false);
+    });
+}
+
+void TZRMForm::doIni_MainHall()
+{
     m_session->Tm_ChkPmtMsg->stop();
     m_session->IS_CanChatAll = true;
     // A new session starts with no request, arrangement or game under way.
@@ -812,14 +834,11 @@ void TZRMForm::doIni_MainRes()
     if (Is_LoadMainRes) {
         if (!frame_hall)
             frame_hall = newHall();
-        if (!frame_area)
-            frame_area = new TFmZRArea(*m_contest, TabSheet_ZRArea);
     } else {
         Is_LoadMainRes = true;
         delete frame_hall;
         delete frame_area;
         frame_hall = newHall();
-        frame_area = new TFmZRArea(*m_contest, TabSheet_ZRArea);
         if (!m_dlgFlash)
             m_dlgFlash = new TDialogFlashCtrl(this);
         m_pages->setTabIcon(1, RES_MIX_->SMenuIconList.size() > KQAreaTabImageIndex
@@ -827,13 +846,20 @@ void TZRMForm::doIni_MainRes()
                                    : QIcon());
     }
     TabSheet_Hall->layout()->addWidget(frame_hall);
+}
+
+void TZRMForm::doIni_MainArea()
+{
+    if (!frame_area)
+        frame_area = new TFmZRArea(*m_contest, TabSheet_ZRArea);
     TabSheet_ZRArea->layout()->addWidget(frame_area);
     connectScoreLevelMenus();
     // The hall's lower pages show the area's registration and custom-contest lists.
     const auto areaList = [this](TKQZRAreaLayout::TSheet sheet) {
         return frame_area->findChild<QTreeWidget*>(QLatin1String(TKQZRAreaLayout::listName(sheet)));
     };
-    frame_hall->set_AreaLists(areaList(TKQZRAreaLayout::shRgs), areaList(TKQZRAreaLayout::shCsm));
+    if (frame_hall)
+        frame_hall->set_AreaLists(areaList(TKQZRAreaLayout::shRgs), areaList(TKQZRAreaLayout::shCsm));
     if (IMGLIST_ICONS.count() == 0)
         ini_IconList();
 }
@@ -854,6 +880,7 @@ void TZRMForm::ini_IconList()
 
 void TZRMForm::doFree_MainRes()
 {
+    ++m_mainResMade; // an area still to be made is not
     do_SysWaitDlg_Close(false);
     if (m_session->Timer_NMNetDisct)
         m_session->Timer_NMNetDisct->stop();

@@ -235,7 +235,11 @@ public:
 
     // ---- resources lifecycle ----
     void doIni_BaseRes();
+    // The hall and the contest area, at once.
     void doIni_MainRes();
+    // The same in two turns of the event loop, the hall first (each is long to make), the
+    // receive queue held until both are made; then runs after the area.
+    void doIni_MainResInTurns(std::function<void()> then);
     // The small icons of the lists, made at the first login (and the managers' icon files).
     TKQMainIconList IMGLIST_ICONS;
     void ini_IconList();
@@ -703,6 +707,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The two halves of doIni_MainRes: the hall, then the contest area and what needs both.
+    void doIni_MainHall();
+    void doIni_MainArea();
+    quint64 m_mainResMade = 0; // doIni_MainResInTurns calls (and doFree_MainRes, which cancels one)
+    // The end of the login's information once the hall's users are in order: the hall
+    // shown and unlocked, its pages let go, the session's timers started.
+    void recInfoOver(bool isclosedlg);
     bool create();
     void buildControls();
     void buildMenus();

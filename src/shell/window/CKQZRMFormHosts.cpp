@@ -478,9 +478,10 @@ public:
     }
     void loginSent() override
     {
-        m_form.doIni_MainRes();
-        if (auto* area = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
-            area->refresh_Lists();
+        m_form.doIni_MainResInTurns([this] {
+            if (auto* area = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+                area->refresh_Lists();
+        });
     }
     void rememberAccount() override { m_form.rememberLogin(); }
     void loginFailed() override { m_form.dotrs_LoginFail(); }

@@ -164,6 +164,20 @@ void TZRMForm::dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool isusi
 
 void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
 {
+    if (!isclosedlg || !frame_hall)
+        return recInfoOver(isclosedlg);
+    // The users' order first, over turns of its own when the list is long (a big hall's
+    // is long to sort), before the hall shows them; what the server sends meanwhile
+    // waits for it.
+    m_session->NetTrans_Util->setHeld(true);
+    frame_hall->doUsListSort_InTurns([this] {
+        m_session->NetTrans_Util->setHeld(false);
+        recInfoOver(true);
+    });
+}
+
+void TZRMForm::recInfoOver(bool isclosedlg)
+{
     if (is_AtLoginPanel()) {
         m_session->Timer_NMNetDisct->stop();
         // A hall shown before its login data is complete fills its lists before its web
@@ -179,10 +193,8 @@ void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
     // A manager registers for no contest: the area's registration panel goes.
     if (auto* area = qobject_cast<TFmZRArea*>(frame_area))
         area->ini_SelfShow(own && (own->ustype_IsNormMng() || own->ustype_IsZRCntMng()));
-    if (frame_hall) {
-        frame_hall->doUsListSort_IniLog();
+    if (frame_hall)
         frame_hall->update_AllCntRoomMsg();
-    }
     Hall_UnLock();
     TKQWebPane::letPagesGoAfterPainting();
     // The online-time reward and the reward room's countdown start with the session.
