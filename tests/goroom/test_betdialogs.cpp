@@ -13,6 +13,7 @@
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CSShapeLabel.h"
 #include "core/CKQGoUserInfo.h"
+#include "screen/CKQLookCheck.h"
 #include "support/KQShot.h"
 
 #include <QComboBox>
@@ -202,7 +203,7 @@ MNY_MNYINPUTERROR=not a number
 MNY_SDRCUSCAP=Send to:
 MNY_SDSIV=Silver
 MNY_SDCOP=Copper
-MNY_SELFOWN=You hold:
+MNY_SELFOWN=My balance
 MNY_SDCOUNT=Amount:
 MNY_SDCOPNOTE=You can send at most half of what you hold of a kind at a time; copper is sent in hundreds.
 MNY_TRSMNYCAP=Send money
@@ -348,6 +349,7 @@ TEST_F(DialogFixture, TheTransferWindowOpensOnCopperAndSendsAtMostHalf)
     dlg.show();
     EXPECT_EQ(dlg.CBox_TrsWtMny->currentIndex(), 1);
     EXPECT_EQ(dlg.Shp_SelfOwner->Caption(), "5,000");
+    EXPECT_EQ(kqLookFaults(&dlg), QStringList()); // "My balance" and the sums fit their places
     QTest::keyClicks(dlg.Edit_BtCnt, "2550");
     shot(&dlg, QStringLiteral("send_money.png"));
     dlg.SBtn_OKClick();

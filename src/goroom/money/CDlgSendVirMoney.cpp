@@ -26,8 +26,8 @@ TDlgSendVirMoney::TDlgSendVirMoney(IKQMoneyDlgHost* host) : TKQMoneyForm(host, 3
     CBox_TrsWtMny->setGeometry(20, 62, 120, 30);
     CBox_TrsWtMny->addItems({lang.MNY_SDSIV, lang.MNY_SDCOP});
     CBox_TrsWtMny->setCurrentIndex(0);
-    Lbl_SelfOwner = makeLabel("Lbl_SelfOwner", lang.MNY_SELFOWN, yellow, true, QRect(146, 64, 90, 26));
-    Shp_SelfOwner = makeShape("Shp_SelfOwner", QRect(240, 62, 140, 30));
+    Lbl_SelfOwner = makeLabel("Lbl_SelfOwner", lang.MNY_SELFOWN, yellow, true, QRect(146, 64, 110, 26));
+    Shp_SelfOwner = makeShape("Shp_SelfOwner", QRect(260, 62, 120, 30));
     Lbl_TrsCnt = makeLabel("Lbl_TrsCnt", lang.MNY_SDCOUNT, yellow, false, QRect(20, 104, 120, 26));
     Edit_BtCnt = makeAmountEdit("Edit_BtCnt", QRect(146, 102, 234, 30));
     Label_SDNote = new TKQWrdLabel(this);
