@@ -11,4 +11,8 @@ class TFMCCQPPc : public TKQChessReviewRoomOf<TKQCCQPStudyMng, TDlgCChsSvQPList>
     Q_OBJECT
 public:
     TFMCCQPPc(TKQRoomHost* host, IKQServerRecordRequests* requests, QWidget* parent = nullptr);
+
+protected:
+    // The menu button stays disabled: the Chinese-chess review room has no menu.
+    void do_Menu() override {}
 };

@@ -56,4 +56,7 @@ protected:
     void erase_Stone(const QPoint& b) override;
     void select_Piece(const QPoint& b) override;
     void study_Move(const QPoint& s, const QPoint& b) override;
+    // The Chinese-chess board shows a move at once and has no warning that runs: a study
+    // click never waits.
+    bool study_Busy() const override { return false; }
 };

@@ -152,7 +152,7 @@ protected:
     virtual void board_Coord() = 0;
     virtual void board_Flip() = 0;
     // The menu button's click; a room whose button has no action leaves it disabled.
-    virtual void do_Menu() {}
+    virtual void do_Menu() = 0;
     // After an attempt to load a record (not a cancelled one): the buttons that follow it.
     virtual void after_LoadAttempt(bool ok, bool fromServer);
 

@@ -346,7 +346,7 @@ protected:
     // The study's piece at b selected.
     virtual void select_Piece(const QPoint& b) = 0;
     // The board is busy with a move or a warning: a study click waits.
-    virtual bool study_Busy() const { return false; }
+    virtual bool study_Busy() const = 0;
     // A study move from s to b.
     virtual void study_Move(const QPoint& s, const QPoint& b) = 0;
 
