@@ -95,17 +95,25 @@ inline TKQScreenReport kqCompareScreen(QWidget* top)
 // longer for the web engine to hand its first pictures to the window.
 inline bool kqWaitForWebPages(QWidget* top, int ms = 30000)
 {
+    bool shown = false;
     const bool loaded = QTest::qWaitFor(
         [&] {
             if (TKQWebPane::pagesHeld())
                 return false;
-            for (TKQWebPane* pane : top->findChildren<TKQWebPane*>())
-                if (pane->isVisible() && (!pane->pageStarted() || pane->view()->isLoading()))
+            shown = false;
+            for (TKQWebPane* pane : top->findChildren<TKQWebPane*>()) {
+                if (!pane->isVisible())
+                    continue;
+                shown = true;
+                if (!pane->pageStarted() || pane->view()->isLoading())
                     return false;
+            }
             return true;
         },
         ms);
-    QTest::qWait(1500);
+    // a window without a visible pane has no pictures to wait for
+    if (shown || !loaded)
+        QTest::qWait(1500);
     return loaded;
 }
 
