@@ -98,6 +98,7 @@ protected:
             return startAfterRefusal;
         };
         s.showWebPane = webPane;
+        s.webLibrary = webLibrary;
         s.connectTimeoutMs = 3000;
         s.idleTimeoutMs = idleTimeoutMs;
         s.httpTimeoutMs = httpTimeoutMs;
@@ -129,6 +130,7 @@ protected:
         return {name, version, signedBytes(content)};
     }
     bool webPane = false; // the welcome page (a real web engine)
+    QString webLibrary = QStringLiteral(KQ_BIN_DIR "/libkq_upgradeweb.so");
     static QString at(const TKQFakeUpdateServer& s) { return QStringLiteral("127.0.0.1:%1").arg(s.port()); }
 };
 } // namespace
@@ -730,21 +732,29 @@ TEST_F(UpdaterRun, LanguageLevelThatIsNoNumberEndsWithAMessageAndSendsNothing)
 }
 
 // The welcome page starts the web engine only once the window is on the screen and
-// only when there is a page; it goes with the run (its helper processes with it).
+// only when there is a page; it goes with the run (its helper processes with it). Without
+// its library the window runs on without a page.
 TEST_F(UpdaterRun, TheWelcomePageComesWithTheWindowAndGoesWithTheRun)
 {
     QTcpServer silent; // accepts and never answers: the run goes on until closed
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     const QString server = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
     webPane = true;
+    const QString built = webLibrary;
     struct TCase
     {
         const char* name;
         QByteArray url;
+        QString library;
         bool made;
-    } cases[] = {{"a page", "about:blank", true}, {"no page", "", false}};
+    } cases[] = {
+        {"a page", "about:blank", built, true},
+        {"no page", "", built, false},
+        {"no library", "about:blank", QStringLiteral("/nonexistent/libkq_upgradeweb.so"), false},
+    };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
+        webLibrary = c.library;
         makePack({server}, QString(), kLangIni + "UP_WELCURL=" + c.url + "\n");
         TKQGoUpdtForm& f = start();
         ASSERT_TRUE(f.createdOk());
@@ -757,6 +767,7 @@ TEST_F(UpdaterRun, TheWelcomePageComesWithTheWindowAndGoesWithTheRun)
         else
             QTest::qWait(300);
         EXPECT_EQ(f.welcomePage() != nullptr, c.made);
+        EXPECT_TRUE(f.isVisible()) << "the run goes on";
         QSignalSpy done(&f, &TKQGoUpdtForm::terminated);
         f.close();
         ASSERT_EQ(done.count(), 1);
