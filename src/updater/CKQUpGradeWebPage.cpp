@@ -1,5 +1,7 @@
 #include "updater/CKQUpGradeWebPage.h"
 
+#include "platform/CKQGlShareContext.h"
+
 #include <QDebug>
 #include <QLibrary>
 #include <QUrl>
@@ -19,5 +21,6 @@ QWidget* KQMakeUpGradeWebPage(const QString& libraryPath, QWidget* parent, const
         qWarning().noquote() << "The welcome page's web library has no entry" << kKQUpGradeWebEntry;
         return nullptr;
     }
+    KQEnsureGlShareContext(); // the engine draws through it
     return entry(parent, url);
 }

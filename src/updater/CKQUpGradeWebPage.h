@@ -12,6 +12,7 @@ class QWidget;
 inline constexpr char kKQUpGradeWebEntry[] = "kq_upgrade_webpage";
 inline constexpr char kKQUpGradeWebFile[] = "libkq_upgradeweb.so";
 
-// A web view of url as a child of parent, from the library at libraryPath; nullptr (and
-// one line in the log) when the library cannot be loaded or has no entry.
+// A web view of url as a child of parent, from the library at libraryPath, after the
+// shared OpenGL context the program deferred (platform/CKQGlShareContext.h) is made;
+// nullptr (and one line in the log) when the library cannot be loaded or has no entry.
 QWidget* KQMakeUpGradeWebPage(const QString& libraryPath, QWidget* parent, const QUrl& url);
