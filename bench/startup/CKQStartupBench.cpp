@@ -1,12 +1,12 @@
-// The client's start as a user's machine runs it: the real program (KQGo -NS) in a
-// program folder of its own, on a display (a virtual X server when none is set), from
-// the start to its login window painted on the screen (the main window, not the splash,
-// holding more than its background colour), and the memory of the process tree
-// (the client and any web-engine helpers) two seconds after the start. Paired with a peer
-// Go client when one is installed (qGo): runs of the two interleave, the peer's time is
-// its first window's first paint, and the ratios are ours over the peer's. Counter
-// "mapped_ms" is the time the window was mapped (before its first paint). Offscreen no
-// window can be seen: the benchmarks skip.
+// The client's and the updater's start as a user's machine runs them: the real program
+// (KQGo -NS, KQGoUpGrade) in a program folder of its own, on a display (a virtual X server
+// when none is set), from the start to its main window painted on the screen (the
+// client's login window, not the splash; the updater's one window; holding more than its
+// background colour), and the memory of the process tree (the program and any web-engine
+// helpers) two seconds after the start. Paired with a peer Go client when one is installed
+// (qGo): runs of the two interleave, the peer's time is its first window's first paint,
+// and the ratios are ours over the peer's. Counter "mapped_ms" is the time the window was
+// mapped (before its first paint). Offscreen no window can be seen: the benchmarks skip.
 #include "support/KQBenchProcs.h"
 #include "support/KQBenchX11.h"
 
@@ -19,21 +19,35 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <string>
 
 namespace {
 
 using namespace KQBench;
 
-// A program folder with a copy of the client (its own folder is where it looks for
-// its files) and links to the built packs and libraries; a fresh one for every start,
-// as a first start after installing.
-QString clientFolder(QTemporaryDir& dir)
+// What is started: the built program, its name in the program folder and its arguments.
+struct TSubject
+{
+    const char* built;
+    const char* name;
+    QStringList args;
+};
+const TSubject kClient{KQ_CLIENT_PROGRAM, "KQGo", {QStringLiteral("-NS")}};
+// The updater finds no update server (the built packs name one on this machine) and stays
+// with its window and the message that says so.
+const TSubject kUpdater{KQ_UPDATER_PROGRAM, "KQGoUpGrade", {}};
+
+// A program folder with a copy of the program (its own folder is where it looks for its
+// files) and links to the built packs and libraries; a fresh one for every start, as a
+// first start after installing.
+QString programFolder(QTemporaryDir& dir, const TSubject& subject)
 {
     const QDir bin(QStringLiteral(KQ_BIN_DIR));
     for (const QString& f : bin.entryList({"*.rcc", "*.dat", "*.so"}, QDir::Files))
         QFile::link(bin.filePath(f), dir.filePath(f));
-    QFile::copy(QStringLiteral(KQ_CLIENT_PROGRAM), dir.filePath(QStringLiteral("KQGo")));
-    return dir.filePath(QStringLiteral("KQGo"));
+    const QString program = dir.filePath(QLatin1String(subject.name));
+    QFile::copy(QLatin1String(subject.built), program);
+    return program;
 }
 
 struct TStart
@@ -56,6 +70,10 @@ TStart startOnce(const TDisplay& display, const QString& program, const QStringL
     const QString home = QDir::tempPath() + QStringLiteral("/kqbench-home");
     QDir().mkpath(home);
     env.insert(QStringLiteral("HOME"), home);
+    // A runtime folder of its own: the single-instance lock of a client or updater that
+    // something else runs on this machine would keep the program from showing a window.
+    QTemporaryDir runtime;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     TProgram p(program, args, env, false);
     while (t.elapsed() < 20000 && p.running()) {
         const QList<TWindow> windows = x.windowsOf(p.pid());
@@ -77,8 +95,8 @@ TStart startOnce(const TDisplay& display, const QString& program, const QStringL
     return r;
 }
 
-// The login window: the main window, not the splash ("WelCome") nor a window without a title.
-const TWindow* loginShown(const QList<TWindow>& windows)
+// The program's main window: not the client's splash ("WelCome") nor a window without a title.
+const TWindow* mainShown(const QList<TWindow>& windows)
 {
     const auto it = std::find_if(windows.begin(), windows.end(), [](const TWindow& w) {
         return !w.title.isEmpty() && w.title != QLatin1String("WelCome");
@@ -99,7 +117,7 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-void BM_StartToLoginWindow(benchmark::State& state)
+void BM_StartToMainWindow(benchmark::State& state, const TSubject& subject)
 {
     TDisplay display;
     if (!display.real()) {
@@ -110,10 +128,10 @@ void BM_StartToLoginWindow(benchmark::State& state)
     std::vector<double> mapped;
     for (auto _ : state) {
         QTemporaryDir dir;
-        const QString program = clientFolder(dir);
-        const TStart s = startOnce(display, program, {QStringLiteral("-NS")}, loginShown);
+        const QString program = programFolder(dir, subject);
+        const TStart s = startOnce(display, program, subject.args, mainShown);
         if (s.windowMs < 0) {
-            state.SkipWithError("the login window was not shown");
+            state.SkipWithError("the main window was not shown");
             return;
         }
         state.SetIterationTime(s.windowMs / 1000.0);
@@ -125,10 +143,9 @@ void BM_StartToLoginWindow(benchmark::State& state)
     state.counters["tree_PSS_MB_2s"] = mem.pssMb;
     state.counters["processes_2s"] = mem.processes;
 }
-BENCHMARK(BM_StartToLoginWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Ours and the peer's start, interleaved; medians of each and the ratios.
-void BM_StartPairedWithPeer(benchmark::State& state)
+void BM_StartPairedWithPeer(benchmark::State& state, const TSubject& subject)
 {
     const QString peer = QStandardPaths::findExecutable(QStringLiteral("qgo"),
                                                         {QStringLiteral("/usr/games"), QStringLiteral("/usr/bin")});
@@ -144,11 +161,11 @@ void BM_StartPairedWithPeer(benchmark::State& state)
     std::vector<double> ours, theirs, ourMapped, theirMapped, ourRss, theirRss, ourPss, theirPss;
     for (auto _ : state) {
         QTemporaryDir dir;
-        const QString program = clientFolder(dir);
-        const TStart a = startOnce(display, program, {QStringLiteral("-NS")}, loginShown);
+        const QString program = programFolder(dir, subject);
+        const TStart a = startOnce(display, program, subject.args, mainShown);
         const TStart b = startOnce(display, peer, {}, anyShown);
         if (a.windowMs < 0 || b.windowMs < 0) {
-            state.SkipWithError(a.windowMs < 0 ? "our login window was not shown" : "the peer's window was not shown");
+            state.SkipWithError(a.windowMs < 0 ? "our main window was not shown" : "the peer's window was not shown");
             return;
         }
         ours.push_back(a.windowMs);
@@ -172,6 +189,28 @@ void BM_StartPairedWithPeer(benchmark::State& state)
     state.counters["ours_PSS_MB"] = median(ourPss);
     state.counters["peer_PSS_MB"] = median(theirPss);
 }
-BENCHMARK(BM_StartPairedWithPeer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+// Both measures of both programs: BM_StartToMainWindow/login_window, .../updater_window, and
+// the same of BM_StartPairedWithPeer.
+const bool kRegistered = [] {
+    const struct
+    {
+        const char* window;
+        const TSubject* subject;
+    } subjects[] = {{"login_window", &kClient}, {"updater_window", &kUpdater}};
+    const struct
+    {
+        const char* name;
+        void (*run)(benchmark::State&, const TSubject&);
+        int iterations;
+    } measures[] = {{"BM_StartToMainWindow", BM_StartToMainWindow, 5},
+                    {"BM_StartPairedWithPeer", BM_StartPairedWithPeer, 7}};
+    for (const auto& m : measures)
+        for (const auto& s : subjects)
+            benchmark::RegisterBenchmark((std::string(m.name) + '/' + s.window).c_str(), m.run, *s.subject)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(m.iterations);
+    return true;
+}();
 
 } // namespace

@@ -358,6 +358,12 @@ void TSPanelSkinForm::draw_SkinBakImg()
     const QImage& pic = *pic_SkinBakImage;
     const int W = width(), H = height();
     Image_Bak->setGeometry(0, 0, W, H);
+    const TBakDrawn drawn{pic_SkinBakImage, size(), FS_SBkImgDwStyle, is_max};
+    if (BkImg_IsLoad && drawn == m_bakDrawn) {
+        to_ReDraw_TitleBak(); // the title bar may have moved over the same background
+        return;
+    }
+    m_bakDrawn = drawn;
     QImage out(W, H, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter p(&out);

@@ -137,5 +137,15 @@ private:
     QImage pic_min_nm, pic_min_ps, pic_min_dsb, pic_nm_nm, pic_nm_ps, pic_nm_dsb, pic_max_nm, pic_max_ps, pic_max_dsb,
         pic_close_nm, pic_close_ps, pic_close_dsb, pic_titicon;
     TKQSkinPicture pic_SkinBakImage;
+    // What the background image was last painted from: a window that is sized, maximised
+    // and shown asks for it several times over before its first paint.
+    struct TBakDrawn
+    {
+        TKQSkinPicture picture;
+        QSize size;
+        TSPnlSkFmImgDwStyle style = spfdws_stretch;
+        bool maximized = false;
+        bool operator==(const TBakDrawn&) const = default;
+    } m_bakDrawn;
     std::unique_ptr<TFormShadow> shadow_windlg;
 };

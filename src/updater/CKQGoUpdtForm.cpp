@@ -6,6 +6,7 @@
 #include "platform/CKQUserFile.h"
 #include "platform/CKQChildFiles.h"
 #include "platform/CKQSingleInstance.h"
+#include "updater/CKQUpGradeWebPage.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,7 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QWebEngineView>
 
 #include <algorithm>
 #include <utility>
@@ -109,6 +109,8 @@ TKQGoUpdtForm::TKQGoUpdtForm(TSetup setup, QWidget* parent)
         m_setup.clientProgram = m_setup.programDir + QLatin1Char('/') + KQUpdNames::Client;
     if (m_setup.releasePublicKey.isEmpty())
         m_setup.releasePublicKey = TKQReleaseSignature::builtInPublicKey();
+    if (m_setup.webLibrary.isEmpty())
+        m_setup.webLibrary = m_setup.programDir + QLatin1Char('/') + QLatin1String(kKQUpGradeWebFile);
 
     setFixedSize(405, 167);
     QPalette pal = palette();
@@ -273,10 +275,11 @@ void TKQGoUpdtForm::startWelcomePage()
     const QUrl url(LNG_WELCURL.trimmed());
     if (m_finished || m_welcome || !url.isValid() || url.isEmpty())
         return;
-    auto* web = new QWebEngineView(WBS_HmWelCome);
+    QWidget* web = KQMakeUpGradeWebPage(m_setup.webLibrary, WBS_HmWelCome, url);
+    if (!web)
+        return; // the window goes on without its page
     web->setObjectName(QStringLiteral("WBS_HmWelComePage"));
     web->setGeometry(WBS_HmWelCome->rect());
-    web->setUrl(url);
     web->show();
     m_welcome = web;
 }

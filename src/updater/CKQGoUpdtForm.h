@@ -63,6 +63,7 @@ public:
         TKQSingleInstance* instance = nullptr;           // the single-instance lock, released at the end
         std::function<void(const QString&)> showMessage; // default: a message box
         bool showWebPane = true;                         // the welcome page (off in tests)
+        QString webLibrary;                              // the page's library; default: in programDir
         int connectTimeoutMs = 15000;                    // a connection attempt
         int idleTimeoutMs = 60000;                       // silence of a server before the exchange is complete
         int httpTimeoutMs = 10000;                       // the address request

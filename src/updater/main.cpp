@@ -1,4 +1,5 @@
 // The updater: brings the program folder up to date, then starts the client with "-NP".
+#include "platform/CKQGlShareContext.h"
 #include "platform/CKQSingleInstance.h"
 #include "updater/CKQGoUpdtForm.h"
 
@@ -13,7 +14,8 @@ int main(int argc, char** argv)
         if (!flags.contains("--no-sandbox"))
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
     }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The graphics driver is loaded when the welcome page is made, after the window is drawn.
+    KQDeferGlShareContext();
     QApplication app(argc, argv);
 
     // One updater or client at a time. A second start of this updater raises the

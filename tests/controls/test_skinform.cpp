@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -139,6 +140,51 @@ TEST_F(SkinFormTest, SkinPictureIsSharedAndPaintedWithTheOutline)
     EXPECT_TRUE(f.windowRegion().contains(QPoint(2, 0)));
     // the title image holds the background under the title bar
     EXPECT_EQ(f.Image_TitlBak->Picture().pixelColor(40, 20), QColor(30, 120, 200));
+}
+
+// The background is painted again when what it is painted from changes, and only then:
+// a window sized, maximised and shown asks for it several times over before it is seen.
+TEST_F(SkinFormTest, BackgroundIsPaintedAgainOnlyWhenWhatItShowsChanges)
+{
+    const auto skin = [](QColor c) {
+        QImage i(40, 30, QImage::Format_RGB32);
+        i.fill(c);
+        return std::make_shared<const QImage>(i);
+    };
+    const struct
+    {
+        const char* change;
+        std::function<void(TSPanelSkinForm&)> apply;
+        bool painted;
+        QColor middle; // the background's colour in the middle afterwards
+    } cases[] = {
+        {"nothing: laid out again", [](TSPanelSkinForm& f) { f.to_ReAlign(); }, false, QColor(30, 120, 200)},
+        {"nothing: the same picture again", [](TSPanelSkinForm& f) { f.set_S_SkinBakImg(f.S_SkinBakGdiBmp()); }, false,
+         QColor(30, 120, 200)},
+        {"the size", [](TSPanelSkinForm& f) { f.resize(120, 90); }, true, QColor(30, 120, 200)},
+        {"the picture", [&](TSPanelSkinForm& f) { f.set_S_SkinBakImg(skin(QColor(200, 40, 10))); }, true,
+         QColor(200, 40, 10)},
+        {"a copy of the picture", [](TSPanelSkinForm& f) { f.set_MFormSkinPic(*f.S_SkinBakGdiBmp()); }, true,
+         QColor(30, 120, 200)},
+        {"the drawing style", [](TSPanelSkinForm& f) { f.set_S_SBkImgDwStyle(spfdws_title); }, true,
+         QColor(30, 120, 200)},
+        {"maximised", [](TSPanelSkinForm& f) { f.to_maxWindow(); }, true, QColor(30, 120, 200)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        TSPanelSkinForm f;
+        f.resize(100, 80);
+        f.set_S_SkinBakImg(skin(QColor(30, 120, 200)));
+        f.show();
+        const qint64 before = f.bakImage().cacheKey();
+        c.apply(f);
+        const QImage& bak = f.bakImage();
+        EXPECT_EQ(bak.cacheKey() != before, c.painted);
+        ASSERT_EQ(bak.size(), f.size());
+        EXPECT_EQ(bak.pixelColor(bak.width() / 2, bak.height() / 2), c.middle);
+        // the title image is taken from the background as it is now
+        EXPECT_EQ(f.Image_TitlBak->Picture().pixelColor(40, 20), c.middle);
+    }
 }
 
 // ---- question boxes ----

@@ -6,6 +6,7 @@
 #include "support/KQWait.h"
 #include "updater/CKQGoUpdtForm.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -13,7 +14,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QProcess>
 #include <QTest>
+#include <csignal>
 
 using namespace kqtest;
 
@@ -98,6 +101,7 @@ protected:
             return startAfterRefusal;
         };
         s.showWebPane = webPane;
+        s.webLibrary = webLibrary;
         s.connectTimeoutMs = 3000;
         s.idleTimeoutMs = idleTimeoutMs;
         s.httpTimeoutMs = httpTimeoutMs;
@@ -129,6 +133,7 @@ protected:
         return {name, version, signedBytes(content)};
     }
     bool webPane = false; // the welcome page (a real web engine)
+    QString webLibrary = QStringLiteral(KQ_BIN_DIR "/libkq_upgradeweb.so");
     static QString at(const TKQFakeUpdateServer& s) { return QStringLiteral("127.0.0.1:%1").arg(s.port()); }
 };
 } // namespace
@@ -730,21 +735,29 @@ TEST_F(UpdaterRun, LanguageLevelThatIsNoNumberEndsWithAMessageAndSendsNothing)
 }
 
 // The welcome page starts the web engine only once the window is on the screen and
-// only when there is a page; it goes with the run (its helper processes with it).
+// only when there is a page; it goes with the run (its helper processes with it). Without
+// its library the window runs on without a page.
 TEST_F(UpdaterRun, TheWelcomePageComesWithTheWindowAndGoesWithTheRun)
 {
     QTcpServer silent; // accepts and never answers: the run goes on until closed
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     const QString server = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
     webPane = true;
+    const QString built = webLibrary;
     struct TCase
     {
         const char* name;
         QByteArray url;
+        QString library;
         bool made;
-    } cases[] = {{"a page", "about:blank", true}, {"no page", "", false}};
+    } cases[] = {
+        {"a page", "about:blank", built, true},
+        {"no page", "", built, false},
+        {"no library", "about:blank", QStringLiteral("/nonexistent/libkq_upgradeweb.so"), false},
+    };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
+        webLibrary = c.library;
         makePack({server}, QString(), kLangIni + "UP_WELCURL=" + c.url + "\n");
         TKQGoUpdtForm& f = start();
         ASSERT_TRUE(f.createdOk());
@@ -757,10 +770,57 @@ TEST_F(UpdaterRun, TheWelcomePageComesWithTheWindowAndGoesWithTheRun)
         else
             QTest::qWait(300);
         EXPECT_EQ(f.welcomePage() != nullptr, c.made);
+        EXPECT_TRUE(f.isVisible()) << "the run goes on";
         QSignalSpy done(&f, &TKQGoUpdtForm::terminated);
         f.close();
         ASSERT_EQ(done.count(), 1);
         EXPECT_EQ(f.welcomePage(), nullptr) << "the page goes with the run";
         EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("WBS_HmWelComePage")), nullptr);
     }
+}
+
+// The real program makes its welcome page from its library and runs on: the web engine,
+// loaded after the application, needs the shared OpenGL context the program deferred
+// before it (without it the engine takes the program down as the page is made).
+TEST_F(UpdaterRun, TheProgramMakesItsWelcomePageAndRunsOn)
+{
+    QTcpServer silent; // accepts and never answers: the run goes on
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    makePack({QStringLiteral("127.0.0.1:%1").arg(silent.serverPort())}, QString(),
+             kLangIni + "UP_WELCURL=about:blank\n");
+    ASSERT_TRUE(QFile::remove(path("KQGoUpGrade")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KQ_UPDATER_PROGRAM), path("KQGoUpGrade")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(KQ_BIN_DIR "/libkq_upgradeweb.so"), path("libkq_upgradeweb.so")));
+    QTemporaryDir runtime; // a lock of its own: an updater or client elsewhere does not matter
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess updater;
+    updater.setProcessEnvironment(env);
+    updater.setStandardOutputFile(QProcess::nullDevice());
+    updater.setStandardErrorFile(QProcess::nullDevice());
+    updater.start(path("KQGoUpGrade"), {});
+    ASSERT_TRUE(updater.waitForStarted(5000));
+    // The page is made once the engine's helper processes run below the program.
+    const auto helpers = [pid = int(updater.processId())] {
+        QList<int> out;
+        for (const QString& e : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(e));
+            const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields[1].toInt() == pid)
+                out << e.toInt();
+        }
+        return out;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (helpers().isEmpty() && updater.state() == QProcess::Running && t.elapsed() < 20000)
+        QTest::qWait(50);
+    const QList<int> made = helpers();
+    EXPECT_FALSE(made.isEmpty()) << "no web-engine helper: the page was not made";
+    QTest::qWait(1000);
+    EXPECT_EQ(updater.state(), QProcess::Running) << "the program ended with exit code " << updater.exitCode();
+    updater.kill();
+    updater.waitForFinished(5000);
+    for (int pid : made)
+        ::kill(pid, SIGKILL); // helpers whose parent has gone
 }
