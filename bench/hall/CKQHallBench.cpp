@@ -2,7 +2,8 @@
 // dispatcher and handed to the hall, the rows laid out, sorted and painted; then one
 // user's change in that full list. A big hall's login as the client's receive queue
 // takes it in turns of the event loop: the longest turn (the longest the window cannot
-// answer) for the room list, the final sort of the users and the whole login.
+// answer) for the room list, the final sort of the users and the whole login; the
+// hall made, as the login makes it, and painted once.
 #include "kqserver/CKQLocalHall.h"
 #include "kqserver/CKQLocalWire.h"
 #include "lobby/CFrameHall.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <unistd.h>
 #include <benchmark/benchmark.h>
@@ -209,6 +212,37 @@ void BM_OneUserUpdate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OneUserUpdate)->Unit(benchmark::kMicrosecond);
+
+// The login makes the hall in one step of the event loop, on a page of the window's
+// tabs (under a style sheet of their own, as the main window's): the hall made (its
+// widgets and their layouts), and made and painted once (its first layout and paint).
+void BM_HallMade(benchmark::State& state)
+{
+    const bool shown = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        THost host;
+        QTabWidget pages;
+        pages.setStyleSheet(QStringLiteral("QTabWidget::pane { border: 0; background: transparent; }"));
+        auto* page = new QWidget;
+        new QVBoxLayout(page);
+        pages.addTab(page, QStringLiteral("Hall"));
+        pages.resize(1200, 760);
+        pages.show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        auto* hall = new TFrameHall(host, page);
+        page->layout()->addWidget(hall);
+        if (shown) {
+            QApplication::processEvents(); // the hall shown in its page, laid out
+            pages.repaint();
+        }
+        state.PauseTiming();
+        delete hall;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HallMade)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A big hall's login messages as the local server sends them: the list of all users
 // (the own user first, at most 40,000), the users beyond it one message each, the room

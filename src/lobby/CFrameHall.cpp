@@ -130,9 +130,9 @@ int widestLevelText(const QTreeView& view)
 }
 } // namespace
 
-QTreeView* TFrameHall::makeView(QAbstractItemModel* model, const QList<int>& widths)
+QTreeView* TFrameHall::makeView(QWidget* parent, QAbstractItemModel* model, const QList<int>& widths)
 {
-    auto* v = new QTreeView(this);
+    auto* v = new QTreeView(parent);
     v->setModel(model);
     v->setRootIsDecorated(false);
     v->setUniformRowHeights(true);
@@ -152,8 +152,14 @@ QTreeView* TFrameHall::makeView(QAbstractItemModel* model, const QList<int>& wid
 void TFrameHall::buildControls()
 {
     const TKQGOLangDic& l = KQLang();
+    // Each widget is made in the parent it stays in: one moved to another parent under
+    // the hall's style sheet has its whole subtree styled anew. The splitters take their
+    // children in the order they are made.
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    auto* left = new QSplitter(Qt::Vertical, split);
     // Rooms.
-    auto* roomBar = new QWidget(this);
+    auto* roomPane = new QWidget(left);
+    auto* roomBar = new QWidget(roomPane);
     roomBar->setObjectName(QStringLiteral("Pnl_HallBar"));
     roomBar->setAttribute(Qt::WA_StyledBackground);
     auto* rb = new QHBoxLayout(roomBar);
@@ -162,20 +168,22 @@ void TFrameHall::buildControls()
     const QString roomCaps[5] = {l.CAP_ROOMALL, l.CAP_CPGO_AB, l.CAP_CPCCHS_AB, l.CAP_CPICHS_AB, l.CAP_RMBOCGM};
     const char* roomNames[5] = {"SBtn_HallRm_All", "SBtn_HallRm_GO", "SBtn_HallRm_CC", "SBtn_HallRm_IC",
                                 "SBtn_HallRm_VR"};
-    PgCtrl_Room = new QStackedWidget(this);
+    PgCtrl_Room = new QStackedWidget(roomPane);
     PgCtrl_Room->setObjectName(QStringLiteral("PgCtrl_Room"));
+    int levelWidth = 0; // the views share their font
     for (int k = 0; k < 5; ++k) {
         m_roomButtons[k] = tabButton(roomCaps[k], roomBar);
         m_roomButtons[k]->setObjectName(QString::fromLatin1(roomNames[k]));
         roomGroup->addButton(m_roomButtons[k], k);
         rb->addWidget(m_roomButtons[k]);
         const bool wide = k == 0 || k == 4;
-        m_roomViews[k] = wide ? makeView(m_roomModels[k], {50, 72, 44, 44, 92, 56, 92, 56, 84, 60})
-                              : makeView(m_roomModels[k], {50, 72, 44, 100, 56, 100, 56, 84, 70});
+        m_roomViews[k] = wide ? makeView(PgCtrl_Room, m_roomModels[k], {50, 72, 44, 44, 92, 56, 92, 56, 84, 60})
+                              : makeView(PgCtrl_Room, m_roomModels[k], {50, 72, 44, 100, 56, 100, 56, 84, 70});
         // Every level of the three games reads whole in the two level columns.
+        if (k == 0)
+            levelWidth = widestLevelText(*m_roomViews[k]);
         for (const int c : {wide ? 5 : 4, wide ? 7 : 6})
-            m_roomViews[k]->setColumnWidth(c,
-                                           std::max(m_roomViews[k]->columnWidth(c), widestLevelText(*m_roomViews[k])));
+            m_roomViews[k]->setColumnWidth(c, std::max(m_roomViews[k]->columnWidth(c), levelWidth));
         PgCtrl_Room->addWidget(m_roomViews[k]);
         connect(m_roomViews[k]->header(), &QHeaderView::sectionClicked, this,
                 [this, k](int col) { roomColumnClick(TKQHallRoomModel::Kind(k), col); });
@@ -204,15 +212,20 @@ void TFrameHall::buildControls()
             [this, crt] { PopMenu_CrtRoom->popup(crt->mapToGlobal(QPoint(0, crt->height() + 1))); });
     rb->addWidget(crt);
 
-    auto* roomPane = new QWidget(this);
     auto* rl = new QVBoxLayout(roomPane);
     rl->setContentsMargins(0, 0, 0, 0);
     rl->setSpacing(3);
     rl->addWidget(roomBar);
     rl->addWidget(PgCtrl_Room, 1);
 
+    // The lower panes under their page buttons; the contest lists of pages 2 and 4
+    // belong to the contest area.
+    auto* lower = new QWidget(left);
+    PgCtrl_HallIf = new QStackedWidget(lower);
+    PgCtrl_HallIf->setObjectName(QStringLiteral("PgCtrl_HallIf"));
+
     // Chat.
-    auto* chatPane = new QWidget(this);
+    auto* chatPane = new QWidget(PgCtrl_HallIf);
     auto* cl = new QVBoxLayout(chatPane);
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(3);
@@ -264,21 +277,15 @@ void TFrameHall::buildControls()
     cl->addWidget(WBsw_HallInfo, 1);
     cl->addLayout(input);
 
-    // The lower panes under their page buttons; the contest lists of pages 2 and 4
-    // belong to the contest area.
-    auto* lower = new QWidget(this);
     auto* lw = new QVBoxLayout(lower);
     lw->setContentsMargins(0, 0, 0, 0);
     lw->setSpacing(2);
     auto* strip = new QHBoxLayout;
     strip->setSpacing(4);
-    PgCtrl_HallIf = new QStackedWidget(lower);
-    PgCtrl_HallIf->setObjectName(QStringLiteral("PgCtrl_HallIf"));
     PgCtrl_HallIf->addWidget(chatPane);
-    PgCtrl_HallIf->addWidget(buildGroupPane());
+    PgCtrl_HallIf->addWidget(buildGroupPane(PgCtrl_HallIf));
     for (QTreeView** v : {&LstVw_RgsIf_All, &LstVw_CsmCnt_All}) {
-        *v = makeView(nullptr, {});
-        (*v)->setParent(PgCtrl_HallIf);
+        *v = makeView(PgCtrl_HallIf, nullptr, {});
         (*v)->setSortingEnabled(false);
         (*v)->header()->setSectionsClickable(false);
         PgCtrl_HallIf->addWidget(*v);
@@ -308,16 +315,14 @@ void TFrameHall::buildControls()
         setFlaBtn();
     });
 
-    auto* left = new QSplitter(Qt::Vertical, this);
-    left->addWidget(roomPane);
-    left->addWidget(lower);
     left->setStretchFactor(0, 3);
     left->setStretchFactor(1, 1);
     left->setSizes({480, 200});
     left->setChildrenCollapsible(false);
 
     // Users.
-    auto* userBar = new QWidget(this);
+    auto* userPane = new QWidget(split);
+    auto* userBar = new QWidget(userPane);
     userBar->setObjectName(QStringLiteral("Pnl_HallBar"));
     userBar->setAttribute(Qt::WA_StyledBackground);
     auto* ub = new QHBoxLayout(userBar);
@@ -325,15 +330,15 @@ void TFrameHall::buildControls()
     auto* userGroup = new QButtonGroup(this);
     const QString userCaps[3] = {l.CAP_ROOMALL, l.CAP_USERFRID, l.CAP_USERPRIS};
     const char* userNames[3] = {"SBtn_HallUs_All", "SBtn_HallUs_Fd", "SBtn_HallUs_Ps"};
-    PgCtrl_User = new QStackedWidget(this);
+    PgCtrl_User = new QStackedWidget(userPane);
     PgCtrl_User->setObjectName(QStringLiteral("PgCtrl_User"));
     for (int k = 0; k < 3; ++k) {
         m_userButtons[k] = tabButton(userCaps[k], userBar);
         m_userButtons[k]->setObjectName(QString::fromLatin1(userNames[k]));
         userGroup->addButton(m_userButtons[k], k);
         ub->addWidget(m_userButtons[k]);
-        m_userViews[k] = k == 0 ? makeView(m_userModels[k], {4, 112, 46, 62, 62, 50})
-                                : makeView(m_userModels[k], {6, 112, 46, 62, 62, 50});
+        m_userViews[k] = k == 0 ? makeView(PgCtrl_User, m_userModels[k], {4, 112, 46, 62, 62, 50})
+                                : makeView(PgCtrl_User, m_userModels[k], {6, 112, 46, 62, 62, 50});
         if (k == 0)
             m_userViews[k]->setObjectName(QStringLiteral("ListView_UsInfo_All"));
         PgCtrl_User->addWidget(m_userViews[k]);
@@ -380,10 +385,10 @@ void TFrameHall::buildControls()
     m_userButtons[0]->setChecked(true);
     connect(userGroup, &QButtonGroup::idClicked, this, &TFrameHall::showUserPage);
     ub->addStretch();
-    Lbl_HallInfo = new QLabel(this);
+    Lbl_HallInfo = new QLabel(userPane);
     Lbl_HallInfo->setObjectName(QStringLiteral("Lbl_HallInfo"));
     // Automatic requests and the ready buttons.
-    auto* games = new QWidget(this);
+    auto* games = new QWidget(userPane);
     Pnl_GmBtnsBs = games;
     games->setObjectName(QStringLiteral("Pnl_GmBtnsBs"));
     auto* gl = new QGridLayout(games);
@@ -416,7 +421,6 @@ void TFrameHall::buildControls()
         reDraw_RdyGmBtn(g);
     }
     addContestButtons(gl, games, 2);
-    auto* userPane = new QWidget(this);
     auto* ul = new QVBoxLayout(userPane);
     ul->setContentsMargins(0, 0, 0, 0);
     ul->setSpacing(3);
@@ -443,9 +447,6 @@ void TFrameHall::buildControls()
     userPane->setMinimumWidth(400);
     userPane->setMaximumWidth(440);
 
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(left);
-    split->addWidget(userPane);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 0);
     split->setChildrenCollapsible(false);
@@ -1211,10 +1212,10 @@ void TFrameHall::showDiagram(const QString& dgmid)
 
 // ---------------------------------------------------------------- lower panes
 
-QWidget* TFrameHall::buildGroupPane()
+QWidget* TFrameHall::buildGroupPane(QWidget* parent)
 {
     const TKQGOLangDic& l = KQLang();
-    auto* pane = new QWidget(this);
+    auto* pane = new QWidget(parent);
     auto* gl = new QVBoxLayout(pane);
     gl->setContentsMargins(0, 0, 0, 0);
     gl->setSpacing(3);

@@ -224,7 +224,7 @@ private:
     void addContestButtons(QGridLayout* grid, QWidget* parent, int row);
     // The face and prepared-phrase buttons of a chat input whose phrases go to rmid.
     void addChatButtons(QHBoxLayout* row, QWidget* parent, QLineEdit* edit, qint32 rmid, bool group);
-    QTreeView* makeView(QAbstractItemModel* model, const QList<int>& widths);
+    QTreeView* makeView(QWidget* parent, QAbstractItemModel* model, const QList<int>& widths);
     // roomAll_Add without the counts on the buttons: true when a game's list has a new row.
     bool addRoom(const TKQGoRoomInfo* room, bool resort);
     void updateRoomButtons();
@@ -272,7 +272,7 @@ private:
     TKQGroupAttention m_groupAttention;
     QTimer* Timer_GrpAtten = nullptr;
     void setFlaBtn();
-    QWidget* buildGroupPane();
+    QWidget* buildGroupPane(QWidget* parent);
     QString USID_SHOW;
     void reDraw_RdyGmBtn(int chesstype);
     void updateInfoLine();

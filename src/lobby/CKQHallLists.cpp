@@ -795,6 +795,8 @@ void TKQHallUserModel::append_UserRows(const std::vector<const TKQGoUserInfo*>& 
 {
     // A professional goes in near the top as add_UserRow puts him, after the rows before.
     std::vector<const TKQGoUserInfo*> atEnd;
+    atEnd.reserve(users.size());
+    reserveRows(users.size());
     for (const TKQGoUserInfo* user : users) {
         if (!user || hasRow(user->user_id))
             continue;
@@ -802,7 +804,8 @@ void TKQHallUserModel::append_UserRows(const std::vector<const TKQGoUserInfo*>& 
             atEnd.push_back(user);
             continue;
         }
-        appendAll(std::exchange(atEnd, {}));
+        appendAll(atEnd);
+        atEnd.clear();
         add_UserRow(user, false);
     }
     appendAll(atEnd);

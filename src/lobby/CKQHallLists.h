@@ -99,6 +99,8 @@ protected:
             countChanged();
         }
     }
+    // Room in the row map for n more rows (one growth for rows put in in several runs).
+    void reserveRows(size_t n) { m_map.reserve(m_map.size() + qsizetype(n)); }
     // Rows at the end, in order, with one notice to the view.
     void appendAll(const std::vector<Rec*>& recs)
     {
