@@ -141,8 +141,19 @@ void TKQWebPane::startSoon(bool asked)
 
 void TKQWebPane::startInTurns()
 {
+    // A timer rather than a posted call: the event loop takes the next piece together with
+    // the program's other timers, after the input and painting that came meanwhile (a
+    // window rebuilt by a view repaints from the display's events), so that a run of
+    // pieces never holds those back as one.
+    static QTimer* const next = [] {
+        auto* t = new QTimer(&TKQWebModule::instance());
+        t->setSingleShot(true);
+        t->setInterval(0);
+        QObject::connect(t, &QTimer::timeout, t, &TKQWebPane::startNextPiece);
+        return t;
+    }();
     if (!std::exchange(g_pieceAsked, true))
-        QTimer::singleShot(0, &TKQWebModule::instance(), &TKQWebPane::startNextPiece);
+        next->start();
 }
 
 void TKQWebPane::startNextPiece()
