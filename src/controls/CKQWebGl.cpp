@@ -42,6 +42,10 @@ void KQEnsureWebGlContext()
     g_deferred->setScreen(QGuiApplication::primaryScreen());
     g_deferred->setFormat(QSurfaceFormat::defaultFormat());
     g_deferred->create();
+    // The engine's start asks whether contexts may be used on other threads, which the
+    // platform answers by making a context of its own, once: asked here, the answer is
+    // ready before the engine starts.
+    QOpenGLContext::supportsThreadedOpenGL();
 }
 
 bool KQWebGlContextDeferred()

@@ -97,22 +97,29 @@ TKQWebPane::~TKQWebPane()
 
 IKQWebView* TKQWebPane::view()
 {
-    if (m_view)
-        return m_view;
+    if (!m_view && !makeView())
+        return nullptr;
+    if (!m_placed)
+        placeView();
+    return m_view;
+}
+
+bool TKQWebPane::makeView()
+{
     IKQWebModule* module = TKQWebModule::instance().moduleNow();
     if (!module) {
         waitForModule();
-        return nullptr;
+        return false;
     }
     // the shared OpenGL context is made before the page starts the web engine
     KQEnsureWebGlContext();
     m_settings.eventParams = eventParams();
     m_settings.contextMenuPolicy = int(contextMenuPolicy());
-    m_view = module->makeView(this, this, m_settings);
-    QWidget* w = m_view->widget();
-    w->setGeometry(rect());
-    setFocusProxy(w);
-    w->show();
+    // Made outside the window and placed in it afterwards: the first view placed in a
+    // window rebuilds it for the composition through the graphics library, which then
+    // does not come on top of the making of the page.
+    m_view = module->makeView(nullptr, this, m_settings);
+    m_view->widget()->resize(size());
     if (std::exchange(m_hasPending, false)) {
         // the scripts given before the view was made run on the text given with them
         m_runScriptsOnLoad = !m_scripts.isEmpty();
@@ -121,8 +128,18 @@ IKQWebView* TKQWebPane::view()
         else
             m_view->load(std::exchange(m_url, {}));
     }
+    return true;
+}
+
+void TKQWebPane::placeView()
+{
+    m_placed = true;
+    QWidget* w = m_view->widget();
+    w->setParent(this);
+    w->setGeometry(rect());
+    setFocusProxy(w);
+    w->show();
     Q_EMIT viewStarted();
-    return m_view;
 }
 
 void TKQWebPane::waitForModule()
@@ -141,8 +158,19 @@ void TKQWebPane::startSoon(bool asked)
 
 void TKQWebPane::startInTurns()
 {
+    // A timer rather than a posted call: the event loop takes the next piece together with
+    // the program's other timers, after the input and painting that came meanwhile (a
+    // window rebuilt by a view repaints from the display's events), so that a run of
+    // pieces never holds those back as one.
+    static QTimer* const next = [] {
+        auto* t = new QTimer(&TKQWebModule::instance());
+        t->setSingleShot(true);
+        t->setInterval(0);
+        QObject::connect(t, &QTimer::timeout, t, &TKQWebPane::startNextPiece);
+        return t;
+    }();
     if (!std::exchange(g_pieceAsked, true))
-        QTimer::singleShot(0, &TKQWebModule::instance(), &TKQWebPane::startNextPiece);
+        next->start();
 }
 
 void TKQWebPane::startNextPiece()
@@ -154,7 +182,7 @@ void TKQWebPane::startNextPiece()
     // before anybody asked for the library, a pane's view loads it on the spot
     IKQWebModule* module = TKQWebModule::instance().module();
     QList<QPointer<TKQWebPane>>& panes = waitingPanes();
-    panes.removeIf([](const QPointer<TKQWebPane>& p) { return !p || p->m_view; });
+    panes.removeIf([](const QPointer<TKQWebPane>& p) { return !p || p->m_placed; });
     const auto take = [&panes](auto pred) -> TKQWebPane* {
         const auto it =
             std::find_if(panes.begin(), panes.end(), [&](const QPointer<TKQWebPane>& p) { return pred(*p); });
@@ -174,7 +202,11 @@ void TKQWebPane::startNextPiece()
     } else if (module && module->startNext()) {
         // a piece of the engine's start
     } else if (TKQWebPane* pane = take([](const TKQWebPane& p) { return p.isVisible(); })) {
-        pane->view(); // a view made for a pane on the screen is shown at once
+        // a view for a pane on the screen is made, and placed and shown in the next turn
+        if (!pane->m_view && pane->makeView())
+            panes.prepend(pane);
+        else
+            pane->view();
     } else {
         panes.clear(); // a pane hidden again waits for its next showing
         did = false;
@@ -185,8 +217,10 @@ void TKQWebPane::startNextPiece()
 
 void TKQWebPane::resizeEvent(QResizeEvent* e)
 {
-    if (m_view)
+    if (m_placed)
         m_view->widget()->setGeometry(rect());
+    else if (m_view)
+        m_view->widget()->resize(size());
     QWidget::resizeEvent(e);
 }
 
@@ -219,7 +253,7 @@ void TKQWebPane::webBridgeReady()
 void TKQWebPane::webContextMenu(const QPoint& pos)
 {
     if (contextMenuPolicy() == Qt::CustomContextMenu)
-        Q_EMIT customContextMenuRequested(m_view ? m_view->widget()->mapTo(this, pos) : pos);
+        Q_EMIT customContextMenuRequested(m_placed ? m_view->widget()->mapTo(this, pos) : pos);
 }
 
 void TKQWebPane::holdPages(bool held)
@@ -259,7 +293,7 @@ void TKQWebPane::letPagesGoAfterPainting()
 
 void TKQWebPane::showEvent(QShowEvent* e)
 {
-    if (!m_view) {
+    if (!m_placed) {
         if (g_pagesHeld || TKQWebModule::instance().state() == TKQWebModule::State::Loading)
             startSoon(false);
         else

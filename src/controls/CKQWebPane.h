@@ -10,8 +10,9 @@
 // scripts to run after it. While the engine's library still loads the pane stays empty and
 // gets its view as soon as the library is in; without the library it stays empty.
 // The views that come by themselves (once the library is in, or the pages are let go) are
-// made one a turn of the event loop, after the engine's own start, itself in pieces of a
-// turn each, so that the window keeps answering. Nothing starts while none waits: the
+// made one a turn of the event loop, each placed in the pane in the turn after its making,
+// after the engine's own start, itself in pieces of a turn each, so that the window keeps
+// answering. Nothing starts while none waits: the
 // engine's start forks its helper processes, which a window filling big lists would feel.
 
 #include "controls/CKQWebView.h"
@@ -162,6 +163,11 @@ private:
     void webClicked(const QString& eventId, const QString& value) override;
     void webContextMenu(const QPoint& pos) override;
 
+    // Makes the view outside the pane and gives it what waits to be loaded; false (and
+    // waits for the library) while the library is not there.
+    bool makeView();
+    // Places the view made in the pane and shows it.
+    void placeView();
     // Waits for the engine's library to come in, then makes the view.
     void waitForModule();
     // The view made in a later turn (see startNextPiece): asked, it is made whether the pane
@@ -176,6 +182,7 @@ private:
     void askFlush();
 
     IKQWebView* m_view = nullptr;
+    bool m_placed = false; // the view in the pane (a view is made before it is placed)
     TKQWebViewSettings m_settings;
     TNavigationRule m_rule;
     std::function<TKQWebPane*()> m_newWindow;

@@ -83,7 +83,8 @@ public:
 class IKQWebModule
 {
 public:
-    // A view for client as a child of parent (the pane), with settings.
+    // A view for client as a child of parent (the pane), with settings; without a parent
+    // the pane places it itself.
     virtual IKQWebView* makeView(QWidget* parent, IKQWebViewClient* client, const TKQWebViewSettings& settings) = 0;
     // Does the next piece of starting the engine ahead of the first view (each piece the
     // work of one turn of the event loop); false when nothing was left to do. The first

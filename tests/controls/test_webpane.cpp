@@ -12,6 +12,7 @@
 #include "controls/CKQWebProcesses.h"
 #include "core/CKQGoUtils.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <functional>
 #include <memory>
@@ -225,6 +226,41 @@ TEST(WebPaneHold, PanesLetGoMakeTheirPagesInTurnsOfTheirOwn)
     EXPECT_TRUE(madeAt.isEmpty());
     KQ_WAIT_EQ(madeAt.size(), 2, 10000);
     EXPECT_LT(madeAt[0], madeAt[1]);
+}
+
+// A pane on the screen gets its view made in one turn and placed in a later one; hidden in
+// between, the pane keeps the view made (with the text and script given before) and places
+// it at its next showing.
+TEST(WebPaneHold, AViewMadeForAPaneHiddenBeforeItIsPlacedComesAtTheNextShowing)
+{
+    QWidget top;
+    top.resize(300, 200);
+    auto* pane = new TKQWebPane(&top);
+    pane->setGeometry(0, 0, 300, 200);
+    pane->loadHtml("<html><body><p id='p'>made</p></body></html>");
+    pane->appendToBody("<p class='late'>after</p>");
+    QSignalSpy placed(pane, &TKQWebPane::viewStarted);
+    TKQWebPane::holdPages(true);
+    top.show();
+    QTest::qWait(50);
+    TKQWebPane::holdPages(false);
+    QElapsedTimer t;
+    t.start();
+    while (!pane->pageStarted() && t.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(pane->pageStarted());
+    ASSERT_EQ(placed.count(), 0) << "placed in the turn it was made";
+    pane->hide();
+    QTest::qWait(200);
+    EXPECT_EQ(placed.count(), 0);
+    pane->show();
+    EXPECT_EQ(placed.count(), 1);
+    EXPECT_TRUE(pane->view()->widget()->isVisible());
+    EXPECT_EQ(pane->view()->widget()->parentWidget(), pane);
+    KQ_WAIT_EQ(kqRunJs(*pane, "document.querySelectorAll('p.late').length + "
+                              "(document.getElementById('p') ? 1 : 0)")
+                   .toInt(),
+               2, 20000);
 }
 
 // Let go after painting, the panes make their pages once what was already asked of the
