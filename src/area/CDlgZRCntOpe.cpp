@@ -1,4 +1,6 @@
 #include "area/CDlgZRCntOpe.h"
+
+#include "controls/CKQListColumns.h"
 #include "controls/CKQPlainText.h"
 
 #include "area/CKQAreaWidgets.h"
@@ -82,6 +84,8 @@ QTreeWidget* TDlgZRCntOpe::contestList(QWidget* parent, const char* name)
         parent, name,
         {m_lang.ZRCNT_LVCLM_CHSTP, m_lang.USGP_ST_BHCPLEVEL, m_lang.ZRCNT_LVCLM_CNTCAP, m_lang.ZRCNT_LVCLM_STGRNDCP},
         {100, 120, 330});
+    // a contest's name reads whole ("..., period 1, Chinese chess"): the columns follow their texts
+    KQListColumns::fitToTexts(l);
     return l;
 }
 

@@ -19,4 +19,16 @@ QList<int> fitted(const QList<int>& wanted, const QList<int>& least, int room);
 // widths do not fit, narrowed by fitted. Call it once the columns have their widths.
 void keepInside(QTreeView* view);
 
+// The widths for columns whose texts (titles and rows) need wanted in room pixels: when
+// they fit, the room left over is shared out among the columns with a least width (a
+// title) in proportion to what each needs, the last of them taking what rounding leaves;
+// otherwise as fitted, none below its least.
+QList<int> spread(const QList<int>& wanted, const QList<int>& least, int room);
+
+// Keeps the columns of view as wide as their texts from now on: each column as wide as its
+// title, the widest text of its rows and what atLeast gives it (texts it is to have room
+// for before any row shows them), all of them within the list's width as spread lays them
+// out; laid out again as rows come, go or change and as the width changes.
+void fitToTexts(QTreeView* view, const QList<int>& atLeast = {});
+
 } // namespace KQListColumns

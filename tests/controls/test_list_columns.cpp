@@ -33,6 +33,42 @@ TEST(ListColumns, FittedWidths)
     }
 }
 
+TEST(ListColumns, SpreadWidths)
+{
+    const TFitCase cases[] = {
+        {"the room left over goes by what each needs", {100, 50}, {40, 40}, 300, {200, 100}},
+        {"none to a column without a title", {20, 100, 50}, {0, 40, 40}, 320, {20, 200, 100}},
+        {"rounding goes to the last titled column", {100, 100, 100}, {1, 1, 1}, 301, {100, 100, 101}},
+        {"too wide: as fitted", {200, 100}, {50, 50}, 240, {155, 85}},
+    };
+    for (const TFitCase& c : cases) {
+        const QList<int> got = KQListColumns::spread(c.wanted, c.least, c.room);
+        EXPECT_EQ(got, c.widths) << c.what;
+    }
+}
+
+// A list whose columns follow their texts: a long text that comes with a row widens its
+// column, taking from those with room to spare, and every column stays in sight.
+TEST(ListColumns, FittedToTheirTexts)
+{
+    QTreeWidget list;
+    list.setHeaderLabels({"Game", "Level", "Contest name", "Stage"});
+    for (int i = 0; i < 4; ++i)
+        list.setColumnWidth(i, i == 3 ? 300 : 80);
+    KQListColumns::fitToTexts(&list);
+    list.resize(640, 200);
+    list.show();
+    QApplication::processEvents();
+    const QString name = QStringLiteral("Personal score contest of 2026-12-30, period 1, Chinese chess");
+    list.addTopLevelItem(new QTreeWidgetItem(QStringList{"Chinese chess", "Level 5", name, "Registration"}));
+    QApplication::processEvents();
+    QHeaderView* h = list.header();
+    const QFontMetrics fm(list.font());
+    EXPECT_GE(h->sectionSize(2), fm.horizontalAdvance(name)) << "the name reads whole";
+    EXPECT_GE(h->sectionSize(3), fm.horizontalAdvance(QStringLiteral("Registration")));
+    EXPECT_LE(h->length(), list.viewport()->width());
+}
+
 // A list of six columns laid out wider than its dialog: inside it once shown, every
 // title whole, and back at the designed widths when there is room again.
 TEST(ListColumns, KeptInsideTheList)

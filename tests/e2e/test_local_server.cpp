@@ -481,6 +481,14 @@ TEST_F(LocalServer, FinishedGamesAreKeptAsRecordsForTheRecordLists)
     EXPECT_EQ(all[0], own[0]);
     EXPECT_TRUE(server->records().page(TKQLocalRecords::KeyAll, QString(), 1).isEmpty());
     EXPECT_EQ(server->records().page(TKQLocalRecords::KeyNick, "Aoki", 0).size(), 2);
+    // The sample games carry their players' levels as the hall has them, as the list's
+    // level columns and the record's ranks show them.
+    for (const TKQLocalRecord* r : server->records().page(TKQLocalRecords::KeyNick, "Aoki", 0)) {
+        EXPECT_EQ(r->blackLevel, server->hall().users.value(r->blackId).level) << r->id.toStdString();
+        EXPECT_EQ(r->whiteLevel, server->hall().users.value(r->whiteId).level) << r->id.toStdString();
+        EXPECT_GT(r->blackLevel, 0) << r->id.toStdString();
+        EXPECT_TRUE(r->sgf.contains("BR[") && r->sgf.contains("WR[")) << r->sgf.toStdString();
+    }
 
     // The record itself reads back with its players, moves, pass and result.
     a->request(KQTrs::TKQGONTAct_SGFINFOCLSRM, {"0", own[0]->id});

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,10 +33,11 @@ inline QString nameOf(const QWidget* w)
     return QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(w->metaObject()->className()));
 }
 
-// Whether the player sees w: shown, in top's window, not too small to read.
+// Whether the player sees w: shown, in the window of top (top itself or a panel of it),
+// not too small to read.
 inline bool seen(const QWidget* w, const QWidget* top)
 {
-    return w->isVisible() && w->window() == top && w->width() >= 4 && w->height() >= 4;
+    return w->isVisible() && w->window() == top->window() && w->width() >= 4 && w->height() >= 4;
 }
 
 // The caption a control shows, and the font it draws it in.
@@ -79,6 +81,9 @@ inline int roomFor(const QWidget* w)
         return l->contentsRect().width() - 2 * l->margin() - (l->indent() > 0 ? l->indent() : 0);
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
         return w->width() - 18; // the box or the circle and its gap
+    // a tool button's picture may stand above its caption, not beside it
+    if (auto* t = qobject_cast<const QToolButton*>(w); t && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+        return w->width() - 6;
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
         return w->width() - 6 - (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
     return w->width() - 4;
@@ -127,12 +132,76 @@ inline QStringList kqColumnFaults(QAbstractItemView* view)
                               .arg(fm.horizontalAdvance(title) + margin)
                               .arg(header->sectionSize(i));
     }
+    // The texts of the rows in sight, each column once: a text wider than its cell.
+    QAbstractItemModel* model = view->model();
+    const QRect sight = view->viewport()->rect();
+    const int textMargin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int c = 0; c < header->count() && model; ++c) {
+        if (header->isSectionHidden(c) || header->sectionSize(c) <= 0)
+            continue;
+        for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+            const QModelIndex index = model->index(r, c, view->rootIndex());
+            const QRect cell = view->visualRect(index);
+            if (!cell.intersects(sight))
+                continue;
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics cellFm(font.canConvert<QFont>() ? font.value<QFont>() : view->font());
+            const bool picture = !index.data(Qt::DecorationRole).isNull();
+            const int needed =
+                cellFm.horizontalAdvance(text) + textMargin + (picture ? view->iconSize().width() + textMargin : 0);
+            if (needed > cell.width() + 1) {
+                faults << KQLookDetail::nameOf(view) +
+                              QStringLiteral(": \"%1\" cut off in the column \"%2\" (%3 px wide in %4)")
+                                  .arg(text, model->headerData(c, Qt::Horizontal).toString())
+                                  .arg(needed)
+                                  .arg(cell.width());
+                break;
+            }
+        }
+    }
     if (header->count() <= 8 && header->length() > header->viewport()->width() + 1)
         faults << KQLookDetail::nameOf(view) + QStringLiteral(": %1 columns %2 px wide in a list of %3")
                                                    .arg(header->count())
                                                    .arg(header->length())
                                                    .arg(header->viewport()->width());
     return faults;
+}
+
+// Whether the arrow of b's menu is drawn over its caption: the pixels the arrow changes and
+// those the caption changes meet (b drawn as it is, without its menu, and without its
+// caption as well; b is left as it was).
+inline bool kqArrowOverCaption(QToolButton* b)
+{
+    if (!b->menu() || b->popupMode() == QToolButton::MenuButtonPopup || b->text().trimmed().isEmpty() ||
+        b->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        return false;
+    QMenu* menu = b->menu();
+    const QString text = b->text();
+    const QImage with = b->grab().toImage();
+    b->setMenu(nullptr);
+    const QImage without = b->grab().toImage();
+    b->setText(QStringLiteral(" "));
+    const QImage bare = b->grab().toImage();
+    b->setText(text);
+    b->setMenu(menu);
+    if (with.size() != without.size() || with.size() != bare.size())
+        return false;
+    QRect arrow;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                arrow |= QRect(x, y, 1, 1);
+    if (arrow.isEmpty())
+        return false;
+    const QRect near = arrow.adjusted(-1, -1, 1, 1) & without.rect();
+    for (int y = near.top(); y <= near.bottom(); ++y)
+        for (int x = near.left(); x <= near.right(); ++x)
+            if (without.pixel(x, y) != bare.pixel(x, y))
+                return true;
+    return false;
 }
 
 // What looks unfinished in the window top, one line each.
@@ -179,6 +248,8 @@ inline QStringList kqLookFaults(QWidget* top)
             faults << nameOf(w) + QStringLiteral(": \"%1\" cut off below").arg(caption);
         if (auto* view = qobject_cast<QAbstractItemView*>(w))
             faults << kqColumnFaults(view);
+        if (auto* tool = qobject_cast<QToolButton*>(w); tool && kqArrowOverCaption(tool))
+            faults << nameOf(w) + QStringLiteral(": the menu's arrow lies over \"%1\"").arg(caption);
         if (!isLeaf(w))
             continue;
         // Out of the panel that holds it.

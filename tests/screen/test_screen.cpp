@@ -1,6 +1,7 @@
 // The logged-in main window as the X server shows it: the hall, a play room and a lesson
 // room and the custom-contest console are drawn on the screen (not only by the widgets' own rendering) once the web
 // engine has started, and the window goes on repainting what the player types.
+#include "CKQLookCheck.h"
 #include "CKQScreenCheck.h"
 #include "area/custom/CDlgCsmCntManage.h"
 #include "beans/CKQGnrlContestBean.h"
@@ -36,6 +37,11 @@ TEST_F(ScreenTest, HallIsDrawnAndFollowsTyping)
     expectDrawn(
         form.get(), QStringLiteral("screen_hall.png"),
         {QStringLiteral("ListView_UsInfo_All"), QStringLiteral("Edt_HallChat"), QStringLiteral("Btn_CreateRoom")});
+    // The tool bar's captions read whole, and no menu's arrow lies over one.
+    QWidget* tools = form->findChild<QWidget*>(QStringLiteral("Panel_RightTools"));
+    ASSERT_TRUE(tools);
+    const QStringList faults = kqLookFaults(tools);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
     QLineEdit* chat = form->hall()->Edt_HallChat;
     chat->setFocus();
     EXPECT_TRUE(kqScreenFollows(chat, [&] { QTest::keyClicks(chat, QStringLiteral("good evening")); }))

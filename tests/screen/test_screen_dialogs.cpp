@@ -11,9 +11,13 @@
 #include "community/CFrameUsGrp.h"
 #include "controls/CKQPagedDlg.h"
 #include "e2e/KQE2EPeer.h"
+#include "goroom/records/CFMGOQPPc.h"
+#include "goroom/records/CKQGoRecordListDlg.h"
 #include "lobby/CDialogUserInfo.h"
 #include "lobby/CFormSetting.h"
 #include "lobby/CFrameHall.h"
+#include "roomkit/records/CKQChessReviewRoom.h"
+#include "roomkit/records/CKQServerRecordsDlg.h"
 #include "shell/links/CKQGroupLink.h"
 #include "support/KQMenuItems.h"
 #include "kqserver/CKQLocalMail.h"
@@ -282,6 +286,73 @@ TEST_F(DialogScreenTest, GameRequests)
     // The create-room windows of the three games.
     for (int g = 0; g < 3; ++g)
         lookAtNew([&] { hall->open_DlgCrtRoom2(g); }, QStringLiteral("create_room_%1").arg(g));
+}
+
+// The server record lists of the three games' review rooms, their own lists and every record
+// the local server keeps (the sample games of Go and Chinese chess).
+TEST_F(DialogScreenTest, ServerRecordLists)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logIn();
+    const char* const items[] = {"Menu_QPS_GO", "Menu_QPS_CC", "Menu_QPS_IC"};
+    // The chess lists' windows give no picture from this X server (its grab of them answers
+    // none); their own drawing is kept and looked at.
+    const auto look = [&](QWidget* w, const QString& picture) {
+        if (qobject_cast<TDialogServSGF*>(w)) {
+            lookAt(w, picture);
+            return;
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << picture.toStdString();
+        QTest::qWait(200);
+        EXPECT_TRUE(kqShotIfAsked(w->grab(), QStringLiteral("dialogs/%1.png").arg(picture)));
+        const QStringList faults = kqLookFaults(w);
+        EXPECT_TRUE(faults.isEmpty()) << picture.toStdString() << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+    };
+    for (int g = 0; g < 3; ++g) {
+        QAction* item = menuItem(tool(3), items[g]);
+        ASSERT_TRUE(item) << items[g];
+        const QList<TKQChessReviewRoom*> before = form->findChildren<TKQChessReviewRoom*>();
+        item->trigger();
+        QPointer<QWidget> list;
+        QTreeWidget* all = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (g == 0) {
+                    if (auto* go = form->findChild<TFMGOQPPc*>()) {
+                        go->do_ShowServerList();
+                        list = go->listDialog();
+                    }
+                } else {
+                    for (TKQChessReviewRoom* chess : form->findChildren<TKQChessReviewRoom*>())
+                        if (!before.contains(chess)) {
+                            chess->do_ShowServerList();
+                            list = chess->listDialog();
+                        }
+                }
+                return !list.isNull();
+            },
+            8000))
+            << items[g];
+        look(list, QStringLiteral("server_records_%1").arg(g));
+        // every record kept
+        if (auto* go = qobject_cast<TDialogServSGF*>(list.data())) {
+            go->keyBox()->setCurrentIndex(go->keyBox()->findData(TDialogServSGF::KeyAll));
+            go->doSearch();
+            all = go->listView(TDialogServSGF::Other);
+        } else if (auto* chess = qobject_cast<TKQServerRecordsDlg*>(list.data())) {
+            chess->keyBox()->setCurrentIndex(0); // every record
+            chess->ComboBox_SchKeyChange(0);
+            chess->SBtn_SrhUserIdClick();
+            all = chess->listView(KQServerRecords::Search);
+        }
+        ASSERT_TRUE(all);
+        if (g < 2) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return all->topLevelItemCount() > 0; }, 8000)) << items[g];
+            look(list, QStringLiteral("server_records_%1_all").arg(g));
+        }
+        list->close();
+    }
 }
 
 // The user menu's short message, and the wizards of the hall's create-contest menu.

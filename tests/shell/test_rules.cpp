@@ -203,6 +203,32 @@ TEST(SkinSetting, OutOfRangeIndicesTakeTheirDefaults)
     }
 }
 
+// The factory setting names board 11 of larger packs; with fewer boards the Chinese-chess
+// board still shows a wood picture, and the stored setting is not changed.
+TEST(SkinSetting, ChineseChessBoardShowsAPictureThePacksHold)
+{
+    struct Case
+    {
+        const char* what;
+        qint32 setting, boards, shown;
+    };
+    const Case cases[] = {
+        {"a board the packs hold", 4, 6, 4},
+        {"the last board", 5, 6, 5},
+        {"the factory setting past six boards", 11, 6, 0},
+        {"the factory setting with twelve boards", 11, 12, 11},
+        {"below the first", -1, 6, 0},
+        {"no boards at all", 3, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KQCChsBoardPicture(c.setting, c.boards), c.shown) << c.what;
+    TKQGOSettingInfoDic s;
+    s.INFO_SKIN_BOARD = 1;
+    s.INFO_CCSKIN_BOARD = 11;
+    KQCheckSkinSetting(s, {5, 4, 3, 6, 2, 7});
+    EXPECT_EQ(s.INFO_CCSKIN_BOARD, 11) << "kept as stored";
+}
+
 TEST(VoiceDatagram, OnlyLongOnesFromTheServerEndpoint)
 {
     const QHostAddress server(QStringLiteral("127.0.0.1"));

@@ -77,7 +77,7 @@ QString TKQLocalRecords::sgfOf(const TKQLocalRecord& r, qint32 size, const QStri
     return s + QLatin1Char(')');
 }
 
-void TKQLocalRecords::fillSample()
+void TKQLocalRecords::fillSample(const QMap<QString, TKQLocalUser>& users)
 {
     struct Sample
     {
@@ -108,6 +108,15 @@ void TKQLocalRecords::fillSample()
         r.blackNick = QString::fromLatin1(x.blackNick);
         r.whiteId = QString::fromLatin1(x.white);
         r.whiteNick = QString::fromLatin1(x.whiteNick);
+        // the players' Go levels as the hall knows them, as for a game played here
+        if (const auto b = users.constFind(r.blackId); b != users.cend()) {
+            r.blackNick = b->nick;
+            r.blackLevel = b->level;
+        }
+        if (const auto w = users.constFind(r.whiteId); w != users.cend()) {
+            r.whiteNick = w->nick;
+            r.whiteLevel = w->level;
+        }
         r.result = QString::fromLatin1(x.result);
         r.moves = qint32(x.stones.size());
         r.sgf = sgfOf(r, 9, komiOf(2, 0, 0), x.stones);

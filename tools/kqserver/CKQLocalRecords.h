@@ -34,8 +34,9 @@ public:
     // Entries of one page; a shorter page is the last one.
     static constexpr qint32 PageEntries = 28;
 
-    // Two sample games between sample users.
-    void fillSample();
+    // Two sample games between sample users, with their nicknames and levels from users
+    // (the hall's) where it has them.
+    void fillSample(const QMap<QString, TKQLocalUser>& users);
     // Stores the game that ended in play room r (its rule, players and moves); date as
     // "yyyy-MM-dd".
     void addFinished(const TKQLocalRoom& r, const QMap<QString, TKQLocalUser>& users, const QString& date);

@@ -65,7 +65,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
           [this](const QString& line) { log(line); })
 {
     m_hall.fillSample(m_opt.hostileTexts, m_opt.extraUsers, m_opt.extraRooms);
-    m_records.fillSample();
+    m_records.fillSample(m_hall.users);
     m_ccRecords.fillSample(m_hall.users);
     m_handlers = {
         {1, &TKQLocalServer::onLogin},           {2, &TKQLocalServer::onLogout},

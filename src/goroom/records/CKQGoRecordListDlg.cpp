@@ -1,6 +1,7 @@
 #include "goroom/records/CKQGoRecordListDlg.h"
 
 #include "beans/CKQGoTrsBeanSend.h"
+#include "controls/CKQListColumns.h"
 #include "roomkit/records/CKQRecordPaging.h"
 #include "roomkit/host/CKQRoomHost.h"
 
@@ -34,9 +35,6 @@ namespace {
 // An answer overdue after this long brings the controls back.
 constexpr qint32 kDefaultTimeoutMs = 30000;
 // Shown when a request got no answer in time.
-
-const qint32 kGameWidths[] = {1, 55, 135, 90, 40, 90, 40, 90, 45, 100, 40};
-const qint32 kRelayedWidths[] = {1, 55, 135, 160, 90, 45, 90, 45, 90, 45};
 
 } // namespace
 
@@ -143,10 +141,10 @@ void TDialogServSGF::ini_DlgCtrls()
 
 void TDialogServSGF::ini_Columns(QTreeWidget* view, bool gameRecords)
 {
-    ini_Columns(view, m_host->LANG_DIC(), gameRecords ? kGameWidths : kRelayedWidths, gameRecords);
+    ini_Columns(view, m_host->LANG_DIC(), gameRecords);
 }
 
-void TDialogServSGF::ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang, const qint32* widths, bool gameRecords)
+void TDialogServSGF::ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang, bool gameRecords)
 {
     QStringList headers;
     if (gameRecords)
@@ -159,22 +157,18 @@ void TDialogServSGF::ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang, co
     view->setColumnCount(int(headers.size()));
     view->setHeaderLabels(headers);
     view->header()->setDefaultAlignment(Qt::AlignCenter);
-    view->header()->setStretchLastSection(false);
-    // A column is at least as wide as its caption ("Record ID", "Moves" read whole).
     view->header()->ensurePolished(); // measured in the font it shows
-    const QFontMetrics fm(view->header()->font());
-    for (int c = 0; c < headers.size(); ++c)
-        view->setColumnWidth(c,
-                             headers[c].isEmpty() ? widths[c] : qMax(widths[c], fm.horizontalAdvance(headers[c]) + 12));
-    if (!gameRecords)
-        return;
-    // The mode column shows its texts whole ("Random", "9 stones"), in the rows' font.
-    const QFontMetrics rows(view->font());
-    constexpr int modeColumn = 8;
-    int mode = view->columnWidth(modeColumn);
-    for (const QString* t : {&lang.GAME_RANDOM, &lang.GAME_YIELDONE, &lang.GAME_YIELDNINE})
-        mode = qMax(mode, rows.horizontalAdvance(*t) + 16);
-    view->setColumnWidth(modeColumn, mode);
+    // Every column as wide as its title and its texts; the mode column has room for every
+    // mode ("Random", "9 stones") before a row shows it.
+    QList<int> atLeast;
+    if (gameRecords) {
+        constexpr int modeColumn = 8;
+        const QFontMetrics rows(view->font());
+        atLeast.resize(modeColumn + 1);
+        for (const QString* t : {&lang.GAME_RANDOM, &lang.GAME_YIELDONE, &lang.GAME_YIELDNINE})
+            atLeast[modeColumn] = qMax(atLeast[modeColumn], rows.horizontalAdvance(*t) + 16);
+    }
+    KQListColumns::fitToTexts(view, atLeast);
 }
 
 void TDialogServSGF::set_ServQPAll(bool isallqp)

@@ -43,8 +43,8 @@ public:
     static QTreeWidgetItem* make_GameRow(const KQGoSGF_Info& info, const QColor& color);
     // The result colour of a record (none: a loss), seen from white's side or black's.
     static QColor result_Color(const KQGoSGF_Info* info, bool fromWhite);
-    // The columns of a game-record or a relayed-record list, with their widths.
-    static void ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang, const qint32* widths, bool gameRecords);
+    // The columns of a game-record or a relayed-record list, as wide as their texts.
+    static void ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang, bool gameRecords);
 
     TDialogServSGF(TKQRoomHost* host, TKQGoTrsBeanSend* bean, QWidget* parent = nullptr);
     ~TDialogServSGF() override;

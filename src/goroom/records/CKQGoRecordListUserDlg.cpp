@@ -17,7 +17,6 @@
 namespace {
 
 constexpr qint32 kDefaultTimeoutMs = 30000;
-const qint32 kUserWidths[] = {1, 55, 135, 90, 45, 90, 45, 90, 45, 100, 45};
 
 } // namespace
 
@@ -41,7 +40,7 @@ TDialogUserSGF::TDialogUserSGF(TKQRoomHost* host, TKQGoUserRecordRequests* reque
     LstVw_UserSGF->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LstVw_UserSGF->setAlternatingRowColors(true);
     LstVw_UserSGF->setStyleSheet(QStringLiteral("QTreeView::item { height: 22px; }"));
-    TDialogServSGF::ini_Columns(LstVw_UserSGF, lang, kUserWidths, true);
+    TDialogServSGF::ini_Columns(LstVw_UserSGF, lang, true);
     root->addWidget(LstVw_UserSGF);
     KQRecordListScroll::onScrolledToEnd(LstVw_UserSGF, [this] { dotrs_ReqMoreSGF(); });
     connect(LstVw_UserSGF, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* r) { openRow(r); });

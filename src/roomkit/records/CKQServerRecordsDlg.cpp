@@ -1,5 +1,6 @@
 #include "roomkit/records/CKQServerRecordsDlg.h"
 
+#include "controls/CKQListColumns.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/records/CKQRecordListScroll.h"
 #include "roomkit/host/CKQRoomHost.h"
@@ -19,8 +20,6 @@ using namespace KQServerRecords;
 
 namespace {
 constexpr qint32 kDefaultTimeoutMs = 30000;
-const int kStoredWidths[] = {1, 55, 135, 90, 45, 90, 45, 70, 136};
-const int kRelayedWidths[] = {1, 50, 90, 140, 90, 60, 90, 60, 95};
 } // namespace
 
 TKQServerRecordsDlg::TKQServerRecordsDlg(TKQRoomHost* host, IKQServerRecordRequests* requests, const Texts& texts,
@@ -81,7 +80,8 @@ void TKQServerRecordsDlg::ini_Controls(const Texts& texts)
         m_tabs[l] = tab;
         m_views[l] = view;
         PgCtrl_SgfList->addTab(tab, m_tabCaps[l]);
-        fitColumns(view);
+        // Every column as wide as its title and its texts, all within the list.
+        KQListColumns::fitToTexts(view);
         const List list = List(l);
         KQRecordListScroll::onScrolledToEnd(view, [this, list] { scrolledToEnd(list); });
         connect(view, &QTreeWidget::itemDoubleClicked, this,
@@ -134,7 +134,9 @@ void TKQServerRecordsDlg::ini_Controls(const Texts& texts)
     connect(Edit_Search, &QLineEdit::returnPressed, this, [this] { SBtn_SrhUserIdClick(); });
     for (int l = Search; l < ListCount; ++l)
         PgCtrl_SgfList->setTabVisible(l, false);
-    setFixedSize(820, 500);
+    // As wide as the user's record list: a stored list's columns read whole (a date with
+    // its time, a result in words).
+    setFixedSize(980, 500);
 }
 
 void TKQServerRecordsDlg::set_ServQPAll(bool isallqp)
@@ -300,19 +302,6 @@ void TKQServerRecordsDlg::add_Page(List list, const QList<Row>& rows)
             row->setTextAlignment(col, Qt::AlignCenter);
         }
         view->addTopLevelItem(row);
-    }
-    fitColumns(view);
-}
-
-void TKQServerRecordsDlg::fitColumns(QTreeWidget* view) const
-{
-    const bool stored = view == m_views[Own] || view == m_views[Search];
-    const int* widths = stored ? kStoredWidths : kRelayedWidths;
-    view->setColumnWidth(0, 1);
-    // A column is as wide as its widest text and its caption (never below its own width).
-    for (int c = 1; c < 9; ++c) {
-        view->resizeColumnToContents(c);
-        view->setColumnWidth(c, qMax(widths[c], qMax(view->columnWidth(c), view->header()->sectionSizeHint(c)) + 8));
     }
 }
 

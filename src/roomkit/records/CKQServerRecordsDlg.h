@@ -102,7 +102,6 @@ private:
     void ini_Controls(const Texts& texts);
     void ask(const KQServerRecords::Ask& ask);
     void add_Page(List list, const QList<Row>& rows);
-    void fitColumns(QTreeWidget* view) const;
     void tell(const QString& text);
     void showTab(List list, bool select);
 

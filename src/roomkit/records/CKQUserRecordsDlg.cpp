@@ -1,5 +1,6 @@
 #include "roomkit/records/CKQUserRecordsDlg.h"
 
+#include "controls/CKQListColumns.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/records/CKQRecordListScroll.h"
 #include "roomkit/host/CKQRoomHost.h"
@@ -11,7 +12,6 @@
 
 namespace {
 constexpr qint32 kDefaultTimeoutMs = 30000;
-const int kWidths[] = {1, 55, 135, 90, 45, 90, 45, 90, 132};
 } // namespace
 
 TKQUserRecordsDlg::TKQUserRecordsDlg(TKQRoomHost* host, const QString& name, const QStringList& headers,
@@ -35,8 +35,8 @@ TKQUserRecordsDlg::TKQUserRecordsDlg(TKQRoomHost* host, const QString& name, con
     LstVw_UserSGF->setHeaderLabels(QStringList{QString()} + headers);
     LstVw_UserSGF->header()->setDefaultAlignment(Qt::AlignCenter);
     LstVw_UserSGF->header()->setStretchLastSection(false);
-    for (int c = 0; c < int(std::size(kWidths)); ++c)
-        LstVw_UserSGF->setColumnWidth(c, qMax(kWidths[c], c ? LstVw_UserSGF->header()->sectionSizeHint(c) : 1));
+    // Every column as wide as its title and its texts, all within the list.
+    KQListColumns::fitToTexts(LstVw_UserSGF);
     root->addWidget(LstVw_UserSGF);
     KQRecordListScroll::onScrolledToEnd(LstVw_UserSGF, [this] { dotrs_ReqMoreSGF(); });
     connect(LstVw_UserSGF, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* r) { openRow(r); });
@@ -119,11 +119,6 @@ void TKQUserRecordsDlg::add_Rows(const QList<Row>& rows)
             row->setTextAlignment(col, Qt::AlignCenter);
         }
         LstVw_UserSGF->addTopLevelItem(row);
-    }
-    // A column is as wide as its widest text (never below its own width): nothing is cut.
-    for (int c = 1; c < int(std::size(kWidths)); ++c) {
-        LstVw_UserSGF->resizeColumnToContents(c);
-        LstVw_UserSGF->setColumnWidth(c, qMax(kWidths[c], LstVw_UserSGF->columnWidth(c) + 8));
     }
 }
 

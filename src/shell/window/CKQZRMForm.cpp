@@ -398,9 +398,13 @@ void TZRMForm::buildControls()
         // Room for a caption of two lines under the picture ("Game\nrecords").
         b->setIconSize(QSize(24, 24));
         b->setFixedSize(kRightToolsWidth - 14, 64);
+        // A menu's arrow stands at the top right, beside the picture: below, a caption of
+        // two lines reaches the button's corner ("Lesson\nrecordings").
         b->setStyleSheet(QStringLiteral("QToolButton { color: white; border: 0; padding: 3px; }"
                                         "QToolButton:hover { color: rgb(255,235,172); border: 1px solid "
-                                        "rgba(255,255,255,120); border-radius: 5px; }"));
+                                        "rgba(255,255,255,120); border-radius: 5px; }"
+                                        "QToolButton::menu-indicator { subcontrol-origin: padding; "
+                                        "subcontrol-position: top right; }"));
         b->setVisible(i <= 10);
         tools->addWidget(b, 0, Qt::AlignHCenter);
         Btn_BaseTools.append(b);
@@ -1839,7 +1843,7 @@ void TZRMForm::set_SkinResFromSetting()
     RES_MIX_->now_shadow = s.INFO_SKIN_SHADOW <= 0 ? 0 : s.INFO_SKIN_SHADOW + 6;
     RES_MIX_->now_board3d = s.INFO_SKIN_BOARD3D <= 0 ? 0 : s.INFO_SKIN_BOARD3D * 15;
     RES_MIX_->is_mouseCrt = s.INFO_SYS_MOUSECRT;
-    RES_MIX_->CC_NowBdImgIdx = quint32(qMax(0, s.INFO_CCSKIN_BOARD));
+    RES_MIX_->CC_NowBdImgIdx = quint32(KQCChsBoardPicture(s.INFO_CCSKIN_BOARD, qint32(RES_MIX_->img_bg.size())));
     RES_MIX_->CC_NowStImgIdx = quint32(qMax(0, s.INFO_CCSKIN_STONE));
     RES_MIX_->set_CCHsSkinShadow(s.INFO_CCSKIN_SHADOW);
     RES_MIX_->set_CCHsSkinBD3D(s.INFO_CCSKIN_BOARD3D);
