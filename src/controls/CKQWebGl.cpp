@@ -1,4 +1,5 @@
 #include "controls/CKQWebGl.h"
+#include "platform/CKQGlShareContext.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -6,51 +7,26 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 
-// Qt's setter of the shared context (QOpenGLContext::globalShareContext is its getter).
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
-QT_END_NAMESPACE
-
-namespace {
-QOpenGLContext* g_deferred = nullptr;
-
-// While the platform is still there (the application runs its post routines first).
-void dropDeferred()
-{
-    if (QOpenGLContext::globalShareContext() == g_deferred)
-        qt_gl_set_global_share_context(nullptr);
-    delete g_deferred;
-    g_deferred = nullptr;
-}
-} // namespace
-
 void KQDeferWebGlContext()
 {
-    if (QCoreApplication::instance() || QOpenGLContext::globalShareContext() || g_deferred)
-        return;
-    // The web engine and the application both make a shared context only when none is set.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    g_deferred = new QOpenGLContext;
-    qt_gl_set_global_share_context(g_deferred);
-    qAddPostRoutine(dropDeferred);
+    KQDeferGlShareContext();
 }
 
 void KQEnsureWebGlContext()
 {
-    if (!KQWebGlContextDeferred() || !QCoreApplication::instance())
+    if (!KQGlShareContextDeferred())
         return;
-    g_deferred->setScreen(QGuiApplication::primaryScreen());
-    g_deferred->setFormat(QSurfaceFormat::defaultFormat());
-    g_deferred->create();
+    KQEnsureGlShareContext();
     // The engine's start asks whether contexts may be used on other threads, which the
     // platform answers by making a context of its own, once: asked here, the answer is
     // ready before the engine starts.
-    QOpenGLContext::supportsThreadedOpenGL();
+    if (!KQGlShareContextDeferred())
+        QOpenGLContext::supportsThreadedOpenGL();
 }
 
 bool KQWebGlContextDeferred()
 {
-    return g_deferred && !g_deferred->isValid();
+    return KQGlShareContextDeferred();
 }
 
 std::function<void()> KQWebGlDriverLoader()

@@ -6,7 +6,8 @@
 // KQDeferWebGlContext before making its application object, and whatever makes a web
 // page or a web view's own page calls KQEnsureWebGlContext first (the pages of
 // controls/CKQWebPane.h do it themselves), which makes the context on the first call.
-// Where nothing was deferred (tests, the updater) KQEnsureWebGlContext does nothing.
+// Where nothing was deferred (tests) KQEnsureWebGlContext does nothing. The context itself is
+// the platform's (platform/CKQGlShareContext.h), which the updater defers the same way.
 #include <functional>
 #include <utility>
 
