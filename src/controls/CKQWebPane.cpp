@@ -1,6 +1,7 @@
 #include "controls/CKQWebPane.h"
 
 #include "controls/CKQWebGl.h"
+#include "controls/CKQWebLines.h"
 #include "controls/CKQWebModule.h"
 #include "core/CKQCoreServices.h"
 
@@ -413,9 +414,24 @@ void TKQWebPane::flushWork()
     if (m_work.empty() || !m_view || !m_ready)
         return;
     QJsonArray ops;
-    for (const TWork& w : std::exchange(m_work, {}))
+    QStringList together; // lines next to each other that go in one parse
+    const auto endTogether = [&] {
+        if (together.size() > 1)
+            ops.append(QJsonArray{QStringLiteral("lines"), KQWebLines::joined(together), together.size(), m_keep});
+        else if (!together.isEmpty())
+            ops.append(QJsonArray{QStringLiteral("line"), together.front(), m_keep});
+        together.clear();
+    };
+    for (const TWork& w : std::exchange(m_work, {})) {
+        if (w.line && KQWebLines::joinable(w.text)) {
+            together << w.text;
+            continue;
+        }
+        endTogether();
         ops.append(w.line ? QJsonArray{QStringLiteral("line"), w.text, m_keep}
                           : QJsonArray{QStringLiteral("click"), w.text});
+    }
+    endTogether();
     m_workLines = 0;
     m_view->sendWork(ops);
 }
