@@ -414,18 +414,43 @@ void TKQWebPane::flushWork()
     if (m_work.empty() || !m_view || !m_ready)
         return;
     QJsonArray ops;
-    QStringList together; // lines next to each other that go in one parse
+    // Lines next to each other go in one parse: those that stand alone as they are (with
+    // the nodes of each and its length, should the page count otherwise), the others in
+    // their wrappers.
+    QStringList together;
+    bool alone = false, lastText = false;
+    QJsonArray nodes, sizes;
     const auto endTogether = [&] {
-        if (together.size() > 1)
-            ops.append(QJsonArray{QStringLiteral("lines"), KQWebLines::joined(together), together.size(), m_keep});
-        else if (!together.isEmpty())
+        if (together.size() == 1)
             ops.append(QJsonArray{QStringLiteral("line"), together.front(), m_keep});
+        else if (together.size() > 1 && alone)
+            ops.append(QJsonArray{QStringLiteral("plain"), together.join(QString()), nodes, sizes, m_keep});
+        else if (together.size() > 1)
+            ops.append(QJsonArray{QStringLiteral("lines"), KQWebLines::joined(together), together.size(), m_keep});
         together.clear();
+        nodes = {};
+        sizes = {};
     };
     for (const TWork& w : std::exchange(m_work, {})) {
-        if (w.line && KQWebLines::joinable(w.text)) {
-            together << w.text;
-            continue;
+        if (w.line) {
+            const KQWebLines::TShape shape = KQWebLines::shape(w.text);
+            if (shape.standsAlone) {
+                if (!alone || (lastText && shape.startsWithText))
+                    endTogether();
+                alone = true;
+                lastText = shape.endsWithText;
+                together << w.text;
+                nodes.append(shape.nodes);
+                sizes.append(w.text.size());
+                continue;
+            }
+            if (KQWebLines::joinable(w.text)) {
+                if (alone)
+                    endTogether();
+                alone = false;
+                together << w.text;
+                continue;
+            }
         }
         endTogether();
         ops.append(w.line ? QJsonArray{QStringLiteral("line"), w.text, m_keep}

@@ -84,6 +84,14 @@ TEST_F(ChatPane, ABurstLeavesThePageAsTheLinesOneByOneDo)
              QStringLiteral("plain %1 "),
              QStringLiteral("<div class=\"tip\">tip %1</div><span>and %1</span><br>"),
          }},
+        {"lines that stand alone as they are, text next to text among them",
+         {
+             QStringLiteral("text %1 "),
+             QStringLiteral("more text %1"),
+             QStringLiteral("<b>bold %1</b> after"),
+             QStringLiteral("&amp; %1 <img src=\"x%1.gif\"><br>"),
+             QStringLiteral("<div><span>in %1</span></div>"),
+         }},
         {"markup the parser treats after its own rules",
          {
              QStringLiteral("<div><b>bold %1</div>after %1"),
