@@ -89,7 +89,7 @@ TEST_F(ChatPane, ABurstLeavesThePageAsTheLinesOneByOneDo)
              QStringLiteral("text %1 "),
              QStringLiteral("more text %1"),
              QStringLiteral("<b>bold %1</b> after"),
-             QStringLiteral("&amp; %1 <img src=\"x%1.gif\"><br>"),
+             QStringLiteral("&amp; %1 <wbr><br>"),
              QStringLiteral("<div><span>in %1</span></div>"),
          }},
         {"markup the parser treats after its own rules",
