@@ -8,7 +8,9 @@
 //   window did not answer input from the login click to the lists shown, and in the 3 s
 //   after;
 // - an evening's hall chat: memory of the process tree after every 1,000 chat lines up to
-//   10,000, and its growth per line from 1,000 on (the slope through all ten);
+//   10,000, and its growth per line from 1,000 on (the slope through all ten); and the page
+//   processes' memory for the first 1,000 lines beside what the 500 the pane keeps of them
+//   need when put in with one plain script;
 // - rooms: the memory of the process tree as five Go rooms open one after another (each
 //   entered from the hall as a user does, its tab shown), after every room is closed, and
 //   after a second round of the same (RSS adds up every process's resident pages, the
@@ -145,15 +147,61 @@ BENCHMARK(BM_BigHallShown)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// The page processes' memory (the web engine's processes that run the pages) before and
+// after the first lines come into the hall's chat pane of a fresh client, read once the page
+// has taken them and a second later.
+struct TFirstLines
+{
+    TMemory before, after;
+};
+
+// A fresh client at rest in the hall; the page processes then.
+bool startForLines(TRun& run, std::vector<int>& pages)
+{
+    if (!run.start(0, 0, 60000))
+        return false;
+    settle(run.client->pid());
+    pages = pageProcesses(run.client->pid());
+    return true;
+}
+
+bool takeLines(TRun& run, const QByteArray& command)
+{
+    run.client->send(command);
+    if (run.client->waitFor(QStringLiteral("chat done"), 120000).isEmpty())
+        return false;
+    QThread::msleep(1000);
+    return true;
+}
+
 void BM_HallChatSoak(benchmark::State& state)
 {
     for (auto _ : state) {
+        // What the lines a first burst of 1,000 leaves in the pane need of the page: those
+        // 500 put in with one plain script, in a client of their own, read as the burst is.
+        TFirstLines plain;
+        {
+            TRun run;
+            std::vector<int> pages;
+            if (!startForLines(run, pages)) {
+                state.SkipWithError("the client did not reach the hall");
+                return;
+            }
+            plain.before = memoryOf(pages);
+            if (!takeLines(run, "plain 1000")) {
+                state.SkipWithError("the plain lines were not taken");
+                return;
+            }
+            plain.after = memoryOf(pages);
+        }
         TRun run;
-        if (!run.start(0, 0, 60000)) {
+        std::vector<int> pages;
+        if (!startForLines(run, pages)) {
             state.SkipWithError("the client did not reach the hall");
             return;
         }
-        QThread::msleep(2000);
+        TFirstLines burst;
+        burst.before = memoryOf(pages);
         const double start = memory(run.client->pid()).pssMb;
         QElapsedTimer t;
         t.start();
@@ -162,12 +210,12 @@ void BM_HallChatSoak(benchmark::State& state)
         // way, so the growth per line is the slope of the straight line through all ten.
         std::vector<double> lines, pss;
         for (int total = 1000; total <= 10000; total += 1000) {
-            run.client->send("chat 1000");
-            if (run.client->waitFor(QStringLiteral("chat done"), 120000).isEmpty()) {
+            if (!takeLines(run, "chat 1000")) {
                 state.SkipWithError("the chat lines were not taken");
                 return;
             }
-            QThread::msleep(1000);
+            if (total == 1000)
+                burst.after = memoryOf(pages);
             lines.push_back(total);
             pss.push_back(memory(run.client->pid()).pssMb);
         }
@@ -179,14 +227,18 @@ void BM_HallChatSoak(benchmark::State& state)
         state.counters["tree_PSS_MB_10k"] = pss.back();
         state.counters["tree_PSS_MB_spread"] = *hi - *lo;
         state.counters["KB_per_line_1k_to_10k"] = mbPerLine * 1024.0;
-        // the first burst (1,000 lines into a fresh pane) beside what 500 lines need at the
-        // growth per line that follows
-        const double firstBurst = pss.front() - start, kept500 = 500.0 * mbPerLine;
-        state.counters["first_burst_MB"] = firstBurst;
-        state.counters["MB_500_kept_lines"] = kept500;
+        // the first burst (1,000 lines into a fresh pane, of which it keeps 500) beside its 500
+        // kept lines put in with a plain script, in the page processes; PSS shares the
+        // libraries out among every process on the machine mapping them, so other programs
+        // starting and ending move it, the anonymous memory they do not
+        state.counters["page_PSS_MB_first_burst"] = burst.after.pssMb - burst.before.pssMb;
+        state.counters["page_PSS_MB_500_plain"] = plain.after.pssMb - plain.before.pssMb;
+        state.counters["page_anon_MB_first_burst"] = burst.after.anonMb - burst.before.anonMb;
+        state.counters["page_anon_MB_500_plain"] = plain.after.anonMb - plain.before.anonMb;
         state.counters["display"] = run.display.real() ? 1 : 0;
     }
 }
+
 // The tree's memory once the work of the last step has settled (the web engine's helpers
 // finish their loads and collections some moments after a page shows).
 TMemory settledMemory(int pid)
@@ -195,29 +247,9 @@ TMemory settledMemory(int pid)
     return memory(pid);
 }
 
-// The memory the tree's processes allocated themselves (their anonymous pages: heaps,
-// stacks, the web engine's script heaps), in MB. Unlike PSS and the private pages, it
-// does not move when other programs mapping the same libraries start or end (another
-// client on the machine, or the tree's own page processes, whose share of the libraries
-// then falls to the processes left), nor with the libraries' code read in on first use.
-double anonMb(int root)
-{
-    double kb = 0;
-    for (int pid : tree(root)) {
-        QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : f.readAll().split('\n'))
-            if (line.startsWith("Anonymous:"))
-                kb += line.simplified().split(' ').value(1).toDouble();
-    }
-    return kb / 1024.0;
-}
-
 struct TRoomsReading
 {
     TMemory m;
-    double anonMb = 0;
     int widgets = 0, objects = 0; // alive in the client (the probe's "objects")
 };
 
@@ -225,7 +257,6 @@ TRoomsReading readRooms(TRun& run)
 {
     TRoomsReading r;
     r.m = settledMemory(run.client->pid());
-    r.anonMb = anonMb(run.client->pid());
     run.client->send("objects");
     const QString said = run.client->waitFor(QStringLiteral("objects "), 10000);
     r.widgets = said.section(QLatin1Char(' '), 1, 1).toInt();
@@ -277,23 +308,23 @@ void BM_RoomMemory(benchmark::State& state)
         const double rooms = double(goRooms.size());
         state.counters["hall_RSS_MB"] = hall.m.rssMb;
         state.counters["hall_PSS_MB"] = hall.m.pssMb;
-        state.counters["hall_anon_MB"] = hall.anonMb;
+        state.counters["hall_anon_MB"] = hall.m.anonMb;
         state.counters["hall_noise_RSS_MB"] = std::abs(hall.m.rssMb - hall0.m.rssMb);
         state.counters["hall_noise_PSS_MB"] = std::abs(hall.m.pssMb - hall0.m.pssMb);
-        state.counters["hall_noise_anon_MB"] = std::abs(hall.anonMb - hall0.anonMb);
+        state.counters["hall_noise_anon_MB"] = std::abs(hall.m.anonMb - hall0.m.anonMb);
         state.counters["first_room_RSS_MB"] = rss.front() - hall.m.rssMb;
         state.counters["RSS_MB_per_room"] = (open.m.rssMb - hall.m.rssMb) / rooms;
         state.counters["RSS_MB_per_later_room"] = (rss.back() - rss.front()) / (rooms - 1);
         state.counters["PSS_MB_per_room"] = (open.m.pssMb - hall.m.pssMb) / rooms;
-        state.counters["anon_MB_per_room"] = (open.anonMb - hall.anonMb) / rooms;
+        state.counters["anon_MB_per_room"] = (open.m.anonMb - hall.m.anonMb) / rooms;
         state.counters["RSS_MB_per_room_round_2"] = (open2.m.rssMb - hall.m.rssMb) / rooms;
         state.counters["PSS_MB_per_room_round_2"] = (open2.m.pssMb - hall.m.pssMb) / rooms;
         state.counters["RSS_MB_kept_after_close"] = closed.m.rssMb - hall.m.rssMb;
         state.counters["RSS_MB_kept_after_round_2"] = closed2.m.rssMb - hall.m.rssMb;
         state.counters["PSS_MB_kept_after_close"] = closed.m.pssMb - hall.m.pssMb;
         state.counters["PSS_MB_kept_after_round_2"] = closed2.m.pssMb - hall.m.pssMb;
-        state.counters["anon_MB_kept_after_close"] = closed.anonMb - hall.anonMb;
-        state.counters["anon_MB_kept_after_round_2"] = closed2.anonMb - hall.anonMb;
+        state.counters["anon_MB_kept_after_close"] = closed.m.anonMb - hall.m.anonMb;
+        state.counters["anon_MB_kept_after_round_2"] = closed2.m.anonMb - hall.m.anonMb;
         state.counters["objects_kept_after_round_2"] = closed2.objects - hall.objects;
         state.counters["widgets_kept_after_round_2"] = closed2.widgets - hall.widgets;
         state.counters["processes_closed"] = closed.m.processes;

@@ -109,15 +109,17 @@ inline double coresOver(int root, double seconds)
 
 struct TMemory
 {
-    double rssMb = 0; // resident, counted once per process
-    double pssMb = 0; // proportional: shared pages divided among their users
+    double rssMb = 0;  // resident, counted once per process
+    double pssMb = 0;  // proportional: shared pages divided among their users
+    double anonMb = 0; // anonymous: what the processes allocated themselves (heaps, stacks, script
+                       // heaps), which other programs mapping the same libraries do not move
     int processes = 0;
 };
 
-inline TMemory memory(int root)
+inline TMemory memoryOf(const std::vector<int>& pids)
 {
     TMemory m;
-    for (int pid : tree(root)) {
+    for (int pid : pids) {
         QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
         if (!f.open(QIODevice::ReadOnly))
             continue;
@@ -130,9 +132,31 @@ inline TMemory memory(int root)
                 m.rssMb += parts[1].toDouble() / 1024.0;
             else if (parts[0] == "Pss:")
                 m.pssMb += parts[1].toDouble() / 1024.0;
+            else if (parts[0] == "Anonymous:")
+                m.anonMb += parts[1].toDouble() / 1024.0;
         }
     }
     return m;
+}
+
+inline TMemory memory(int root)
+{
+    return memoryOf(tree(root));
+}
+
+// The web engine's page processes below root: the ones its zygote forked (they keep the
+// zygote's command line).
+inline std::vector<int> pageProcesses(int root)
+{
+    const auto isZygote = [](int pid) {
+        QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("--type=zygote");
+    };
+    std::vector<int> pages;
+    for (int pid : tree(root))
+        if (isZygote(statFields(pid).value(1).toInt()))
+            pages.push_back(pid);
+    return pages;
 }
 
 // The least-squares slope of ys over xs (MB per line, say); xs and ys of one length, at

@@ -1,6 +1,7 @@
 #include "controls/CKQWebPane.h"
 
 #include "controls/CKQWebGl.h"
+#include "controls/CKQWebLines.h"
 #include "controls/CKQWebModule.h"
 #include "core/CKQCoreServices.h"
 
@@ -447,9 +448,49 @@ void TKQWebPane::flushWork()
     if (m_work.empty() || !m_view || !m_ready)
         return;
     QJsonArray ops;
-    for (const TWork& w : std::exchange(m_work, {}))
+    // Lines next to each other go in one parse: those that stand alone as they are (with
+    // the nodes of each and its length, should the page count otherwise), the others in
+    // their wrappers.
+    QStringList together;
+    bool alone = false, lastText = false;
+    QJsonArray nodes, sizes;
+    const auto endTogether = [&] {
+        if (together.size() == 1)
+            ops.append(QJsonArray{QStringLiteral("line"), together.front(), m_keep});
+        else if (together.size() > 1 && alone)
+            ops.append(QJsonArray{QStringLiteral("plain"), together.join(QString()), nodes, sizes, m_keep});
+        else if (together.size() > 1)
+            ops.append(QJsonArray{QStringLiteral("lines"), KQWebLines::joined(together), together.size(), m_keep});
+        together.clear();
+        nodes = {};
+        sizes = {};
+    };
+    for (const TWork& w : std::exchange(m_work, {})) {
+        if (w.line) {
+            const KQWebLines::TShape shape = KQWebLines::shape(w.text);
+            if (shape.standsAlone) {
+                if (!alone || (lastText && shape.startsWithText))
+                    endTogether();
+                alone = true;
+                lastText = shape.endsWithText;
+                together << w.text;
+                nodes.append(shape.nodes);
+                sizes.append(w.text.size());
+                continue;
+            }
+            if (KQWebLines::joinable(w.text)) {
+                if (alone)
+                    endTogether();
+                alone = false;
+                together << w.text;
+                continue;
+            }
+        }
+        endTogether();
         ops.append(w.line ? QJsonArray{QStringLiteral("line"), w.text, m_keep}
                           : QJsonArray{QStringLiteral("click"), w.text});
+    }
+    endTogether();
     m_workLines = 0;
     m_view->sendWork(ops);
 }

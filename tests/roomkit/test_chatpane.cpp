@@ -65,59 +65,104 @@ TEST_F(ChatPane, LinesGivenWhileThePageLoadsAreShownOnceInOrder)
 // A burst of lines, in one turn of the event loop or in parts over several, leaves the
 // page exactly as the same lines given one by one (each reaching the page before the next)
 // do: the same last lines, each parsed on its own, in the same order, scrolled to the end.
+// A burst is parsed in one go; nothing of one line may reach into the next: an element or
+// bold type left open, text running on, markup the parser treats after its own rules, and
+// lines that end inside a quote, a comment, a table or a text field.
 TEST_F(ChatPane, ABurstLeavesThePageAsTheLinesOneByOneDo)
 {
     waitReady();
-    QWidget refOwner;
-    auto* refPane = new TKQWebPane(&refOwner);
-    refPane->resize(420, 300);
-    refOwner.show();
-    TKQWebBSUtil ref{&refOwner, refPane};
-    ASSERT_TRUE(kqWaitFor([&] { return refPane->bridgeReady(); }, 20000));
-    // lines of several nodes, without an end of line, with tags left open
-    const QStringList kinds = {
-        QStringLiteral("<font color=\"#000080\">Player %1</font> &gt; a line %1<br>"),
-        QStringLiteral("<b>open %1"),
-        QStringLiteral("plain %1 "),
-        QStringLiteral("<div class=\"tip\">tip %1</div><span>and %1</span><br>"),
-    };
-    const int total = TKQWebBSUtil::kKeptLines + 123;
-    QStringList given;
-    for (int i = 0; i < total; ++i)
-        given << kinds[i % kinds.size()].arg(i);
-    for (const QString& line : std::as_const(given)) {
-        ref.add_WebShowMsg(line);
-        for (int turn = 0; turn < 100 && refPane->workWaiting(); ++turn)
-            QCoreApplication::processEvents();
-        ASSERT_FALSE(refPane->workWaiting());
-    }
-    const QString body = QStringLiteral("document.body.innerHTML");
-    const QString scrolled = QStringLiteral("document.scrollingElement.scrollTop");
-    ASSERT_TRUE(kqWaitFor([&] { return kqRunJs(*refPane, body).toString().contains(given.last()); }, 20000));
-    const QString refBody = kqRunJs(*refPane, body).toString();
-    EXPECT_FALSE(refBody.contains(QStringLiteral(">Player 0<")));
-    EXPECT_EQ(ref.shownHtml(), given.mid(total - TKQWebBSUtil::kKeptLines).join(QLatin1Char('\n')));
-
-    struct Case
+    struct LineSet
     {
         const char* name;
-        int perTurn; // lines handed on in a turn of the event loop
+        QStringList kinds; // the lines given, in turn; %1 is the line's number
     };
-    const Case cases[] = {{"in one turn", total}, {"in parts", 100}, {"a few a turn", 3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        util.clr_AllWBInfo();
-        waitReady();
-        for (int i = 0; i < total; ++i) {
-            util.add_WebShowMsg(given[i]);
-            if (i % c.perTurn == c.perTurn - 1)
+    const LineSet sets[] = {
+        {"lines of several nodes, without an end of line, with tags left open",
+         {
+             QStringLiteral("<font color=\"#000080\">Player %1</font> &gt; a line %1<br>"),
+             QStringLiteral("<b>open %1"),
+             QStringLiteral("plain %1 "),
+             QStringLiteral("<div class=\"tip\">tip %1</div><span>and %1</span><br>"),
+         }},
+        {"lines that stand alone as they are, text next to text among them",
+         {
+             QStringLiteral("text %1 "),
+             QStringLiteral("more text %1"),
+             QStringLiteral("<b>bold %1</b> after"),
+             QStringLiteral("&amp; %1 <wbr><br>"),
+             QStringLiteral("<div><span>in %1</span></div>"),
+         }},
+        {"markup the parser treats after its own rules",
+         {
+             QStringLiteral("<div><b>bold %1</div>after %1"),
+             QStringLiteral("</p>stray %1"),
+             QStringLiteral("<p>paragraph %1"),
+             QStringLiteral("<li>item %1"),
+             QStringLiteral("<table><tr><td>cell %1</td></tr></table>"),
+             QStringLiteral("<a href=\"#%1\">link %1"),
+             QStringLiteral("<script>document.title='ran %1'</script>script %1"),
+             QStringLiteral("<form id=\"f%1\">form %1"),
+             QStringLiteral("<applet>applet %1"),
+             QStringLiteral("</applet>closed %1"),
+         }},
+        {"lines that end inside what they opened",
+         {
+             QStringLiteral("<font color=\"#000080\">Player %1</font> &gt; a line %1<br>"),
+             QStringLiteral("<a title=\"open quote %1>quoted"),
+             QStringLiteral("<!-- comment %1"),
+             QStringLiteral("<table><tr><td>open cell %1"),
+             QStringLiteral("<textarea>text %1"),
+             QStringLiteral("unfinished %1 <b"),
+         }},
+    };
+    const int total = TKQWebBSUtil::kKeptLines + 123;
+    for (const LineSet& set : sets) {
+        SCOPED_TRACE(set.name);
+        QWidget refOwner;
+        auto* refPane = new TKQWebPane(&refOwner);
+        refPane->resize(420, 300);
+        refOwner.show();
+        TKQWebBSUtil ref{&refOwner, refPane};
+        ASSERT_TRUE(kqWaitFor([&] { return refPane->bridgeReady(); }, 20000));
+        QStringList given;
+        for (int i = 0; i < total; ++i)
+            given << set.kinds[i % set.kinds.size()].arg(i);
+        for (const QString& line : std::as_const(given)) {
+            ref.add_WebShowMsg(line);
+            for (int turn = 0; turn < 100 && refPane->workWaiting(); ++turn)
                 QCoreApplication::processEvents();
+            ASSERT_FALSE(refPane->workWaiting());
         }
-        ASSERT_TRUE(kqWaitFor([&] { return js(body).toString() == refBody; }, 20000))
-            << js(body).toString().left(300).toStdString();
-        EXPECT_EQ(util.shownHtml(), ref.shownHtml());
-        EXPECT_EQ(js(scrolled).toInt(), kqRunJs(*refPane, scrolled).toInt());
-        EXPECT_GT(js(scrolled).toInt(), 0);
+        const QString body = QStringLiteral("document.body.innerHTML");
+        const QString scrolled = QStringLiteral("document.scrollingElement.scrollTop");
+        const QString lastNumber = QStringLiteral(" %1").arg(total - 1);
+        ASSERT_TRUE(kqWaitFor([&] { return kqRunJs(*refPane, body).toString().contains(lastNumber); }, 20000));
+        const QString refBody = kqRunJs(*refPane, body).toString();
+        EXPECT_FALSE(refBody.contains(QStringLiteral(" 0<")));
+        EXPECT_EQ(ref.shownHtml(), given.mid(total - TKQWebBSUtil::kKeptLines).join(QLatin1Char('\n')));
+
+        struct Case
+        {
+            const char* name;
+            int perTurn; // lines handed on in a turn of the event loop
+        };
+        const Case cases[] = {{"in one turn", total}, {"in parts", 100}, {"a few a turn", 3}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            util.clr_AllWBInfo();
+            waitReady();
+            for (int i = 0; i < total; ++i) {
+                util.add_WebShowMsg(given[i]);
+                if (i % c.perTurn == c.perTurn - 1)
+                    QCoreApplication::processEvents();
+            }
+            ASSERT_TRUE(kqWaitFor([&] { return js(body).toString() == refBody; }, 20000))
+                << js(body).toString().left(300).toStdString();
+            EXPECT_EQ(util.shownHtml(), ref.shownHtml());
+            EXPECT_EQ(js(scrolled).toInt(), kqRunJs(*refPane, scrolled).toInt());
+            EXPECT_GT(js(scrolled).toInt(), 0);
+            EXPECT_EQ(js("document.title").toString(), kqRunJs(*refPane, "document.title").toString());
+        }
     }
 }
 

@@ -10,6 +10,9 @@
 // Then it takes commands on its standard input:
 //   "chat <n>"    n more lines into the hall's chat pane; "chat done <total>" once the
 //                 page has taken them;
+//   "plain <n>"   as "chat", but the lines of them the pane keeps go into its page with one
+//                 plain script (what those lines need of the page, to read the pane's figures
+//                 against);
 //   "shot <file>" the screen into a picture; "grab <file>" the main window;
 //   "scroll 0|1"  stops or starts the count strip;
 //   "enter <room>" the room entered from the hall as a user does; "room <open rooms>" once
@@ -32,7 +35,7 @@
 #include "controls/CKQWebPane.h"
 
 #include "controls/CKQWebModule.h"
-#include "controls/CKQWebPane.h"
+#include "roomkit/common/CKQWebBSUtil.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,6 +73,15 @@ long sinceStart()
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double nowMs = double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
     return long(nowMs - double(startTicks) * 1000.0 / double(sysconf(_SC_CLK_TCK)));
+}
+
+// A line of the evening's talk in the hall.
+QString chatLine(int n)
+{
+    return QStringLiteral("<font color=\"#000080\">Player %1</font> &gt; a line of the evening's "
+                          "talk in the hall, number %2<br>")
+        .arg(n % 97)
+        .arg(n);
 }
 
 void say(const QString& line)
@@ -248,20 +260,32 @@ int main(int argc, char** argv)
                 say(QStringLiteral("trimmed %1 us").arg(took.nsecsElapsed() / 1000));
             } else if (cmd == QLatin1String("quit")) {
                 QCoreApplication::exit(0);
-            } else if (cmd.startsWith(QLatin1String("chat ")) && form.hall()) {
-                const int lines = cmd.mid(5).toInt();
-                for (int i = 0; i < lines; ++i) {
-                    ++chatTotal;
-                    form.hall()->add_HallInfo(
-                        QStringLiteral("<font color=\"#000080\">Player %1</font> &gt; a line of the evening's "
-                                       "talk in the hall, number %2<br>")
-                            .arg(chatTotal % 97)
-                            .arg(chatTotal));
-                    if (i % 100 == 99)
-                        QCoreApplication::processEvents();
+            } else if ((cmd.startsWith(QLatin1String("chat ")) || cmd.startsWith(QLatin1String("plain "))) &&
+                       form.hall()) {
+                const int lines = cmd.section(QLatin1Char(' '), 1, 1).toInt();
+                auto* pane = form.hall()->findChild<TKQWebPane*>(QStringLiteral("WBsw_HallInfo"));
+                if (cmd.startsWith(QLatin1String("plain "))) {
+                    // the lines of such a burst that the pane keeps, put into its page with one
+                    // plain script, and the scroll to the end
+                    QString kept;
+                    for (int i = 0; i < lines; ++i) {
+                        ++chatTotal;
+                        if (i >= lines - TKQWebBSUtil::kKeptLines)
+                            kept += chatLine(chatTotal);
+                    }
+                    if (pane) {
+                        pane->appendToBody(kept);
+                        pane->clickElement(QStringLiteral("auto_scroll"));
+                    }
+                } else {
+                    for (int i = 0; i < lines; ++i) {
+                        ++chatTotal;
+                        form.hall()->add_HallInfo(chatLine(chatTotal));
+                        if (i % 100 == 99)
+                            QCoreApplication::processEvents();
+                    }
                 }
                 // the page has run every script given before this one
-                auto* pane = form.hall()->findChild<TKQWebPane*>(QStringLiteral("WBsw_HallInfo"));
                 if (pane) {
                     // once the pane has handed the lines on
                     auto* poll = new QTimer(pane);

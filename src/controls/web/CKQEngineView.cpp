@@ -38,25 +38,82 @@ QString hookScript(const QHash<QString, QString>& eventParams)
       }
     }
   }, true);
-  // The lines appended, each the nodes it added, oldest first: the oldest line goes
-  // whole and nothing else of the page is touched.
-  var lines = [];
+  // The lines appended, oldest first: the first node of each and how many nodes it added.
+  // The nodes of a line stay side by side, so the oldest line goes whole and nothing else
+  // of the page is touched; no line reaches into the next one.
+  var firsts = [], counts = [];
+  function dropOld(keep) {
+    while (firsts.length > keep) {
+      var n = firsts.shift(), left = counts.shift(), next = firsts.length ? firsts[0] : null;
+      for (; n && left > 0 && n !== next; --left) {
+        var after = n.nextSibling;
+        if (n.parentNode) n.parentNode.removeChild(n);
+        n = after;
+      }
+    }
+  }
+  function addLine(b, html) {
+    var n = b.childNodes.length;
+    b.insertAdjacentHTML('beforeend', html);
+    firsts.push(b.childNodes.length > n ? b.childNodes[n] : null);
+    counts.push(b.childNodes.length - n);
+  }
+  // Lines that came together, each in an applet (controls/CKQWebLines.h): parsed in one go,
+  // which costs the page far less than a parse for each. A line that did not end in its
+  // applet (an open quote, comment or table) leaves fewer of them side by side; then each
+  // line is parsed on its own. The nodes move without a script object for each.
+  function addLines(b, html, count) {
+    var c = document.createElement('div');
+    c.innerHTML = html;
+    var w = c.childNodes, ok = w.length === count;
+    for (var i = 0; ok && i < count; ++i) ok = w[i].localName === 'applet';
+    if (!ok) {
+      var parts = html.slice(8, html.length - 9).split('</applet><applet>');
+      for (var p = 0; p < parts.length; ++p) addLine(b, parts[p]);
+      return;
+    }
+    var f = document.createDocumentFragment(), r = document.createRange();
+    for (var k = 0; k < count; ++k) {
+      r.selectNodeContents(w[k]);
+      firsts.push(w[k].firstChild);
+      counts.push(r.endOffset);
+      f.appendChild(r.extractContents());
+    }
+    b.appendChild(f);
+  }
+  // Lines that stand alone (controls/CKQWebLines.h), parsed in one go as they are, with the
+  // nodes each adds; counted otherwise, they are taken out and parsed one by one.
+  function addPlain(b, html, nodes, sizes) {
+    var n = b.childNodes.length, total = 0;
+    for (var i = 0; i < nodes.length; ++i) total += nodes[i];
+    b.insertAdjacentHTML('beforeend', html);
+    if (b.childNodes.length - n !== total) {
+      var r = document.createRange();
+      r.setStart(b, n);
+      r.setEnd(b, b.childNodes.length);
+      r.deleteContents();
+      for (var k = 0, at = 0; k < sizes.length; at += sizes[k++]) addLine(b, html.substr(at, sizes[k]));
+      return;
+    }
+    for (var k = 0, at = n; k < nodes.length; at += nodes[k++]) {
+      firsts.push(b.childNodes[at]);
+      counts.push(nodes[k]);
+    }
+  }
   function doWork(ops) {
     var b = document.body;
     if (!b) return;
     for (var i = 0; i < ops.length; ++i) {
       var op = ops[i];
       if (op[0] === 'line') {
-        var n = b.childNodes.length;
-        b.insertAdjacentHTML('beforeend', op[1]);
-        var line = [];
-        for (var k = n; k < b.childNodes.length; ++k) line.push(b.childNodes[k]);
-        lines.push(line);
-        while (lines.length > op[2]) {
-          var old = lines.shift();
-          for (var j = 0; j < old.length; ++j)
-            if (old[j].parentNode) old[j].parentNode.removeChild(old[j]);
-        }
+        addLine(b, op[1]);
+        dropOld(op[2]);
+      } else if (op[0] === 'lines') {
+        addLines(b, op[1], op[2]);
+        dropOld(op[3]);
+      } else if (op[0] === 'plain') {
+        addPlain(b, op[1], op[2], op[3]);
+        dropOld(op[4]);
       } else if (op[0] === 'click') {
         var e = document.getElementById(op[1]);
         if (e) e.click();
