@@ -13,24 +13,21 @@
 class IKQSendPort;
 
 // The room's services with the Chinese-chess record and study window.
-class IKQCCZRCntRoomServices : public IKQChessCntRoomServicesOf<TKQCCQiPu, CSCCMovPs>
-{};
+using IKQCCZRCntRoomServices = IKQChessCntRoomServicesOf<TKQCCQiPu, CSCCMovPs>;
 
-// What the Chinese-chess contest room takes from the game.
-struct KQCCCnt : KQCCGame
+// What the Chinese-chess contest room decides alone: its kind and the rule verdicts.
+// Chinese-chess draws are the players' agreement or the server's verdict, never the board's.
+struct KQCCCntOwn
 {
-    using Board = TKQCCZRCntGmMng;
-
     static const TKQCntGmKind& kind();
-    // The result texts and animations, the memo lines and the title.
-    using Rules = KQCCCntRules;
     static std::optional<KQTrs> verdictOf(qint32 result, bool rulesDraw);
-    // Chinese-chess draws are the players' agreement or the server's verdict, never the board's.
-    static bool rulesDecidedDraw(const Board&) { return false; }
+    static bool rulesDecidedDraw(const TKQCCZRCntGmMng&) { return false; }
     static bool noticeAfter(qint32 result);
-    static QString ruleNotice(const Board& b);
-    static QString ruleResult(const Board& b);
+    static QString ruleNotice(const TKQCCZRCntGmMng& b);
+    static QString ruleResult(const TKQCCZRCntGmMng& b);
 };
+
+using KQCCCnt = KQChessCntGameOf<KQCCGame, TKQCCZRCntGmMng, KQCCCntRules, KQCCCntOwn>;
 
 class TFmCCZRCntGmRm : public TKQChessCntGmRoomOf<KQCCCnt>
 {

@@ -35,12 +35,12 @@ QString n(qint32 v)
 }
 } // namespace
 
-const TKQCntGmKind& KQICCnt::kind()
+const TKQCntGmKind& KQICCntOwn::kind()
 {
     return kChess;
 }
 
-std::optional<KQTrs> KQICCnt::verdictOf(qint32 result, bool rulesDraw)
+std::optional<KQTrs> KQICCntOwn::verdictOf(qint32 result, bool rulesDraw)
 {
     switch (result) {
     case KQIC_MV_KINGTAKEN:
