@@ -77,8 +77,6 @@ TFmCCZRCntGmRm::TFmCCZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQCCZRCntRoomS
     Mng_CntGm->onSelfMove = [this](const QPoint& s, const QPoint& d, qint32 r) { dts_SndGoStone(s, d, r); };
 }
 
-TFmCCZRCntGmRm::~TFmCCZRCntGmRm() = default;
-
 void TFmCCZRCntGmRm::dts_SndGoStone(const QPoint& src, const QPoint& dst, qint32 result)
 {
     send_OwnMove({n(src.x()), n(src.y()), n(dst.x()), n(dst.y())}, result);

@@ -2,15 +2,10 @@
 // The room of one Chinese-chess contest game (room type 20): the contest room of the room
 // kit (TKQCntGmRoom: countdown, guess, clocks, draw offers, disconnections, the end, chat,
 // users, bets) over the Chinese-chess contest board. Red moves first.
-#include "cchess/CKQCCHistory.h"
 #include "cchess/CKQCCQiPu.h"
 #include "ccroom/contest/CKQCCZRCntGmMng.h"
 #include "ccroom/contest/CKQCCZRCntRules.h"
 #include "roomkit/contest/CKQChessCntGmRoomOf.h"
-
-#include <memory>
-
-class IKQSendPort;
 
 // The room's services with the Chinese-chess record and study window.
 using IKQCCZRCntRoomServices = IKQChessCntRoomServicesOf<TKQCCQiPu, CSCCMovPs>;
@@ -34,7 +29,6 @@ class TFmCCZRCntGmRm : public TKQChessCntGmRoomOf<KQCCCnt>
     Q_OBJECT
 public:
     TFmCCZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQCCZRCntRoomServices* services, QWidget* parent = nullptr);
-    ~TFmCCZRCntGmRm() override;
 
     void dts_RecGoStone(const QString& usid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 lefttime);
     void dts_SndGoStone(const QPoint& src, const QPoint& dst, qint32 result);

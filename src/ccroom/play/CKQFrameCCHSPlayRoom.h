@@ -17,7 +17,6 @@ class TFrameCCHSPlayRoom : public TKQChessPlayRoomOf<KQCCPlayRoomTraits>
     Q_OBJECT
 public:
     TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid);
-    ~TFrameCCHSPlayRoom() override;
 
     // ---- the game ----
     void doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 rst);

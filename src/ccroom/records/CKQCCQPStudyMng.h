@@ -8,13 +8,9 @@
 #include "roomkit/records/CKQChessStudyMngOf.h"
 
 // What the Chinese-chess study board takes from the game beyond its facts (KQCCGame).
-struct KQCCStudyBoard : KQCCGame
+// The start button in a study without moves leaves the study's letter marks.
+struct KQCCStudyBoard : KQChessStudyBoardOf<KQCCGame, CSCCStone, -202, &TKQGOLangDic::ERR_CCHSADSTPOS, true>
 {
-    using Stone = CSCCStone;
-    static constexpr qint32 ReviewRoom = -202;
-    static constexpr QString TKQGOLangDic::*BadPlace = &TKQGOLangDic::ERR_CCHSADSTPOS;
-    // The start button in a study without moves leaves the study's letter marks.
-    static constexpr bool StartKeepsEmptyStudy = true;
     static QPoint shown(const Show& b, const QPoint& p) { return b.toBoardPos(p); }
     static void logicMove(Show& b, const CSCCMovPs& mv) { b.go_LogicStone(mv.src_pos, mv.dst_pos); }
     static void showMove(Show& b, const CSCCMovPs& mv) { b.go_Stone(mv.src_pos, mv.dst_pos); }

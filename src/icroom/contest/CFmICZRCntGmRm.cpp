@@ -73,8 +73,6 @@ TFmICZRCntGmRm::TFmICZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQICZRCntRoomS
     };
 }
 
-TFmICZRCntGmRm::~TFmICZRCntGmRm() = default;
-
 void TFmICZRCntGmRm::dts_SndGoStone(const QPoint& src, const QPoint& dst, qint32 result, qint32 code)
 {
     send_OwnMove({n(src.x()), n(src.y()), n(dst.x()), n(dst.y()), n(code)}, result);

@@ -8,9 +8,7 @@
 #include "icroom/contest/CKQICZRCntRules.h"
 #include "roomkit/contest/CKQChessCntGmRoomOf.h"
 
-#include <memory>
-
-class IKQSendPort;
+#include <functional>
 
 // The room's services with the chess record and study window.
 using IKQICZRCntRoomServices = IKQChessCntRoomServicesOf<TKQICQiPu, KQIC_MOVPOS>;
@@ -37,7 +35,6 @@ class TFmICZRCntGmRm : public TKQChessCntGmRoomOf<KQICCnt>
     Q_OBJECT
 public:
     TFmICZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQICZRCntRoomServices* services, QWidget* parent = nullptr);
-    ~TFmICZRCntGmRm() override;
 
     // A move (promotion code 10..13, else none) with the mover's remaining main time.
     void dts_RecGoStone(const QString& usid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 code,

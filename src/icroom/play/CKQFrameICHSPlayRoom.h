@@ -17,7 +17,6 @@ class TFrameICHSPlayRoom : public TKQChessPlayRoomOf<KQICPlayRoomTraits>
     Q_OBJECT
 public:
     TFrameICHSPlayRoom(QWidget* parent, qint32 rmid);
-    ~TFrameICHSPlayRoom() override;
 
     // ---- the game ----
     void doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg, qint32 rst);

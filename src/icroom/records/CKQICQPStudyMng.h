@@ -9,13 +9,9 @@
 #include "roomkit/records/CKQChessStudyMngOf.h"
 
 // What the chess study board takes from the game beyond its facts (KQICGame).
-struct KQICStudyBoard : KQICGame
+// The start button in a study without moves still clears the study's letter marks.
+struct KQICStudyBoard : KQChessStudyBoardOf<KQICGame, KQIC_Stone, -302, &TKQGOLangDic::ERR_ICHSADSTPOS, false>
 {
-    using Stone = KQIC_Stone;
-    static constexpr qint32 ReviewRoom = -302;
-    static constexpr QString TKQGOLangDic::*BadPlace = &TKQGOLangDic::ERR_ICHSADSTPOS;
-    // The start button in a study without moves still clears the study's letter marks.
-    static constexpr bool StartKeepsEmptyStudy = false;
     static QPoint shown(const Show& b, const QPoint& p) { return b.toBoard(p); }
     static void logicMove(Show& b, const KQIC_MOVPOS& mv) { b.go_LogicStone(mv); }
     static void showMove(Show& b, const KQIC_MOVPOS& mv) { b.dotrs_GoStoneOther(mv, mv.pwn_chg); }
