@@ -1,35 +1,19 @@
-// The chess contest game room headless beside the stand-in main window: what the chess
-// room adds to the contest room both chess games share (tested with the Chinese-chess
-// room): the entry snapshot with white and black, own moves with their promotion code
-// and verdicts (checkmate, stalemate), received moves the rules refuse, the result texts
-// and animations, the record, and the room inside its full-screen window with the
-// promotion box owned by the window; pictures in the tab and full screen.
-#include "beans/CKQTrsSendPort.h"
-#include "controls/CKQImgGdiBitBtn.h"
-#include "controls/CKQTimeShow.h"
-#include "roomkit/boards/CDialogPawnChange.h"
+// The chess contest game room headless beside the stand-in main window: the cases both
+// chess games' contest rooms pass alike (support/KQChessCntRoomCases.h), and what the
+// chess room adds: the entry snapshot with white and black, own moves with their
+// promotion code and verdicts (checkmate, stalemate), received moves the rules refuse,
+// the result texts and animations, the record, the promotion box owned by the room's
+// full-screen window; pictures in the tab and full screen.
 #include "icroom/contest/CDlgCtGmFullScrIC.h"
 #include "icroom/contest/CFmICZRCntGmRm.h"
-#include "protocol/CKQTrsIds.h"
-#include "resources/CKQGOSettingInfoDic.h"
-#include "support/CKQStandInMainWindow.h"
-#include "support/KQCntRoomStandIn.h"
+#include "support/KQChessCntRoomCases.h"
 #include "support/KQShot.h"
-#include "support/KQTestLang.h"
 #include "test_icboard_support.h"
 #include "test_iczrcnt_support.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QTimer>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
-
-using Port = KQCntRoomPortStandIn;
 
 struct Services : TKQCntRoomServicesStandIn<IKQICZRCntRoomServices>
 {
@@ -48,39 +32,40 @@ struct Services : TKQCntRoomServicesStandIn<IKQICZRCntRoomServices>
 constexpr qint32 kRoom = 21;
 const QString kGame = QStringLiteral("5~2~c7~1");
 
-struct ICContestRoom : ::testing::Test
+// The chess contest room for the shared cases; white moves first.
+struct KQICCntRoomGame
 {
-    TKQStandInMainWindow host{kqTestLangIni([](const QString& key) -> std::optional<QString> { return key; })};
-    TKQGOSettingInfoDic settings;
-    Port port;
-    Services svc;
-    std::unique_ptr<TFmICZRCntGmRm> room;
-    QStringList asked;
-
-    void open(const QString& me)
+    using Room = TFmICZRCntGmRm;
+    using Window = TDlgCtGmFullScrIC;
+    using Services = ::Services;
+    static constexpr qint32 roomId = kRoom;
+    static TKQGoResourceMIX* res() { return icShowRes(); }
+    static const QList<KQIC_MOVPOS>& quietGame() { return icQuietGame(); }
+    static QList<KQIC_MOVPOS> quietMoves(int n) { return icQuietMoves(n); }
+    static void receive(Room& r, const QString& usid, const KQIC_MOVPOS& m, qint32 lefttime)
     {
-        host.ownUserId = me;
-        host.resources = icShowRes();
-        settings.INFO_USER_IsOverFlash = true;
-        host.settings = &settings;
-        for (auto [id, nick] : {std::pair{"ann", "Ann"}, {"bob", "Bob"}, {"zed", "Zed"}})
-            svc.addUser(id, nick);
-        svc.me = std::make_unique<TKQGoUserInfo>();
-        svc.me->user_id = me;
-        svc.me->user_nickname = me;
-        room = std::make_unique<TFmICZRCntGmRm>(kRoom, &port, &svc);
-        room->resize(1100, 720);
-        room->set_StoneSoundAffect(false);
-        room->Mng_CntGm->playWave = [](const QByteArray&) {};
-        room->askYes = [this](const QString&, const QString& text, const QString&, const QString&) {
-            asked << text;
-            return 1;
-        };
-        room->guessAsk = [](bool) { return 0; };
-        host.addRoom(room.get());
+        r.dts_RecGoStone(usid, m.src_pos.x(), m.src_pos.y(), m.dst_pos.x(), m.dst_pos.y(), -1, lefttime);
     }
-    // Ann (user 1) moves first and plays white unless told otherwise.
-    void start(const QString& me, const QString& first = "ann")
+    static void play(Room& r, const KQIC_MOVPOS& m)
+    {
+        r.Mng_CntGm->click_BoardSquare(m.src_pos);
+        r.Mng_CntGm->click_BoardSquare(m.dst_pos);
+    }
+    // No promotion.
+    static QStringList ownMoveTail() { return {"-1"}; }
+    // Black's rook through its own pawn.
+    static KQIC_MOVPOS refused() { return icMove("a8", "a4"); }
+    static constexpr KQTrs MoveTrs = KQTrs::TSAct_ZRCtGmGoStn_IC;
+    static constexpr KQTrs StdOffTrs = KQTrs::TSAct_ZRCtGmAppStdOff_IC;
+    static constexpr KQTrs AgreeStdOffTrs = KQTrs::TSAct_ZRCtGmAgreStdOff_IC;
+    static constexpr KQTrs TimeOutTrs = KQTrs::TSAct_ZRCtGmTmOFlow_IC;
+    static constexpr KQTrs SurrenderTrs = KQTrs::TSAct_ZRCtGmSurnd_IC;
+};
+
+struct ICContestRoom : KQChessCntRoomCase<KQICCntRoomGame>
+{
+    // Ann (user 1) moves first and plays white unless told otherwise; nothing sent yet.
+    void startAs(const QString& me, const QString& first = "ann")
     {
         open(me);
         room->dts_RecIniGmNotRm(kRoom, "c7", kGame, "ann", "Ann", 3, 1600, "bob", "Bob", 2, 1500, 0, false, false,
@@ -98,10 +83,11 @@ struct ICContestRoom : ::testing::Test
         room->Mng_CntGm->click_BoardSquare(icSq(from));
         room->Mng_CntGm->click_BoardSquare(icSq(to));
     }
-    QString memo() const { return room->Memo_GmInfo->toPlainText(); }
 };
 
 } // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Chess, KQChessCntRoomCase, KQICCntRoomGame);
 
 TEST_F(ICContestRoom, TheEntrySnapshotShowsWhiteAndBlack)
 {
@@ -129,7 +115,7 @@ TEST_F(ICContestRoom, TheEntrySnapshotShowsWhiteAndBlack)
 TEST_F(ICContestRoom, AnOwnCheckmateSendsTheMoveThenTheVerdictAndPauses)
 {
     // Fool's mate: Bob plays black.
-    start("bob");
+    startAs("bob");
     receive("ann", "f2", "f3");
     play("e7", "e5");
     receive("ann", "g2", "g4");
@@ -152,7 +138,7 @@ struct ICContestRoomMate : ICContestRoom, ::testing::WithParamInterface<const ch
 TEST_P(ICContestRoomMate, TheMatingMoveStaysOnTheBoardAtTheEnd)
 {
     const QString me = QString::fromLatin1(GetParam());
-    start(me);
+    startAs(me);
     auto move = [&](const QString& who, const char* from, const char* to) {
         if (who == me)
             play(from, to);
@@ -176,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(EverySide, ICContestRoomMate, ::testing::Values("bob", 
 TEST_F(ICContestRoom, AnOwnStalemateSendsTheStalemateVerdict)
 {
     // The shortest stalemate from the start position; Ann plays white.
-    start("ann");
+    startAs("ann");
     const char* moves[][2] = {{"e2", "e3"}, {"a7", "a5"}, {"d1", "h5"}, {"a8", "a6"}, {"h5", "a5"}, {"h7", "h5"},
                               {"h2", "h4"}, {"a6", "h6"}, {"a5", "c7"}, {"f7", "f6"}, {"c7", "d7"}, {"e8", "f7"},
                               {"d7", "b7"}, {"d8", "d3"}, {"b7", "b8"}, {"d3", "h7"}, {"b8", "c8"}, {"f7", "g6"}};
@@ -195,7 +181,7 @@ TEST_F(ICContestRoom, AnOwnStalemateSendsTheStalemateVerdict)
 
 TEST_F(ICContestRoom, APromotionGoesOutWithItsCodeAndARefusedMoveIsDropped)
 {
-    start("ann");
+    startAs("ann");
     room->pawnAsk = [](int colour) {
         EXPECT_EQ(colour, KQIC_WHITE);
         return KQIC_ROOK;
@@ -241,7 +227,7 @@ TEST_F(ICContestRoom, TheEndWithItsTextsAnimationsRecordAndReport)
         svc.flashes.clear();
         svc.overs.clear();
         svc.saved = 0;
-        start(c.me);
+        startAs(c.me);
         receive("ann", "e2", "e4");
         room->dts_GameOver(c.winner, c.winner == 3 ? QString() : c.winner == 1 ? "1-0" : "0-1");
         EXPECT_EQ(room->Status_CntGm, TKQCntGmRoom::Over);
@@ -259,44 +245,20 @@ TEST_F(ICContestRoom, TheEndWithItsTextsAnimationsRecordAndReport)
 
 TEST_F(ICContestRoom, InsideItsFullScreenWindowThePromotionBoxIsTheWindows)
 {
-    host.ownUserId = "ann";
-    host.resources = icShowRes();
-    svc.addUser("ann", "Ann");
-    svc.addUser("bob", "Bob");
-    svc.me = std::make_unique<TKQGoUserInfo>();
-    svc.me->user_id = "ann";
-    TDlgCtGmFullScrIC dlg(kRoom, &port, &svc);
-    svc.dlg = &dlg;
-    TFmICZRCntGmRm* r = dlg.room();
+    const auto fs = openFullScreen();
+    TFmICZRCntGmRm* r = fs->room;
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->parentWidget(), dlg.Panel_SPF_ContBase);
-    EXPECT_EQ(dlg.get_GmRmFrame(), r);
-    r->Mng_CntGm->playWave = [](const QByteArray&) {};
-    QStringList boxes;
-    dlg.runBox = [&](QDialog& box) {
-        EXPECT_EQ(box.parentWidget(), &dlg) << "owned by the window, so never behind it";
-        EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
-        boxes << QString::fromLatin1(box.metaObject()->className());
-        return 1;
-    };
     r->dts_RecIniGmNotRm(kRoom, "c7", kGame, "ann", "Ann", 3, 1600, "bob", "Bob", 2, 1500, 0, false, false,
                          {"ann", "bob"});
-    dlg.upd_AllDlgTitle("KQ");
-    EXPECT_EQ(dlg.S_Title(), "KQ  Autumn cup, round 2 Ann VS Bob  ZRGM_GMNOTBEGIN");
-    r->showDlg_GuessStone(false);
     r->dts_RecZRCntGmStart(kGame, "ann", false, 900, 60, 30, 3);
     EXPECT_EQ(r->pawnAsk(KQIC_WHITE), KQIC_QUEEN) << "the box's choice: the queen unless another is picked";
-    r->dts_SfGmOver_Snd();
-    EXPECT_EQ(boxes, (QStringList{"TDlgZRCntGuessFst", "TDialogPawnChange", "TDialogSysInfoQuery2"}));
-    EXPECT_TRUE(host.messages.isEmpty()) << "nothing behind the window";
-    r->dts_GameOver(2, "0-1");
-    EXPECT_FALSE(dlg.is_FullScreenState()) << "an ordinary window after the game";
+    EXPECT_EQ(fs->boxes, QStringList{"TDialogPawnChange"});
     // A second window for the room is refused by the registry.
     TKQGmFullScrDlgMng list;
-    EXPECT_EQ(list.add_Dlg(&dlg), 0);
+    EXPECT_EQ(list.add_Dlg(&fs->dlg), 0);
     TDlgCtGmFullScrIC second(kRoom, &port, &svc);
     EXPECT_EQ(list.add_Dlg(&second), -1);
-    EXPECT_EQ(list.get_OneDlg(kRoom), &dlg);
+    EXPECT_EQ(list.get_OneDlg(kRoom), &fs->dlg);
     svc.dlg = nullptr;
 }
 

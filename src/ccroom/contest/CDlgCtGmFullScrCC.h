@@ -1,10 +1,9 @@
 #pragma once
 // The full-screen window of a player's Chinese-chess contest game: the room kit's
 // full-screen contest room window holding a Chinese-chess contest room.
+#include "ccroom/contest/CFmCCZRCntGmRm.h"
 #include "roomkit/contest/CKQCntGmFullScr.h"
 
-class IKQCCZRCntRoomServices;
-class TFmCCZRCntGmRm;
 class IKQSendPort;
 
 class TDlgCtGmFullScrCC : public TDlgCtGmFullScrRoom

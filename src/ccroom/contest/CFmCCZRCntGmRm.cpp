@@ -33,12 +33,12 @@ QString n(qint32 v)
 }
 } // namespace
 
-const TKQCntGmKind& KQCCCnt::kind()
+const TKQCntGmKind& KQCCCntOwn::kind()
 {
     return kChineseChess;
 }
 
-std::optional<KQTrs> KQCCCnt::verdictOf(qint32 result, bool)
+std::optional<KQTrs> KQCCCntOwn::verdictOf(qint32 result, bool)
 {
     switch (result) {
     case KQCC_MV_KINGTAKEN:
@@ -53,18 +53,18 @@ std::optional<KQTrs> KQCCCnt::verdictOf(qint32 result, bool)
     }
 }
 
-bool KQCCCnt::noticeAfter(qint32 result)
+bool KQCCCntOwn::noticeAfter(qint32 result)
 {
     return result != KQCC_MV_RULELOSS && result != KQCC_MV_RULEDRAW;
 }
 
-QString KQCCCnt::ruleNotice(const Board& b)
+QString KQCCCntOwn::ruleNotice(const TKQCCZRCntGmMng& b)
 {
     const TKQCCMovPsList& h = b.the_board.play_history.stone_movs;
     return h.size() < 6 ? QString() : h.last().mv_rule_pmt;
 }
 
-QString KQCCCnt::ruleResult(const Board& b)
+QString KQCCCntOwn::ruleResult(const TKQCCZRCntGmMng& b)
 {
     const TKQCCMovPsList& h = b.the_board.play_history.stone_movs;
     return h.size() >= 6 ? h.last().mv_rule_rst : QString();
@@ -76,8 +76,6 @@ TFmCCZRCntGmRm::TFmCCZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQCCZRCntRoomS
     setObjectName(QStringLiteral("FmCCZRCntGmRm"));
     Mng_CntGm->onSelfMove = [this](const QPoint& s, const QPoint& d, qint32 r) { dts_SndGoStone(s, d, r); };
 }
-
-TFmCCZRCntGmRm::~TFmCCZRCntGmRm() = default;
 
 void TFmCCZRCntGmRm::dts_SndGoStone(const QPoint& src, const QPoint& dst, qint32 result)
 {

@@ -60,8 +60,6 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid)
             add_ChatMsg(tip);
 }
 
-TFrameCCHSPlayRoom::~TFrameCCHSPlayRoom() = default;
-
 // ---- the frame ----------------------------------------------------------------------
 
 // ---- users --------------------------------------------------------------------------

@@ -5,8 +5,9 @@
 // record of a game cut off; its rules live in CKQCCPlayRules.
 #include "ccroom/play/CKQCCGMPlayMng.h"
 #include "ccroom/play/CKQCCPlayRules.h"
-#include "ccroom/records/CDlgCChsQPStudy.h"
 #include "roomkit/play/CKQChessPlayRoomOf.h"
+
+class TDlgCChsQPStudy;
 
 // What the shared game flow needs of Chinese chess (red moves first).
 using KQCCPlayRoomTraits = KQChessPlayRoomTraitsOf<TKQCCGMPlayMng, KQCCPlayRules, TDlgCChsQPStudy>;
@@ -16,7 +17,6 @@ class TFrameCCHSPlayRoom : public TKQChessPlayRoomOf<KQCCPlayRoomTraits>
     Q_OBJECT
 public:
     TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid);
-    ~TFrameCCHSPlayRoom() override;
 
     // ---- the game ----
     void doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 rst);
@@ -30,16 +30,6 @@ public:
 
 private:
     void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) override;
-
-public:
-    // The red player's face, by its form name.
-    QLabel*& Image_RedFace = Image_FstFace;
 };
 
 extern template class TKQChessPlayRoomOf<KQCCPlayRoomTraits>;
-
-// The Chinese-chess play room of a frame; none for other frames.
-inline TFrameCCHSPlayRoom* KQCCPlayRoom(TKQGoFrameInterface* frame)
-{
-    return qobject_cast<TFrameCCHSPlayRoom*>(frame);
-}

@@ -25,6 +25,7 @@ public:
 
     // The live game moved.
     void doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst);
+    void doRfsh_GoStep(const CSCCMovPs& mv) { doRfsh_GoStep(mv.src_pos, mv.dst_pos); }
     // A ".ccf" file the user chooses, loaded into the board.
     void load_LocalQPFile();
     // The file chooser of load_LocalQPFile (tests), none: the system's.

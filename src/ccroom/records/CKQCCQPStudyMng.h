@@ -3,29 +3,14 @@
 // manager over the Chinese-chess board): a record from a file, a text, a record object or
 // a received board diagram, its moves stepped through, a study line with letter marks, a
 // free position set up piece by piece, and the current study packed into a board diagram.
-#include "cchess/CKQCCQiPu.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/boards/CKQCCShowManager.h"
+#include "roomkit/boards/CKQCCGame.h"
 #include "roomkit/records/CKQChessStudyMngOf.h"
 
-// What the Chinese-chess study board takes from the game.
-struct KQCCStudyBoard
+// What the Chinese-chess study board takes from the game beyond its facts (KQCCGame).
+// The start button in a study without moves leaves the study's letter marks.
+struct KQCCStudyBoard : KQChessStudyBoardOf<KQCCGame, CSCCStone, -202, &TKQGOLangDic::ERR_CCHSADSTPOS, true>
 {
-    using Show = TKQCCShowManagerInterface;
-    using Record = TKQCCQiPu;
-    using Stone = CSCCStone;
-    using StoneList = TKQCCStoneList;
-    using MoveList = TKQCCMovPsList;
-    using MarkList = TKQCCMarkList;
-    static constexpr qint32 First = KQCC_COL_RED;
-    static constexpr qint32 Second = KQCC_COL_BLACK;
-    static constexpr qint32 ReviewRoom = -202;
-    static constexpr QString TKQGOLangDic::*BadPlace = &TKQGOLangDic::ERR_CCHSADSTPOS;
-    // The start button in a study without moves leaves the study's letter marks.
-    static constexpr bool StartKeepsEmptyStudy = true;
-    static bool firstDown(const Show& b) { return b.get_IsRedDown(); }
-    static void setFirstDown(Show& b, bool on) { b.set_IsRedDown(on); }
-    static void setSound(Show& b, bool on) { b.set_IsPlaySound(on); }
     static QPoint shown(const Show& b, const QPoint& p) { return b.toBoardPos(p); }
     static void logicMove(Show& b, const CSCCMovPs& mv) { b.go_LogicStone(mv.src_pos, mv.dst_pos); }
     static void showMove(Show& b, const CSCCMovPs& mv) { b.go_Stone(mv.src_pos, mv.dst_pos); }

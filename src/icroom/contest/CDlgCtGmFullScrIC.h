@@ -2,13 +2,9 @@
 // The full-screen window of a player's chess contest game: the room kit's full-screen
 // contest room window holding a chess contest room, and the promotion box of its player
 // owned by the window, so that it lies above it.
+#include "icroom/contest/CFmICZRCntGmRm.h"
 #include "roomkit/contest/CKQCntGmFullScr.h"
 
-#include <functional>
-
-class IKQICZRCntRoomServices;
-class QDialog;
-class TFmICZRCntGmRm;
 class IKQSendPort;
 
 class TDlgCtGmFullScrIC : public TDlgCtGmFullScrRoom

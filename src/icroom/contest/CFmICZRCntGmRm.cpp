@@ -35,12 +35,12 @@ QString n(qint32 v)
 }
 } // namespace
 
-const TKQCntGmKind& KQICCnt::kind()
+const TKQCntGmKind& KQICCntOwn::kind()
 {
     return kChess;
 }
 
-std::optional<KQTrs> KQICCnt::verdictOf(qint32 result, bool rulesDraw)
+std::optional<KQTrs> KQICCntOwn::verdictOf(qint32 result, bool rulesDraw)
 {
     switch (result) {
     case KQIC_MV_KINGTAKEN:
@@ -72,8 +72,6 @@ TFmICZRCntGmRm::TFmICZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQICZRCntRoomS
         dts_SndGoStone(s, d, r, code);
     };
 }
-
-TFmICZRCntGmRm::~TFmICZRCntGmRm() = default;
 
 void TFmICZRCntGmRm::dts_SndGoStone(const QPoint& src, const QPoint& dst, qint32 result, qint32 code)
 {

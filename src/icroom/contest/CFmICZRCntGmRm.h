@@ -8,36 +8,33 @@
 #include "icroom/contest/CKQICZRCntRules.h"
 #include "roomkit/contest/CKQChessCntGmRoomOf.h"
 
-#include <memory>
-
-class IKQSendPort;
+#include <functional>
 
 // The room's services with the chess record and study window.
-class IKQICZRCntRoomServices : public IKQChessCntRoomServicesOf<TKQICQiPu, KQIC_MOVPOS>
-{};
+using IKQICZRCntRoomServices = IKQChessCntRoomServicesOf<TKQICQiPu, KQIC_MOVPOS>;
 
-// What the chess contest room takes from the game.
-struct KQICCnt : KQICGame
+// What the chess contest room decides alone: its kind and the rule verdicts. A draw the
+// draw rules decided after the move asks for the draw verdict.
+struct KQICCntOwn
 {
-    using Board = TKQICZRCntGmMng;
-
     static const TKQCntGmKind& kind();
-    // The result texts and animations, the memo lines and the title.
-    using Rules = KQICCntRules;
-    // A draw the draw rules decided after the move asks for the draw verdict.
     static std::optional<KQTrs> verdictOf(qint32 result, bool rulesDraw);
-    static bool rulesDecidedDraw(const Board& b) { return b.is_SysRuleJd_Detm(); }
+    static bool rulesDecidedDraw(const TKQICZRCntGmMng& b) { return b.is_SysRuleJd_Detm(); }
     static bool noticeAfter(qint32) { return true; }
-    static QString ruleNotice(const Board& b) { return b.is_SysRuleJd_Note() ? b.get_SysRuleJd_Str() : QString(); }
-    static QString ruleResult(const Board& b) { return b.get_SysRuleJd_RstStr(); }
+    static QString ruleNotice(const TKQICZRCntGmMng& b)
+    {
+        return b.is_SysRuleJd_Note() ? b.get_SysRuleJd_Str() : QString();
+    }
+    static QString ruleResult(const TKQICZRCntGmMng& b) { return b.get_SysRuleJd_RstStr(); }
 };
+
+using KQICCnt = KQChessCntGameOf<KQICGame, TKQICZRCntGmMng, KQICCntRules, KQICCntOwn>;
 
 class TFmICZRCntGmRm : public TKQChessCntGmRoomOf<KQICCnt>
 {
     Q_OBJECT
 public:
     TFmICZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQICZRCntRoomServices* services, QWidget* parent = nullptr);
-    ~TFmICZRCntGmRm() override;
 
     // A move (promotion code 10..13, else none) with the mover's remaining main time.
     void dts_RecGoStone(const QString& usid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 code,

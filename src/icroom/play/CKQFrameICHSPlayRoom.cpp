@@ -53,8 +53,6 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid)
     };
 }
 
-TFrameICHSPlayRoom::~TFrameICHSPlayRoom() = default;
-
 // ---- the frame ----------------------------------------------------------------------
 
 // ---- users --------------------------------------------------------------------------

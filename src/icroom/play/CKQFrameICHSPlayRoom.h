@@ -5,8 +5,9 @@
 // jumps; its rules live in CKQICPlayRules.
 #include "icroom/play/CKQICGMPlayMng.h"
 #include "icroom/play/CKQICPlayRules.h"
-#include "icroom/records/CDlgIChsQPStudy.h"
 #include "roomkit/play/CKQChessPlayRoomOf.h"
+
+class TDlgIChsQPStudy;
 
 // What the shared game flow needs of chess (white moves first).
 using KQICPlayRoomTraits = KQChessPlayRoomTraitsOf<TKQICGMPlayMng, KQICPlayRules, TDlgIChsQPStudy>;
@@ -16,7 +17,6 @@ class TFrameICHSPlayRoom : public TKQChessPlayRoomOf<KQICPlayRoomTraits>
     Q_OBJECT
 public:
     TFrameICHSPlayRoom(QWidget* parent, qint32 rmid);
-    ~TFrameICHSPlayRoom() override;
 
     // ---- the game ----
     void doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg, qint32 rst);
@@ -41,16 +41,6 @@ public:
 private:
     void show_RulePrompt();
     void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) override;
-
-public:
-    // The white player's face, by its form name.
-    QLabel*& Image_WTFace = Image_FstFace;
 };
 
 extern template class TKQChessPlayRoomOf<KQICPlayRoomTraits>;
-
-// The chess play room of a frame; none for other frames.
-inline TFrameICHSPlayRoom* KQICPlayRoom(TKQGoFrameInterface* frame)
-{
-    return qobject_cast<TFrameICHSPlayRoom*>(frame);
-}

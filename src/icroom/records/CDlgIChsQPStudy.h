@@ -21,8 +21,9 @@ public:
     explicit TDlgIChsQPStudy(QWidget* parent = nullptr);
     ~TDlgIChsQPStudy() override;
 
-    // The live game moved.
+    // The live game moved (a promotion code 10..13, else none).
     void doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst, qint32 pwchg);
+    void doRfsh_GoStep(const KQIC_MOVPOS& mv) { doRfsh_GoStep(mv.src_pos, mv.dst_pos, mv.pwn_chg); }
 
     QPushButton* Btn_AddWhiteStone = nullptr;
     QMenu* PPMenu_AddWtSt = nullptr;

@@ -4,29 +4,14 @@
 // received board diagram, its moves stepped through, a study line with letter marks, a
 // position composed piece by piece, and the current study packed into a board diagram.
 // After every load the record's PGN text is built from the replayed moves.
-#include "chess/CKQICQiPu.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/boards/CKQICShowManager.h"
+#include "roomkit/boards/CKQICGame.h"
 #include "roomkit/records/CKQChessStudyMngOf.h"
 
-// What the chess study board takes from the game.
-struct KQICStudyBoard
+// What the chess study board takes from the game beyond its facts (KQICGame).
+// The start button in a study without moves still clears the study's letter marks.
+struct KQICStudyBoard : KQChessStudyBoardOf<KQICGame, KQIC_Stone, -302, &TKQGOLangDic::ERR_ICHSADSTPOS, false>
 {
-    using Show = TKQICShowManagerInterface;
-    using Record = TKQICQiPu;
-    using Stone = KQIC_Stone;
-    using StoneList = QList<KQIC_Stone>;
-    using MoveList = QList<KQIC_MOVPOS>;
-    using MarkList = QList<KQIC_MARK>;
-    static constexpr qint32 First = KQIC_WHITE;
-    static constexpr qint32 Second = KQIC_BLACK;
-    static constexpr qint32 ReviewRoom = -302;
-    static constexpr QString TKQGOLangDic::*BadPlace = &TKQGOLangDic::ERR_ICHSADSTPOS;
-    // The start button in a study without moves still clears the study's letter marks.
-    static constexpr bool StartKeepsEmptyStudy = false;
-    static bool firstDown(const Show& b) { return b.get_IsWhiteDown(); }
-    static void setFirstDown(Show& b, bool on) { b.set_IsWhiteDown(on); }
-    static void setSound(Show& b, bool on) { b.set_StoneSoundAffect(on); }
     static QPoint shown(const Show& b, const QPoint& p) { return b.toBoard(p); }
     static void logicMove(Show& b, const KQIC_MOVPOS& mv) { b.go_LogicStone(mv); }
     static void showMove(Show& b, const KQIC_MOVPOS& mv) { b.dotrs_GoStoneOther(mv, mv.pwn_chg); }

@@ -1,7 +1,8 @@
 #pragma once
-// The contest game room of one chess game, over a game G that names its parts:
+// The contest game room of one chess game, over a game G (KQChessCntGameOf, below) that
+// names its parts:
 //   Board (the contest board, made on the board panel), Record, Move, MoveList, Rule (the
-//   board's game rule);
+//   board's game rule), Chess (the frame's game);
 //   kind() (the room's controls, the users' fields and the messages of the game), Rules
 //   (the game's contest rules,
 //   roomkit/contest/CKQChessCntRules.h: resultText, moveResultLine, overFlashId, title);
@@ -28,10 +29,21 @@ public:
     virtual void save_Record(const Record& record) = 0;
 };
 
+// A game's contest room: the game's facts (Game: KQChessGameOf, roomkit/boards/CKQChessGame.h),
+// its contest board, its contest rules and what the game's room decides alone (Own: kind()
+// and the verdicts, verdictOf to ruleResult above).
+template <class Game, class BoardT, class RulesT, class Own>
+struct KQChessCntGameOf : Game, Own
+{
+    using Board = BoardT;
+    using Rules = RulesT;
+};
+
 template <class G>
 class TKQChessCntGmRoomOf : public TKQCntGmRoom
 {
 public:
+    using Game = G;
     using Board = typename G::Board;
     using Record = typename G::Record;
     using Move = typename G::Move;

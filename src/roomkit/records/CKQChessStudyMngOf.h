@@ -4,7 +4,8 @@
 // its moves, lets the user branch into a study line with letter marks, set up a free
 // position piece by piece, and packs the current study into a board diagram.
 //
-// G is the game: its show manager Show, Record, Stone, StoneList, MoveList, MarkList, the
+// G is the game (KQChessStudyBoardOf, below, with the game's board functions): its show
+// manager Show, Record, Stone, StoneList, MoveList, MarkList, the
 // colours First and Second, ReviewRoom (the review room's number), BadPlace (the text of
 // a refused set-up piece), StartKeepsEmptyStudy (the start button in a study without
 // moves leaves its letter marks), and on a Show: firstDown/setFirstDown (the first mover
@@ -25,6 +26,19 @@
 
 class QWidget;
 class TKQGoResourceMIX;
+
+// A game's study board over its facts (Game: KQChessGameOf, roomkit/boards/CKQChessGame.h):
+// its piece, the review room's number, the text of a refused set-up piece and whether the
+// start button in a study without moves leaves the study's letter marks. The game's
+// board adds the functions on a Show.
+template <class Game, class StoneT, qint32 Review, QString TKQGOLangDic::*BadPlaceText, bool StartKeeps>
+struct KQChessStudyBoardOf : Game
+{
+    using Stone = StoneT;
+    static constexpr qint32 ReviewRoom = Review;
+    static constexpr QString TKQGOLangDic::*BadPlace = BadPlaceText;
+    static constexpr bool StartKeepsEmptyStudy = StartKeeps;
+};
 
 template <class G>
 class TKQChessStudyMngOf : public G::Show

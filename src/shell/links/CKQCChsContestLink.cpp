@@ -5,21 +5,6 @@
 #include "session/CKQSession.h"
 #include "shell/links/CKQChessContestLinkOfImpl.h"
 
-TDlgCChsQPStudy* KQCChsContestLinkGame::studyDialog(QWidget* parent)
-{
-    return KQCCStudyDialog(parent);
-}
-
-TDlgCChsQPStudy* KQCChsContestLinkGame::studyDialogIfAny()
-{
-    return KQCCStudyDialogIfAny();
-}
-
-void KQCChsContestLinkGame::studyStep(TDlgCChsQPStudy& dlg, const CSCCMovPs& move)
-{
-    dlg.doRfsh_GoStep(move.src_pos, move.dst_pos);
-}
-
 template class TKQChessContestLinkOf<KQCChsContestLinkGame>;
 
 void TKQCChsContestLink::recStep(qint32 rmid, const QString& usid, qint32 lefttime, const QPoint& src,

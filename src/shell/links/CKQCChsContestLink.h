@@ -17,22 +17,11 @@ using KQCntGmLink::opensFullScreen;
 
 // What the contest link of a chess game needs of Chinese chess.
 struct KQCChsContestLinkGame
+    : KQChessContestLinkGameOf<TFmCCZRCntGmRm, TDlgCtGmFullScrCC, TDlgCChsQPStudy, TKQCChsContestReceiver,
+                               TKQCChsContestRoomState, &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_CC,
+                               &IKQCntGmRoomLinkHost::applyCChsGame>
 {
-    using Room = TFmCCZRCntGmRm;
-    using Window = TDlgCtGmFullScrCC;
-    using Services = IKQCCZRCntRoomServices;
-    using Receiver = TKQCChsContestReceiver;
-    using RoomState = TKQCChsContestRoomState;
-    using Record = TKQCCQiPu;
-    using Move = CSCCMovPs;
-    using Study = TDlgCChsQPStudy;
-    static constexpr qint32 chessType = TKQGoFrameInterface::ChessChinese;
-    static constexpr auto ruleNotice = &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_CC;
-    static constexpr auto applyGame = &IKQCntGmRoomLinkHost::applyCChsGame;
     static constexpr const char* recordName = "Chinese-chess";
-    static Study* studyDialog(QWidget* parent);
-    static Study* studyDialogIfAny();
-    static void studyStep(Study& dlg, const Move& move);
 };
 
 extern template class TKQChessContestLinkOf<KQCChsContestLinkGame>;

@@ -1,17 +1,38 @@
 #pragma once
 // The contest link of a chess game: the contest room link of both chess games
 // (TKQCntGmRoomLink) joined to one game's rooms, windows, record and study window, which
-// its trait G names:
+// its trait G names (KQChessContestLinkGameOf, below):
 //   Room, Window, Services, Receiver, RoomState, Record, Move, Study   the game's types
 //   chessType, ruleNotice                                             the frame's game and its setting
 //   applyGame                                                          the host's game request
-//   studyDialog(parent), studyDialogIfAny(), studyStep(dlg, move)     the study window
 //   recordName                                                         the game in the log
-// A game's link adds its receivers and the moves of its game; the members are defined in
-// CKQChessContestLinkOfImpl.h and made once, in the game's link.
+// The study window is the game's one (Study::instance(parent), Study::instanceIfAny()) and
+// takes the live game's moves (doRfsh_GoStep(move)). A game's link adds its receivers and
+// the moves of its game; the members are defined in CKQChessContestLinkOfImpl.h and made
+// once, in the game's link.
 #include "shell/links/CKQCntGmRoomLink.h"
 
 class TKQSession;
+
+// A game's trait from its contest room (whose game gives the record, the move, the room's
+// services and the frame's game), its full-screen window, its study window, its receiver
+// of the contest room messages with the room state they carry, its setting of the rule
+// notices and the host's game request of the game.
+template <class RoomT, class WindowT, class StudyT, class ReceiverT, class RoomStateT, auto RuleNotice, auto ApplyGame>
+struct KQChessContestLinkGameOf
+{
+    using Room = RoomT;
+    using Window = WindowT;
+    using Study = StudyT;
+    using Receiver = ReceiverT;
+    using RoomState = RoomStateT;
+    using Record = typename Room::Record;
+    using Move = typename Room::Move;
+    using Services = typename Room::Services;
+    static constexpr qint32 chessType = Room::Game::Chess;
+    static constexpr auto ruleNotice = RuleNotice;
+    static constexpr auto applyGame = ApplyGame;
+};
 
 template <class G>
 class TKQChessContestLinkOf : public TKQCntGmRoomLink, public G::Services, public G::Receiver

@@ -37,7 +37,7 @@ template <class G>
 void TKQChessContestLinkOf<G>::show_StudyDlg(const Record& record, qint32 rmid, qint32 qpnum, bool candgm,
                                              qint32 /*stindex*/)
 {
-    typename G::Study* dlg = G::studyDialog(m_host.studyParent());
+    typename G::Study* dlg = G::Study::instance(m_host.studyParent());
     dlg->ini_QUInfo(&record, true);
     open_Study(dlg, rmid, candgm, qpnum);
 }
@@ -45,20 +45,20 @@ void TKQChessContestLinkOf<G>::show_StudyDlg(const Record& record, qint32 rmid, 
 template <class G>
 bool TKQChessContestLinkOf<G>::study_Shows(qint32 rmid, qint32 qpnum) const
 {
-    return study_Of(G::studyDialogIfAny(), rmid, qpnum);
+    return study_Of(G::Study::instanceIfAny(), rmid, qpnum);
 }
 
 template <class G>
 void TKQChessContestLinkOf<G>::study_Step(const Move& move)
 {
-    if (typename G::Study* dlg = G::studyDialogIfAny())
-        G::studyStep(*dlg, move);
+    if (typename G::Study* dlg = G::Study::instanceIfAny())
+        dlg->doRfsh_GoStep(move);
 }
 
 template <class G>
 void TKQChessContestLinkOf<G>::show_DgmStudy(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm)
 {
-    typename G::Study* dlg = G::studyDialog(m_host.studyParent());
+    typename G::Study* dlg = G::Study::instance(m_host.studyParent());
     dlg->ini_QUInfo(&dgm);
     open_Study(dlg, rmid, candgm, -1);
 }

@@ -337,7 +337,7 @@ template <class G>
 typename G::UserDlg* TKQChessRecordLink<G>::userRecords()
 {
     if (!m_userRecords) {
-        m_userRecords = new UserDlg(m_host.roomHost(), &m_requests, m_host.dialogParent());
+        m_userRecords = new UserDlg(m_host.roomHost(), this, m_host.dialogParent());
         KQUserRecordsShow::backToCard([this] { return m_host.hallUserCard(); }, m_userRecords);
     }
     return static_cast<UserDlg*>(m_userRecords.data());

@@ -9,6 +9,7 @@
 // dialogs, study dialog and bean calls.
 #include "protocol/CKQChsListRecords.h"
 #include "roomkit/host/CKQRoomKind.h"
+#include "roomkit/records/CKQChessRecordLists.h"
 #include "roomkit/records/CKQServerRecordsDlg.h"
 #include "shell/links/CKQWindowRoomsHost.h"
 
@@ -18,9 +19,10 @@
 
 class QDialog;
 class QMenu;
-class IKQChessUserRecordRequests;
+class TDlgCChsQPStudy;
 class TDlgCChsSvQPList;
 class TDlgCChsUsQPList;
+class TDlgIChsQPStudy;
 class TDlgIChsSvQPList;
 class TDlgIChsUsQPList;
 class TFMCCQPPc;
@@ -50,7 +52,7 @@ struct KQCChsReviewGame
     using Room = TFMCCQPPc;
     using Dlg = TDlgCChsSvQPList;
     using UserDlg = TDlgCChsUsQPList;
-    using UserRequests = IKQChessUserRecordRequests;
+    using Study = TDlgCChsQPStudy;
     using QPInfo = KQCChsQPList_Info;
     using VRInfo = KQCCVRGmQPList_Info;
     using VidList = QList<KQCCVid_Info>;
@@ -60,7 +62,7 @@ struct KQIChsReviewGame
     using Room = TFMICQPPc;
     using Dlg = TDlgIChsSvQPList;
     using UserDlg = TDlgIChsUsQPList;
-    using UserRequests = IKQChessUserRecordRequests;
+    using Study = TDlgIChsQPStudy;
     using QPInfo = KQIChsQPList_Info;
     using VRInfo = KQICVRGmQPList_Info;
     using VidList = QList<KQICVid_Info>;
@@ -118,25 +120,22 @@ private:
 // page in the user record list, and the record chosen there opened in a record study
 // window of its own (the list comes back when that window closes); the review room and
 // the server record lists (review()); the recorded-lesson lists go to the players. The
-// game's link derives from it and names the game's requests and replies.
+// user record list asks through it. The game's link derives from it and takes the game's
+// replies (KQ_CHESS_RECORD_LINK_RECEIVERS, CKQChessRecordLinkOps.h).
 template <class G>
-class TKQChessRecordLink
+class TKQChessRecordLink : public IKQChessUserRecordRequests
 {
 public:
     using UserDlg = typename G::UserDlg;
     using Records = typename TKQChessReviewLink<G>::QPList;
 
-    // requests: what the user record list asks through (the game's link).
-    TKQChessRecordLink(TKQSession& session, IKQChessRecordsHost& host, typename G::UserRequests& requests)
-        : m_host(host)
-        , m_requests(requests)
-        , m_review(session, host)
-    {}
-    ~TKQChessRecordLink();
+    TKQChessRecordLink(TKQSession& session, IKQChessRecordsHost& host) : m_host(host), m_review(session, host) {}
+    ~TKQChessRecordLink() override;
 
     // The user record list, made at the first use; the study window of the last record opened.
     UserDlg* userRecords();
     QDialog* recordStudyDialog() const { return m_study; }
+    typename G::Study* recordStudy() const { return qobject_cast<typename G::Study*>(recordStudyDialog()); }
     // The record windows made so far, the review's included (they hide and show with the
     // program).
     QList<QWidget*> windows() const;
@@ -144,6 +143,13 @@ public:
     void ask_UserRecords(const QString& usid, const QString& usnick) { askUserList(usid, usnick, 0); }
     // The review room and the server record lists.
     TKQChessReviewLink<G>& review() { return m_review; }
+
+    // ---- IKQChessUserRecordRequests: what the user record list asks ----
+    void dts_AppUserQPList(const QString& usid, const QString& usnick, qint32 pgidx) override
+    {
+        askUserList(usid, usnick, pgidx);
+    }
+    void dts_AppUserQPInfo(const QString& qpid) override { askUserRecord(qpid); }
 
 protected:
     // ---- requests ----
@@ -160,7 +166,6 @@ protected:
 
 private:
     IKQChessRecordsHost& m_host;
-    typename G::UserRequests& m_requests;
     TKQChessReviewLink<G> m_review;
     QPointer<TKQUserRecordsDlg> m_userRecords;
     QPointer<QDialog> m_study;

@@ -122,11 +122,11 @@ void TKQGoRoomLink::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, co
         return;
     if (m_host.ichsContest() && m_host.ichsContest()->disconnected(rmid, usid, usnick))
         return;
-    if (KQCCPlayRoom(m_host.roomFrame(rmid))) {
+    if (qobject_cast<TFrameCCHSPlayRoom*>(m_host.roomFrame(rmid))) {
         m_host.cchsFlow()->dotrs_CChsSNDisConnect(rmid, usid, usnick);
         return;
     }
-    if (KQICPlayRoom(m_host.roomFrame(rmid))) {
+    if (qobject_cast<TFrameICHSPlayRoom*>(m_host.roomFrame(rmid))) {
         m_host.ichsFlow()->dotrs_IChsSNDisConnect(rmid, usid, usnick);
         return;
     }
@@ -136,11 +136,11 @@ void TKQGoRoomLink::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, co
 
 void TKQGoRoomLink::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick)
 {
-    if (KQCCPlayRoom(m_host.roomFrame(rmid))) {
+    if (qobject_cast<TFrameCCHSPlayRoom*>(m_host.roomFrame(rmid))) {
         m_host.cchsFlow()->dotrs_CChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
         return;
     }
-    if (KQICPlayRoom(m_host.roomFrame(rmid))) {
+    if (qobject_cast<TFrameICHSPlayRoom*>(m_host.roomFrame(rmid))) {
         m_host.ichsFlow()->dotrs_IChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
         return;
     }
@@ -150,11 +150,11 @@ void TKQGoRoomLink::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseu
 
 void TKQGoRoomLink::dotrs_GmFailByDisconnect(qint32 rmid)
 {
-    if (KQCCPlayRoom(m_host.roomFrame(rmid))) {
+    if (qobject_cast<TFrameCCHSPlayRoom*>(m_host.roomFrame(rmid))) {
         m_host.cchsFlow()->dotrs_CChsRecGmInvalidByDiscont(rmid);
         return;
     }
-    if (KQICPlayRoom(m_host.roomFrame(rmid))) {
+    if (qobject_cast<TFrameICHSPlayRoom*>(m_host.roomFrame(rmid))) {
         m_host.ichsFlow()->dotrs_IChsRecGmInvalidByDiscont(rmid);
         return;
     }

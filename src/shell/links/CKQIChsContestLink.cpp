@@ -5,21 +5,6 @@
 #include "session/CKQSession.h"
 #include "shell/links/CKQChessContestLinkOfImpl.h"
 
-TDlgIChsQPStudy* KQIChsContestLinkGame::studyDialog(QWidget* parent)
-{
-    return KQICStudyDialog(parent);
-}
-
-TDlgIChsQPStudy* KQIChsContestLinkGame::studyDialogIfAny()
-{
-    return KQICStudyDialogIfAny();
-}
-
-void KQIChsContestLinkGame::studyStep(TDlgIChsQPStudy& dlg, const KQIC_MOVPOS& move)
-{
-    dlg.doRfsh_GoStep(move.src_pos, move.dst_pos, move.pwn_chg);
-}
-
 template class TKQChessContestLinkOf<KQIChsContestLinkGame>;
 
 void TKQIChsContestLink::recStep(qint32 rmid, const QString& usid, qint32 lefttime, const QPoint& src,

@@ -13,22 +13,11 @@ class TDlgIChsQPStudy;
 
 // What the contest link of a chess game needs of chess.
 struct KQIChsContestLinkGame
+    : KQChessContestLinkGameOf<TFmICZRCntGmRm, TDlgCtGmFullScrIC, TDlgIChsQPStudy, TKQIChsContestReceiver,
+                               TKQIChsContestRoomState, &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_IC,
+                               &IKQCntGmRoomLinkHost::applyIChsGame>
 {
-    using Room = TFmICZRCntGmRm;
-    using Window = TDlgCtGmFullScrIC;
-    using Services = IKQICZRCntRoomServices;
-    using Receiver = TKQIChsContestReceiver;
-    using RoomState = TKQIChsContestRoomState;
-    using Record = TKQICQiPu;
-    using Move = KQIC_MOVPOS;
-    using Study = TDlgIChsQPStudy;
-    static constexpr qint32 chessType = TKQGoFrameInterface::ChessInternational;
-    static constexpr auto ruleNotice = &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_IC;
-    static constexpr auto applyGame = &IKQCntGmRoomLinkHost::applyIChsGame;
     static constexpr const char* recordName = "chess";
-    static Study* studyDialog(QWidget* parent);
-    static Study* studyDialogIfAny();
-    static void studyStep(Study& dlg, const Move& move);
 };
 
 extern template class TKQChessContestLinkOf<KQIChsContestLinkGame>;

@@ -115,7 +115,7 @@ void TZRMForm::net_GMRMNtMngResult(qint32 rmid, qint32 resid)
 {
     // A referee's verdict on a chess game goes to the chess flow; the Go bean leaves
     // rooms of other games alone.
-    if (KQICPlayRoom(get_RoomFrame(rmid, nullptr))) {
+    if (qobject_cast<TFrameICHSPlayRoom*>(get_RoomFrame(rmid, nullptr))) {
         m_ichsFlow->dts_IChsGMRMNtMngResult(rmid, resid);
         return;
     }

@@ -616,7 +616,7 @@ private:
                        .arg(room && room->discontRunning() ? room->discontLeft() : -1));
     }
 
-    TFrameCCHSPlayRoom* ccRoom() const { return KQCCPlayRoom(m_form.get_NowOpenRoomFrame()); }
+    TFrameCCHSPlayRoom* ccRoom() const { return qobject_cast<TFrameCCHSPlayRoom*>(m_form.get_NowOpenRoomFrame()); }
 
     // The Chinese-chess contest room (on a tab or in its full-screen window), or none.
     static TFmCCZRCntGmRm* ccContestRoom()
@@ -1073,7 +1073,7 @@ private:
         }
     }
 
-    TFrameICHSPlayRoom* icRoom() const { return KQICPlayRoom(m_form.get_NowOpenRoomFrame()); }
+    TFrameICHSPlayRoom* icRoom() const { return qobject_cast<TFrameICHSPlayRoom*>(m_form.get_NowOpenRoomFrame()); }
 
     void icCommand(const QStringList& w)
     {
@@ -1789,9 +1789,9 @@ private:
             if (auto* go = dynamic_cast<TFramePlayGoRoom*>(f))
                 for (int i = 0; i < 400 && go->Timer_DisCt.isActive(); ++i)
                     go->dotm_disconnect();
-            TKQChessPlayRoom* chess = KQCCPlayRoom(f);
+            TKQChessPlayRoom* chess = qobject_cast<TFrameCCHSPlayRoom*>(f);
             if (!chess)
-                chess = KQICPlayRoom(f);
+                chess = qobject_cast<TFrameICHSPlayRoom*>(f);
             if (chess)
                 for (int i = 0; i < 400 && chess->discontRunning(); ++i)
                     chess->Timer_DisCtTimer();
