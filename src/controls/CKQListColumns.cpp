@@ -138,7 +138,7 @@ private:
         QList<int> least;
         for (int i = 0; i < h->count(); ++i) {
             const bool titled = !m_view->model()->headerData(i, Qt::Horizontal).toString().isEmpty();
-            least << (titled && !h->isSectionHidden(i) ? qMax(0, h->sectionSizeHint(i)) : 0);
+            least << (titled && !h->isSectionHidden(i) ? qMax(0, h->sectionSizeHint(i)) + titlePadding() : 0);
         }
         QList<int> wanted = m_texts ? textWidths() : m_designed;
         for (int i = 0; i < h->count() && i < wanted.size(); ++i)
@@ -151,6 +151,10 @@ private:
                 h->resizeSection(i, widths[i]);
     }
 
+    // Beyond the header's own margins, the room a title keeps from its column's edges when
+    // the columns follow their texts (none for designed widths).
+    int titlePadding() const { return m_texts ? kTextPadding / 2 : 0; }
+
     // What each column's title and rows need.
     QList<int> textWidths() const
     {
@@ -159,7 +163,7 @@ private:
         QList<int> out;
         for (int i = 0; i < h->count(); ++i) {
             const bool titled = !m_view->model()->headerData(i, Qt::Horizontal).toString().isEmpty();
-            int w = titled ? h->sectionSizeHint(i) : h->minimumSectionSize();
+            int w = titled ? h->sectionSizeHint(i) + titlePadding() : h->minimumSectionSize();
             if (rows)
                 w = qMax(w, static_cast<const QAbstractItemView*>(m_view.data())->sizeHintForColumn(i) + kTextPadding);
             out << qMax(w, m_atLeast.value(i));
