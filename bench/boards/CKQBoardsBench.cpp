@@ -4,7 +4,10 @@
 //   full repaint   the board's whole redraw as a room asks for it (after a resize, a
 //                  skin change or a new game) at an unchanged size, and the view repainted;
 //   move + repaint one move shown (no slide, no sound) and the view repainted.
-// The plain board's figure is its full repaint. The platform is the environment's
+// The plain board's figure is its full repaint. It stands where the board stands, on a
+// panel of the same size: a board on a wider window is copied to the screen's buffer row
+// by row, as every board in a room is, where a window of just the board's size would take
+// one copy of the whole picture. The platform is the environment's
 // (offscreen unless QT_QPA_PLATFORM says otherwise: run under xvfb-run with
 // QT_QPA_PLATFORM=xcb for an exposed window on an X server); counter "display" is 1 there.
 #include "resources/CKQGoResourceMIX.h"
@@ -83,10 +86,10 @@ struct TICBoard
 class TPlainICBoard : public QWidget
 {
 public:
-    explicit TPlainICBoard(const TICBoard& b)
+    TPlainICBoard(const TICBoard& b, QWidget* panel) : QWidget(panel)
     {
         const TKQICPaintCtrl& pc = *b.mng->paint_ctrl;
-        resize(pc.boardRect().size());
+        setGeometry(pc.boardRect());
         m_board = pc.background();
         // a board with a clear band (raised pieces stand into it) shows what is behind it
         // there, so only a board without one may leave its background unpainted
@@ -147,8 +150,10 @@ private:
 void BM_ICPlainRepaint(benchmark::State& state)
 {
     TICBoard b(state.range(0) != 0);
-    TPlainICBoard plain(b);
-    if (!exposed(plain)) {
+    QWidget panel;
+    panel.resize(b.panel.size());
+    TPlainICBoard plain(b, &panel);
+    if (!exposed(panel)) {
         state.SkipWithError("the plain board's window is not exposed");
         return;
     }
@@ -229,10 +234,10 @@ struct TCCBoard
 class TPlainCCBoard : public QWidget
 {
 public:
-    explicit TPlainCCBoard(const TCCBoard& b)
+    TPlainCCBoard(const TCCBoard& b, QWidget* panel) : QWidget(panel)
     {
         const TKQCCPaintCtrl& pc = *b.mng->paint_ctrl;
-        resize(pc.boardRect().size());
+        setGeometry(pc.boardRect());
         setAttribute(Qt::WA_OpaquePaintEvent);
         m_board = pc.emptyBoard();
         const int u = pc.ST_UnitSz, p = pc.stone_pitch, s = pc.shadowOffset();
@@ -285,8 +290,10 @@ private:
 void BM_CCPlainRepaint(benchmark::State& state)
 {
     TCCBoard b;
-    TPlainCCBoard plain(b);
-    if (!exposed(plain)) {
+    QWidget panel;
+    panel.resize(b.panel.size());
+    TPlainCCBoard plain(b, &panel);
+    if (!exposed(panel)) {
         state.SkipWithError("the plain board's window is not exposed");
         return;
     }

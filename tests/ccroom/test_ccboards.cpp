@@ -6,6 +6,7 @@
 #include "test_ccboard_support.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +101,43 @@ TEST(CCPaintCtrl, DrawingIgnoresPointsOffTheBoard)
     EXPECT_EQ(p.chrMarkLayer(), before);
     p.Draw_ChrMark(4, 4, QStringLiteral("A"));
     EXPECT_NE(p.chrMarkLayer(), before);
+}
+
+TEST(CCPaintCtrl, MarksArePaintedWholeAndClearedWithoutTraces)
+{
+    // the view paints and the layer clears only the part it notes as drawn on; a mark
+    // drawn outside that part would be missing on screen or stay after it is cleared
+    struct Case
+    {
+        int w, h;
+        bool small;
+    };
+    const Case cases[] = {
+        {500, 600, false},   // the thinnest pen, no diagonal
+        {700, 760, false},   // the middle pen, corners with a diagonal
+        {1000, 1040, false}, // the widest pen
+        {300, 300, true},
+    };
+    const QImage clear = [] {
+        QImage img(1, 1, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        return img;
+    }();
+    for (const Case& c : cases) {
+        auto panel = ccPanel(c.w, c.h);
+        TKQCCPaintCtrl p(panel.get(), ccShowRes(), c.small);
+        // corners of the board, neighbours and a cell marked twice
+        const QPoint cells[] = {{0, 0}, {8, 9}, {8, 0}, {0, 9}, {4, 4}, {5, 4}, {4, 5}, {4, 4}};
+        for (const QPoint& cell : cells)
+            p.Draw_Mark(cell.x(), cell.y(), cell.x() != 4);
+        QImage shown(p.boardRect().size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter g(&shown);
+        p.paint_Layers(g, shown.rect());
+        g.end();
+        EXPECT_EQ(shown, p.compose_Image()) << c.w << "x" << c.h;
+        p.clrDraw_MarkLayer();
+        EXPECT_EQ(p.markLayer(), clear.scaled(p.markLayer().size())) << c.w << "x" << c.h;
+    }
 }
 
 TEST(CCShowManager, ClickPixelsToPointsWithAndWithoutPrecision)

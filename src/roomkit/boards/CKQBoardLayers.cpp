@@ -17,18 +17,22 @@ void TKQMarkLayer::reset(int w, int h)
     clear();
 }
 
+void KQClearDrawn(QImage& layer, const QRect& used)
+{
+    // transparent is all zero bits
+    const QRect r = used & layer.rect();
+    if (r.isEmpty())
+        return;
+    const int bpp = layer.depth() / 8;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memset(layer.scanLine(y) + r.left() * bpp, 0, size_t(r.width() * bpp));
+}
+
 void KQClearDrawn(QImage& layer, const QRegion& used)
 {
-    // transparent is all zero bits; the layer is clear outside what was drawn on it
-    const QRect bounds = layer.rect();
-    const int bpp = layer.depth() / 8;
-    for (const QRect& u : used) {
-        const QRect r = u & bounds;
-        if (r.isEmpty())
-            continue;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memset(layer.scanLine(y) + r.left() * bpp, 0, size_t(r.width() * bpp));
-    }
+    // the layer is clear outside what was drawn on it
+    for (const QRect& u : used)
+        KQClearDrawn(layer, u);
 }
 
 QRect TKQMarkLayer::clear()

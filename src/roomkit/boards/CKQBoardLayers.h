@@ -12,6 +12,7 @@ class QPainter;
 
 // Makes the parts of a transparent layer that were drawn on (used) transparent again.
 void KQClearDrawn(QImage& layer, const QRegion& used);
+void KQClearDrawn(QImage& layer, const QRect& used);
 
 // A transparent layer and the part of it drawn on since it was last cleared.
 class TKQMarkLayer

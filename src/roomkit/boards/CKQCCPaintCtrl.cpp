@@ -488,9 +488,7 @@ void TKQCCPaintCtrl::Dw_ClnMark(int x, int y)
     if (!onBoard(x, y))
         return;
     const int u = ST_UnitSz, p = stone_pitch;
-    QPainter g(&m_marks.image());
-    g.setCompositionMode(QPainter::CompositionMode_Clear);
-    g.fillRect(QRect(cellLeft(x) + p / 2, cellTop(y) + p / 2, u - p + 1, u - p + 1), Qt::transparent);
+    KQClearDrawn(m_marks.image(), QRect(cellLeft(x) + p / 2, cellTop(y) + p / 2, u - p + 1, u - p + 1));
     update_View();
 }
 
@@ -501,22 +499,29 @@ void TKQCCPaintCtrl::Draw_Mark(int x, int y, bool islaststp)
     Dw_ClnMark(x, y);
     const int u = ST_UnitSz, p = stone_pitch;
     const int width = u < 56 ? 3 : (u < 76 ? 4 : 5);
-    m_marks.markUsed(QRect(cellLeft(x), cellTop(y), u, u).adjusted(-width, -width, width, width));
-    QPainter g(&m_marks.image());
-    g.setPen(QPen(islaststp ? QColor(0, 0, 255) : QColor(86, 0, 0), width, Qt::SolidLine, Qt::SquareCap));
     const int l = cellLeft(x) + p + 2, t = cellTop(y) + p + 2;
     const int r = cellLeft(x) + u - p, b = cellTop(y) + u - p;
     const int arm = u / 5;
+    QLine lines[12];
+    int n = 0;
     auto corner = [&](int vx, int vy, int dx, int dy) {
-        g.drawLine(vx, vy, vx + dx * arm, vy);
-        g.drawLine(vx, vy, vx, vy + dy * arm);
+        lines[n++] = QLine(vx, vy, vx + dx * arm, vy);
+        lines[n++] = QLine(vx, vy, vx, vy + dy * arm);
         if (u > 56)
-            g.drawLine(vx + dx * 6, vy, vx, vy + dy * 6);
+            lines[n++] = QLine(vx + dx * 6, vy, vx, vy + dy * 6);
+        // only the corners hold the mark: the layer is painted and cleared there alone
+        m_marks.markUsed(QRect(QPoint(vx, vy), QPoint(vx + dx * arm, vy + dy * arm))
+                             .normalized()
+                             .adjusted(-width, -width, width, width));
     };
     corner(l, t, 1, 1);
     corner(r, t, -1, 1);
     corner(l, b, 1, -1);
     corner(r, b, -1, -1);
+    QPainter g(&m_marks.image());
+    g.setPen(QPen(islaststp ? QColor(0, 0, 255) : QColor(86, 0, 0), width, Qt::SolidLine, Qt::SquareCap));
+    g.drawLines(lines, n);
+    g.end();
     update_View();
 }
 
@@ -534,10 +539,8 @@ void TKQCCPaintCtrl::Draw_ChrMark(int x, int y, const QString& addchr)
     const int size = u < 50 ? 20 : (u < 75 ? 28 : 32);
     const int e = cellLeft(x) + p, a = cellTop(y) + p;
     m_chrMarks.markUsed(QRect(e, a, u, u).adjusted(-u, -u, u, u)); // the letters' box reaches out
+    KQClearDrawn(m_chrMarks.image(), QRect(QPoint(e + 3, a + 3), QPoint(e + u - 6, a + u - 6)));
     QPainter g(&m_chrMarks.image());
-    g.setCompositionMode(QPainter::CompositionMode_Clear);
-    g.fillRect(QRect(QPoint(e + 3, a + 3), QPoint(e + u - 6, a + u - 6)), Qt::transparent);
-    g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(size);
     g.setFont(f);
