@@ -316,6 +316,7 @@ QWidget* TFormSetting::buildCChsPage()
         effectLists(page, {&CmbBox_CChsBoard, &CmbBox_CChsStone, &CmbBox_CChsShadow, &CmbBox_CChsBoard3D},
                     {"CmbBox_CChsBoard", "CmbBox_CChsStone", "CmbBox_CChsShadow", "CmbBox_CChsBoard3D"}, 5,
                     &TFormSetting::drawCChsPreview);
+    connect(CmbBox_CChsBoard, &QComboBox::currentIndexChanged, this, [this] { m_ccBoardChosen = true; });
     CkBox_RuIfNote = new QCheckBox(l.MSG_CGMRULESEQ_SET, page);
     CkBox_RuIfNote->setObjectName(QStringLiteral("CkBox_RuIfNote"));
     CkBox_RuIfNote->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
@@ -453,7 +454,12 @@ void TFormSetting::inictrl_BySetInfo(const TKQGOSettingInfoDic& s)
     select(CmbBox_Board3D, s.INFO_SKIN_BOARD3D);
     check(SGroup_MsDmg, KQSetting::mouseMarkItem(s.INFO_SKIN_MOUSEDTIMG));
     // Chinese chess.
-    select(CmbBox_CChsBoard, s.INFO_CCSKIN_BOARD);
+    {
+        // a board the packs do not hold shows as the one the boards draw for it
+        const QSignalBlocker block(CmbBox_CChsBoard);
+        CmbBox_CChsBoard->setCurrentIndex(KQSetting::ccBoardPicture(s.INFO_CCSKIN_BOARD, CmbBox_CChsBoard->count()));
+        m_ccBoardChosen = false;
+    }
     select(CmbBox_CChsStone, s.INFO_CCSKIN_STONE);
     select(CmbBox_CChsShadow, s.INFO_CCSKIN_SHADOW);
     select(CmbBox_CChsBoard3D, s.INFO_CCSKIN_BOARD3D);
@@ -509,7 +515,8 @@ TKQGOSettingInfoDic TFormSetting::create_SetInfo(const TKQGOSettingInfoDic& sett
     s.INFO_SKIN_SHADOW = listValue(CmbBox_Shadow->currentIndex(), m_shown.INFO_SKIN_SHADOW);
     s.INFO_SKIN_BOARD3D = listValue(CmbBox_Board3D->currentIndex(), m_shown.INFO_SKIN_BOARD3D);
     s.INFO_SKIN_MOUSEDTIMG = KQSetting::mouseMarkValue(SGroup_MsDmg->checkedId());
-    s.INFO_CCSKIN_BOARD = listValue(CmbBox_CChsBoard->currentIndex(), m_shown.INFO_CCSKIN_BOARD);
+    // the stored board until the player chooses one
+    s.INFO_CCSKIN_BOARD = listValue(m_ccBoardChosen ? CmbBox_CChsBoard->currentIndex() : -1, m_shown.INFO_CCSKIN_BOARD);
     s.INFO_CCSKIN_STONE = listValue(CmbBox_CChsStone->currentIndex(), m_shown.INFO_CCSKIN_STONE);
     s.INFO_CCSKIN_SHADOW = listValue(CmbBox_CChsShadow->currentIndex(), m_shown.INFO_CCSKIN_SHADOW);
     s.INFO_CCSKIN_BOARD3D = listValue(CmbBox_CChsBoard3D->currentIndex(), m_shown.INFO_CCSKIN_BOARD3D);

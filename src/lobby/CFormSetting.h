@@ -154,7 +154,8 @@ private:
     static TKQGOSettingInfoDic factorySettings();
 
     TKQGOSettingInfoDic m_defaults = factorySettings();
-    TKQGOSettingInfoDic m_shown; // the values the controls were filled from
+    TKQGOSettingInfoDic m_shown;  // the values the controls were filled from
+    bool m_ccBoardChosen = false; // the Chinese-chess board box changed since it was filled
     std::unique_ptr<TKQHotKeySetting> shotkey_objtp;
     TKQHotKeySetting* m_mainHotKey = nullptr;
     bool setok = false;

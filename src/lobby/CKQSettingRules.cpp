@@ -48,6 +48,10 @@ qint32 listValue(int item, qint32 stored)
 {
     return item < 0 ? stored : item;
 }
+qint32 ccBoardPicture(qint32 setting, qint32 boards)
+{
+    return setting >= 0 && setting < boards ? setting : 0;
+}
 } // namespace KQSetting
 
 namespace KQPreview {

@@ -24,6 +24,12 @@ int board3DAlpha(int item);   // item x 15
 int listItem(qint32 stored, int count);
 // The value an item writes back: the stored one while no item is chosen.
 qint32 listValue(int item, qint32 stored);
+// The board picture the Chinese-chess boards show for the setting (an index into the Go
+// board pictures, which Chinese chess shares): the setting itself while it names one of the
+// boards, else the first; the setting dialog's box shows the same item. The setting stays as
+// it is stored, so that packs with more boards show the one it names (the factory setting,
+// 11, names the twelfth board).
+qint32 ccBoardPicture(qint32 setting, qint32 boards);
 } // namespace KQSetting
 
 // A piece of a preview: its cell and the picture drawn there (for Go 0 black, 1 white;

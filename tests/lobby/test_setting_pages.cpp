@@ -210,7 +210,7 @@ TEST_F(SettingPages, GamePagesRoundTripTheirValues)
     EXPECT_EQ(dlg.goShadow(), 8);
     EXPECT_EQ(dlg.goBoard3D(), 60);
     EXPECT_EQ(dlg.SGroup_MsDmg->checkedId(), 0);
-    EXPECT_EQ(dlg.CmbBox_CChsBoard->currentIndex(), -1);
+    EXPECT_EQ(dlg.CmbBox_CChsBoard->currentIndex(), 0) << "the board the room draws for it";
     EXPECT_TRUE(dlg.CkBox_RuIfNote->isChecked()) << "checked: the note is not shown";
     EXPECT_FALSE(dlg.CkBox_RuIfNote_IC->isChecked());
     EXPECT_TRUE(dlg.CmbBox_IChs2DStone->isEnabled());
@@ -231,14 +231,50 @@ TEST_F(SettingPages, GamePagesRoundTripTheirValues)
     dlg.Rbtn_IChs3DStone->click();
     EXPECT_TRUE(dlg.CmbBox_IChs3DStone->isEnabled());
     EXPECT_FALSE(dlg.CmbBox_IChs2DStone->isEnabled());
-    dlg.CmbBox_CChsBoard->setCurrentIndex(0);
+    dlg.CmbBox_CChsBoard->setCurrentIndex(2);
     dlg.CkBox_RuIfNote_IC->setChecked(true);
     back = dlg.create_SetInfo(s);
     EXPECT_TRUE(back.INFO_ICSKIN_STONE3D);
     EXPECT_EQ(back.INFO_ICSKIN_STONE,
               dlg.CmbBox_IChs3DStone->currentIndex() < 0 ? 0 : dlg.CmbBox_IChs3DStone->currentIndex());
-    EXPECT_EQ(back.INFO_CCSKIN_BOARD, 0);
+    EXPECT_EQ(back.INFO_CCSKIN_BOARD, 2);
     EXPECT_FALSE(back.INFO_SYS_CGRuNtDlg_IC);
+}
+
+// The Chinese-chess board box always shows a board: one the packs do not hold (the factory
+// setting names the twelfth) shows as the first, which the rooms draw for it, and the stored
+// setting is written back until the player chooses a board.
+TEST_F(SettingPages, ChineseChessBoardBoxShowsTheBoardTheRoomsDraw)
+{
+    struct Case
+    {
+        const char* what;
+        qint32 stored;
+        QList<int> chosen; // the items the player picks, in turn
+        int shown;         // the item the box shows at last
+        qint32 written;
+    };
+    const int boards = int(packs()->img_bg.size());
+    ASSERT_GT(boards, 3);
+    const Case cases[] = {
+        {"a board the packs hold", 2, {}, 2, 2},
+        {"the factory setting past the packs' boards", 11, {}, 0, 11},
+        {"below the first board", -1, {}, 0, -1},
+        {"another board chosen", 11, {3}, 3, 3},
+        {"the first board chosen after another", 11, {3, 0}, 0, 0},
+        {"a held board changed", 2, {1}, 1, 1},
+    };
+    TFormSetting dlg;
+    ASSERT_EQ(dlg.CmbBox_CChsBoard->count(), boards);
+    for (const Case& c : cases) {
+        TKQGOSettingInfoDic s;
+        s.INFO_CCSKIN_BOARD = c.stored;
+        dlg.inictrl_BySetInfo(s);
+        for (int item : c.chosen)
+            dlg.CmbBox_CChsBoard->setCurrentIndex(item);
+        EXPECT_EQ(dlg.CmbBox_CChsBoard->currentIndex(), c.shown) << c.what;
+        EXPECT_EQ(dlg.create_SetInfo(s).INFO_CCSKIN_BOARD, c.written) << c.what;
+    }
 }
 
 TEST_F(SettingPages, HotKeyIsPendingUntilOk)

@@ -37,6 +37,12 @@ TEST_F(ScreenTest, HallIsDrawnAndFollowsTyping)
     expectDrawn(
         form.get(), QStringLiteral("screen_hall.png"),
         {QStringLiteral("ListView_UsInfo_All"), QStringLiteral("Edt_HallChat"), QStringLiteral("Btn_CreateRoom")});
+    // The hall's pane shows its page, not the page of a load that failed.
+    auto* boc = form->findChild<TKQWebPane*>(QStringLiteral("WBS_HallBoc"));
+    ASSERT_TRUE(boc && boc->pageStarted());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return boc->view()->title() == TKQLocalPages::titleOf(QStringLiteral("/hall")); }, 5000))
+        << boc->view()->title().toStdString();
     // The tool bar's captions read whole, and no menu's arrow lies over one.
     QWidget* tools = form->findChild<QWidget*>(QStringLiteral("Panel_RightTools"));
     ASSERT_TRUE(tools);
@@ -115,6 +121,19 @@ TEST_F(ScreenTest, LessonRoomIsDrawn)
     form->dispatcher().do_SendTrs(KQTrs::TKQGONTAct_SCLCRTRoom, {"Evening lesson", "1", "0", ""});
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstRoom<TFrameSchoolRoom>() != nullptr; }, 5000));
     expectDrawn(form.get(), QStringLiteral("screen_lesson_room.png"), {QStringLiteral("ListView_RoomUser")});
+    // The room's captions read whole, and the arrows of its buttons with a menu ("Set",
+    // "Load record", "Board size") keep clear of them.
+    auto* room = firstRoom<TFrameSchoolRoom>();
+    const QStringList faults = kqLookFaults(room);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+    int menus = 0;
+    for (QToolButton* b : room->findChildren<QToolButton*>()) {
+        if (!b->menu() || !b->isVisible())
+            continue;
+        ++menus;
+        EXPECT_FALSE(kqArrowOverCaption(b)) << b->objectName().toStdString() << " \"" << b->text().toStdString() << '"';
+    }
+    EXPECT_GT(menus, 0);
 }
 
 } // namespace

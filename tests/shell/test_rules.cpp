@@ -5,6 +5,7 @@
 #include "shell/rules/CKQSclUserMenu.h"
 #include "shell/rules/CKQSessionRules.h"
 #include "core/CKQGoUserInfo.h"
+#include "lobby/CKQSettingRules.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -221,7 +222,7 @@ TEST(SkinSetting, ChineseChessBoardShowsAPictureThePacksHold)
         {"no boards at all", 3, 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(KQCChsBoardPicture(c.setting, c.boards), c.shown) << c.what;
+        EXPECT_EQ(KQSetting::ccBoardPicture(c.setting, c.boards), c.shown) << c.what;
     TKQGOSettingInfoDic s;
     s.INFO_SKIN_BOARD = 1;
     s.INFO_CCSKIN_BOARD = 11;

@@ -3,6 +3,7 @@
 #include "roomkit/host/CKQRoomHost.h"
 
 #include "controls/CKQEventHook.h"
+#include "controls/CKQMenuArrow.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "controls/CDialogFaceImgs.h"
@@ -692,12 +693,15 @@ void fitOnResize(QWidget* panel, std::function<void()> fit)
 
 void styleRoom(QWidget* room)
 {
-    room->setStyleSheet(QStringLiteral(
-        "QToolButton { background: #e8dcc0; border: 1px solid #a08a60; border-radius: 3px; padding: 2px 4px; }"
-        "QToolButton:checked { background: #c9a96a; }"
-        "QToolButton:disabled { color: #9a9080; background: #efe8d8; }"
-        "TKQWebPane, QTreeWidget, QPlainTextEdit { background: #fffdf6; border: 1px solid #b8a888; }"
-        "QWidget#Panel_Bottom, QWidget#Panel_Tools { background: #d8c8a0; }"));
+    // a button's menu arrow stands at its top right, beside the caption
+    room->setStyleSheet(
+        QStringLiteral(
+            "QToolButton { background: #e8dcc0; border: 1px solid #a08a60; border-radius: 3px; padding: 2px 4px; }"
+            "QToolButton:checked { background: #c9a96a; }"
+            "QToolButton:disabled { color: #9a9080; background: #efe8d8; }"
+            "TKQWebPane, QTreeWidget, QPlainTextEdit { background: #fffdf6; border: 1px solid #b8a888; }"
+            "QWidget#Panel_Bottom, QWidget#Panel_Tools { background: #d8c8a0; }") +
+        KQMenuArrow::besideCaption(12));
 }
 
 } // namespace KQLessonUi

@@ -165,11 +165,6 @@ void KQCheckSkinSetting(TKQGOSettingInfoDic& set, const TKQSkinCounts& counts)
         set.INFO_ICSKIN_STONE = 0;
 }
 
-qint32 KQCChsBoardPicture(qint32 setting, qint32 boards)
-{
-    return setting >= 0 && setting < boards ? setting : 0;
-}
-
 bool KQIsVoiceDatagram(qsizetype size, const QHostAddress& from, quint16 fromPort, const QHostAddress& server,
                        quint16 serverPort)
 {

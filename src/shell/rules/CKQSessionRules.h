@@ -88,12 +88,6 @@ struct TKQSkinCounts
 // to 11.
 void KQCheckSkinSetting(TKQGOSettingInfoDic& set, const TKQSkinCounts& counts);
 
-// The board picture the Chinese-chess boards show for the setting (an index into the Go
-// board pictures, which Chinese chess shares): the setting itself while it names one of the
-// board pictures, else the first (as the setting dialog's preview shows it). The setting
-// stays as it is stored, so that packs with more boards show the one it names.
-qint32 KQCChsBoardPicture(qint32 setting, qint32 boards);
-
 // Voice datagrams: longer than 99 bytes and sent from the server's UDP endpoint.
 bool KQIsVoiceDatagram(qsizetype size, const QHostAddress& from, quint16 fromPort, const QHostAddress& server,
                        quint16 serverPort);

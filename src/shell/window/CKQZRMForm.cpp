@@ -1,4 +1,5 @@
 #include "platform/CKQIniFile.h"
+#include "controls/CKQMenuArrow.h"
 #include "controls/CKQPlainText.h"
 #include "shell/window/CKQZRMForm.h"
 
@@ -42,6 +43,7 @@
 #include "platform/CKQGlobalHotKey.h"
 #include "platform/CKQSingleInstance.h"
 #include "resources/CKQGOLangDic.h"
+#include "lobby/CKQSettingRules.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGoServerListDic.h"
 #include "resources/CKQLangUrlDic.h"
@@ -402,9 +404,8 @@ void TZRMForm::buildControls()
         // two lines reaches the button's corner ("Lesson\nrecordings").
         b->setStyleSheet(QStringLiteral("QToolButton { color: white; border: 0; padding: 3px; }"
                                         "QToolButton:hover { color: rgb(255,235,172); border: 1px solid "
-                                        "rgba(255,255,255,120); border-radius: 5px; }"
-                                        "QToolButton::menu-indicator { subcontrol-origin: padding; "
-                                        "subcontrol-position: top right; }"));
+                                        "rgba(255,255,255,120); border-radius: 5px; }") +
+                         KQMenuArrow::topRight());
         b->setVisible(i <= 10);
         tools->addWidget(b, 0, Qt::AlignHCenter);
         Btn_BaseTools.append(b);
@@ -1843,7 +1844,7 @@ void TZRMForm::set_SkinResFromSetting()
     RES_MIX_->now_shadow = s.INFO_SKIN_SHADOW <= 0 ? 0 : s.INFO_SKIN_SHADOW + 6;
     RES_MIX_->now_board3d = s.INFO_SKIN_BOARD3D <= 0 ? 0 : s.INFO_SKIN_BOARD3D * 15;
     RES_MIX_->is_mouseCrt = s.INFO_SYS_MOUSECRT;
-    RES_MIX_->CC_NowBdImgIdx = quint32(KQCChsBoardPicture(s.INFO_CCSKIN_BOARD, qint32(RES_MIX_->img_bg.size())));
+    RES_MIX_->CC_NowBdImgIdx = quint32(KQSetting::ccBoardPicture(s.INFO_CCSKIN_BOARD, qint32(RES_MIX_->img_bg.size())));
     RES_MIX_->CC_NowStImgIdx = quint32(qMax(0, s.INFO_CCSKIN_STONE));
     RES_MIX_->set_CCHsSkinShadow(s.INFO_CCSKIN_SHADOW);
     RES_MIX_->set_CCHsSkinBD3D(s.INFO_CCSKIN_BOARD3D);
