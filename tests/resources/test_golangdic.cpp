@@ -236,6 +236,24 @@ TEST(LangDic, ShippedTextsSayWhatHappened)
         EXPECT_TRUE(!t->isEmpty() && t->at(0).isUpper()) << t->toStdString();
 }
 
+// A score's unit begins with its space (" stones", set after the number wherever a score
+// shows), so the texts of a won game put it right after the score: "wins by 3.5 stones".
+TEST(LangDic, ShippedResultTextsSpaceTheScoreOnce)
+{
+    const TKQGOLangDic dic(TKQIniFile(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini")));
+    for (const QString* unit : {&dic.MSG_GAMEOVERCHN, &dic.MSG_GAMEOVERJPN}) {
+        EXPECT_TRUE(unit->startsWith(QLatin1Char(' ')) && !unit->startsWith(QLatin1String("  ")))
+            << unit->toStdString();
+        for (const QString* won : {&dic.GAME_RES_BKW, &dic.GAME_RES_WTW}) {
+            const QString text = QString(*won)
+                                     .replace(QStringLiteral("%S1%"), QStringLiteral("3.5"), Qt::CaseInsensitive)
+                                     .replace(QStringLiteral("%S2%"), *unit, Qt::CaseInsensitive);
+            EXPECT_FALSE(text.contains(QLatin1String("  "))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QLatin1String("3.5") + *unit)) << text.toStdString();
+        }
+    }
+}
+
 // Texts that the client fills: each must hold every marker its user replaces, or
 // the number, name or text it is given is lost from what the user reads.
 TEST(LangDic, ShippedTextsHoldTheMarkersTheClientFills)
