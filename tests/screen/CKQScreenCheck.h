@@ -55,11 +55,29 @@ inline double kqBlackShare(const QImage& img, const QRect& rect)
     return double(black) / double(r.width() * r.height());
 }
 
+// The share of the pixels of rect that differ between a and b (0 to 1).
+inline double kqUnlikeShare(const QImage& a, const QImage& b, const QRect& rect)
+{
+    const QRect r = rect & a.rect() & b.rect();
+    if (r.isEmpty())
+        return 0.0;
+    qint64 unlike = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (la[x] != lb[x])
+                ++unlike;
+    }
+    return double(unlike) / double(r.width() * r.height());
+}
+
 struct TKQScreenReport
 {
-    int checked = 0;   // widgets compared
-    QStringList black; // widgets black on the screen, as "name (class) 97%"
-    QStringList names; // the object names of the widgets compared
+    int checked = 0;    // widgets compared
+    QStringList black;  // widgets black on the screen, as "name (class) 97%"
+    QStringList unlike; // widgets the screen shows otherwise than they draw (an old picture), as "name (class) 60%"
+    QStringList names;  // the object names of the widgets compared
 };
 
 // Compares the screen's picture of top with the widgets' own drawing, widget by widget.
@@ -83,10 +101,14 @@ inline TKQScreenReport kqCompareScreen(QWidget* top)
         ++report.checked;
         report.names << w->objectName();
         const double onScreen = kqBlackShare(screen, r);
+        const QString name =
+            QStringLiteral("%1 (%2) %3%").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
         if (onScreen - kqBlackShare(drawn, r) > 0.5)
-            report.black << QStringLiteral("%1 (%2) %3%")
-                                .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
-                                .arg(qRound(onScreen * 100));
+            report.black << name.arg(qRound(onScreen * 100));
+        // a caret or a hover mark may differ; most of a widget only while the screen lags
+        // behind the window, or when the window no longer reaches it
+        else if (const double unlike = kqUnlikeShare(screen, drawn, r); unlike > 0.25)
+            report.unlike << name.arg(qRound(unlike * 100));
     }
     return report;
 }

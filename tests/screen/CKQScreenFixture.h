@@ -58,7 +58,7 @@ protected:
         (void)QTest::qWaitFor(
             [&] {
                 report = kqCompareScreen(top);
-                return report.black.isEmpty() && report.checked >= least;
+                return report.black.isEmpty() && report.unlike.isEmpty() && report.checked >= least;
             },
             10000);
         EXPECT_TRUE(kqShotIfAsked(kqScreenPicture(top), picture));
@@ -67,6 +67,8 @@ protected:
             EXPECT_TRUE(report.names.contains(name)) << name.toStdString() << " is not on the screen";
         EXPECT_TRUE(report.black.isEmpty())
             << "black on the screen: " << report.black.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(report.unlike.isEmpty())
+            << "the screen shows otherwise: " << report.unlike.join(QStringLiteral(", ")).toStdString();
         EXPECT_EQ(kqGlFailures(), 0) << "the graphics library could not draw a window";
     }
 
