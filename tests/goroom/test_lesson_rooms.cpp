@@ -5,6 +5,7 @@
 #include "goroom/lesson/CKQFrameRecordLookOn.h"
 #include "goroom/lesson/CKQFrameSchoolRoom.h"
 #include "roomkit/lesson/CKQGoRecdUtils.h"
+#include "screen/CKQLookCheck.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "support/KQChatLinks.h"
@@ -126,6 +127,26 @@ struct Lesson : ::testing::Test
         m.ShowCtrl_MNGMouseUp(Qt::LeftButton, {}, px.x(), px.y());
     }
 };
+
+// The arrows of the rooms' buttons with a menu (the teacher's "Set", "Load record" and
+// "Board size", the pupil's "Set", both rooms' "Menu") keep clear of their captions.
+TEST_F(Lesson, MenuArrowsKeepClearOfTheCaptions)
+{
+    for (QWidget* room : std::initializer_list<QWidget*>{teacher.get(), pupil.get()}) {
+        room->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(room));
+        QStringList menus;
+        for (QToolButton* b : room->findChildren<QToolButton*>()) {
+            if (!b->menu() || !b->isVisible())
+                continue;
+            menus << b->objectName();
+            EXPECT_FALSE(kqArrowOverCaption(b))
+                << room->objectName().toStdString() << ": " << b->objectName().toStdString();
+        }
+        EXPECT_TRUE(menus.contains(QStringLiteral("SBtn_SdSet_Set"))) << room->objectName().toStdString();
+        room->hide();
+    }
+}
 
 TEST_F(Lesson, PupilBoardFollowsEveryTeacherOperation)
 {

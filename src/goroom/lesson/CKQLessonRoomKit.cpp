@@ -693,7 +693,8 @@ void fitOnResize(QWidget* panel, std::function<void()> fit)
 
 void styleRoom(QWidget* room)
 {
-    // a button's menu arrow stands at its top right, beside the caption
+    // a button's menu arrow stands at its top right, beside the caption: 4 pixels of padding
+    // as the other buttons have, 8 for the arrow
     room->setStyleSheet(
         QStringLiteral(
             "QToolButton { background: #e8dcc0; border: 1px solid #a08a60; border-radius: 3px; padding: 2px 4px; }"
