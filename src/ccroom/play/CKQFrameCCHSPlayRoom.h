@@ -25,9 +25,6 @@ public:
     // sixth move on: a notice box while the setting asks for one, else a chat line.
     void show_RulePrompt();
 
-    // ---- review ----
-    void fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt) { Mng_GamePlay->dofp_recGoStone(srcpt, dstpt); }
-
 private:
     void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) override;
 };

@@ -6,13 +6,11 @@
 #include "ccroom/records/CKQCCQPStudyMng.h"
 #include "roomkit/records/CKQChessReviewRoom.h"
 
-class TFMCCQPPc : public TKQChessReviewRoomOf<TKQCCQPStudyMng, TDlgCChsSvQPList>
+struct KQCCReviewRoomTraits
 {
-    Q_OBJECT
-public:
-    TFMCCQPPc(TKQRoomHost* host, IKQServerRecordRequests* requests, QWidget* parent = nullptr);
-
-protected:
-    // The menu button stays disabled: the Chinese-chess review room has no menu.
-    void do_Menu() override {}
+    using Mng = TKQCCQPStudyMng;
+    using List = TDlgCChsSvQPList;
+    static TKQChessReviewRoom::Game game(const TKQGOLangDic& lang);
 };
+
+using TFMCCQPPc = TKQMenulessReviewRoomOf<KQCCReviewRoomTraits>;

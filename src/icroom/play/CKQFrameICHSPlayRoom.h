@@ -23,10 +23,6 @@ public:
     void doother_GoStone(const QString& usid, const QPoint& srcpt, const QPoint& dstpt, qint32 lefttime, qint32 pwchg);
 
     // ---- review ----
-    void fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg)
-    {
-        Mng_GamePlay->dofp_recGoStone(srcpt, dstpt, pwchg);
-    }
     // A received navigation: the board goes to the index the speaker sent, so that a
     // lost step does not leave the boards apart.
     void fp_NavTo(Nav nav, qint32 stdx);

@@ -6,15 +6,18 @@
 #include <QPushButton>
 
 // The room of ".icf" files; a local file enables the study dialog too.
+TKQChessReviewRoom::Game KQICReviewRoomTraits::game(const TKQGOLangDic& lang)
+{
+    return {.chessType = TKQGoFrameInterface::ChessInternational,
+            .roomId = Mng::ReviewRoom,
+            .fileFilter = QStringLiteral("*.icf"),
+            .secondSide = lang.CAP_WHITE,
+            .studyAfterFile = true,
+            .fileAtEnd = true};
+}
+
 TFMICQPPc::TFMICQPPc(TKQRoomHost* host, IKQServerRecordRequests* requests, QWidget* parent)
-    : TKQChessReviewRoomOf(host, requests,
-                           {.chessType = ChessInternational,
-                            .roomId = RoomNumber,
-                            .fileFilter = QStringLiteral("*.icf"),
-                            .secondSide = host->LANG_DIC().CAP_WHITE,
-                            .studyAfterFile = true,
-                            .fileAtEnd = true},
-                           parent)
+    : TKQChessReviewRoomOf(host, requests, parent)
 {
     // The save button, usable from the start: without a record it says so.
     Btn_RMenu->setText(host->LANG_DIC().CAP_SGFSAVE);

@@ -7,7 +7,14 @@
 
 #include <functional>
 
-class TFMICQPPc : public TKQChessReviewRoomOf<TKQICQPStudyMng, TDlgIChsSvQPList>
+struct KQICReviewRoomTraits
+{
+    using Mng = TKQICQPStudyMng;
+    using List = TDlgIChsSvQPList;
+    static TKQChessReviewRoom::Game game(const TKQGOLangDic& lang);
+};
+
+class TFMICQPPc : public TKQChessReviewRoomOf<KQICReviewRoomTraits>
 {
     Q_OBJECT
 public:

@@ -106,6 +106,13 @@ public:
 
     // ---- review ----
     void fp_RecCanDs();
+    // A move of the review from the other side onto the board; what the game's move carries
+    // besides the squares (chess: the promotion) goes to the board manager as it came.
+    template <class... Extra>
+    void fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt, Extra... extra)
+    {
+        Mng_GamePlay->dofp_recGoStone(srcpt, dstpt, extra...);
+    }
 
     // ---- the study window (the program's one) on the current or last game ----
     void show_StudyDlg();

@@ -183,13 +183,28 @@ private:
     QString m_paneHtml;
 };
 
-// The review room of a game over its record-study board manager (Mng_QPPC) and its server
-// record list (List): the board hooks every game answers alike, and the list's pages.
-template <class Mng, class List>
+// The review room of a game over its traits (G): its record-study board manager (Mng,
+// Mng_QPPC), its server record list (List) and its facts (game(lang): the room's Game):
+// the board hooks every game answers alike, and the list's pages.
+template <class G>
 class TKQChessReviewRoomOf : public TKQChessReviewRoom
 {
 public:
+    using Mng = typename G::Mng;
+    using List = typename G::List;
     static constexpr qint32 RoomNumber = Mng::ReviewRoom;
+
+    // The board manager on the board panel, numbered as the room, its step notes in the
+    // room's memo, and the room's list.
+    TKQChessReviewRoomOf(TKQRoomHost* host, IKQServerRecordRequests* requests, QWidget* parent = nullptr)
+        : TKQChessReviewRoom(host, G::game(host->LANG_DIC()), parent)
+    {
+        Mng_QPPC = std::make_unique<Mng>(boardPanel(), host->RES_MIX());
+        Mng_QPPC->Room_ID = game().roomId;
+        Mng_QPPC->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };
+        dlg_qplist = new List(host, requests);
+        ini_Room(dlg_qplist);
+    }
 
     Mng* manager() const { return Mng_QPPC.get(); }
     List* list() const { return dlg_qplist; }
@@ -215,18 +230,6 @@ public:
     }
 
 protected:
-    // The board manager on the board panel, numbered as the room, its step notes in the
-    // room's memo, and the room's list.
-    TKQChessReviewRoomOf(TKQRoomHost* host, IKQServerRecordRequests* requests, const Game& game, QWidget* parent)
-        : TKQChessReviewRoom(host, game, parent)
-    {
-        Mng_QPPC = std::make_unique<Mng>(boardPanel(), host->RES_MIX());
-        Mng_QPPC->Room_ID = game.roomId;
-        Mng_QPPC->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };
-        dlg_qplist = new List(host, requests);
-        ini_Room(dlg_qplist);
-    }
-
     bool board_LoadFile(const QString& path) override { return Mng_QPPC->Load_QPFile(path, game().fileAtEnd); }
     bool board_LoadText(const QString& text) override { return Mng_QPPC->Load_QPString(text, true); }
     bool board_Step(KQChessRecordPane::Nav step) override { return KQReviewStep(*Mng_QPPC, step); }
@@ -245,4 +248,15 @@ protected:
 
     std::unique_ptr<Mng> Mng_QPPC;
     List* dlg_qplist = nullptr;
+};
+
+// The review room of a game whose menu button has no action: it stays disabled.
+template <class G>
+class TKQMenulessReviewRoomOf final : public TKQChessReviewRoomOf<G>
+{
+public:
+    using TKQChessReviewRoomOf<G>::TKQChessReviewRoomOf;
+
+protected:
+    void do_Menu() final {}
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's side of the Chinese-chess contest game room: the contest link of a
-// chess game with the Chinese-chess rooms and windows, the moves, the record and the
-// study window.
+// chess game with the Chinese-chess rooms and windows, the record and the study
+// window.
 #include "ccroom/contest/CFmCCZRCntGmRm.h"
 #include "protocol/CKQChsTrsReceivers.h"
 #include "resources/CKQGOSettingInfoDic.h"
@@ -16,13 +16,10 @@ using KQCntGmLink::opensFullScreen;
 } // namespace KQCChsContest
 
 // What the contest link of a chess game needs of Chinese chess.
-struct KQCChsContestLinkGame
-    : KQChessContestLinkGameOf<TFmCCZRCntGmRm, TDlgCtGmFullScrCC, TDlgCChsQPStudy, TKQCChsContestReceiver,
-                               TKQCChsContestRoomState, &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_CC,
-                               &IKQCntGmRoomLinkHost::applyCChsGame>
-{
-    static constexpr const char* recordName = "Chinese-chess";
-};
+using KQCChsContestLinkGame =
+    KQChessContestLinkGameOf<TFmCCZRCntGmRm, TDlgCtGmFullScrCC, TDlgCChsQPStudy, TKQCChsContestReceiver,
+                             TKQCChsContestRoomState, &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_CC,
+                             &IKQCntGmRoomLinkHost::applyCChsGame>;
 
 extern template class TKQChessContestLinkOf<KQCChsContestLinkGame>;
 
@@ -30,9 +27,6 @@ class TKQCChsContestLink : public TKQChessContestLinkOf<KQCChsContestLinkGame>
 {
 public:
     using TKQChessContestLinkOf::TKQChessContestLinkOf;
-
-    // A move of the game.
-    void recStep(qint32 rmid, const QString& usid, qint32 lefttime, const QPoint& src, const QPoint& dst);
 
     // ---- TKQCChsContestReceiver ----
     KQ_CHESS_CONTEST_LINK_RECEIVERS(CC)

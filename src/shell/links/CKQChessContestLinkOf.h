@@ -5,12 +5,12 @@
 //   Room, Window, Services, Receiver, RoomState, Record, Move, Study   the game's types
 //   chessType, ruleNotice                                             the frame's game and its setting
 //   applyGame                                                          the host's game request
-//   recordName                                                         the game in the log
 // The study window is the game's one (Study::instance(parent), Study::instanceIfAny()) and
-// takes the live game's moves (doRfsh_GoStep(move)). A game's link adds its receivers and
-// the moves of its game; the members are defined in CKQChessContestLinkOfImpl.h and made
-// once, in the game's link.
+// takes the live game's moves (doRfsh_GoStep(move)). A game's link adds its receivers; the
+// members are defined in CKQChessContestLinkOfImpl.h and made once, in the game's link.
 #include "shell/links/CKQCntGmRoomLink.h"
+
+#include <QPoint>
 
 class TKQSession;
 
@@ -46,6 +46,17 @@ public:
 
     // The open contest room of rmid (on a tab or in its window), or none.
     Room* room(qint32 rmid) const { return static_cast<Room*>(find(rmid)); }
+
+    // A move of the game for its room; a move for a room that is not open is dropped. What
+    // the game's move carries besides the squares (chess: the promotion code, 10..13, else
+    // none) goes to the room as it came.
+    template <class... Extra>
+    void recStep(qint32 rmid, const QString& usid, qint32 lefttime, const QPoint& src, const QPoint& dst,
+                 Extra... extra)
+    {
+        if (Room* r = room(rmid))
+            r->dts_RecGoStone(usid, src.x(), src.y(), dst.x(), dst.y(), extra..., lefttime);
+    }
 
     void dts_GoZRGm_CmStRm(const typename G::RoomState& st) override;
 

@@ -70,5 +70,6 @@ void TKQChessContestLinkOf<G>::save_Record(const Record& record)
     Record copy;
     copy.set_QiPuAttrInfo(&record);
     if (!copy.saveToFile())
-        qInfo("contest room: the %s record was not saved", G::recordName);
+        qInfo("contest room: the %s record was not saved",
+              G::chessType == Room::ChessChinese ? "Chinese-chess" : "chess");
 }

@@ -4,9 +4,7 @@
 #include "beans/CKQCChsTrsBean.h"
 #include "beans/CKQIChsTrsBean.h"
 #include "ccroom/records/CDlgCChsQPStudy.h"
-#include "ccroom/records/CFMCCQPPc.h"
 #include "icroom/records/CDlgIChsQPStudy.h"
-#include "icroom/records/CFMICQPPc.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/lesson/CKQChessLessonRoom.h"
 #include "roomkit/host/CKQNotAvailable.h"
@@ -137,7 +135,7 @@ typename G::Room* TKQChessReviewLink<G>::reviewRoom() const
     TKQGoFrameInterface* f = m_host.roomTab(Room::RoomNumber, &idx);
     if (!f || idx < 2 || f->get_RoomType() != Room::RoomType || f->get_ChessType() != Game<G>::chessType)
         return nullptr;
-    return qobject_cast<Room*>(f);
+    return dynamic_cast<Room*>(f);
 }
 
 template <class G>

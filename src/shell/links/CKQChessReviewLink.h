@@ -7,6 +7,8 @@
 // review room, one of 0 or more to the shared list when the room it serves is open. The
 // record link (below) adds one user's record list. The game's traits (G) name its room,
 // dialogs, study dialog and bean calls.
+#include "ccroom/records/CFMCCQPPc.h"
+#include "icroom/records/CFMICQPPc.h"
 #include "protocol/CKQChsListRecords.h"
 #include "roomkit/host/CKQRoomKind.h"
 #include "roomkit/records/CKQChessRecordLists.h"
@@ -25,8 +27,6 @@ class TDlgCChsUsQPList;
 class TDlgIChsQPStudy;
 class TDlgIChsSvQPList;
 class TDlgIChsUsQPList;
-class TFMCCQPPc;
-class TFMICQPPc;
 class TKQCChsTrsBean;
 class TKQChessRecPlayerLink;
 class TKQIChsTrsBean;
