@@ -6,6 +6,8 @@
 #include "core/CKQCoreServices.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
@@ -495,8 +497,22 @@ void TKQWebPane::flushWork()
     m_view->sendWork(ops);
 }
 
+QString TKQWebPane::bodyFontCss(const QString& family)
+{
+    if (family.isEmpty())
+        return {};
+    // The family the font system gives for the name: the program's font may be named by
+    // an alias of the font system ("Sans Serif"), which the page engine does not know and
+    // would show in its own serif font.
+    QString real = QFontInfo(QFont(family)).family();
+    if (real.isEmpty())
+        real = family;
+    real.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + real + QLatin1Char('"');
+}
+
 void TKQWebPane::setBodyFontFamily(const QString& family)
 {
     m_bodyFont = family;
-    runScript(QStringLiteral("if(document.body)document.body.style.fontFamily=%1;").arg(jsString(family)));
+    runScript(QStringLiteral("if(document.body)document.body.style.fontFamily=%1;").arg(jsString(bodyFontCss(family))));
 }

@@ -126,6 +126,9 @@ public:
     bool workWaiting() const { return !m_work.empty(); }
     // Sets the font family of the page's body; an empty one gives back the page's own.
     void setBodyFontFamily(const QString& family);
+    // The body's font family as the page is given it: the family the font system finds for
+    // the name, quoted (empty for none).
+    static QString bodyFontCss(const QString& family);
     // The family last set so (empty: the page's own).
     const QString& bodyFontFamily() const { return m_bodyFont; }
     // The page's script bridge is ready (the first click can be delivered).

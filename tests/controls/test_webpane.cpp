@@ -13,6 +13,8 @@
 #include "core/CKQGoUtils.h"
 
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontInfo>
 #include <QEventLoop>
 #include <functional>
 #include <memory>
@@ -89,6 +91,31 @@ TEST_F(WebPaneTest, EveryHiddenPairReportsItsValue)
     EXPECT_EQ(pane.paramValue("rqct_plg"), "plg 9");
     // page scripts cannot reach the bridge themselves
     EXPECT_EQ(runJs(pane, "typeof qt === 'undefined' ? 'none' : typeof qt.webChannelTransport").toString(), "none");
+}
+
+// The chat page's body style, written in braces, reaches the page: its size, and the
+// font-size buttons that step it. The program's font reaches it by the family the font
+// system finds, not by an alias of the font system the page engine would not know.
+TEST_F(WebPaneTest, TheBodyStyleInBracesAndTheProgramFontReachThePage)
+{
+    load(TKQGoUtils::get_HtmlPageString());
+    EXPECT_EQ(runJs(pane, "document.body.style.fontSize").toString(), "12px");
+    EXPECT_EQ(runJs(pane, "getComputedStyle(document.body).lineHeight").toString(), "20.4px");
+    pane.clickElement("inc_ftsize");
+    KQ_WAIT_EQ(runJs(pane, "document.body.style.fontSize").toString(), QString("13px"), 10000);
+
+    struct Case
+    {
+        QString family;
+        QString css;
+    };
+    const QString real = QFontInfo(QFont(QStringLiteral("Sans Serif"))).family();
+    ASSERT_NE(real, "Sans Serif");
+    for (const Case& c : {Case{"Sans Serif", '"' + real + '"'}, Case{"", ""}}) {
+        EXPECT_EQ(TKQWebPane::bodyFontCss(c.family), c.css) << c.family.toStdString();
+        pane.setBodyFontFamily(c.family);
+        KQ_WAIT_EQ(runJs(pane, "document.body.style.fontFamily").toString(), c.css, 10000);
+    }
 }
 
 TEST_F(WebPaneTest, ClickElementAndAppendToBody)

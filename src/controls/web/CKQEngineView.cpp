@@ -131,6 +131,27 @@ QString hookScript(const QHash<QString, QString>& eventParams)
               .arg(QString::fromUtf8(QJsonDocument(pairs).toJson(QJsonDocument::Compact)));
     return js;
 }
+
+// Pages written for older engines may wrap the body's inline style in braces
+// (style="{margin:3;font-size:12px}"), which this engine reads as one declaration it does
+// not know, so the page would lose its margins and sizes, and its font-size buttons, which
+// step the body's own size, would do nothing. The style is taken without the braces.
+QWebEngineScript bodyStyleScript()
+{
+    QWebEngineScript script;
+    script.setName(QStringLiteral("kqbodystyle"));
+    script.setSourceCode(QStringLiteral(R"JS(
+(function () {
+  var b = document.body, s = b && b.getAttribute('style');
+  var m = s && /^\s*\{([^{}]*)\}\s*$/.exec(s);
+  if (m) b.setAttribute('style', m[1]);
+})();
+)JS"));
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(false);
+    return script;
+}
 } // namespace
 
 // ---- the page -------------------------------------------------------------------------
@@ -227,6 +248,7 @@ void TKQEngineView::usePageOf(bool web)
         page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     }
+    page->scripts().insert(bodyStyleScript());
     if (m_channel) {
         page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
         QWebEngineScript script;
