@@ -622,6 +622,7 @@ void TFmZRArea::fillGames()
             TKQZRAreaLayout::gameColumns(chs), idOf);
         fitColumns(v, TKQZRAreaLayout::gameColumns(chs));
     }
+    placeRoomInfoColumn();
 }
 
 void TFmZRArea::fillCustom()
@@ -696,10 +697,19 @@ void TFmZRArea::onListDoubleClick(int sheet, QTreeWidgetItem* item)
 
 void TFmZRArea::placeRoomInfoColumn()
 {
-    const int w = TKQZRAreaLayout::roomInfoWidth(m_allGamesSheet->width());
-    list(TKQZRAreaLayout::shAllGames)->setColumnWidth(TKQZRAreaLayout::roomInfoColumn(true), w);
+    // Each list's own: the columns before the room information were widened to their texts.
+    const auto place = [this](qint32 sheet, qint32 chstype) {
+        QTreeWidget* v = list(sheet);
+        const QList<TKQZRAreaColumn> cols = TKQZRAreaLayout::gameColumns(chstype);
+        const int info = TKQZRAreaLayout::roomInfoColumn(chstype < 0);
+        int widened = 0;
+        for (int i = 0; i < info && i < cols.size(); ++i)
+            widened += v->columnWidth(i) - cols[i].width;
+        v->setColumnWidth(info, TKQZRAreaLayout::roomInfoWidth(m_allGamesSheet->width(), widened));
+    };
+    place(TKQZRAreaLayout::shAllGames, -1);
     for (qint32 chs = 0; chs < 3; ++chs)
-        list(TKQZRAreaLayout::sheetOfChessType(chs))->setColumnWidth(TKQZRAreaLayout::roomInfoColumn(false), w);
+        place(TKQZRAreaLayout::sheetOfChessType(chs), chs);
 }
 
 void TFmZRArea::resizeEvent(QResizeEvent* e)

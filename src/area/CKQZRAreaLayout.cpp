@@ -1,5 +1,7 @@
 #include "area/CKQZRAreaLayout.h"
 
+#include <algorithm>
+
 #include "contest/CKQZRContestOBJ.h"
 
 namespace {
@@ -125,9 +127,9 @@ int TKQZRAreaLayout::sheetOfChessType(qint32 chstype)
     }
 }
 
-int TKQZRAreaLayout::roomInfoWidth(int sheetWidth)
+int TKQZRAreaLayout::roomInfoWidth(int sheetWidth, int widened)
 {
-    const int extra = sheetWidth - 600 - 20;
+    const int extra = sheetWidth - 600 - 20 - std::max(0, widened);
     return extra < 0 ? 80 : 80 + extra;
 }
 

@@ -51,9 +51,11 @@ public:
     static QList<TKQZRAreaColumn> csmColumns();
     // The sheet of a game's chess type, or -1 for a chess type without its own list.
     static int sheetOfChessType(qint32 chstype);
-    // The room-information column: its index and its width for a sheet width.
+    // The room-information column: its index and its width for a sheet width, when the
+    // columns before it were widened by `widened` pixels beyond their given widths to fit
+    // their titles and texts (it gives up that much, down to its least).
     static int roomInfoColumn(bool allGames) { return allGames ? 11 : 10; }
-    static int roomInfoWidth(int sheetWidth);
+    static int roomInfoWidth(int sheetWidth, int widened = 0);
 
     // The look of column col (0 the caption) of a custom contest's row; ownid the user.
     static TKQZRAreaCellLook csmCellLook(const TKQZRContestInfo& c, int col, const QString& ownid);

@@ -57,12 +57,14 @@ TEST(AreaLayout, GameListColumnsAndTheRoomInformationWidth)
     }
     EXPECT_EQ(TKQZRAreaLayout::csmColumns().size(), 8);
 
+    // The columns before it widened to their texts take their room from it, down to its least.
     struct Width
     {
-        int sheet, column;
-    } widths[] = {{600, 80}, {619, 80}, {620, 80}, {720, 180}, {0, 80}};
+        int sheet, widened, column;
+    } widths[] = {{600, 0, 80},   {619, 0, 80},   {620, 0, 80},   {720, 0, 180},    {0, 0, 80},
+                  {720, 60, 120}, {720, 100, 80}, {720, 300, 80}, {1160, 140, 480}, {720, -20, 180}};
     for (const Width& k : widths)
-        EXPECT_EQ(TKQZRAreaLayout::roomInfoWidth(k.sheet), k.column) << k.sheet;
+        EXPECT_EQ(TKQZRAreaLayout::roomInfoWidth(k.sheet, k.widened), k.column) << k.sheet << " " << k.widened;
     EXPECT_EQ(TKQZRAreaLayout::roomInfoColumn(true), 11);
     EXPECT_EQ(TKQZRAreaLayout::roomInfoColumn(false), 10);
 
