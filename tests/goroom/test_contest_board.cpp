@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -146,6 +148,54 @@ TEST_F(ContestBoard, JumpPastTheEndLandsOnTheEnd)
         EXPECT_EQ(onBoard(), c.expected) << c.who;
         mng->go_ToNum(7);
         EXPECT_EQ(mng->St_Index, 7) << c.who;
+    }
+}
+
+// Go's own browsing at the ends of what the viewer may see: at the start of the record the
+// back buttons keep the viewer browsing (a new move does not move the board), a jump sounds
+// once, and a step forward at the live end neither moves nor sounds.
+TEST_F(ContestBoard, ButtonsAtTheEndsOfWhatTheViewerMaySee)
+{
+    using Button = std::function<void(TKQGoZRCntGmMng&)>;
+    const Button first = &TKQGoZRCntGmMng::go_Start, back5 = &TKQGoZRCntGmMng::go_Pres5,
+                 back = &TKQGoZRCntGmMng::go_Pres, on5 = &TKQGoZRCntGmMng::go_Next5, last = &TKQGoZRCntGmMng::go_End;
+    struct Case
+    {
+        const char* what;
+        bool manager;
+        int received;
+        std::vector<Button> buttons;
+        int shown, mode, sounds;
+    };
+    const int F = TKQGoZRCntGmMng::Following, B = TKQGoZRCntGmMng::Browsing;
+    const Case cases[] = {
+        {"back one at the start", false, 30, {first, back}, 0, B, 1},
+        {"back five at the start", false, 30, {first, back5}, 0, B, 2},
+        {"the start at the start", false, 30, {first, first}, 0, B, 2},
+        {"back five in a game of ten", false, 10, {back5}, 0, F, 0},
+        {"the start in a game of ten", false, 10, {first}, 0, F, 0},
+        {"forward five at the live end", false, 30, {on5}, 20, F, 0},
+        {"the end at the live end", false, 30, {last}, 20, F, 1},
+        {"a manager's start before the first move", true, 0, {first}, 0, B, 1},
+    };
+    for (const Case& c : cases) {
+        start(-1, c.manager);
+        receive(c.received);
+        mng->Is_SoundPlay = true;
+        show.clear();
+        for (const Button& b : c.buttons)
+            b(*mng);
+        EXPECT_EQ(mng->St_Index, c.shown) << c.what;
+        EXPECT_EQ(mng->UsLkOn_Md, c.mode) << c.what;
+        EXPECT_EQ(show.waves.size(), c.sounds) << c.what;
+        mng->Is_SoundPlay = false;
+        const TKQGoStone next = moves(c.received + 1).last();
+        mng->game_GoStone(next.pos_x, next.pos_y, next.st_color);
+        EXPECT_EQ(mng->St_Index, c.mode == B ? c.shown
+                                 : c.manager ? c.received + 1
+                                             : qMax(0, c.received - 9))
+            << c.what << ": after a new move";
+        EXPECT_EQ(onBoard(), mng->St_Index) << c.what;
     }
 }
 

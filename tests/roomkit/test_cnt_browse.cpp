@@ -1,5 +1,5 @@
 // What a contest board shows: the delay for plain watchers, browsing while the game runs
-// and after it, as tables of a viewer, the moves so far and a button.
+// and after it, the jump to a move, as tables of a viewer, the moves so far and a button.
 #include "roomkit/contest/CKQCntBrowse.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@ namespace {
 
 constexpr qint32 Delay = 8;
 
-TKQCntBrowse entered(qint32 moves, bool mayAct, bool over = false)
+TKQCntBrowse entered(qint32 moves, bool mayAct, bool over = false, qint32 delay = Delay)
 {
-    TKQCntBrowse b(Delay);
+    TKQCntBrowse b(delay);
     b.mayAct = mayAct;
     b.enter(moves, over);
     return b;
@@ -47,6 +47,16 @@ TEST(CntBrowse, EnteringShowsWhatTheViewerMaySee)
         EXPECT_EQ(b.showsLive(), c.live);
     }
     EXPECT_FALSE(TKQCntBrowse(Delay).showsLive()); // no game
+    // A delay of ten holds back what a delay of eight would show.
+    for (const qint32 moves : {9, 10}) {
+        const TKQCntBrowse b = entered(moves, false, false, 10);
+        EXPECT_EQ(b.shown, 0) << moves;
+        EXPECT_FALSE(b.showsLive()) << moves;
+        EXPECT_EQ(b.heldBackFrom(), 0) << moves;
+    }
+    const TKQCntBrowse eleven = entered(11, false, false, 10);
+    EXPECT_EQ(eleven.shown, 1);
+    EXPECT_TRUE(eleven.showsLive());
 }
 
 TEST(CntBrowse, ReceivedMovesFollowTheDelay)
@@ -138,4 +148,59 @@ TEST(CntBrowse, TheEndShowsEverythingAndTheStudyCopyLacksTheHeldBackMoves)
     EXPECT_EQ(entered(5, false).lastVisibleIndex(), -4);
     EXPECT_EQ(entered(5, false).heldBackFrom(), 0);
     EXPECT_EQ(entered(5, false).studyMoves(), 0);
+}
+
+TEST(CntBrowse, JumpToAMove)
+{
+    using Button = std::function<qint32(TKQCntBrowse&)>;
+    const Button start = &TKQCntBrowse::go_Start, pres = &TKQCntBrowse::go_Pres, pres5 = &TKQCntBrowse::go_Pres5;
+    struct Case
+    {
+        std::string what;
+        qint32 moves;
+        bool mayAct, over;
+        std::vector<Button> before;
+        qint32 to, shown, follow;
+    };
+    const qint32 F = TKQCntBrowse::Following, B = TKQCntBrowse::Browsing;
+    // Ten behind: a watcher of 30 moves may see 20.
+    const Case cases[] = {
+        {"watcher past what he may see: the live end", 30, false, false, {start}, 99, 20, F},
+        {"watcher onto the live end", 30, false, false, {start}, 20, 20, F},
+        {"watcher forward short of the end keeps browsing", 30, false, false, {start}, 7, 7, B},
+        {"watcher back", 30, false, false, {}, 7, 7, B},
+        {"watcher where he is keeps following", 30, false, false, {}, 20, 20, F},
+        {"watcher where he is keeps browsing", 30, false, false, {pres}, 19, 19, B},
+        {"watcher of a short game stays at the start", 10, false, false, {}, 5, 0, F},
+        {"nothing below the first move", 30, false, false, {pres5}, 0, 15, B},
+        {"nothing without moves", 0, true, false, {}, 3, 0, F},
+        {"manager past the end: every move", 30, true, false, {start}, 99, 30, F},
+        {"manager back", 30, true, false, {}, 29, 29, B},
+        {"after the end past the record", 30, false, true, {start}, 99, 30, B},
+        {"after the end back", 30, false, true, {}, 7, 7, B},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TKQCntBrowse b = entered(c.moves, c.mayAct, c.over, 10);
+        for (const Button& f : c.before)
+            f(b);
+        EXPECT_EQ(b.go_ToNum(c.to), c.shown);
+        EXPECT_EQ(b.follow, c.follow);
+    }
+    TKQCntBrowse none(10);
+    EXPECT_EQ(none.go_ToNum(5), 0);
+}
+
+TEST(CntBrowse, ButtonsByName)
+{
+    // From the tenth move of a finished game of twenty.
+    const std::pair<TKQCntBrowse::Button, qint32> cases[] = {
+        {TKQCntBrowse::Start, 0}, {TKQCntBrowse::Pres5, 5},  {TKQCntBrowse::Pres, 9},
+        {TKQCntBrowse::Next, 11}, {TKQCntBrowse::Next5, 15}, {TKQCntBrowse::End, 20},
+    };
+    for (const auto& [button, shown] : cases) {
+        TKQCntBrowse b = entered(20, false, true);
+        b.go_ToNum(10);
+        EXPECT_EQ(b.press(button), shown) << button;
+    }
 }

@@ -1146,13 +1146,9 @@ void TFmGOZRCntGmRm::dts_RecRspStdOff(const QString& usid, bool isagree)
 
 // ---- resignation, game over, leaving --------------------------------------------------
 
-void TFmGOZRCntGmRm::dts_SfGmOver_Snd()
+bool TFmGOZRCntGmRm::ask_Resign()
 {
-    const Asked a = asked();
-    const bool yes = ask_Yes(lang().MSG_ZRCNTACQSURRD);
-    if (!yes || !still(a) || !is_SelfPlayGming())
-        return;
-    do_SelfSurnd();
+    return ask_Yes(lang().MSG_ZRCNTACQSURRD);
 }
 
 void TFmGOZRCntGmRm::do_SelfSurnd()

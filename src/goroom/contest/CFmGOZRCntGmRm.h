@@ -122,7 +122,6 @@ public:
     void Btn_AppCalcClick();
     void Btn_SureDeadClick();
     void Btn_CancelDeadClick();
-    void dts_SfGmOver_Snd(); // the resign button
     void Btn_RExtRoomClick();
     void Btn_ToBetClick();
     void to_ShowOrbitJudge();
@@ -196,6 +195,7 @@ private:
     const TKQGoUserInfo& blackUser() const { return fstUser(); }
     const TKQGoUserInfo& whiteUser() const { return sctUser(); }
     bool ask_Yes(const QString& text);
+    bool ask_Resign() override;
 
     void build_Form();
     void ini_SkinAndTexts();

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <algorithm>
 
 TKQGoZRCntGmMng::TKQGoZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad)
     : TKQGoShowManager(Owner, resmix, goroad, false)
@@ -55,7 +56,7 @@ void TKQGoZRCntGmMng::set_RoleByBlack(const QString& blackid)
     game_setSelfActor(blackid == Self_Id ? 1 : 2);
 }
 
-void TKQGoZRCntGmMng::game_Start(const TKQGOGameRuleInfo& rule, const QString& blackid)
+void TKQGoZRCntGmMng::new_Board(const TKQGOGameRuleInfo& rule)
 {
     game_setRule(rule);
     if (Game_Rule->game_road > 0)
@@ -63,12 +64,16 @@ void TKQGoZRCntGmMng::game_Start(const TKQGOGameRuleInfo& rule, const QString& b
     clear_Board();
     IsOrbit_Judge = false;
     IS_INDISCONT = false;
+}
+
+void TKQGoZRCntGmMng::game_Start(const TKQGOGameRuleInfo& rule, const QString& blackid)
+{
+    new_Board(rule);
     Now_Mod = ModePlaying;
     Is_BlackTurn = true;
     set_RoleByBlack(blackid);
     Game_Turn = UsTp_Self == 1;
-    St_Index = 0;
-    UsLkOn_Md = Following;
+    View.start();
     Is_MouseCrt = Resource_Mix ? Resource_Mix->is_mouseCrt : Is_MouseCrt;
     Manul_Chs->setBaseInfoByRule(Game_Rule.get());
 }
@@ -76,22 +81,14 @@ void TKQGoZRCntGmMng::game_Start(const TKQGOGameRuleInfo& rule, const QString& b
 void TKQGoZRCntGmMng::ini_QPAllInfo(const TKQGOGameRuleInfo& rule, const QString& blackid,
                                     const QList<TKQGoStone>& moves, const QString& result, bool over)
 {
-    game_setRule(rule);
-    if (Game_Rule->game_road > 0)
-        Go_Road = Game_Rule->game_road;
-    clear_Board();
-    IsOrbit_Judge = false;
-    IS_INDISCONT = false;
+    new_Board(rule);
     Manul_Chs->setBaseInfoByRule(Game_Rule.get());
-    St_Index = 0;
     Is_BlackTurn = true;
     if (over) {
         game_setSelfActor(-1);
         Now_Mod = ModeOver;
-        UsLkOn_Md = Browsing;
     } else {
         Now_Mod = ModePlaying;
-        UsLkOn_Md = Following;
         set_RoleByBlack(blackid);
     }
     QList<TKQGoStone> recorded;
@@ -100,10 +97,9 @@ void TKQGoZRCntGmMng::ini_QPAllInfo(const TKQGOGameRuleInfo& rule, const QString
         recorded << TKQGoStone(pass ? -1 : m.pos_x, pass ? -1 : m.pos_y, m.st_color, int(recorded.size()) + 1);
     }
     Manul_Chs->setStones(&recorded);
-    if (over || can_LkOnWithGmUsAct())
-        go_EndAll();
-    else
-        go_EndLkOn();
+    TKQCntBrowse& v = view();
+    v.enter(v.moves, over);
+    show_Jump(0);
     if (over) {
         Manul_Chs->game_result = result;
         return;
@@ -134,19 +130,27 @@ void TKQGoZRCntGmMng::append_Move(int x, int y, int stcol)
     Manul_Chs->setStone(&st);
 }
 
+void TKQGoZRCntGmMng::watch_Move(int x, int y, int stcol)
+{
+    TKQCntBrowse& v = view();
+    append_Move(x, y, stcol);
+    const int from = v.shown;
+    v.received();
+    show_Step(from);
+    Is_BlackTurn = !Is_BlackTurn;
+}
+
 void TKQGoZRCntGmMng::game_GoStone(int x, int y, int stcol)
 {
-    append_Move(x, y, stcol);
     if (UsTp_Self == -1) {
-        if (UsLkOn_Md == Following)
-            go_NextLkOn();
-        Is_BlackTurn = !Is_BlackTurn;
+        watch_Move(x, y, stcol);
         return;
     }
+    append_Move(x, y, stcol);
     if (game_StepOne(x, y, stcol) > 0) {
         Is_BlackTurn = !Is_BlackTurn;
         Game_Turn = !Game_Turn;
-        ++St_Index;
+        ++View.shown;
     }
 }
 
@@ -155,24 +159,22 @@ void TKQGoZRCntGmMng::game_GoStone_Self(int x, int y, int stcol)
     if (m_owner)
         m_owner->dts_SndGoStone(x, y, stcol);
     append_Move(x, y, stcol);
-    ++St_Index;
+    ++View.shown;
 }
 
 void TKQGoZRCntGmMng::game_PassOne(int stcol)
 {
     if (Now_Mod != ModePlaying)
         return;
-    append_Move(-1, -1, stcol);
     if (UsTp_Self == -1) {
-        if (UsLkOn_Md == Following)
-            go_NextLkOn();
-        Is_BlackTurn = !Is_BlackTurn;
+        watch_Move(-1, -1, stcol);
         return;
     }
+    append_Move(-1, -1, stcol);
     Is_BlackTurn = !Is_BlackTurn;
     Game_Turn = !Game_Turn;
     pass_WithDisplay(stcol);
-    ++St_Index;
+    ++View.shown;
 }
 
 void TKQGoZRCntGmMng::game_PassOne()
@@ -204,9 +206,14 @@ void TKQGoZRCntGmMng::game_Over()
 {
     Now_Mod = ModeOver;
     IS_INDISCONT = false;
-    UsLkOn_Md = Browsing;
-    if (UsTp_Self == -1)
-        go_EndAll();
+    TKQCntBrowse& v = view();
+    const int from = v.shown;
+    v.end_Game();
+    // Watchers and managers are brought to the end of the record; players stay.
+    if (UsTp_Self == -1) {
+        v.shown = v.moves;
+        show_Jump(from);
+    }
     game_setSelfActor(-1);
 }
 
@@ -270,23 +277,30 @@ QList<float> TKQGoZRCntGmMng::game_calcResult() const
 
 // ---- queries --------------------------------------------------------------------------
 
+TKQCntBrowse TKQGoZRCntGmMng::viewed() const
+{
+    TKQCntBrowse v = View;
+    v.mayAct = can_LkOnWithGmUsAct();
+    v.noGame = Now_Mod == ModeNoGame;
+    v.over = Now_Mod == ModeOver;
+    v.moves = get_NowStCount();
+    return v;
+}
+
 bool TKQGoZRCntGmMng::can_ShowStone_ByLkOn() const
 {
-    if (Now_Mod == ModeNoGame)
-        return false;
-    return can_LkOnWithGmUsAct() || get_NowStCount() > LkOnDelay;
+    return viewed().showsLive();
 }
 
 int TKQGoZRCntGmMng::lkOn_Limit() const
 {
-    const int n = get_NowStCount();
-    return can_LkOnWithGmUsAct() ? n : qMax(0, n - LkOnDelay);
+    return viewed().reachable();
 }
 
 TKQGoStone TKQGoZRCntGmMng::get_LastStep(bool& ok) const
 {
     const int i = lkOn_Limit() - 1;
-    ok = i >= 0 && (can_LkOnWithGmUsAct() || get_NowStCount() > LkOnDelay);
+    ok = i >= 0;
     if (!ok)
         return TKQGoStone();
     TKQGoStone st = Manul_Chs->stone_id.at(i);
@@ -297,75 +311,31 @@ TKQGoStone TKQGoZRCntGmMng::get_LastStep(bool& ok) const
 
 QList<TKQGoStone> TKQGoZRCntGmMng::get_LastStep_All(bool& ok) const
 {
-    const QList<TKQGoStone>& all = Manul_Chs->stone_id;
-    ok = !all.isEmpty();
-    return all.mid(qMax(0, int(all.size()) - LkOnDelay));
+    ok = !Manul_Chs->stone_id.isEmpty();
+    return Manul_Chs->stone_id.mid(viewed().heldBackFrom());
 }
 
 std::unique_ptr<TKQGoSGFInfo> TKQGoZRCntGmMng::get_NowStdyManulChs() const
 {
-    const int n = get_NowStCount();
-    if (n == 0 || Now_Mod == ModeNoGame)
+    // During the game the copy holds what a plain watcher sees, for players too; a manager's
+    // holds every move.
+    TKQCntBrowse v = viewed();
+    v.mayAct = Self_IsMng;
+    const int n = v.studyMoves();
+    if (n == 0)
         return nullptr;
     auto copy = std::make_unique<TKQGoSGFInfo>();
-    if (Now_Mod == ModeOver) {
+    if (v.over) {
         copy->setSGFObj(*Manul_Chs);
         return copy;
     }
-    if (!Self_IsMng && n <= LkOnDelay)
-        return nullptr;
     copy->setSGFObjBaseInfo(*Manul_Chs);
-    const QList<TKQGoStone> seen = Manul_Chs->stone_id.mid(0, Self_IsMng ? n : n - LkOnDelay);
+    const QList<TKQGoStone> seen = Manul_Chs->stone_id.mid(0, n);
     copy->setStones(&seen);
     return copy;
 }
 
 // ---- browsing -------------------------------------------------------------------------
-
-bool TKQGoZRCntGmMng::go_LogicNextLkOn()
-{
-    if (St_Index >= lkOn_Limit()) {
-        UsLkOn_Md = Following;
-        return false;
-    }
-    logic_PlayMove(Manul_Chs->stone_id.at(St_Index));
-    ++St_Index;
-    if (St_Index >= lkOn_Limit())
-        UsLkOn_Md = Following;
-    return true;
-}
-
-bool TKQGoZRCntGmMng::go_LogicNext()
-{
-    if (St_Index >= get_NowStCount())
-        return false;
-    logic_PlayMove(Manul_Chs->stone_id.at(St_Index));
-    ++St_Index;
-    return true;
-}
-
-bool TKQGoZRCntGmMng::go_LogicPresLkOn()
-{
-    if (St_Index <= 0)
-        return false;
-    if (!can_LkOnWithGmUsAct() && get_NowStCount() <= LkOnDelay) {
-        UsLkOn_Md = Following;
-        return false;
-    }
-    Logic_Board->play_Reback();
-    --St_Index;
-    UsLkOn_Md = Browsing;
-    return true;
-}
-
-bool TKQGoZRCntGmMng::go_LogicPres()
-{
-    if (St_Index < 1)
-        return false;
-    Logic_Board->play_Reback();
-    --St_Index;
-    return true;
-}
 
 void TKQGoZRCntGmMng::show_Move(const TKQGoStone& st)
 {
@@ -376,47 +346,23 @@ void TKQGoZRCntGmMng::show_Move(const TKQGoStone& st)
     orbit_cancel();
 }
 
-void TKQGoZRCntGmMng::go_NextLkOn()
+void TKQGoZRCntGmMng::show_Step(int from)
 {
-    if (St_Index >= lkOn_Limit()) {
-        UsLkOn_Md = Following;
-        return;
+    if (St_Index == from + 1) {
+        show_Move(Manul_Chs->stone_id.at(from));
+    } else if (St_Index == from - 1) {
+        game_RegretShow();
+        orbit_cancel();
     }
-    show_Move(Manul_Chs->stone_id.at(St_Index));
-    ++St_Index;
-    if (St_Index >= lkOn_Limit())
-        UsLkOn_Md = Following;
 }
 
-void TKQGoZRCntGmMng::go_NextAll()
+void TKQGoZRCntGmMng::show_Jump(int from)
 {
-    if (St_Index >= get_NowStCount())
-        return;
-    show_Move(Manul_Chs->stone_id.at(St_Index));
-    ++St_Index;
-}
-
-void TKQGoZRCntGmMng::go_PresLkOn()
-{
-    if (St_Index <= 0)
-        return;
-    if (get_NowStCount() <= LkOnDelay && !can_LkOnWithGmUsAct()) {
-        UsLkOn_Md = Following;
-        return;
-    }
-    game_RegretShow();
-    --St_Index;
-    UsLkOn_Md = Browsing;
-    orbit_cancel();
-}
-
-void TKQGoZRCntGmMng::go_PresAll()
-{
-    if (St_Index <= 0)
-        return;
-    game_RegretShow();
-    --St_Index;
-    orbit_cancel();
+    for (int i = from; i < St_Index; ++i)
+        logic_PlayMove(Manul_Chs->stone_id.at(i));
+    for (int i = St_Index; i < from; ++i)
+        Logic_Board->play_Reback();
+    after_Jump();
 }
 
 void TKQGoZRCntGmMng::after_Jump()
@@ -427,145 +373,70 @@ void TKQGoZRCntGmMng::after_Jump()
     to_Repaint();
 }
 
-void TKQGoZRCntGmMng::go_Next5LkOn()
-{
-    if (St_Index >= lkOn_Limit()) {
-        UsLkOn_Md = Following;
-        return;
-    }
-    for (int i = 0; i < 5 && go_LogicNextLkOn(); ++i) {
-    }
-    after_Jump();
-}
-
-void TKQGoZRCntGmMng::go_Next5All()
-{
-    for (int i = 0; i < 5 && go_LogicNext(); ++i) {
-    }
-    after_Jump();
-}
-
-void TKQGoZRCntGmMng::go_Pres5LkOn()
-{
-    if (!can_LkOnWithGmUsAct() && get_NowStCount() <= LkOnDelay) {
-        UsLkOn_Md = Following;
-        return;
-    }
-    for (int i = 0; i < 5 && go_LogicPresLkOn(); ++i) {
-    }
-    after_Jump();
-}
-
-void TKQGoZRCntGmMng::go_Pres5All()
-{
-    for (int i = 0; i < 5 && go_LogicPres(); ++i) {
-    }
-    after_Jump();
-}
-
-void TKQGoZRCntGmMng::go_EndLkOn()
-{
-    while (go_LogicNextLkOn()) {
-    }
-    UsLkOn_Md = Following;
-    after_Jump();
-}
-
-void TKQGoZRCntGmMng::go_EndAll()
-{
-    while (go_LogicNext()) {
-    }
-    after_Jump();
-}
-
-void TKQGoZRCntGmMng::go_StartLkOn()
-{
-    if (get_NowStCount() <= LkOnDelay && !can_LkOnWithGmUsAct()) {
-        UsLkOn_Md = Following;
-        return;
-    }
-    UsLkOn_Md = Browsing;
-    St_Index = 0;
-    game_resetRoad(Go_Road);
-    after_Jump();
-}
-
-void TKQGoZRCntGmMng::go_StartAll()
-{
-    St_Index = 0;
-    game_resetRoad(Go_Road);
-    after_Jump();
-}
-
-void TKQGoZRCntGmMng::step_To(int n, bool limited)
-{
-    while (St_Index < n && (limited ? go_LogicNextLkOn() : go_LogicNext())) {
-    }
-    while (St_Index > n && (limited ? go_LogicPresLkOn() : go_LogicPres())) {
-    }
-    after_Jump();
-}
-
-void TKQGoZRCntGmMng::go_ToNumLkOn(int n)
-{
-    const int count = get_NowStCount();
-    if (count == 0 || n <= 0)
-        return;
-    // Past the limit is the limit: the live position for players and managers.
-    if (n >= lkOn_Limit())
-        n = lkOn_Limit();
-    step_To(n, true);
-}
-
-void TKQGoZRCntGmMng::go_ToNumAll(int n)
-{
-    const int count = get_NowStCount();
-    if (count == 0 || n <= 0)
-        return;
-    step_To(qMin(n, count), false);
-}
-
-template <class... A>
-void TKQGoZRCntGmMng::browse(void (TKQGoZRCntGmMng::*over)(A...), void (TKQGoZRCntGmMng::*watched)(A...), A... args)
+void TKQGoZRCntGmMng::press_Button(TKQCntBrowse::Button button)
 {
     if (Now_Mod == ModeNoGame)
         return;
-    (this->*(Now_Mod == ModeOver ? over : watched))(args...);
-}
-
-void TKQGoZRCntGmMng::go_Start()
-{
-    browse(&TKQGoZRCntGmMng::go_StartAll, &TKQGoZRCntGmMng::go_StartLkOn);
-}
-
-void TKQGoZRCntGmMng::go_Pres5()
-{
-    browse(&TKQGoZRCntGmMng::go_Pres5All, &TKQGoZRCntGmMng::go_Pres5LkOn);
-}
-
-void TKQGoZRCntGmMng::go_Pres()
-{
-    browse(&TKQGoZRCntGmMng::go_PresAll, &TKQGoZRCntGmMng::go_PresLkOn);
-}
-
-void TKQGoZRCntGmMng::go_Next()
-{
-    browse(&TKQGoZRCntGmMng::go_NextAll, &TKQGoZRCntGmMng::go_NextLkOn);
-}
-
-void TKQGoZRCntGmMng::go_Next5()
-{
-    browse(&TKQGoZRCntGmMng::go_Next5All, &TKQGoZRCntGmMng::go_Next5LkOn);
-}
-
-void TKQGoZRCntGmMng::go_End()
-{
-    browse(&TKQGoZRCntGmMng::go_EndAll, &TKQGoZRCntGmMng::go_EndLkOn);
+    TKQCntBrowse& v = view();
+    const int from = v.shown;
+    // The back buttons act where the viewer may look back: over the whole record once the
+    // game is over. At the start of the record they keep the viewer's mode (the start
+    // browses from there), where TKQCntBrowse would follow the game again. The forward
+    // buttons take no moves back, from a board past what the viewer may see either.
+    const bool back = v.over || v.showsLive();
+    switch (button) {
+    case TKQCntBrowse::Start:
+        v.go_Start();
+        if (!back)
+            return;
+        if (!v.over)
+            v.follow = Browsing;
+        game_resetRoad(Go_Road);
+        after_Jump();
+        return;
+    case TKQCntBrowse::Pres5: {
+        const int mode = v.follow;
+        v.go_Pres5();
+        if (!back)
+            return;
+        if (from == 0)
+            v.follow = mode;
+        show_Jump(from);
+        return;
+    }
+    case TKQCntBrowse::Pres:
+        if (from > 0) {
+            v.go_Pres();
+            show_Step(from);
+        }
+        return;
+    case TKQCntBrowse::Next:
+        v.go_Next();
+        show_Step(from);
+        return;
+    case TKQCntBrowse::Next5:
+        // At the live end nothing moves or sounds.
+        v.go_Next5();
+        v.shown = std::max(v.shown, from);
+        if (v.over || St_Index != from)
+            show_Jump(from);
+        return;
+    case TKQCntBrowse::End:
+        v.go_End();
+        v.shown = std::max(v.shown, from);
+        show_Jump(from);
+        return;
+    }
 }
 
 void TKQGoZRCntGmMng::go_ToNum(int n)
 {
-    browse(&TKQGoZRCntGmMng::go_ToNumAll, &TKQGoZRCntGmMng::go_ToNumLkOn, n);
+    if (Now_Mod == ModeNoGame || get_NowStCount() == 0 || n <= 0)
+        return;
+    TKQCntBrowse& v = view();
+    const int from = v.shown;
+    v.go_ToNum(n);
+    show_Jump(from);
 }
 
 // ---- painting -------------------------------------------------------------------------

@@ -2,13 +2,14 @@
 // The board of the Go contest game room: the game record, the local user's role (black
 // player, white player or watcher), mouse play and counting marks, the figures of the
 // count, and browsing of the record. Ordinary watchers follow the game ten moves behind;
-// players and contest managers see every move. Every own move and mark goes to the room
+// players and contest managers see every move (TKQCntBrowse). Every own move and mark goes to the room
 // (IKQZRCntBoardOwner), which sends it with the clock values.
 //
 // Roles (UsTp_Self): -1 watcher, 1 black player, 2 white player.
 #include "core/CKQGOGameRuleInfo.h"
 #include "go/CKQGoSGFInfo.h"
 #include "roomkit/boards/CKQGoShowManager.h"
+#include "roomkit/contest/CKQCntBrowse.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ public:
     virtual void board_OwnDBLiveMark(int stcol, int x, int y) = 0;
 };
 
-class TKQGoZRCntGmMng : public TKQGoShowManager
+class TKQGoZRCntGmMng : public TKQGoShowManager, public TKQCntBrowseButtons
 {
 public:
     // Modes (Now_Mod).
@@ -38,8 +39,8 @@ public:
     };
 
     static constexpr int LkOnDelay = 10;
-    static constexpr int Following = 30;
-    static constexpr int Browsing = 32;
+    static constexpr int Following = TKQCntBrowse::Following;
+    static constexpr int Browsing = TKQCntBrowse::Browsing;
 
     TKQGoZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad);
     ~TKQGoZRCntGmMng() override;
@@ -90,13 +91,7 @@ public:
     QList<TKQGoStone> get_LastStep_All(bool& ok) const;
     std::unique_ptr<TKQGoSGFInfo> get_NowStdyManulChs() const;
 
-    // Navigation of the room's buttons.
-    void go_Start();
-    void go_Pres5();
-    void go_Pres();
-    void go_Next();
-    void go_Next5();
-    void go_End();
+    // Navigation: the room's buttons (TKQCntBrowseButtons) and the jump to a move.
     void go_ToNum(int n);
 
     // Painting.
@@ -118,44 +113,38 @@ public:
     std::unique_ptr<TKQGOGameRuleInfo> Game_Rule;
     bool Game_Turn = true;
     bool IS_INDISCONT = false;
-    int St_Index = 0;
-    int UsLkOn_Md = Following;
+    // What the board shows of the record: St_Index moves; whether the viewer follows the
+    // game (UsLkOn_Md).
+    TKQCntBrowse View{LkOnDelay};
+    const int& St_Index = View.shown;
+    const int& UsLkOn_Md = View.follow;
     QString Self_Id;
     bool Self_IsMng = false;
+
+protected:
+    void press_Button(TKQCntBrowse::Button button) override;
 
 private:
     int own_Colour() const { return UsTp_Self == 1 ? 1 : UsTp_Self == 2 ? 2 : -1; }
     void set_RoleByBlack(const QString& blackid);
+    // A game's board: its rule and size, cleared, without the estimate, nobody away.
+    void new_Board(const TKQGOGameRuleInfo& rule);
     bool shared_LifeAllowed(int x, int y, int col) const;
     void append_Move(int x, int y, int stcol);
+    // A move received while watching: recorded, and shown as the viewer follows the game.
+    void watch_Move(int x, int y, int stcol);
+    // The browsing state with the game as it stands: the record's moves, whether the local
+    // user sees every move, whether there is a game and whether it is over.
+    TKQCntBrowse viewed() const;
+    TKQCntBrowse& view() { return View = viewed(); }
     // One move of the record with display and sound.
     void show_Move(const TKQGoStone& st);
-    // Quiet steps (engine only), limited by the browsing limit or by the record.
-    bool go_LogicNextLkOn();
-    bool go_LogicNext();
-    bool go_LogicPresLkOn();
-    bool go_LogicPres();
-    void go_NextLkOn();
-    void go_NextAll();
-    void go_PresLkOn();
-    void go_PresAll();
-    // The end of a multi-step move: one move sound, the estimate off, all repainted.
+    // The board brought from `from` moves to St_Index: a step of one move painted with its
+    // sound, or a jump of quiet steps ending in one move sound, the estimate off and all
+    // repainted.
+    void show_Step(int from);
+    void show_Jump(int from);
     void after_Jump();
-    void go_StartLkOn();
-    void go_StartAll();
-    void go_Pres5LkOn();
-    void go_Pres5All();
-    void go_Next5LkOn();
-    void go_Next5All();
-    void go_EndLkOn();
-    void go_EndAll();
-    void go_ToNumLkOn(int n);
-    void go_ToNumAll(int n);
-    void step_To(int n, bool limited);
-    // A navigation step with no game does nothing; it runs over the whole record once
-    // the game is over, else within what the user may watch.
-    template <class... A>
-    void browse(void (TKQGoZRCntGmMng::*over)(A...), void (TKQGoZRCntGmMng::*watched)(A...), A... args);
 
     IKQZRCntBoardOwner* m_owner = nullptr;
 };

@@ -142,6 +142,48 @@ qint32 TKQCntBrowse::go_Start()
     return shown;
 }
 
+qint32 TKQCntBrowse::press(Button button)
+{
+    switch (button) {
+    case Start:
+        return go_Start();
+    case Pres5:
+        return go_Pres5();
+    case Pres:
+        return go_Pres();
+    case Next:
+        return go_Next();
+    case Next5:
+        return go_Next5();
+    case End:
+        return go_End();
+    }
+    return shown;
+}
+
+qint32 TKQCntBrowse::go_ToNum(qint32 n)
+{
+    if (noGame || moves == 0 || n <= 0)
+        return shown;
+    if (over) {
+        shown = std::min(n, moves);
+        return shown;
+    }
+    const qint32 target = std::min(n, reachable());
+    if (target > shown) {
+        shown = target;
+        at_LiveEnd();
+    } else if (target < shown) {
+        if (!canGoBack()) {
+            follow = Following;
+            return shown;
+        }
+        shown = target;
+        follow = Browsing;
+    }
+    return shown;
+}
+
 qint32 TKQCntBrowse::studyMoves() const
 {
     if (noGame || moves == 0)

@@ -12,6 +12,8 @@ class TKQCntBrowse
 public:
     static constexpr qint32 Following = 30;
     static constexpr qint32 Browsing = 32;
+    // The board buttons.
+    enum Button { Start, Pres5, Pres, Next, Next5, End };
 
     explicit TKQCntBrowse(qint32 delay) : m_delay(delay) {}
 
@@ -48,6 +50,11 @@ public:
     qint32 go_Next();
     qint32 go_Next5();
     qint32 go_End();
+    qint32 press(Button button);
+    // A jump to the move n (n > 0; nothing without moves): past what the viewer may see
+    // lands on the live end, which he follows again; a jump back browses. After the end
+    // any move of the record.
+    qint32 go_ToNum(qint32 n);
 
     // The index of the last move the viewer may show (-1 none).
     qint32 lastVisibleIndex() const { return mayAct || over ? moves - 1 : moves - 1 - m_delay; }
@@ -67,4 +74,20 @@ private:
     }
 
     qint32 m_delay;
+};
+
+// The six buttons of a contest board; each board answers them in press_Button.
+class TKQCntBrowseButtons
+{
+public:
+    virtual ~TKQCntBrowseButtons() = default;
+    void go_Start() { press_Button(TKQCntBrowse::Start); }
+    void go_Pres5() { press_Button(TKQCntBrowse::Pres5); }
+    void go_Pres() { press_Button(TKQCntBrowse::Pres); }
+    void go_Next() { press_Button(TKQCntBrowse::Next); }
+    void go_Next5() { press_Button(TKQCntBrowse::Next5); }
+    void go_End() { press_Button(TKQCntBrowse::End); }
+
+protected:
+    virtual void press_Button(TKQCntBrowse::Button button) = 0;
 };

@@ -51,40 +51,10 @@ void TKQCntGmBoard::game_Over()
     View.mayAct = false;
 }
 
-void TKQCntGmBoard::go_Start()
+void TKQCntGmBoard::press_Button(TKQCntBrowse::Button button)
 {
     if (mode() != ModeNone)
-        show_To(View.go_Start());
-}
-
-void TKQCntGmBoard::go_Pres5()
-{
-    if (mode() != ModeNone)
-        show_To(View.go_Pres5());
-}
-
-void TKQCntGmBoard::go_Pres()
-{
-    if (mode() != ModeNone)
-        show_To(View.go_Pres());
-}
-
-void TKQCntGmBoard::go_Next()
-{
-    if (mode() != ModeNone)
-        show_To(View.go_Next());
-}
-
-void TKQCntGmBoard::go_Next5()
-{
-    if (mode() != ModeNone)
-        show_To(View.go_Next5());
-}
-
-void TKQCntGmBoard::go_End()
-{
-    if (mode() != ModeNone)
-        show_To(View.go_End());
+        show_To(View.press(button));
 }
 
 bool TKQCntGmBoard::can_ShowStone_ByLkOn() const

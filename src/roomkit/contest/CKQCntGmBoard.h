@@ -12,14 +12,12 @@
 
 #include <QByteArray>
 
-class TKQCntGmBoard
+class TKQCntGmBoard : public TKQCntBrowseButtons
 {
 public:
     static constexpr qint32 LkOnDelay = 8;
     // Modes (the board base's mode field).
     enum Mode : qint32 { ModeNone = -1 /* no game */, ModePlay = 2, ModePause = 3, ModeOver = 4 };
-
-    virtual ~TKQCntGmBoard() = default;
 
     // Whether the local user is a manager, who sees every move.
     void set_SelfIsMng(bool ismng) { Self_IsMng = ismng; }
@@ -28,14 +26,6 @@ public:
     void game_Continue();
     // The end: a watcher's board catches up with the game, and nobody plays any more.
     void game_Over();
-
-    // The board buttons.
-    void go_Start();
-    void go_Pres5();
-    void go_Pres();
-    void go_Next();
-    void go_Next5();
-    void go_End();
 
     virtual qint32 get_NowStCount() const = 0;
     bool can_LkOnWithGmUsAct() const { return UsTp_Self != -1 || Self_IsMng; }
@@ -65,6 +55,8 @@ public:
     TKQCntBrowse View{LkOnDelay};
 
 protected:
+    // The board buttons, with a game on the board.
+    void press_Button(TKQCntBrowse::Button button) override;
     // The board base's mode field.
     virtual qint32& mode_Ref() = 0;
     // The board brought to `target` moves of the record: one move forward or back painted

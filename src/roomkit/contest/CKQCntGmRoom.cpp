@@ -890,14 +890,10 @@ void TKQCntGmRoom::dts_RecRspStdOff(const QString& usid, bool isagree)
         QString(isagree ? d.MSG_RSPSTDOFFUSOK : d.MSG_RSPSTDOFFUSNO).replace(QStringLiteral("%1%"), nickOf(usid)));
 }
 
-void TKQCntGmRoom::dts_SfGmOver_Snd()
+bool TKQCntGmRoom::ask_Resign()
 {
-    const Asked a = asked();
     // The answers say what they do: resign, or not.
-    const bool yes = ask(roomCaption(), lang().MSG_ZRCNTACQSURRD, lang().CAP_TOLOSS, lang().CAP_CANCEL);
-    if (!yes || !still(a) || !is_SelfPlayGming())
-        return;
-    do_SelfSurnd();
+    return ask(roomCaption(), lang().MSG_ZRCNTACQSURRD, lang().CAP_TOLOSS, lang().CAP_CANCEL);
 }
 
 void TKQCntGmRoom::do_SelfSurnd()

@@ -104,9 +104,8 @@ public:
                             const QString& fstbet, const QString& allbet);
 
     // ---- the local player ----
-    void dts_SndStdOff();    // the draw-offer button
-    void dts_SfGmOver_Snd(); // the resign button
-    void do_SelfSurnd();
+    void dts_SndStdOff(); // the draw-offer button
+    void do_SelfSurnd() override;
     void to_CloseRoom(); // the leave button and the full-screen window's close request
     void exit_Room();
     virtual void crt_StudyWindow() = 0;
@@ -224,6 +223,7 @@ private:
     bool board_ShowsLive() const override;
     void resume_OwnGame() override;
     void connection_Buttons(bool away) override;
+    bool ask_Resign() override;
 
     bool ask(const QString& title, const QString& text, const QString& yesCap = QString(),
              const QString& noCap = QString());

@@ -260,6 +260,15 @@ bool TKQCntRoomBase::is_SelfPlayGming() const
     return Status_CntGm == Playing && is_SelfGmUser();
 }
 
+void TKQCntRoomBase::dts_SfGmOver_Snd()
+{
+    const Asked a = asked();
+    const bool yes = ask_Resign();
+    if (!yes || !still(a) || !is_SelfPlayGming())
+        return;
+    do_SelfSurnd();
+}
+
 bool TKQCntRoomBase::is_SelfMng() const
 {
     const TKQGoUserInfo* me = m_roomServices->own_User();

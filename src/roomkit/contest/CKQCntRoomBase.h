@@ -119,6 +119,11 @@ public:
     qint32 is_SelfIsFirst() const;
     bool is_SelfPlayGming() const override;
     bool is_SelfMng() const;
+    // The resign button: after the question (ask_Resign) the local player resigns only while
+    // the same game is still his to play; the resignation (do_SelfSurnd) turns the button
+    // off, pauses the game and sends it.
+    void dts_SfGmOver_Snd();
+    virtual void do_SelfSurnd() = 0;
     // The connection to the server is lost: a game the own user plays here is saved as
     // it stands, its result marked cut off.
     void net_ConnectionLost();
@@ -255,6 +260,8 @@ protected:
     virtual bool board_ShowsLive() const = 0;
     virtual void resume_OwnGame() = 0;
     virtual void connection_Buttons(bool away) = 0;
+    // The question before a resignation, in each game's box: true to resign.
+    virtual bool ask_Resign() = 0;
 
     // ---- the form ----
     // A captioned button of the room's skin (its object name given).
