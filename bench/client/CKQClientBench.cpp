@@ -10,7 +10,7 @@
 // - an evening's hall chat: memory of the process tree after every 1,000 chat lines up to
 //   10,000, and its growth per line from 1,000 on (the slope through all ten); and the page
 //   processes' memory for the first 1,000 lines beside what the 500 the pane keeps of them
-//   need when put in with one plain script;
+//   need when put in with one plain script, and when given to the pane as the burst's are;
 // - rooms: the memory of the process tree as five Go rooms open one after another (each
 //   entered from the hall as a user does, its tab shown), after every room is closed, and
 //   after a second round of the same (RSS adds up every process's resident pages, the
@@ -174,25 +174,31 @@ bool takeLines(TRun& run, const QByteArray& command)
     return true;
 }
 
+// The page processes' memory before and after command, in a fresh client at rest.
+bool firstLines(const QByteArray& command, TFirstLines& out)
+{
+    TRun run;
+    std::vector<int> pages;
+    if (!startForLines(run, pages))
+        return false;
+    out.before = memoryOf(pages);
+    if (!takeLines(run, command))
+        return false;
+    out.after = memoryOf(pages);
+    return true;
+}
+
 void BM_HallChatSoak(benchmark::State& state)
 {
     for (auto _ : state) {
-        // What the lines a first burst of 1,000 leaves in the pane need of the page: those
-        // 500 put in with one plain script, in a client of their own, read as the burst is.
-        TFirstLines plain;
-        {
-            TRun run;
-            std::vector<int> pages;
-            if (!startForLines(run, pages)) {
-                state.SkipWithError("the client did not reach the hall");
-                return;
-            }
-            plain.before = memoryOf(pages);
-            if (!takeLines(run, "plain 1000")) {
-                state.SkipWithError("the plain lines were not taken");
-                return;
-            }
-            plain.after = memoryOf(pages);
+        // What the lines a first burst of 1,000 leaves in the pane need of the page, each in
+        // a client of its own, read as the burst is: those 500 put in with one plain script,
+        // and 500 lines given to the pane as the burst's are, which all stay (the same code
+        // of the page's libraries at work as for the burst, whose pages count in PSS).
+        TFirstLines plain, own;
+        if (!firstLines("plain 1000", plain) || !firstLines("chat 500", own)) {
+            state.SkipWithError("a fresh client did not take its first lines");
+            return;
         }
         TRun run;
         std::vector<int> pages;
@@ -228,13 +234,18 @@ void BM_HallChatSoak(benchmark::State& state)
         state.counters["tree_PSS_MB_spread"] = *hi - *lo;
         state.counters["KB_per_line_1k_to_10k"] = mbPerLine * 1024.0;
         // the first burst (1,000 lines into a fresh pane, of which it keeps 500) beside its 500
-        // kept lines put in with a plain script, in the page processes; PSS shares the
-        // libraries out among every process on the machine mapping them, so other programs
-        // starting and ending move it, the anonymous memory they do not
+        // kept lines put in with a plain script and given to the pane, in the page processes;
+        // PSS shares the libraries out among every process on the machine mapping them, so
+        // other programs starting and ending move it, the anonymous memory they do not. The
+        // pane's lines run more of the engine's code than the plain script (its compiler for
+        // the scripts that run often, the first time any does in the process), which PSS
+        // counts in the first burst and the 500 given to the pane alike.
         state.counters["page_PSS_MB_first_burst"] = burst.after.pssMb - burst.before.pssMb;
         state.counters["page_PSS_MB_500_plain"] = plain.after.pssMb - plain.before.pssMb;
+        state.counters["page_PSS_MB_500_own"] = own.after.pssMb - own.before.pssMb;
         state.counters["page_anon_MB_first_burst"] = burst.after.anonMb - burst.before.anonMb;
         state.counters["page_anon_MB_500_plain"] = plain.after.anonMb - plain.before.anonMb;
+        state.counters["page_anon_MB_500_own"] = own.after.anonMb - own.before.anonMb;
         state.counters["display"] = run.display.real() ? 1 : 0;
     }
 }

@@ -451,21 +451,26 @@ void TKQWebPane::flushWork()
         return;
     QJsonArray ops;
     // Lines next to each other go in one parse: those that stand alone as they are (with
-    // the nodes of each and its length, should the page count otherwise), the others in
-    // their wrappers.
+    // the nodes of all, the nodes of each and its length, should the page count otherwise),
+    // the others in their wrappers. The numbers of each line go as one text: the bridge's
+    // script copies an array it is given element by element, a call each, which for the
+    // hundreds of lines of a burst is work and garbage for nothing.
     QStringList together;
     bool alone = false, lastText = false;
-    QJsonArray nodes, sizes;
+    int total = 0;
+    QStringList nodes, sizes;
     const auto endTogether = [&] {
         if (together.size() == 1)
             ops.append(QJsonArray{QStringLiteral("line"), together.front(), m_keep});
         else if (together.size() > 1 && alone)
-            ops.append(QJsonArray{QStringLiteral("plain"), together.join(QString()), nodes, sizes, m_keep});
+            ops.append(QJsonArray{QStringLiteral("plain"), together.join(QString()), total,
+                                  nodes.join(QLatin1Char(',')), sizes.join(QLatin1Char(',')), m_keep});
         else if (together.size() > 1)
             ops.append(QJsonArray{QStringLiteral("lines"), KQWebLines::joined(together), together.size(), m_keep});
         together.clear();
-        nodes = {};
-        sizes = {};
+        total = 0;
+        nodes.clear();
+        sizes.clear();
     };
     for (const TWork& w : std::exchange(m_work, {})) {
         if (w.line) {
@@ -476,8 +481,9 @@ void TKQWebPane::flushWork()
                 alone = true;
                 lastText = shape.endsWithText;
                 together << w.text;
-                nodes.append(shape.nodes);
-                sizes.append(w.text.size());
+                total += shape.nodes;
+                nodes << QString::number(shape.nodes);
+                sizes << QString::number(w.text.size());
                 continue;
             }
             if (KQWebLines::joinable(w.text)) {

@@ -70,7 +70,10 @@ public:
     virtual void stop() = 0;
     // Runs js in the page's main world; done (if any) gets its value.
     virtual void runJavaScript(const QString& js, const std::function<void(const QVariant&)>& done = {}) = 0;
-    // Hands the page's bridge lines and clicks: [["line", html, keep] | ["click", id], ...].
+    // Hands the page's bridge lines and clicks, in order: ["line", html, keep] one line;
+    // ["lines", html, count, keep] count lines, each in its wrapper (controls/CKQWebLines.h);
+    // ["plain", html, nodes, nodes of each, length of each, keep] lines that stand alone, the
+    // numbers of each as one text ("2,1,1"); ["click", id]. Of the lines, the last keep stay.
     virtual void sendWork(const QJsonArray& ops) = 0;
     virtual QUrl url() const = 0;
     // The address last asked for (also while it loads or when it failed).

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QFontInfo>
+#include <QJsonArray>
 #include <QEventLoop>
 #include <functional>
 #include <memory>
@@ -158,6 +159,32 @@ TEST_F(WebPaneTest, AppendedLinesKeepTheLastAndAClickFollowsThem)
     pane.appendLine("<p class='l' id='p12'>12</p>", 3);
     KQ_WAIT_EQ(runJs(pane, "document.querySelectorAll('#p12').length").toInt(), 1, 10000);
     EXPECT_EQ(runJs(pane, "Array.from(document.querySelectorAll('.l')).map(e => e.id).join()").toString(), "fresh,p12");
+}
+
+// Lines that stand alone reach the page parsed in one go with the nodes of all and of each
+// line; should the page count otherwise, it takes them out and parses each line on its own,
+// so that the page holds the same lines, each of which still goes whole once it is too old.
+TEST_F(WebPaneTest, LinesParsedTogetherAndCountedOtherwiseAreTakenOneByOne)
+{
+    const QString lines[] = {QStringLiteral("<b>one</b> and"), QStringLiteral("<i>two</i>"), QStringLiteral("three")};
+    const QString html = lines[0] + lines[1] + lines[2];
+    const QString sizes = QStringLiteral("%1,%2,%3").arg(lines[0].size()).arg(lines[1].size()).arg(lines[2].size());
+    struct Case
+    {
+        const char* name;
+        int total; // the nodes of all three, as the page is told
+    };
+    const Case cases[] = {{"counted right", 4}, {"more than the page makes", 5}, {"fewer", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load("<html><body><p id='top'>top</p></body></html>");
+        pane.view()->sendWork(QJsonArray{QJsonArray{"plain", html, c.total, "2,1,1", sizes, 3}});
+        KQ_WAIT_EQ(runJs(pane, "document.body.innerHTML").toString(), "<p id=\"top\">top</p>" + html, 10000);
+        // the oldest line goes with both of its nodes, the next one with its one
+        pane.appendLine(QStringLiteral("<u>four</u>"), 2);
+        KQ_WAIT_EQ(runJs(pane, "document.body.innerHTML").toString(), QString("<p id=\"top\">top</p>three<u>four</u>"),
+                   10000);
+    }
 }
 
 // A burst handed on in parts over several turns of the event loop (as a busy hall hands

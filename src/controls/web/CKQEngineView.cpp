@@ -82,19 +82,21 @@ QString hookScript(const QHash<QString, QString>& eventParams)
     b.appendChild(f);
   }
   // Lines that stand alone (controls/CKQWebLines.h), parsed in one go as they are, with the
-  // nodes each adds; counted otherwise, they are taken out and parsed one by one.
-  function addPlain(b, html, nodes, sizes) {
-    var n = b.childNodes.length, total = 0;
-    for (var i = 0; i < nodes.length; ++i) total += nodes[i];
+  // nodes of all and those each adds (the numbers of each line as text, "3,1,2"); counted
+  // otherwise, they are taken out and parsed one by one.
+  function addPlain(b, html, total, nodes, sizes) {
+    var n = b.childNodes.length;
     b.insertAdjacentHTML('beforeend', html);
     if (b.childNodes.length - n !== total) {
       var r = document.createRange();
       r.setStart(b, n);
       r.setEnd(b, b.childNodes.length);
       r.deleteContents();
+      sizes = sizes.split(',').map(Number);
       for (var k = 0, at = 0; k < sizes.length; at += sizes[k++]) addLine(b, html.substr(at, sizes[k]));
       return;
     }
+    nodes = nodes.split(',').map(Number);
     for (var k = 0, at = n; k < nodes.length; at += nodes[k++]) {
       firsts.push(b.childNodes[at]);
       counts.push(nodes[k]);
@@ -112,8 +114,8 @@ QString hookScript(const QHash<QString, QString>& eventParams)
         addLines(b, op[1], op[2]);
         dropOld(op[3]);
       } else if (op[0] === 'plain') {
-        addPlain(b, op[1], op[2], op[3]);
-        dropOld(op[4]);
+        addPlain(b, op[1], op[2], op[3], op[4]);
+        dropOld(op[5]);
       } else if (op[0] === 'click') {
         var e = document.getElementById(op[1]);
         if (e) e.click();
