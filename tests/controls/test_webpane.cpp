@@ -12,7 +12,9 @@
 #include "controls/CKQWebProcesses.h"
 #include "core/CKQGoUtils.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <functional>
 #include <memory>
@@ -387,6 +389,39 @@ TEST(WebPaneProcesses, TextsShareOneProcessThatWebAddressesNeverJoin)
         EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }, 10000));
         EXPECT_EQ(pane.paramValue("hd_cmrm"), "room 5");
     }
+}
+
+// The command lines of this process's own child processes.
+QStringList childCommandLines()
+{
+    QStringList lines;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray s = stat.readAll();
+        // the parent is the second field after the name, which may hold spaces
+        if (QString::fromLatin1(s.mid(s.lastIndexOf(')') + 2)).section(QLatin1Char(' '), 1, 1) != self)
+            continue;
+        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmd.open(QIODevice::ReadOnly))
+            lines << QString::fromLocal8Bit(cmd.readAll().replace('\0', ' '));
+    }
+    return lines;
+}
+
+// The engine's start forks from the program one helper, the one that forks the page processes
+// in their sandbox, and none for processes without it: each fork of the program, big by then,
+// holds the window up, and the helper would be kept running for nothing.
+TEST(WebPaneProcesses, TheEngineForksOneHelperForThePageProcesses)
+{
+    TKQWebPane pane;
+    pane.loadHtml(QStringLiteral("<html><body>own text</body></html>"));
+    ASSERT_GT(processShowing(pane, "own text"), 0);
+    QStringList helpers = childCommandLines().filter(QStringLiteral("--type=zygote"));
+    ASSERT_EQ(helpers.size(), 1) << helpers.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(helpers.front().contains(QStringLiteral("--no-zygote-sandbox"))) << helpers.front().toStdString();
 }
 
 TEST(WebPage, OnlyHttpAndHttpsLinksGo)
