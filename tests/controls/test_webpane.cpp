@@ -299,6 +299,44 @@ TEST(WebPaneHold, LetGoAfterPaintingPaintsTheWindowFirst)
     EXPECT_FALSE(TKQWebPane::pagesHeld());
 }
 
+// The first view placed in a window rebuilds the window's surface for the composition through
+// the graphics library (on a platform that composes so), after which the window paints all of
+// itself anew; that painting comes in a later turn than the placing, the window answering
+// between them, and the window is painted then.
+TEST(WebPaneHold, TheWindowRebuiltForTheFirstViewPaintsInATurnOfItsOwn)
+{
+    class TWatch : public QWidget
+    {
+    public:
+        int paints = 0;
+
+    protected:
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    };
+    TWatch top;
+    top.resize(300, 200);
+    auto* pane = new TKQWebPane(&top);
+    pane->setGeometry(0, 0, 150, 100); // the window paints around it
+    pane->loadHtml("<html><body>a text</body></html>");
+    TKQWebPane::holdPages(true);
+    top.show();
+    KQ_WAIT_TRUE(top.paints > 0, 5000);
+    const QSurface::SurfaceType before = top.windowHandle()->surfaceType();
+    bool updatesAtPlacing = true;
+    int paintsAtPlacing = -1;
+    QObject::connect(pane, &TKQWebPane::viewStarted, [&] {
+        updatesAtPlacing = top.updatesEnabled();
+        paintsAtPlacing = top.paints;
+    });
+    TKQWebPane::holdPages(false);
+    KQ_WAIT_TRUE(paintsAtPlacing >= 0, 20000);
+    if (top.windowHandle()->surfaceType() == before)
+        GTEST_SKIP() << "the platform draws the window without rebuilding it";
+    EXPECT_FALSE(updatesAtPlacing);
+    KQ_WAIT_TRUE(top.updatesEnabled(), 5000);
+    KQ_WAIT_TRUE(top.paints > paintsAtPlacing, 5000);
+}
+
 // A web server on the loopback address answering every request with one page.
 class TOnePageServer : public QTcpServer
 {
