@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -138,10 +139,20 @@ void TKQWebPane::placeView()
 {
     m_placed = true;
     QWidget* w = m_view->widget();
+    QWidget* top = window();
+    const bool native = top->windowHandle() != nullptr;
+    const QSurface::SurfaceType surface = native ? top->windowHandle()->surfaceType() : QSurface::RasterSurface;
     w->setParent(this);
     w->setGeometry(rect());
     setFocusProxy(w);
     w->show();
+    // The first view placed in a window rebuilds the window's surface for the composition
+    // through the graphics library, and the window then paints all of itself anew: that
+    // painting waits for a turn of its own, so that the window answers between the two.
+    if (native && top->windowHandle() && top->windowHandle()->surfaceType() != surface && top->updatesEnabled()) {
+        top->setUpdatesEnabled(false);
+        QTimer::singleShot(0, top, [top] { top->setUpdatesEnabled(true); });
+    }
     Q_EMIT viewStarted();
 }
 

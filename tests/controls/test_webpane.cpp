@@ -12,7 +12,9 @@
 #include "controls/CKQWebProcesses.h"
 #include "core/CKQGoUtils.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QJsonArray>
@@ -351,6 +353,44 @@ TEST(WebPaneHold, LetGoAfterPaintingPaintsTheWindowFirst)
     EXPECT_FALSE(TKQWebPane::pagesHeld());
 }
 
+// The first view placed in a window rebuilds the window's surface for the composition through
+// the graphics library (on a platform that composes so), after which the window paints all of
+// itself anew; that painting comes in a later turn than the placing, the window answering
+// between them, and the window is painted then.
+TEST(WebPaneHold, TheWindowRebuiltForTheFirstViewPaintsInATurnOfItsOwn)
+{
+    class TWatch : public QWidget
+    {
+    public:
+        int paints = 0;
+
+    protected:
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    };
+    TWatch top;
+    top.resize(300, 200);
+    auto* pane = new TKQWebPane(&top);
+    pane->setGeometry(0, 0, 150, 100); // the window paints around it
+    pane->loadHtml("<html><body>a text</body></html>");
+    TKQWebPane::holdPages(true);
+    top.show();
+    KQ_WAIT_TRUE(top.paints > 0, 5000);
+    const QSurface::SurfaceType before = top.windowHandle()->surfaceType();
+    bool updatesAtPlacing = true;
+    int paintsAtPlacing = -1;
+    QObject::connect(pane, &TKQWebPane::viewStarted, [&] {
+        updatesAtPlacing = top.updatesEnabled();
+        paintsAtPlacing = top.paints;
+    });
+    TKQWebPane::holdPages(false);
+    KQ_WAIT_TRUE(paintsAtPlacing >= 0, 20000);
+    if (top.windowHandle()->surfaceType() == before)
+        GTEST_SKIP() << "the platform draws the window without rebuilding it";
+    EXPECT_FALSE(updatesAtPlacing);
+    KQ_WAIT_TRUE(top.updatesEnabled(), 5000);
+    KQ_WAIT_TRUE(top.paints > paintsAtPlacing, 5000);
+}
+
 // A web server on the loopback address answering every request with one page.
 class TOnePageServer : public QTcpServer
 {
@@ -441,6 +481,39 @@ TEST(WebPaneProcesses, TextsShareOneProcessThatWebAddressesNeverJoin)
         EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }, 10000));
         EXPECT_EQ(pane.paramValue("hd_cmrm"), "room 5");
     }
+}
+
+// The command lines of this process's own child processes.
+QStringList childCommandLines()
+{
+    QStringList lines;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray s = stat.readAll();
+        // the parent is the second field after the name, which may hold spaces
+        if (QString::fromLatin1(s.mid(s.lastIndexOf(')') + 2)).section(QLatin1Char(' '), 1, 1) != self)
+            continue;
+        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmd.open(QIODevice::ReadOnly))
+            lines << QString::fromLocal8Bit(cmd.readAll().replace('\0', ' '));
+    }
+    return lines;
+}
+
+// The engine's start forks from the program one helper, the one that forks the page processes
+// in their sandbox, and none for processes without it: each fork of the program, big by then,
+// holds the window up, and the helper would be kept running for nothing.
+TEST(WebPaneProcesses, TheEngineForksOneHelperForThePageProcesses)
+{
+    TKQWebPane pane;
+    pane.loadHtml(QStringLiteral("<html><body>own text</body></html>"));
+    ASSERT_GT(processShowing(pane, "own text"), 0);
+    QStringList helpers = childCommandLines().filter(QStringLiteral("--type=zygote"));
+    ASSERT_EQ(helpers.size(), 1) << helpers.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(helpers.front().contains(QStringLiteral("--no-zygote-sandbox"))) << helpers.front().toStdString();
 }
 
 TEST(WebPage, OnlyHttpAndHttpsLinksGo)

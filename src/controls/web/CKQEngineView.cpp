@@ -154,6 +154,23 @@ QWebEngineScript bodyStyleScript()
     script.setRunsOnSubFrames(false);
     return script;
 }
+
+// The engine's own switches, read when it starts. Its start forks, from this process and
+// while the window waits, the helpers that later fork the page processes: one for processes
+// in the sandbox and, unless told not to, one for processes without it, which none of the
+// program's pages needs (such a process, should the engine want one, is launched on its own
+// then). One fork fewer, of a process grown big by then, and one process fewer kept running.
+// A user's own choice in the variable stays.
+void useEngineSwitches()
+{
+    static const bool once = [] {
+        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("unsandboxed-zygote"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-unsandboxed-zygote").trimmed());
+        return true;
+    }();
+    Q_UNUSED(once);
+}
 } // namespace
 
 // ---- the page -------------------------------------------------------------------------
@@ -283,6 +300,7 @@ void TKQEngineView::usePageOf(bool web)
 
 QWebEngineProfile* TKQEngineView::pageProfile(bool web)
 {
+    useEngineSwitches(); // the first profile starts the engine
     if (web)
         return QWebEngineProfile::defaultProfile();
     static QPointer<QWebEngineProfile> texts;
@@ -337,6 +355,7 @@ class TKQEngineModule final : public IKQWebModule
 public:
     IKQWebView* makeView(QWidget* parent, IKQWebViewClient* client, const TKQWebViewSettings& settings) override
     {
+        useEngineSwitches();
         return new TKQEngineView(parent, client, settings);
     }
     bool startNext() override
