@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringList>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -518,6 +519,12 @@ QString TKQWebPane::bodyFontCss(const QString& family)
 {
     if (family.isEmpty())
         return {};
+    // The page engine's own generic families go as they are.
+    static const QStringList generic{QStringLiteral("serif"),     QStringLiteral("sans-serif"),
+                                     QStringLiteral("monospace"), QStringLiteral("cursive"),
+                                     QStringLiteral("fantasy"),   QStringLiteral("system-ui")};
+    if (generic.contains(family.trimmed(), Qt::CaseInsensitive))
+        return family.trimmed();
     // The family the font system gives for the name: the program's font may be named by
     // an alias of the font system ("Sans Serif"), which the page engine does not know and
     // would show in its own serif font.

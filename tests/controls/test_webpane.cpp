@@ -114,7 +114,7 @@ TEST_F(WebPaneTest, TheBodyStyleInBracesAndTheProgramFontReachThePage)
     };
     const QString real = QFontInfo(QFont(QStringLiteral("Sans Serif"))).family();
     ASSERT_NE(real, "Sans Serif");
-    for (const Case& c : {Case{"Sans Serif", '"' + real + '"'}, Case{"", ""}}) {
+    for (const Case& c : {Case{"Sans Serif", '"' + real + '"'}, Case{"serif", "serif"}, Case{"", ""}}) {
         EXPECT_EQ(TKQWebPane::bodyFontCss(c.family), c.css) << c.family.toStdString();
         pane.setBodyFontFamily(c.family);
         KQ_WAIT_EQ(runJs(pane, "document.body.style.fontFamily").toString(), c.css, 10000);

@@ -123,6 +123,41 @@ TEST_F(ContestBoard, WatcherWhoSteppedBackKeepsHisPlaceAndEndResumesFollowing)
     EXPECT_EQ(mng->UsLkOn_Md, TKQGoZRCntGmMng::Following);
 }
 
+// A player who stepped back is brought to the game's present before anything of the game
+// goes on his board: a received move or pass, his own pass, his click (which only shows
+// the present). The board then holds every move of the record, the last one too.
+TEST_F(ContestBoard, APlayerWhoSteppedBackMeetsTheGameAtItsPresent)
+{
+    struct Case
+    {
+        const char* what;
+        int role; // five moves played: white's turn
+        std::function<void(ContestBoard&)> act;
+        int moves, stones, sent;
+    };
+    const Case cases[] = {
+        {"the opponent's move", 1, [](ContestBoard& t) { t.mng->game_GoStone(9, 9, 2); }, 6, 6, 0},
+        {"the opponent's pass", 1, [](ContestBoard& t) { t.mng->game_PassOne(2); }, 6, 5, 0},
+        {"his own pass", 2, [](ContestBoard& t) { t.mng->game_PassOne(); }, 6, 5, 1},
+        {"his click", 2, [](ContestBoard& t) { t.click(9, 9); }, 5, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        owner = {};
+        start(c.role);
+        receive(5);
+        ASSERT_EQ(mng->St_Index, 5) << c.what;
+        mng->go_Pres5();
+        ASSERT_EQ(onBoard(), 0) << c.what;
+        c.act(*this);
+        EXPECT_EQ(mng->get_NowStCount(), c.moves) << c.what;
+        EXPECT_EQ(mng->St_Index, c.moves) << c.what;
+        EXPECT_EQ(onBoard(), c.stones) << c.what;
+        EXPECT_EQ(mng->UsLkOn_Md, TKQGoZRCntGmMng::Following) << c.what;
+        EXPECT_EQ(owner.moves.size(), c.sent) << c.what;
+    }
+}
+
 TEST_F(ContestBoard, JumpPastTheEndLandsOnTheEnd)
 {
     struct Case

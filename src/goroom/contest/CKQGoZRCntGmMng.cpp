@@ -140,12 +140,28 @@ void TKQGoZRCntGmMng::watch_Move(int x, int y, int stcol)
     Is_BlackTurn = !Is_BlackTurn;
 }
 
+bool TKQGoZRCntGmMng::to_Present()
+{
+    TKQCntBrowse& v = view();
+    const int from = v.shown;
+    if (from >= get_NowStCount())
+        return false;
+    v.shown = get_NowStCount();
+    v.follow = Following;
+    for (int i = from; i < v.shown; ++i)
+        logic_PlayMove(Manul_Chs->stone_id.at(i));
+    orbit_cancel();
+    to_Repaint();
+    return true;
+}
+
 void TKQGoZRCntGmMng::game_GoStone(int x, int y, int stcol)
 {
     if (UsTp_Self == -1) {
         watch_Move(x, y, stcol);
         return;
     }
+    to_Present();
     append_Move(x, y, stcol);
     if (game_StepOne(x, y, stcol) > 0) {
         Is_BlackTurn = !Is_BlackTurn;
@@ -170,6 +186,7 @@ void TKQGoZRCntGmMng::game_PassOne(int stcol)
         watch_Move(-1, -1, stcol);
         return;
     }
+    to_Present();
     append_Move(-1, -1, stcol);
     Is_BlackTurn = !Is_BlackTurn;
     Game_Turn = !Game_Turn;
@@ -181,6 +198,7 @@ void TKQGoZRCntGmMng::game_PassOne()
 {
     if (Now_Mod != ModePlaying || UsTp_Self == -1)
         return;
+    to_Present();
     const int col = own_Colour();
     Is_BlackTurn = !Is_BlackTurn;
     Game_Turn = !Game_Turn;
@@ -493,6 +511,9 @@ void TKQGoZRCntGmMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardMod
     default:
         return;
     }
+    // A player who stepped back is shown the game's present by his click; he plays on it.
+    if (to_Present())
+        return;
     const int colour = play_OwnMove(x, y);
     if (!colour)
         return;

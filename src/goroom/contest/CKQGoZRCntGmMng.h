@@ -139,6 +139,10 @@ private:
     TKQCntBrowse& view() { return View = viewed(); }
     // One move of the record with display and sound.
     void show_Move(const TKQGoStone& st);
+    // A player's board brought back to the game's present (the moves he stepped back over
+    // played again, the board repainted) before a move of the game goes on it; false when
+    // it showed the present already.
+    bool to_Present();
     // The board brought from `from` moves to St_Index: a step of one move painted with its
     // sound, or a jump of quiet steps ending in one move sound, the estimate off and all
     // repainted.
