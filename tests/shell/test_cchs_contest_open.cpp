@@ -1,6 +1,6 @@
 // Where a Chinese-chess contest game opens: full screen only for a player's own game that
 // is not a double-score game, as a custom contest asks or always for the service's own.
-#include "shell/links/CKQCChsContestLink.h"
+#include "shell/links/CKQCntGmRoomLink.h"
 
 #include <gtest/gtest.h>
 
@@ -22,5 +22,5 @@ TEST(CChsContestOpen, FullScreenOnlyForAPlayersOwnGame)
         {"a watcher", false, 1, std::nullopt, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(KQCChsContest::opensFullScreen(c.selfPlays, c.kind, c.custom), c.full) << c.what;
+        EXPECT_EQ(KQCntGmLink::opensFullScreen(c.selfPlays, c.kind, c.custom), c.full) << c.what;
 }

@@ -12,10 +12,9 @@
 #include "shell/links/CKQGoRecordFolder.h"
 #include "shell/window/CKQRoomTabs.h"
 #include "session/CKQSession.h"
-#include "shell/links/CKQCChsContestLink.h"
+#include "shell/links/CKQChessContestLinks.h"
 #include "shell/links/CKQContestRoomLink.h"
 #include "shell/links/CKQDbScrLink.h"
-#include "shell/links/CKQIChsContestLink.h"
 
 #include <QTabBar>
 #include <QTabWidget>
