@@ -220,14 +220,16 @@ void TFmZRArea::build()
     PgCtrl_ZrGmInfoList->setDocumentMode(true);
     tl->addWidget(PgCtrl_ZrGmInfoList);
     for (int s = 0; s < TKQZRAreaLayout::kSheets; ++s) {
-        auto* sheet = new QWidget(PgCtrl_ZrGmInfoList);
+        // The sheet goes to its page while empty and its list is made there: a branch moved
+        // into the page would be styled again.
+        auto* sheet = new QWidget;
         sheet->setObjectName(QLatin1String(TKQZRAreaLayout::sheetName(s)));
+        PgCtrl_ZrGmInfoList->addTab(sheet, TKQZRAreaLayout::sheetCaption(s));
         auto* sl = new QVBoxLayout(sheet);
         sl->setContentsMargins(0, 0, 0, 0);
         QTreeWidget* v = newList(sheet, TKQZRAreaLayout::listName(s));
         sl->addWidget(v);
         m_lists << v;
-        PgCtrl_ZrGmInfoList->addTab(sheet, TKQZRAreaLayout::sheetCaption(s));
         if (s == TKQZRAreaLayout::shAllGames) {
             m_allGamesSheet = sheet;
             sheet->installEventFilter(this);
