@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,6 +209,32 @@ TEST_F(WebMsgTest, RegistrationNoticesHaveNoBlanksOfTheirValues)
     const QString s = TKQWebMsgUtil::getPtpDBScrCntHtmlStr("Go", "Double-score game", "1000", "copper");
     EXPECT_TRUE(s.contains(QStringLiteral("Double-score game</b>; the fee"))) << s.toStdString();
     EXPECT_FALSE(s.contains(QStringLiteral("&nbsp;"))) << s.toStdString();
+}
+
+TEST_F(WebMsgTest, ValuesSetApartByTheirMarkupReadWithSingleSpaces)
+{
+    // The shipped wording beside values the markup already sets apart with no-break
+    // spaces, read as the page shows it.
+    TKQShippedLangServices shipped;
+    const auto shown = [](QString html) {
+        html.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+        html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        return html.replace(QStringLiteral("&gt;"), QStringLiteral(">")).trimmed().toStdString();
+    };
+    const std::pair<QString, const char*> cases[] = {
+        {TKQWebMsgUtil::get_CsmCntPlgInfo_Rgs(QStringLiteral("c-7"), QStringLiteral("Spring cup")),
+         "The staged contest Spring cup takes registrations. Register"},
+        {TKQWebMsgUtil::get_CsmCntPlgInfo(QStringLiteral("c-8"), QStringLiteral("Autumn cup")),
+         "You play in the staged contest Autumn cup and its stage is under way. Go to the contest"},
+        {TKQWebMsgUtil::getPtpScrCntHtmlStr_SDMNY(1, 2, 3, 4, 0, 10),
+         "The system has placed 1 of 2 players and sent 3 of 4 invitations."},
+        {TKQWebMsgUtil::get_NmGmRwdWebMsg(12, 1, 100, 5), "> You won the game and receive 100 copper , 5 diamonds"},
+        {TKQWebMsgUtil::get_NmGmRwdWebMsg(12, 2, 100, 0), "> The game is over; you receive 100 copper"},
+    };
+    for (const auto& [line, text] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_EQ(shown(line), text);
+    }
 }
 
 TEST_F(WebMsgTest, TheHallTheGroupAndAGoRoomShowOneChatLine)
