@@ -3,6 +3,10 @@
 #include "roomkit/contest/CKQCntGmRules.h"
 #include "roomkit/play/CKQPlayState.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QTextLayout>
+#include <QTextOption>
 #include <gtest/gtest.h>
 
 TEST(CntGmClock, ResetStartsTheStepAndByoYomi)
@@ -142,4 +146,36 @@ TEST(CntGmRules, ButtonsByStatus)
     EXPECT_TRUE(in.playerButtons().touched.has(C::StandOff));
     in.player = false;
     EXPECT_TRUE(in.playerButtons().touched.empty());
+}
+
+// A player's name wraps as a label with word wrap lays it out: a line too narrow for the
+// whole breaks after the nickname, never inside the level's brackets.
+TEST(CntGmRules, APlayerNameWrapsBeforeItsLevelWhole)
+{
+    QFont font;
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    struct Case
+    {
+        QString nick, level;
+    };
+    for (const Case& c : {Case{"bob", "Class 12"}, Case{"alice", "Level 12"}, Case{"Chen", "8K"}}) {
+        const QString name = KQCntGmRules::playerName(c.nick, c.level);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(name.simplified().replace(QChar(0x00A0), QLatin1Char(' ')), c.nick + " ( " + c.level + " )");
+        // just too narrow for the whole name
+        QTextLayout layout(name, font);
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(fm.horizontalAdvance(name) - 2);
+            lines << name.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        EXPECT_EQ(lines, QStringList({c.nick, name.mid(c.nick.size() + 1)}));
+    }
+    EXPECT_EQ(KQCntGmRules::playerName("bob", ""), "bob");
 }

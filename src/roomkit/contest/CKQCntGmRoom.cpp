@@ -516,11 +516,7 @@ void TKQCntGmRoom::add_GmRuleInfoToShow()
 
 void TKQCntGmRoom::set_GmUsRmShowInfo()
 {
-    auto name = [this](const TKQGoUserInfo& u) {
-        const QString level = levelText(u);
-        return level.isEmpty() ? u.user_nickname
-                               : u.user_nickname + QStringLiteral(" ( ") + level + QStringLiteral(" )");
-    };
+    auto name = [this](const TKQGoUserInfo& u) { return KQCntGmRules::playerName(u.user_nickname, levelText(u)); };
     KQSetPlainText(Label_FstName, name(fstUser()));
     KQSetPlainText(Label_SctName, name(sctUser()));
     Label_FstSecTime->setText(n(GM_RuleInfo.time_sec));

@@ -159,6 +159,15 @@ QStringList KQCntGmRules::ruleLines(const TKQGOLangDic& lang, const TKQPlayClock
     return lines;
 }
 
+QString KQCntGmRules::playerName(const QString& nick, const QString& level)
+{
+    if (level.isEmpty())
+        return nick;
+    const QChar nbsp(0x00A0);
+    return nick + QStringLiteral(" (") + nbsp + QString(level).replace(QLatin1Char(' '), nbsp) + nbsp +
+           QLatin1Char(')');
+}
+
 QString KQCntGmRules::title(const TKQGOLangDic& lang, const QString& roomTitle, const QString& firstCap,
                             const QString& secondCap, const TitleInputs& in)
 {

@@ -91,6 +91,10 @@ struct TitleInputs
 QString title(const TKQGOLangDic& lang, const QString& roomTitle, const QString& firstCap, const QString& secondCap,
               const TitleInputs& in);
 
+// A player's name over his clock: the nickname and the level in brackets ("bob ( Class 12 )"),
+// the level with its brackets one unit that a wrapped name carries whole to the next line.
+QString playerName(const QString& nick, const QString& level);
+
 // A received chat line also goes to the players' pane while a game is played or paused
 // and the sender is a player or a manager.
 inline bool toPlayersPane(qint32 boardMode, bool senderPlays)
