@@ -16,11 +16,15 @@
 #include "CKQScreenFixture.h"
 #include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQCsmLink.h"
+#include "e2e/KQE2EPeer.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/contest/CKQCntRoomBase.h"
 #include "support/KQMenuItems.h"
 #include "support/KQShot.h"
 #include "kqserver/CKQLocalCustom.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -135,6 +139,49 @@ TEST_F(ScreenTest, LessonRoomIsDrawn)
     }
     EXPECT_GT(menus, 0);
 }
+
+// The contest game room of each game, as its player sees it once the game has begun: the
+// local server's contest game of alice and bob, bob a peer of the test's own.
+class ContestScreenTest : public TKQScreenFixture, public ::testing::WithParamInterface<int>
+{
+protected:
+    void chooseOptions(TKQLocalServerOptions& o) override
+    {
+        o.contest = {QStringLiteral("alice"), QStringLiteral("bob")};
+        o.contestGame = GetParam();
+        o.contestReady = 1;
+    }
+};
+
+TEST_P(ContestScreenTest, ContestRoomIsDrawn)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logInLocal(*local, QStringLiteral("alice"));
+    ASSERT_FALSE(HasFatalFailure());
+    TKQE2EPeer bob(local->gamePort(), QStringLiteral("bob"));
+    ASSERT_TRUE(bob.login());
+    // The chess games' rooms open in a full-screen window of their own.
+    TKQCntRoomBase* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* r = top->isVisible() ? top->findChild<TKQCntRoomBase*>() : nullptr)
+                    room = r;
+            // the game's caption shows, not the one of a game to come
+            if (!room || room->Status_CntGm != TKQCntRoomBase::Playing ||
+                room->window()->windowTitle().contains(form->LANG_DIC().ZRGM_GMNOTBEGIN))
+                return false;
+            // the guess of who moves first is over: no box of it left over the room
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top != form.get() && top != room->window())
+                    return false;
+            return true;
+        },
+        15000));
+    expectDrawn(room->window(), QStringLiteral("screen_contest_room_%1.png").arg(GetParam()), {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ContestScreenTest, ::testing::Values(0, 1, 2));
 
 } // namespace
 

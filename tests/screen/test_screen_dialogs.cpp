@@ -314,26 +314,32 @@ TEST_F(DialogScreenTest, ServerRecordLists)
         ASSERT_TRUE(item) << items[g];
         const QList<TKQChessReviewRoom*> before = form->findChildren<TKQChessReviewRoom*>();
         item->trigger();
-        QPointer<QWidget> list;
-        QTreeWidget* all = nullptr;
+        TFMGOQPPc* goRoom = nullptr;
+        TKQChessReviewRoom* chessRoom = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                if (g == 0) {
-                    if (auto* go = form->findChild<TFMGOQPPc*>()) {
-                        go->do_ShowServerList();
-                        list = go->listDialog();
-                    }
-                } else {
-                    for (TKQChessReviewRoom* chess : form->findChildren<TKQChessReviewRoom*>())
-                        if (!before.contains(chess)) {
-                            chess->do_ShowServerList();
-                            list = chess->listDialog();
-                        }
-                }
-                return !list.isNull();
+                if (g == 0)
+                    goRoom = form->findChild<TFMGOQPPc*>();
+                else
+                    for (TKQChessReviewRoom* room : form->findChildren<TKQChessReviewRoom*>())
+                        if (!before.contains(room))
+                            chessRoom = room;
+                return goRoom || chessRoom;
             },
             8000))
             << items[g];
+        // the room itself, in front
+        expectDrawn(form.get(), QStringLiteral("dialogs/review_room_%1.png").arg(g), {});
+        QPointer<QWidget> list;
+        if (goRoom) {
+            goRoom->do_ShowServerList();
+            list = goRoom->listDialog();
+        } else {
+            chessRoom->do_ShowServerList();
+            list = chessRoom->listDialog();
+        }
+        ASSERT_TRUE(list) << items[g];
+        QTreeWidget* all = nullptr;
         look(list, QStringLiteral("server_records_%1").arg(g));
         // every record kept
         if (auto* go = qobject_cast<TDialogServSGF*>(list.data())) {
