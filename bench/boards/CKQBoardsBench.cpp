@@ -1,8 +1,9 @@
 // The chess and Chinese-chess boards on screen, each beside a plain Qt board drawn from
 // the same pictures (the empty board as the painter made it, the pieces scaled once,
 // everything painted in paintEvent):
-//   full repaint   the board's whole redraw as a room asks for it (after a resize, a
-//                  skin change or a new game) at an unchanged size, and the view repainted;
+//   redraw         the board drawn again as a room asks for it after a resize or a flip,
+//                  every picture made again, and the view repainted;
+//   full repaint   the same asked for at an unchanged size: the kept picture repainted;
 //   move + repaint one move shown (no slide, no sound) and the view repainted.
 // The plain board's figure is its full repaint. It stands where the board stands, on a
 // panel of the same size: a board on a wider window is copied to the screen's buffer row
@@ -181,6 +182,41 @@ void BM_ICFullRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_ICFullRepaint)->ArgName("raised")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The board drawn again, as a room asks for it: after its size changes (the panel a few
+// pixels smaller and back, so every picture is made again at each size) or after a flip
+// (the other side at the bottom and back); held against the plain board's full repaint.
+// flip(bottom) turns the board, redraw() is the room's redraw.
+template <class Board, class Flip, class Redraw>
+void redraws(benchmark::State& state, Board& b, QSize smaller, Flip flip, Redraw redraw)
+{
+    if (!exposed(b.panel)) {
+        state.SkipWithError("the board's window is not exposed");
+        return;
+    }
+    const QSize size = b.panel.size();
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        if (state.range(0) == 0)
+            b.panel.resize(other ? smaller : size);
+        else
+            flip(!other);
+        redraw();
+        b.view()->repaint();
+    }
+    state.counters["side"] = b.mng->get_BoardImgWidth();
+    state.counters["display"] = onDisplay();
+}
+
+// Flat pieces.
+void BM_ICRedraw(benchmark::State& state)
+{
+    TICBoard b(false);
+    redraws(
+        state, b, QSize(810, 800), [&](bool white) { b.mng->set_IsWhiteDown(white); }, [&] { b.mng->set_Resize(); });
+}
+BENCHMARK(BM_ICRedraw)->ArgName("flip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_ICMoveRepaint(benchmark::State& state)
 {
     TICBoard b(state.range(0) != 0);
@@ -319,6 +355,14 @@ void BM_CCFullRepaint(benchmark::State& state)
     shot(b.view(), QStringLiteral("ccboard.png"));
 }
 BENCHMARK(BM_CCFullRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_CCRedraw(benchmark::State& state)
+{
+    TCCBoard b;
+    redraws(
+        state, b, QSize(806, 786), [&](bool red) { b.mng->set_IsRedDown(red); }, [&] { b.mng->to_ResizeBdSize(); });
+}
+BENCHMARK(BM_CCRedraw)->ArgName("flip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CCMoveRepaint(benchmark::State& state)
 {

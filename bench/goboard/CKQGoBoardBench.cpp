@@ -51,6 +51,13 @@ struct Board
         view()->repaint(); // the first paint builds the board's pictures
     }
     QWidget* view() const { return mng->Ctrl_Show->view(); }
+    // 150 stones of both colours, none touching another.
+    void placeStones()
+    {
+        const QList<QPoint> pts = sparsePoints();
+        for (qsizetype i = 0; i < 150; ++i)
+            mng->game_GoStone(pts[i].x(), pts[i].y(), i % 2 ? 2 : 1);
+    }
     // What a repaint put on the screen: the view's part of the window's backing store.
     bool drawn() const { return panel.windowHandle() && panel.windowHandle()->isExposed(); }
 };
@@ -151,9 +158,7 @@ void BM_FullRepaint19(benchmark::State& state)
         state.SkipWithError("the board's window is not exposed");
         return;
     }
-    const QList<QPoint> pts = sparsePoints();
-    for (qsizetype i = 0; i < 150; ++i)
-        b.mng->game_GoStone(pts[i].x(), pts[i].y(), i % 2 ? 2 : 1);
+    b.placeStones();
     b.mng->Mark_Last = int(state.range(0));
     for (auto _ : state) {
         b.mng->to_Repaint();
@@ -166,6 +171,35 @@ void BM_FullRepaint19(benchmark::State& state)
             QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("board_marks%1.png").arg(state.range(0))));
 }
 BENCHMARK(BM_FullRepaint19)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The board drawn again from its pictures, as after the room's size changes (the panel
+// a few pixels smaller and back, so every picture is made again at each size) or the
+// skin is chosen again (the board and the stones from the packs' pictures): the work a
+// player waits for, held against the plain board's full repaint. The last move marked.
+void BM_Redraw19(benchmark::State& state)
+{
+    Board b(800);
+    if (!b.drawn()) {
+        state.SkipWithError("the board's window is not exposed");
+        return;
+    }
+    b.placeStones();
+    b.mng->Mark_Last = 1;
+    const bool resize = state.range(0) == 0;
+    bool small = false;
+    for (auto _ : state) {
+        if (resize) {
+            small = !small;
+            b.panel.resize(small ? QSize(810, 813) : QSize(820, 803));
+            b.mng->set_Resize();
+        } else {
+            b.mng->reset_GoImg(b.mix);
+        }
+        b.view()->repaint();
+    }
+    state.counters["side"] = b.mng->get_BoardImgWidth();
+}
+BENCHMARK(BM_Redraw19)->ArgName("skin")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -114,6 +114,59 @@ void drawPart(QPainter& p, const QImage& img, const QRect& part, int opaqueRow)
     }
 }
 
+void inBands(QPainter& p, const QRect& area, const std::function<void()>& draw)
+{
+    if (area.height() <= kBandRows) {
+        draw();
+        return;
+    }
+    for (int y = area.top(); y <= area.bottom(); y += kBandRows) {
+        p.save();
+        p.setClipRect(QRect(area.left(), y, area.width(), std::min(kBandRows, area.bottom() + 1 - y)),
+                      p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        draw();
+        p.restore();
+    }
+}
+
+void fill(QPainter& p, const QRect& r, const QColor& col)
+{
+    const QRect n = r.normalized();
+    if (n.isEmpty())
+        return;
+    // one span a row: a band of rows is one fill the painting thread keeps
+    for (int y = n.top(); y <= n.bottom(); y += kBandRows)
+        p.fillRect(QRect(n.left(), y, n.width(), std::min(kBandRows, n.bottom() + 1 - y)), col);
+}
+
+void hLine(QPainter& p, int y, int x0, int x1, const QColor& col)
+{
+    if (x1 > x0)
+        p.fillRect(x0, y, x1 - x0, 1, col);
+}
+
+void vLine(QPainter& p, int x, int y0, int y1, const QColor& col)
+{
+    if (y1 > y0)
+        fill(p, QRect(x, y0, 1, y1 - y0), col);
+}
+
+void lineIncl(QPainter& p, int x0, int y0, int x1, int y1, const QColor& col)
+{
+    fill(p, QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))), col);
+}
+
+void drawScaled(QPainter& p, const QRect& target, const QImage& img)
+{
+    if (img.isNull() || target.isEmpty())
+        return;
+    if (img.size() == target.size()) {
+        p.drawImage(target.topLeft(), img);
+        return;
+    }
+    inBands(p, target, [&] { p.drawImage(target, img); });
+}
+
 } // namespace KQBoardPaint
 
 const QImage& TKQPieceShadow::get(int side, qreal fadeTo, int endAlpha)
@@ -149,7 +202,7 @@ const QImage& TKQDrawnPictures::get(const QImage& src, int w, int h, QImage (*pr
         QPainter g(&out);
         g.setRenderHint(QPainter::Antialiasing);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.drawImage(QRect(0, 0, w, h), prepare ? prepare(src) : src);
+        KQBoardPaint::drawScaled(g, QRect(0, 0, w, h), prepare ? prepare(src) : src);
     }
     return *m_cache.insert(key, out);
 }

@@ -6,8 +6,10 @@
 #include <QHash>
 #include <QImage>
 #include <QRegion>
+#include <functional>
 #include <utility>
 
+class QColor;
 class QPainter;
 
 // Makes the parts of a transparent layer that were drawn on (used) transparent again.
@@ -56,6 +58,25 @@ inline bool isOpaque(const QImage& img)
 // blended, those from it on put down as opaque pixels, which is the same picture for a
 // fraction of the cost.
 void drawPart(QPainter& p, const QImage& img, const QRect& part, int opaqueRow);
+
+// Qt's raster engine hands a blended fill of more than about a hundred spans (a line of a
+// colour with alpha, a scaled picture, a shape) to worker threads and waits for them; on
+// a busy machine that wait is most of a board's redraw. These draw the same pixels in
+// bands it keeps on the painting thread.
+constexpr int kBandRows = 64;
+// draw() once for each band of at most kBandRows rows of area, clipped to it (within the
+// painter's own clip).
+void inBands(QPainter& p, const QRect& area, const std::function<void()>& draw);
+// r filled with col.
+void fill(QPainter& p, const QRect& r, const QColor& col);
+// A horizontal line from x0 up to x1 (not included) at row y; a vertical one from y0 up
+// to y1 at column x.
+void hLine(QPainter& p, int y, int x0, int x1, const QColor& col);
+void vLine(QPainter& p, int x, int y0, int y1, const QColor& col);
+// A horizontal or vertical line with both end points.
+void lineIncl(QPainter& p, int x0, int y0, int x1, int y1, const QColor& col);
+// img drawn into target (scaled as the painter's hints say).
+void drawScaled(QPainter& p, const QRect& target, const QImage& img);
 } // namespace KQBoardPaint
 
 // A piece's shadow: a smooth disc side pixels across in a clear picture one pixel larger,

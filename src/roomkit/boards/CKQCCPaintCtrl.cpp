@@ -3,6 +3,7 @@
 #include "cchess/CKQCCBoard.h"
 #include "controls/CKQControlsHost.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/boards/CKQBoardLayers.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -123,6 +124,9 @@ const QImage* TKQCCPaintCtrl::texture() const
     return nullptr;
 }
 
+// where bg_Key holds the side at the bottom
+constexpr int kSideInKey = 5;
+
 QList<qint64> TKQCCPaintCtrl::bg_Key() const
 {
     // the empty board depends only on these; it is drawn again when one changes
@@ -145,7 +149,23 @@ void TKQCCPaintCtrl::Draw_BakImage()
     // Texture: stretched when wider than 400 pixels, else tiled from the corner.
     const QList<qint64> key = bg_Key();
     if (key != m_bgKey) {
-        draw_EmptyBoard(texture());
+        // the side at the bottom changes only the coordinates
+        QList<qint64> was = m_bgKey;
+        if (was.size() == key.size())
+            was[kSideInKey] = key[kSideInKey];
+        const QList<QRect> rows = codeRows();
+        if (was == key && !is_drawcod()) {
+            // nothing on the empty board shows the side
+        } else if (was == key && m_bareCodeRows.size() == rows.size()) {
+            QPainter g(&img_bgbmp);
+            g.setCompositionMode(QPainter::CompositionMode_Source);
+            for (int i = 0; i < rows.size(); ++i)
+                g.drawImage(rows[i].topLeft(), m_bareCodeRows[i]);
+            g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            draw_boardcod(g);
+        } else {
+            draw_EmptyBoard(texture());
+        }
         m_bgKey = key;
     }
     KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
@@ -162,7 +182,7 @@ void TKQCCPaintCtrl::draw_EmptyBoard(const QImage* tex)
     const int bw = img_bgbmp.width(), bh = img_bgbmp.height();
     if (tex && !tex->isNull()) {
         if (tex->width() > 400) {
-            g.drawImage(QRect(0, 0, bw, bh), *tex);
+            KQBoardPaint::drawScaled(g, QRect(0, 0, bw, bh), *tex);
         } else {
             for (int y = 0; y < bh; y += tex->height())
                 for (int x = 0; x < bw; x += tex->width())
@@ -188,8 +208,24 @@ void TKQCCPaintCtrl::draw_EmptyBoard(const QImage* tex)
                 g.drawImage(QRect(m + 8 * u - 3 * hh, top, 3 * hh, hh), cc_resmix->CC_HanJie);
         }
     }
-    if (is_drawcod())
+    m_bareCodeRows.clear();
+    if (is_drawcod()) {
+        for (const QRect& r : codeRows())
+            m_bareCodeRows.append(img_bgbmp.copy(r));
         draw_boardcod(g);
+    }
+}
+
+QList<QRect> TKQCCPaintCtrl::codeRows() const
+{
+    if (Is_SmallBoard)
+        return {};
+    const int u = ST_UnitSz;
+    QFont f = u >= 60 ? KQCtrlHost().SFT_XBIG() : KQCtrlHost().SFT_BIG();
+    f.setBold(true);
+    const int h = QFontMetrics(f).height(), bh = img_bgbmp.height(), bw = img_bgbmp.width();
+    // as draw_boardcod places them, with room for what a glyph may draw beyond its box
+    return {QRect(0, 5 - 2, bw, h + 4) & img_bgbmp.rect(), QRect(0, bh - h - 2 - 2, bw, h + 4) & img_bgbmp.rect()};
 }
 
 void TKQCCPaintCtrl::draw_BoardLines(QPainter& g)
@@ -249,49 +285,49 @@ void TKQCCPaintCtrl::draw_PosMark(QPainter& g, int cx, int cy, bool left, bool r
 
 void TKQCCPaintCtrl::draw_Bevel(QPainter& g)
 {
+    using KQBoardPaint::lineIncl;
     const int w = img_bgbmp.width(), h = img_bgbmp.height();
     for (int L = 0; L <= 5; ++L) {
-        g.setPen(QPen(QColor(255, 255, 255, 120 - 15 * L), 1));
-        g.drawLine(L, L, w - 1 - L, L);
-        g.drawLine(L, L, L, h - 1 - L);
-        g.setPen(QPen(QColor(0, 0, 0, 150 - 15 * L), 1));
-        g.drawLine(L, h - 1 - L, w - 1 - L, h - 1 - L);
-        g.drawLine(w - 1 - L, L, w - 1 - L, h - 1 - L);
+        const QColor light(255, 255, 255, 120 - 15 * L), dark(0, 0, 0, 150 - 15 * L);
+        lineIncl(g, L, L, w - 1 - L, L, light);
+        lineIncl(g, L, L, L, h - 1 - L, light);
+        lineIncl(g, L, h - 1 - L, w - 1 - L, h - 1 - L, dark);
+        lineIncl(g, w - 1 - L, L, w - 1 - L, h - 1 - L, dark);
     }
-    g.setPen(QPen(QColor(185, 185, 185), 1));
-    g.drawLine(0, 0, w - 1, 0);
-    g.drawLine(0, 0, 0, h - 1);
+    const QColor grey(185, 185, 185);
+    lineIncl(g, 0, 0, w - 1, 0, grey);
+    lineIncl(g, 0, 0, 0, h - 1, grey);
 }
 
 void TKQCCPaintCtrl::draw_Board3D(QPainter& g)
 {
+    using KQBoardPaint::lineIncl;
     const int u = ST_UnitSz, m = board_preSize;
     const int c = m + u / 2;
     const int a = qBound(0, cc_resmix->CC_Board3D, 255);
-    const QPen dark(QColor(0, 0, 0, a), 1), light(QColor(255, 255, 255, a), 1);
+    const QColor dark(0, 0, 0, a), light(255, 255, 255, a);
     for (int i = 0; i < 10; ++i) {
-        g.setPen(dark);
-        g.drawLine(c + 1, c + i * u - 1, c + 8 * u, c + i * u - 1);
-        g.setPen(light);
-        g.drawLine(c + 1, c + i * u + 1, c + 8 * u, c + i * u + 1);
+        lineIncl(g, c + 1, c + i * u - 1, c + 8 * u, c + i * u - 1, dark);
+        lineIncl(g, c + 1, c + i * u + 1, c + 8 * u, c + i * u + 1, light);
     }
-    g.drawLine(c + 1, c + 4 * u + 2, c + 8 * u, c + 4 * u + 2);
+    lineIncl(g, c + 1, c + 4 * u + 2, c + 8 * u, c + 4 * u + 2, light);
     for (int f = 0; f < 8; ++f) {
         const int x = c + f * u;
         for (auto [y0, y1] : {std::pair{c, c + 4 * u}, std::pair{c + 5 * u, c + 9 * u}}) {
-            g.setPen(dark);
-            g.drawLine(x - 1, y0, x - 1, y1);
-            g.setPen(light);
-            g.drawLine(x + 1, y0, x + 1, y1);
+            lineIncl(g, x - 1, y0, x - 1, y1, dark);
+            lineIncl(g, x + 1, y0, x + 1, y1, light);
         }
     }
+    // the palaces' diagonals
     for (int top : {c, c + 7 * u}) {
-        g.setPen(dark);
-        g.drawLine(c + 3 * u, top - 1, c + 5 * u, top + 2 * u - 1);
-        g.drawLine(c + 5 * u, top - 1, c + 3 * u, top + 2 * u - 1);
-        g.setPen(light);
-        g.drawLine(c + 3 * u, top + 1, c + 5 * u, top + 2 * u + 1);
-        g.drawLine(c + 5 * u, top + 1, c + 3 * u, top + 2 * u + 1);
+        KQBoardPaint::inBands(g, QRect(c + 3 * u, top - 1, 2 * u + 1, 2 * u + 3), [&] {
+            g.setPen(QPen(dark, 1));
+            g.drawLine(c + 3 * u, top - 1, c + 5 * u, top + 2 * u - 1);
+            g.drawLine(c + 5 * u, top - 1, c + 3 * u, top + 2 * u - 1);
+            g.setPen(QPen(light, 1));
+            g.drawLine(c + 3 * u, top + 1, c + 5 * u, top + 2 * u + 1);
+            g.drawLine(c + 5 * u, top + 1, c + 3 * u, top + 2 * u + 1);
+        });
     }
 }
 

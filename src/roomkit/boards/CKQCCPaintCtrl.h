@@ -123,6 +123,8 @@ private:
     void draw_Board3D(QPainter& g);
     void draw_Bevel(QPainter& g);
     void draw_boardcod(QPainter& g);
+    // The rows the coordinates take, across the board.
+    QList<QRect> codeRows() const;
     void draw_StoneShaDow(int x, int y);
     void draw_StoneImage(int x, int y, const CSCCStone& cst);
     void copyBack(const QRect& r);
@@ -136,6 +138,9 @@ private:
     TKQDrawnPictures m_drawn;
     // What the empty board was drawn from; drawn again only when it changes.
     QList<qint64> m_bgKey;
+    // The coordinates' rows of the empty board without them: the board seen from the
+    // other side draws only them again.
+    QList<QImage> m_bareCodeRows;
     // What ctl_board shows after redraw_All; empty once anything else is drawn on it.
     QByteArray m_shown;
     TKQPieceShadow m_shadow; // one piece's shadow

@@ -14,24 +14,9 @@
 
 namespace {
 
-// A pen line of width 1 that ends one pixel before its end point.
-void hline(QPainter& g, int y, int x0, int x1, const QColor& col)
-{
-    if (x1 > x0)
-        g.fillRect(x0, y, x1 - x0, 1, col);
-}
-
-void vline(QPainter& g, int x, int y0, int y1, const QColor& col)
-{
-    if (y1 > y0)
-        g.fillRect(x, y0, 1, y1 - y0, col);
-}
-
-// A line that includes both end points (the anti-aliasing pens of the bevel and the 3D lines).
-void lineIncl(QPainter& g, int x0, int y0, int x1, int y1, const QColor& col)
-{
-    g.fillRect(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))), col);
-}
+using KQBoardPaint::hLine;
+using KQBoardPaint::lineIncl;
+using KQBoardPaint::vLine;
 
 QImage transparentImage(int side)
 {
@@ -215,7 +200,7 @@ void TKQGoShowLayerCtrl::Draw_BakImage()
                     g.drawImage(i * bw, j * bh, img_showbg);
         } else {
             g.setRenderHint(QPainter::SmoothPixmapTransform);
-            g.drawImage(QRect(0, 0, W, H), img_showbg);
+            KQBoardPaint::drawScaled(g, QRect(0, 0, W, H), img_showbg);
         }
         draw_BoardGrid(g);
         if (is_drawcod())
@@ -231,19 +216,19 @@ void TKQGoShowLayerCtrl::draw_BoardGrid(QPainter& g)
     const int q = p + c / 2, L = q + c * (go_road - 1);
     const QColor black(0, 0, 0);
     // Border, two pixels thick.
-    hline(g, q - 1, q - 1, L + 1, black);
-    hline(g, q, q - 1, L + 1, black);
-    vline(g, q - 1, q - 1, L + 1, black);
-    vline(g, q, q - 1, L + 1, black);
-    vline(g, L, q - 1, L + 1, black);
-    vline(g, L + 1, q - 1, L + 1, black);
-    hline(g, L, q - 1, L + 1, black);
-    hline(g, L + 1, q - 1, L + 2, black);
+    hLine(g, q - 1, q - 1, L + 1, black);
+    hLine(g, q, q - 1, L + 1, black);
+    vLine(g, q - 1, q - 1, L + 1, black);
+    vLine(g, q, q - 1, L + 1, black);
+    vLine(g, L, q - 1, L + 1, black);
+    vLine(g, L + 1, q - 1, L + 1, black);
+    hLine(g, L, q - 1, L + 1, black);
+    hLine(g, L + 1, q - 1, L + 2, black);
     draw_Board3DLines(g, q, L, c);
     for (int i = 1; i <= go_road - 2; ++i) {
         const int at = q + c * i;
-        hline(g, at, q + 1, L, black);
-        vline(g, at, q, L, black);
+        hLine(g, at, q + 1, L, black);
+        vLine(g, at, q, L, black);
     }
     QList<int> stars;
     if (go_road == 19)
@@ -291,10 +276,10 @@ void TKQGoShowLayerCtrl::draw_Board3DLines(QPainter& g, int q, int L, int c)
 void TKQGoShowLayerCtrl::draw_StarPoint(QPainter& g, int a, int b)
 {
     const QColor black(0, 0, 0);
-    hline(g, b - 1, a - 2, a + 2, black);
-    hline(g, b + 1, a - 2, a + 2, black);
-    hline(g, b - 2, a - 1, a + 1, black);
-    hline(g, b + 2, a - 1, a + 1, black);
+    hLine(g, b - 1, a - 2, a + 2, black);
+    hLine(g, b + 1, a - 2, a + 2, black);
+    hLine(g, b - 2, a - 1, a + 1, black);
+    hLine(g, b + 2, a - 1, a + 1, black);
     // On large cells the five-pixel point would be lost: a round point grows with the cell.
     const int c = cellSize();
     if (c >= 24) {

@@ -226,7 +226,7 @@ void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
                     g.drawImage(x, y, tile);
             g.restore();
         } else {
-            g.drawImage(QRect(0, band, bw, bh - band), tile);
+            KQBoardPaint::drawScaled(g, QRect(0, band, bw, bh - band), tile);
         }
     }
     const QImage light = skin && skin->size() > 1 ? skin->at(1) : QImage();
@@ -234,10 +234,11 @@ void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) {
             const QImage& sq = (c + r) % 2 == 0 ? light : dark;
+            const QRect at = squareRect(c, r);
             if (!sq.isNull())
-                g.drawImage(squareRect(c, r), sq);
+                g.drawImage(at.topLeft(), m_drawn.get(sq, at.width(), at.height()));
             else
-                g.fillRect(squareRect(c, r), (c + r) % 2 == 0 ? QColor(240, 217, 181) : QColor(181, 136, 99));
+                g.fillRect(at, (c + r) % 2 == 0 ? QColor(240, 217, 181) : QColor(181, 136, 99));
         }
     g.setRenderHint(QPainter::Antialiasing, false);
     g.setPen(QPen(QColor::fromRgb(kFrameColor), 1));
@@ -247,17 +248,17 @@ void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
     for (int i = 1; i <= frames; ++i)
         g.drawRect(o.x() - i, o.y() - i, 8 * u + 2 * i - 1, 8 * u + 2 * i - 1);
     if (m_style != Small) {
+        using KQBoardPaint::lineIncl;
         for (int b = 0; b < 6; ++b) {
-            g.setPen(QColor(255, 255, 255, 120 - 15 * b));
-            g.drawLine(0, band + b, bw - 1, band + b);
-            g.drawLine(b, band, b, bh - 1);
-            g.setPen(QColor(0, 0, 0, 150 - 15 * b));
-            g.drawLine(0, bh - 1 - b, bw - 1, bh - 1 - b);
-            g.drawLine(bw - 1 - b, band, bw - 1 - b, bh - 1);
+            const QColor light(255, 255, 255, 120 - 15 * b), shade(0, 0, 0, 150 - 15 * b);
+            lineIncl(g, 0, band + b, bw - 1, band + b, light);
+            lineIncl(g, b, band, b, bh - 1, light);
+            lineIncl(g, 0, bh - 1 - b, bw - 1, bh - 1 - b, shade);
+            lineIncl(g, bw - 1 - b, band, bw - 1 - b, bh - 1, shade);
         }
-        g.setPen(QColor(185, 185, 185));
-        g.drawLine(0, band, bw - 1, band);
-        g.drawLine(0, band, 0, bh - 1);
+        const QColor grey(185, 185, 185);
+        lineIncl(g, 0, band, bw - 1, band, grey);
+        lineIncl(g, 0, band, 0, bh - 1, grey);
     }
     g.end();
     m_bgKey = key;
