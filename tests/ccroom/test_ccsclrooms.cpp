@@ -25,7 +25,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTextBrowser>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -686,6 +688,8 @@ TEST(CCSclRooms, ThePlayerAnnouncesRecordedDiagramsThatOpenTheStudyWindow)
         TKQGoRecdUtils::crtMsgBts_CC_SmcDgm(5, {"d1", "ann", "<qp>record</qp>", "", "<b>look</b>", "ANN", "Level 1"}));
     while (recording.Rec.tm_mark < KQREC_MIN_TICKS)
         recording.tick();
+    kqlesson::StandInDevices dev; // a sound device that opens
+    rec.devices = &dev;
     TFmCCHSRecdLkOn player(rec, ccShowRes());
     player.board().set_IsPlaySound(false);
     ASSERT_TRUE(player.Load_RecData(recording.fileBytes()));
@@ -708,8 +712,10 @@ TEST(CCSclRooms, ThePlayerAnnouncesRecordedDiagramsThatOpenTheStudyWindow)
     EXPECT_TRUE(player.textPane().isEmpty());
 }
 
-// Without a sound device the player says so once a recording and plays on silently; with
-// one it says nothing. The settings reach it: the board's sounds and the text pane's font.
+// Without a sound device the player says so once a recording and waits: pause and the
+// progress bar stay off, also after a seek whose sound fails, so nothing runs the board on
+// without its sound; with a device it says nothing. The settings reach it: the board's
+// sounds and the text pane's font.
 TEST(CCSclRooms, ThePlayerWithoutSoundTellsAndWaits)
 {
     Rooms r;
@@ -718,24 +724,52 @@ TEST(CCSclRooms, ThePlayerWithoutSoundTellsAndWaits)
     dev.present = false;
     rec.devices = &dev;
     TFmCCHSRecdLkOn player(rec, ccShowRes());
+    player.resize(1000, 700);
+    player.show();
     TKQChessLessonRecording one(TKQGoFrameInterface::ChessChinese);
     one.start(KQChessRec::iniMessage(-1, QString(), -1, QList<CSCCStone>(), {}, {}, {}, {}));
-    for (int i = 0; i < KQREC_MIN_TICKS; ++i)
+    for (int i = 0; i < KQREC_MIN_TICKS; ++i) {
         one.tick();
+        one.Rec.addSound(QByteArray(38, '\x01'));
+    }
     const QByteArray bytes = one.fileBytes();
-    ASSERT_TRUE(player.Load_RecData(bytes));
+    auto* slider = child<QSlider>(&player, "PlayPgs_Ctrl");
+    auto* pause = child<QToolButton>(&player, "SBtn_Pause");
+    auto* replay = child<QToolButton>(&player, "SBtn_RePlay");
+    const auto controls = [&] {
+        return QString("%1%2%3%4")
+            .arg(slider->isEnabled())
+            .arg(pause->isEnabled())
+            .arg(replay->isEnabled())
+            .arg(child<QPushButton>(&player, "Btn_RStudy")->isEnabled());
+    };
+    EXPECT_FALSE(player.Load_RecData(bytes));
     EXPECT_EQ(rec.told, QStringList({QStringLiteral("rec data error")}));
     EXPECT_FALSE(player.Play.timerActive()) << "nothing plays without the sound";
-    // This recording holds no sound: a seek has nothing to open, and the board replays from there.
-    player.progress_Chosen(50);
-    EXPECT_EQ(rec.told.size(), 1);
-    EXPECT_TRUE(player.Play.timerActive());
-    ASSERT_TRUE(player.Load_RecData(bytes));
+    EXPECT_EQ(controls(), "0000") << "progress, pause, replay, study";
+    // Pressing the progress bar or the pause button starts nothing.
+    QTest::mouseClick(slider, Qt::LeftButton, {}, slider->rect().center());
+    QTest::mouseClick(pause, Qt::LeftButton);
+    EXPECT_FALSE(player.Play.timerActive());
+    EXPECT_FALSE(player.Load_RecData(bytes));
     EXPECT_EQ(rec.told.size(), 2) << "a new recording tells again";
+
+    // With a device it plays and says nothing; a seek whose sound then fails leaves the
+    // progress bar and pause off, and the replay opens the sound again.
     dev.present = true;
     rec.told.clear();
     ASSERT_TRUE(player.Load_RecData(bytes));
     EXPECT_TRUE(rec.told.isEmpty());
+    EXPECT_EQ(controls(), "1111");
+    dev.present = false;
+    player.progress_Chosen(50);
+    EXPECT_EQ(rec.told, QStringList({QStringLiteral("rec data error")}));
+    EXPECT_FALSE(player.Play.timerActive());
+    EXPECT_EQ(controls(), "0011") << "the board can still be studied and replayed";
+    dev.present = true;
+    QTest::mouseClick(replay, Qt::LeftButton);
+    EXPECT_TRUE(player.Play.timerActive());
+    EXPECT_EQ(controls(), "1111");
 
     player.set_StoneSoundAffect(false);
     EXPECT_FALSE(player.board().is_playSound);

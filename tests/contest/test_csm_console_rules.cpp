@@ -234,7 +234,7 @@ TEST(CsmConsoleRules, GameOperations)
                                 r3b = entry("g4", 3), p4 = entry("g5", 4, "c", "d");
     using Op = R::TGameOp;
     EXPECT_EQ(R::gameIds(Op::Revoke, {&r3, &r3b}), QStringList({"g3", "g4"}));
-    // A checked entry without a room before them no longer hides the rooms to revoke.
+    // A checked entry without a room before them hides none of the rooms to revoke.
     EXPECT_EQ(R::gameIds(Op::Revoke, {&w1, &r3, &r3b}), QStringList({"g3", "g4"}));
     EXPECT_EQ(R::gameIds(Op::Revoke, {&w1}), QStringList());
     EXPECT_EQ(R::gameIds(Op::OpenEarly, {&w0, &w1, &r3, &p4}), QStringList({"g0", "g1"}));

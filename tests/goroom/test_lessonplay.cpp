@@ -5,6 +5,7 @@
 #include "test_voice_support.h"
 
 #include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 
 using kqlesson::StandInDevices;
@@ -236,6 +237,69 @@ TEST(LessonPlay, RefusedRecordsAndNoAudioDevice)
     silent.play.RecPlay_RePlay();
     EXPECT_EQ(silent.view.errors.size(), 3);
     EXPECT_FALSE(silent.play.timerActive());
+}
+
+// A sound device that fails to open at the start, at a replay or at a seek leaves the board
+// where it is: neither the pause button, nor a release of the progress thumb, nor a seek
+// with no sound left to open runs the board on without its sound. A replay once the device
+// is back plays again.
+TEST(LessonPlay, AFailedSoundDeviceKeepsTheBoardWaiting)
+{
+    // 38 bytes of sound: a seek to the middle finds none left to open.
+    const QByteArray rec = goRecord(lessonMessages(), 60, QByteArray(38, '\x01'));
+    struct Case
+    {
+        const char* where;
+        std::function<void(Player&)> fail;
+    };
+    const Case cases[] = {
+        {"at the start",
+         [&](Player& p) {
+             p.dev.present = false;
+             EXPECT_TRUE(p.play.Load_RecData(rec));
+         }},
+        {"at a replay",
+         [&](Player& p) {
+             ASSERT_TRUE(p.play.Load_RecData(rec));
+             p.ticks(20);
+             p.dev.present = false;
+             p.play.RecPlay_RePlay();
+         }},
+        {"at a seek",
+         [&](Player& p) {
+             ASSERT_TRUE(p.play.Load_RecData(goRecord(lessonMessages(), 60, QByteArray(38 * 3000, '\x01'))));
+             p.dev.present = false;
+             p.play.Rec_DoJump(50);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Player p;
+        c.fail(p);
+        EXPECT_EQ(p.view.errors, QStringList({"rec data error"}));
+        EXPECT_TRUE(p.play.soundFailed());
+        EXPECT_FALSE(p.play.playable());
+        EXPECT_FALSE(p.play.timerActive());
+        const qint32 at = p.play.tm_idx;
+        p.play.RecPlay_inChange(); // the pause button
+        EXPECT_FALSE(p.play.timerActive()) << "pause";
+        p.play.resumeBoard(); // the thumb released where it was pressed
+        EXPECT_FALSE(p.play.timerActive()) << "thumb released";
+        EXPECT_EQ(p.play.tm_idx, at);
+        // The device is back: a replay opens it and plays.
+        p.dev.present = true;
+        p.play.RecPlay_RePlay();
+        EXPECT_FALSE(p.play.soundFailed());
+        EXPECT_TRUE(p.play.playable());
+        EXPECT_TRUE(p.play.timerActive());
+    }
+    // After a failed start a seek with no sound left to open does not start the board either.
+    Player p;
+    p.dev.present = false;
+    ASSERT_TRUE(p.play.Load_RecData(rec));
+    p.play.Rec_DoJump(50);
+    EXPECT_FALSE(p.play.timerActive());
+    EXPECT_EQ(p.view.errors.size(), 1) << "nothing was opened";
 }
 
 } // namespace

@@ -59,20 +59,59 @@ TEST(VRGmClock, ReenteredClockInByoYomiKeepsAFullPeriod)
 
 TEST(VRGmClock, ShownBoxes)
 {
-    const TKQVRGmRule r{600, 30, 3};
     struct Case
     {
         TKQVRGmClock c;
         QString main, period;
     } cases[] = {
         {{3725, 30, 3}, "01:02:05", "3"}, {{0, 30, 3}, "0", "3"},
-        {{-1, 12, 2}, "30", "2"}, // in byo-yomi: the rule's period seconds
+        {{-1, 12, 2}, "12", "2"}, // in byo-yomi: the seconds left of the period
         {{-1, 0, 0}, "0", "0"},           {{360000, 30, 1}, "100:00:00", "1"},
     };
     for (const Case& k : cases) {
-        const TKQVRGmClockShow s = KQVRGm::show(k.c, r);
+        const TKQVRGmClockShow s = KQVRGm::show(k.c);
         EXPECT_EQ(s.mainBox, k.main) << k.c.tm;
         EXPECT_EQ(s.periodBox, k.period) << k.c.tm;
+    }
+}
+
+// The console shows both clocks again after each move and take-back: in every phase the
+// mover's boxes then read the time his clock holds, and his next tick goes on from there
+// (in byo-yomi no jump to a whole period and back).
+TEST(VRGmClock, ShownAfterAMoveGoesOnFromTheLastTick)
+{
+    struct Case
+    {
+        const char* phase;
+        TKQVRGmRule rule;
+        int ticks;            // the mover's seconds before his move
+        QString main, period; // the boxes after the move
+        QString next;         // his main-time box at his next tick
+    } cases[] = {
+        {"main time", {120, 30, 3}, 5, "00:01:55", "3", "00:01:54"},
+        {"main time just spent: a whole period ahead", {2, 10, 3}, 3, "10", "3", "9"},
+        {"byo-yomi, within a period", {2, 10, 3}, 10, "3", "3", "2"},
+        {"byo-yomi, a period over", {2, 10, 3}, 14, "10", "2", "9"},
+        {"byo-yomi, every period spent", {0, 5, 1}, 8, "0", "0", ""},
+        {"time per move alone (no main time)", {0, 30, 1}, 12, "19", "1", "18"},
+        {"a per-move limit beside byo-yomi", {60, 20, 2, 45}, 70, "11", "2", "10"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.phase);
+        TKQVRGmClock c = TKQVRGmClock::fromRule(k.rule);
+        QString last;
+        for (int i = 0; i < k.ticks; ++i)
+            if (const QString m = KQVRGm::tick(c, k.rule).mainBox; !m.isNull())
+                last = m;
+        const TKQVRGmClockShow shown = KQVRGm::show(c);
+        EXPECT_EQ(shown.mainBox, k.main);
+        EXPECT_EQ(shown.periodBox, k.period);
+        const QString next = KQVRGm::tick(c, k.rule).mainBox;
+        EXPECT_EQ(next.isNull() ? QString() : next, k.next);
+        // Within a period the box reads what the last tick showed.
+        if (k.ticks > 0 && last.toInt() > 0 && last.toInt() < k.rule.sec) {
+            EXPECT_EQ(shown.mainBox, last);
+        }
     }
 }
 

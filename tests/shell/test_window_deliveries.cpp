@@ -14,6 +14,7 @@
 #include "kqserver/CKQLocalBroadcast.h"
 #include "kqserver/CKQLocalServer.h"
 #include "controls/CKQWebPane.h"
+#include "roomkit/common/CKQWebBSUtil.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/contest/CKQCtGmFullScr.h"
@@ -489,16 +490,28 @@ QList<TRoomCase> roomCases()
 
 } // namespace
 
+namespace {
+
+// The local server and the window for the case, and its room opened: the room's frame,
+// none when it did not open.
+TKQGoFrameInterface* openRoom(DeliveriesWindowTest& t, const TRoomCase& c)
+{
+    t.start(c.options, c.carol);
+    if (::testing::Test::HasFatalFailure())
+        return nullptr;
+    const qint32 rm = c.open(t);
+    return rm > 0 ? t.form->rooms().frame(rm) : nullptr;
+}
+
+} // namespace
+
 TEST_F(DeliveriesWindowTest, EveryRoomKindTakesWhatAnotherUserDoesThere)
 {
     for (const TRoomCase& c : roomCases()) {
         SCOPED_TRACE(c.name);
-        start(c.options, c.carol);
-        ASSERT_FALSE(HasFatalFailure());
-        const qint32 rm = c.open(*this);
-        ASSERT_GT(rm, 0) << "the room opened";
-        TKQGoFrameInterface* frame = form->rooms().frame(rm);
-        ASSERT_TRUE(frame);
+        TKQGoFrameInterface* frame = openRoom(*this, c);
+        ASSERT_TRUE(frame) << "the room opened";
+        const qint32 rm = frame->get_RoomNum();
         EXPECT_EQ(form->get_RoomFrame(rm, nullptr), frame) << "the lookup is the registry's";
         EXPECT_EQ(frame->get_RoomType(), c.kind);
         EXPECT_EQ(frame->get_ChessType(), c.chess);
@@ -650,6 +663,47 @@ TEST_F(DeliveriesWindowTest, EveryRoomKindTakesWhatAnotherUserDoesThere)
 
 // The hot key hides the program with the rooms' own windows (a player's full-screen
 // contest game) and the study window of each chess game, and shows exactly those again.
+// In the lesson rooms of every game what the teacher writes goes into the teacher's pane
+// and what anyone else writes into the chat pane: in alice's own lesson her lines, in
+// bob's his.
+TEST_F(DeliveriesWindowTest, TheTeachersLinesGoIntoTheTeacherPane)
+{
+    const auto paneText = [](const QWidget* frame, const char* name) {
+        for (const TKQWebBSUtil* util : frame->findChildren<TKQWebBSUtil*>())
+            if (util->pane() && util->pane()->objectName() == QLatin1String(name))
+                return util->shownText();
+        return QStringLiteral("no pane %1").arg(QLatin1String(name));
+    };
+    for (const TRoomCase& c : roomCases()) {
+        if (!c.lessonMenu)
+            continue;
+        SCOPED_TRACE(c.name);
+        TKQGoFrameInterface* frame = openRoom(*this, c);
+        ASSERT_TRUE(frame) << "the room opened";
+        const qint32 rm = frame->get_RoomNum();
+        auto* input = frame->findChild<QLineEdit*>(QStringLiteral("Edit_Chat"));
+        ASSERT_TRUE(input);
+        input->setText(QStringLiteral("alice says"));
+        QTest::keyClick(input, Qt::Key_Return);
+        bob->request(KQTrs::TKQGONTAct_STRCHATMSG,
+                     {QString::number(rm), QStringLiteral("bob"), QStringLiteral("bob says")});
+        const bool aliceTeaches = c.owner;
+        const QString teacher = aliceTeaches ? QStringLiteral("alice says") : QStringLiteral("bob says");
+        const QString other = aliceTeaches ? QStringLiteral("bob says") : QStringLiteral("alice says");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return paneText(frame, "WB_RmOwnerMsg").contains(teacher) &&
+                       paneText(frame, "WB_ChatInfo").contains(other);
+            },
+            5000))
+            << "teacher pane: " << paneText(frame, "WB_RmOwnerMsg").toStdString()
+            << "\nchat pane: " << paneText(frame, "WB_ChatInfo").toStdString();
+        EXPECT_FALSE(paneText(frame, "WB_ChatInfo").contains(teacher));
+        EXPECT_FALSE(paneText(frame, "WB_RmOwnerMsg").contains(other));
+        stop();
+    }
+}
+
 TEST_F(DeliveriesWindowTest, TheHotKeyHidesAndShowsTheRoomsWindowsWithTheProgram)
 {
     start([](TKQLocalServerOptions& o) { contestOf(o, {"alice", "bob", "carol"}, 1); }, true);

@@ -8,6 +8,7 @@
 // among them), firstToMove(board), FirstNameLabel and FirstName (the label of the first
 // side's player and his name in entry()), Regret (the take-back request's id).
 #include "protocol/CKQSendPort.h"
+#include "roomkit/relayed/CKQVRGmRules.h"
 #include "protocol/CKQTrsIds.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQShippedLang.h"
@@ -101,4 +102,43 @@ TYPED_TEST_P(KQChessRelayCase, TakingBackGivesTheTurnBack)
     EXPECT_TRUE(TypeParam::firstToMove(*room.manager()));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(KQChessRelayCase, ComingBackTakesTheMovesAllOrNone, TakingBackGivesTheTurnBack);
+// A take-back shows both clocks again: the clock that just ran keeps what it showed, in
+// main time and in byo-yomi alike (the seconds left of the period, not a whole one).
+TYPED_TEST_P(KQChessRelayCase, TheClocksShownAgainKeepTheTimeLeft)
+{
+    struct Case
+    {
+        const char* phase;
+        TKQVRGmClock second; // the second side's clock before it runs
+        int ticks;
+        const char* main;
+        const char* periods;
+    };
+    const Case cases[] = {
+        {"main time", {100, 30, 2}, 4, "00:01:36", "2"},
+        {"byo-yomi", {-1, 30, 2}, 7, "23", "2"},
+        {"byo-yomi, the next period", {-1, 2, 2}, 5, "0", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        this->SetUp();
+        auto& room = *this->room;
+        room.ini_VRGmInfo(TypeParam::entry(TypeParam::opening()));
+        ASSERT_FALSE(TypeParam::firstToMove(*room.manager()));
+        room.rule.sec = c.second.sec;
+        room.clockBK = c.second;
+        for (int i = 0; i < c.ticks; ++i)
+            room.do_ClockTick();
+        const QLabel* mainBox = room.template findChild<QLabel*>(QStringLiteral("SShp_BKMTTime"));
+        const QLabel* periodBox = room.template findChild<QLabel*>(QStringLiteral("SShp_BKSecCT"));
+        ASSERT_TRUE(mainBox && periodBox);
+        EXPECT_EQ(mainBox->text(), QLatin1String(c.main)) << "as the ticks left it";
+        room.dts_GoRegretOne();
+        ASSERT_TRUE(TypeParam::firstToMove(*room.manager()));
+        EXPECT_EQ(mainBox->text(), QLatin1String(c.main)) << "after the take-back";
+        EXPECT_EQ(periodBox->text(), QLatin1String(c.periods));
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(KQChessRelayCase, ComingBackTakesTheMovesAllOrNone, TakingBackGivesTheTurnBack,
+                            TheClocksShownAgainKeepTheTimeLeft);

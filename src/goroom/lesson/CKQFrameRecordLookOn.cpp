@@ -100,8 +100,10 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
     SBtn_RePlay->setToolTip(L.CAP_PLAYREREPLAY);
     SBtn_RePlay->setEnabled(false);
     connect(SBtn_RePlay, &QToolButton::clicked, this, [this] {
-        if (Play.hasMessages())
-            Play.RecPlay_RePlay();
+        if (!Play.hasMessages())
+            return;
+        Play.RecPlay_RePlay();
+        sync_PlayControls();
     });
     PlayPgs_Ctrl = new QSlider(Qt::Horizontal, bar);
     PlayPgs_Ctrl->setObjectName(QStringLiteral("PlayPgs_Ctrl"));
@@ -236,7 +238,8 @@ bool TFrameRecordLookOn::Load_RecData(const QByteArray& bytes)
         KQRoomHost()->Show_KQFMsgDlg(KQLang().ERR_VDDATA, 20);
         return false;
     }
-    const bool playing = Play.hasMessages();
+    // Without its sound the recording does not play: its controls stay off.
+    const bool playing = Play.playable();
     SBtn_Pause->setEnabled(playing);
     SBtn_RePlay->setEnabled(playing);
     PlayPgs_Ctrl->setEnabled(playing);
@@ -284,6 +287,14 @@ void TFrameRecordLookOn::progress_Chosen(int p)
     if (!Play.hasMessages())
         return;
     Play.Rec_DoJump(p <= 1 ? 0 : (p >= 99 ? 100 : p));
+    sync_PlayControls();
+}
+
+void TFrameRecordLookOn::sync_PlayControls()
+{
+    // A seek or replay whose sound failed leaves pause and the progress bar off.
+    SBtn_Pause->setEnabled(Play.playable());
+    PlayPgs_Ctrl->setEnabled(Play.playable());
 }
 
 // ---- the view -----------------------------------------------------------------------

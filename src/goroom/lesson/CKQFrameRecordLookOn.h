@@ -80,6 +80,7 @@ private:
     QToolButton* Btn_LoadRec = nullptr;
     void show_RecordLabels();
     void clear_RecordLabels();
+    void sync_PlayControls();
 
     IKQLessonHost& m_host;
     QList<TKQZerinSmcDgm> List_ShowDgm;

@@ -114,7 +114,7 @@ public:
 protected:
     int row_Rank(const QString& usid) const override;
     KQLessonRowIcon icon_Of(const QString& usid) const override;
-    bool to_OwnerPane(const QString& usid) const override { return is_Self(usid); }
+    bool to_OwnerPane(const QString& usid) const override { return KQLessonChat::toTeacherPane(usid, own_UserId()); }
     void chat_Sent(const QString& text) override;
     bool menu_GivesMic(const QString& usid) const override { return can_GiveMic(usid); }
     // The teacher posts diagrams into his room whatever he allows the pupils.

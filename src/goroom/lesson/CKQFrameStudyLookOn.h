@@ -84,7 +84,7 @@ public:
 protected:
     int row_Rank(const QString& usid) const override;
     KQLessonRowIcon icon_Of(const QString& usid) const override;
-    bool to_OwnerPane(const QString& usid) const override { return !UsId_Owner.isEmpty() && usid == UsId_Owner; }
+    bool to_OwnerPane(const QString& usid) const override { return KQLessonChat::toTeacherPane(usid, UsId_Owner); }
     // The teacher's diagram permission holds in the pupil's study dialog.
     bool study_DgmToRoom() const override { return Is_SclPmDgm; }
     // Only the teacher hands out the microphone.

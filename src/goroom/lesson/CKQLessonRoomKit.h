@@ -11,6 +11,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "goroom/common/CDialogOrbitJudgeShow.h"
 #include "roomkit/common/CKQACMWave.h"
+#include "roomkit/lesson/CKQLessonChat.h"
 #include "roomkit/lesson/CKQLessonVoice.h"
 #include "goroom/route/CKQGoTrsBeanRooms.h"
 #include "protocol/CKQSendPort.h"

@@ -404,8 +404,8 @@ void TFrameVitrualGMRoom::show_Side(bool black, const TKQVRGmClockShow& s)
 void TFrameVitrualGMRoom::show_GmTimes()
 {
     const bool bkTurn = VirGm_Mng->is_BlackStTurn();
-    show_Side(true, KQVRGm::show(clockBK, rule));
-    show_Side(false, KQVRGm::show(clockWT, rule));
+    show_Side(true, KQVRGm::show(clockBK));
+    show_Side(false, KQVRGm::show(clockWT));
     const auto frame = [](QLineEdit* e, const QColor& c) {
         e->setStyleSheet(
             QStringLiteral("QLineEdit { border: 2px solid %1; background: white; font-weight: bold; }").arg(c.name()));

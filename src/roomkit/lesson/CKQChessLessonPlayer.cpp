@@ -187,7 +187,7 @@ void TKQChessLessonPlayer::build_Ui()
     ol->addWidget(bar);
     connect(SBtn_RePlay, &QToolButton::clicked, this, [this] {
         Play.RecPlay_RePlay();
-        SBtn_Pause->setEnabled(Play.hasMessages());
+        sync_PlayControls();
         pause_Look(false);
     });
     connect(SBtn_Pause, &QToolButton::clicked, this, [this] { pause_Clicked(); });
@@ -274,6 +274,14 @@ void TKQChessLessonPlayer::set_PlayControls(bool on)
     Btn_RStudy->setEnabled(on);
 }
 
+void TKQChessLessonPlayer::sync_PlayControls()
+{
+    // Without its sound the recording does not play: pause and the progress bar wait for a
+    // replay or another recording.
+    PlayPgs_Ctrl->setEnabled(Play.playable());
+    SBtn_Pause->setEnabled(Play.playable());
+}
+
 bool TKQChessLessonPlayer::Load_RecData(const QByteArray& bytes)
 {
     set_PlayControls(false);
@@ -281,7 +289,7 @@ bool TKQChessLessonPlayer::Load_RecData(const QByteArray& bytes)
         m_host.plyTell(m_host.plyLang().ERR_VDDATA);
         return false;
     }
-    if (!Play.hasMessages())
+    if (!Play.playable())
         return false;
     set_PlayControls(true);
     SBtn_RePlay->setEnabled(true);
@@ -393,7 +401,7 @@ void TKQChessLessonPlayer::progress_Chosen(int p)
     Lbl_ChgTm->hide();
     PlayPgs_Ctrl->setEnabled(false);
     Play.Rec_DoJump(seekPos(p));
-    PlayPgs_Ctrl->setEnabled(Play.hasMessages());
+    sync_PlayControls();
 }
 
 // ---- the timeline's view ----------------------------------------------------------------

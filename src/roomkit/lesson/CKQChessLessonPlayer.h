@@ -72,7 +72,8 @@ public:
     void add_ChatMsg(const QString& html);
 
     // A compressed recording (the server's reply or a file): false, with ERR_VDDATA,
-    // when it cannot be played (not this game's, damaged, an unknown sound).
+    // when it cannot be played (not this game's, damaged, an unknown sound), and false
+    // with "rec data error" when it has no messages or its sound cannot be opened.
     bool Load_RecData(const QByteArray& bytes);
     void Load_LocalRecData();
     void crt_StudyWindow();
@@ -91,7 +92,7 @@ public:
     void setBoardVisible(bool on) override;
     void showClock(qint32 nowSec, qint32 allSec, qint32 progress) override;
     void showError(const QString& text) override;
-    // No sound device: the notice once a recording, and the record plays on silently.
+    // No sound device: "rec data error" tells it; nothing of the window changes beyond that.
     void soundOff() override;
 
     IKQChessLessonBoard* lessonBoard() const { return m_board; }
@@ -116,6 +117,8 @@ private:
     QString m_paneFamily;
     void build_Ui();
     void set_PlayControls(bool on);
+    // Pause and the progress bar as the playback allows after a replay or a seek.
+    void sync_PlayControls();
     void show_QPInfo();
     void place_BoardButtons();
 

@@ -868,9 +868,15 @@ void TKQChessLessonRoom::rec_UsScmDgm(const TKQZerinSmcDgm& dgm)
     // A diagram already listed is not announced twice.
     if (ScmDgm_User.add_SmcDgm(&copy) < 0)
         return;
-    m_column->add_SysInfo(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(copy.sdgm_id, copy.sdgm_usid, copy.sdgm_usnick,
-                                                                    copy.sdgm_uslvstr.toHtmlEscaped(), copy.sdgm_note,
-                                                                    QString(), false));
+    // The teacher's diagram is announced in the teacher's form in his pane.
+    const bool own = to_OwnerPane(copy.sdgm_usid);
+    const QString line =
+        TKQGoUtils::get_HtmlUsScmDgmMsgString_New(copy.sdgm_id, copy.sdgm_usid, copy.sdgm_usnick,
+                                                  copy.sdgm_uslvstr.toHtmlEscaped(), copy.sdgm_note, QString(), own);
+    if (own)
+        add_ChatMsgByOwner(line);
+    else
+        m_column->add_SysInfo(line);
     m_rec.diagram(copy);
 }
 
@@ -884,6 +890,11 @@ void TKQChessLessonRoom::open_Diagram(const QString& dgmid)
 void TKQChessLessonRoom::add_SysInfo(const QString& webmsg)
 {
     m_column->add_SysInfo(webmsg);
+}
+
+void TKQChessLessonRoom::add_ChatMsgByOwner(const QString& html)
+{
+    m_column->add_UpperMsg(html);
 }
 
 void TKQChessLessonRoom::user_Menu(const QString& usid, const QPoint& at, bool fromList)

@@ -10,6 +10,7 @@
 #include "roomkit/lesson/CKQChessLessonBoard.h"
 #include "roomkit/lesson/CKQChessLessonRecording.h"
 #include "roomkit/lesson/CKQChessLessonVoice.h"
+#include "roomkit/lesson/CKQLessonChat.h"
 #include "roomkit/lesson/CKQLessonVoice.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
 #include "roomkit/records/CKQChessRecordPane.h"
@@ -217,6 +218,11 @@ public:
     // The study dialog on a listed diagram's record (nothing for one not listed).
     void open_Diagram(const QString& dgmid);
     void add_SysInfo(const QString& webmsg) override;
+    // Whether usid's chat lines and diagrams go to the teacher's pane: the teacher's do
+    // (his own in his room; in a pupil's room while the lesson has its teacher).
+    bool to_OwnerPane(const QString& usid) const { return KQLessonChat::toTeacherPane(usid, m_voiceRules.owner); }
+    // A line at the end of the teacher's pane.
+    void add_ChatMsgByOwner(const QString& html);
 
 protected:
     // The game's room hands over its board, with the two piece menus of the set-up

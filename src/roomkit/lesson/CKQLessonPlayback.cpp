@@ -77,7 +77,8 @@ void TKQLessonPlayback::showNow(qint32 sec)
 bool TKQLessonPlayback::openAndPlay(qint64 offset)
 {
     m_lastOffset = -1;
-    if (!TKQGoRecdUtils::SdOpen_WiSTp(ACWave_Out.get(), Rcd_Sd_Type)) {
+    m_soundFailed = !TKQGoRecdUtils::SdOpen_WiSTp(ACWave_Out.get(), Rcd_Sd_Type);
+    if (m_soundFailed) {
         // Without the sound the lesson cannot be followed: the board keeps the state reached and waits.
         m_view->soundOff();
         m_view->showError(kRecDataError);
@@ -169,8 +170,9 @@ void TKQLessonPlayback::Rec_DoJump(qint32 p)
     m_lastOffset = -1;
     if (a >= 0 && !openAndPlay(a))
         return;
-    // The board replay goes on below the end, also where no sound is left to play.
-    if (p < 100 && s < all_tm)
+    // The board replay goes on below the end, also where no sound is left to play (not
+    // where the sound device failed: the board waits for it).
+    if (p < 100 && s < all_tm && !m_soundFailed)
         Timer_Rec.start();
 }
 
@@ -213,8 +215,8 @@ void TKQLessonPlayback::RecPlay_inChange()
     } else if (ACWave_Out->inplying) {
         ACWave_Out->PlayPause();
         Timer_Rec.stop();
-    } else if (ACWave_Out->closed) {
-        // Playing without sound: the button pauses and continues the board alone.
+    } else if (ACWave_Out->closed && !m_soundFailed) {
+        // No sound left to play: the button pauses and continues the board alone.
         if (Timer_Rec.isActive())
             Timer_Rec.stop();
         else if (tm_idx / 10 < all_tm)
@@ -240,7 +242,7 @@ void TKQLessonPlayback::RecPlay_Continue()
 
 void TKQLessonPlayback::resumeBoard()
 {
-    if (!msg_list.empty() && tm_idx / 10 < all_tm)
+    if (playable() && tm_idx / 10 < all_tm)
         Timer_Rec.start();
 }
 
@@ -256,4 +258,5 @@ void TKQLessonPlayback::Stop_rec()
     sd_data.clear();
     rec_data.clear();
     all_sdbts_size = 0;
+    m_soundFailed = false;
 }

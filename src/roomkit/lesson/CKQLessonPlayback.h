@@ -66,6 +66,11 @@ public:
 
     bool timerActive() const { return Timer_Rec.isActive(); }
     bool hasMessages() const { return !msg_list.empty(); }
+    // The sound device could not be opened at the last start, replay or seek: the board
+    // stays where it is until a replay or a new recording opens the sound.
+    bool soundFailed() const { return m_soundFailed; }
+    // Whether pause and the progress bar may act: a recording is loaded and its sound opened.
+    bool playable() const { return hasMessages() && !m_soundFailed; }
     TACMWaveOut* player() const { return ACWave_Out.get(); }
     // Sound offset of the last seek (bytes into the sound block), -1 when none played.
     qint64 lastSoundOffset() const { return m_lastOffset; }
@@ -90,4 +95,5 @@ private:
     std::unique_ptr<TACMWaveOut> ACWave_Out;
     QTimer Timer_Rec;
     qint64 m_lastOffset = -1;
+    bool m_soundFailed = false;
 };

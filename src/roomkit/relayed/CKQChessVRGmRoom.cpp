@@ -423,8 +423,8 @@ void TKQChessVRGmRoom::show_Side(bool black, const TKQVRGmClockShow& s)
 
 void TKQChessVRGmRoom::show_GmClocks()
 {
-    show_Side(false, KQVRGm::show(clockFst, rule));
-    show_Side(true, KQVRGm::show(clockBK, rule));
+    show_Side(false, KQVRGm::show(clockFst));
+    show_Side(true, KQVRGm::show(clockBK));
     const bool fstTurn = board().vr_FirstToMove();
     const KQVRGm::Outline f = KQVRGm::outline(false, fstTurn), b = KQVRGm::outline(true, !fstTurn);
     paintClock(SShp_FstMTTime, f.mainBox);

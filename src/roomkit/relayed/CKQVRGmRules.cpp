@@ -31,13 +31,14 @@ TKQVRGmClockShow tick(TKQVRGmClock& c, const TKQVRGmRule& r)
     return s;
 }
 
-TKQVRGmClockShow show(const TKQVRGmClock& c, const TKQVRGmRule& r)
+TKQVRGmClockShow show(const TKQVRGmClock& c)
 {
     if (c.tm >= 0)
         return {TKQGoUtils::get_TimeStringShow(c.tm), QString::number(c.sct)};
     if (c.sct <= 0)
         return {QStringLiteral("0"), QStringLiteral("0")};
-    return {QString::number(r.sec), QString::number(c.sct)};
+    // In byo-yomi the seconds left of the period, as the next tick goes on from them.
+    return {QString::number(c.sec), QString::number(c.sct)};
 }
 
 Outline outline(bool isBlack, bool toMove)

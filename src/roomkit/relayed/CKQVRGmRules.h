@@ -46,8 +46,10 @@ namespace KQVRGm {
 
 // One second of the side to move.
 TKQVRGmClockShow tick(TKQVRGmClock& c, const TKQVRGmRule& r);
-// Both boxes of a side, as shown after start, entry and correction.
-TKQVRGmClockShow show(const TKQVRGmClock& c, const TKQVRGmRule& r);
+// Both boxes of a side as its clock stands (after start, entry, correction, a move and a
+// take-back): the main time, or in byo-yomi the seconds left of the period, so the box
+// goes on from there at the side's next tick.
+TKQVRGmClockShow show(const TKQVRGmClock& c);
 
 // The outlines of a side's boxes: (main-time box, period box).
 struct Outline

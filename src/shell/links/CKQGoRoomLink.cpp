@@ -110,7 +110,8 @@ bool TKQGoRoomLink::isGoRoom(qint32 rmid, const char* handler) const
         return false;
     if (f->get_ChessType() == TKQGoFrameInterface::ChessGo)
         return true;
-    qInfo("%s: room %d is of chess type %d, whose rooms are not built yet", handler, rmid, f->get_ChessType());
+    qInfo("%s: room %d of chess type %d is not a play room of its game; the message is left", handler, rmid,
+          f->get_ChessType());
     return false;
 }
 

@@ -142,7 +142,8 @@ private:
                                       const QString& winscor, const QList<TKQGoStone>& strec, const QStringList& uslist,
                                       const QString& rmowner, const QString& bdchuser, qint32 stidx);
 
-    // Whether room rmid is a Go room; a room of another game is logged and left.
+    // Whether room rmid is a Go room; a chess room that is not a play room (whose games
+    // the chess flows take before) is logged and left.
     bool isGoRoom(qint32 rmid, const char* handler) const;
 
     TKQSession& m_session;

@@ -14,6 +14,7 @@
 #include "goroom/records/CFrameSGFMaker.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
 #include "goroom/relayed/CKQFrameVitrualGMRoom.h"
+#include "lobby/CKQChatTexts.h"
 #include "roomkit/broadcast/CKQChessBocRoom.h"
 #include "roomkit/contest/CKQCntGmRoom.h"
 #include "roomkit/contest/CKQCtGmFullScr.h"
@@ -338,13 +339,20 @@ class TKQChessLessonDelivery final : public TKQDeliveryOf<TKQChessLessonRoom>
 {
 public:
     using TKQDeliveryOf::TKQDeliveryOf;
+    // The teacher's lines go plainly into his pane, the others' with their sender into the chat.
     void chat(const QString& userid, const QString& msg, const IKQRoomChatLines& lines) override
     {
-        m_room.column()->add_ChatMsg(lines.roomLine(userid, msg, m_room.get_ChessType()));
+        if (m_room.to_OwnerPane(userid))
+            m_room.add_ChatMsgByOwner(TKQChatTexts::get_ShowChatMsg(msg));
+        else
+            m_room.column()->add_ChatMsg(lines.roomLine(userid, msg, m_room.get_ChessType()));
     }
     void chat(const QString& userid, qint32 msgid, const IKQRoomChatLines& lines) override
     {
-        m_room.column()->add_ChatMsg(lines.roomLine(userid, msgid, m_room.get_ChessType()));
+        if (m_room.to_OwnerPane(userid))
+            m_room.add_ChatMsgByOwner(TKQChatTexts::get_ShowChatMsg(msgid));
+        else
+            m_room.column()->add_ChatMsg(lines.roomLine(userid, msgid, m_room.get_ChessType()));
     }
     void diagram(const TKQZerinSmcDgm& dgm) override { m_room.rec_UsScmDgm(dgm); }
     void userCame(const TKQGoUserInfo& user) override { m_room.user_Entered(user); }

@@ -789,7 +789,8 @@ void TZRMForm::doIni_BaseRes()
         .take<TKQCChsVirtualGameReceiver, TKQIChsVirtualGameReceiver>(m_chessRelay.get())
         .take<TKQGnrlMailReceiver>(m_mail.get())
         .take<TKQGnrlGroupReceiver, TKQGnrlGroupMoneyReceiver>(m_group.get())
-        // Its window is not built yet: its messages are dropped.
+        // The system mails (their list, a deletion's result, a new one) have no effect in
+        // this program: their messages are dropped.
         .unserved<TKQMainMailReceiver>();
     for (const QString& fault : m_receiverList->faults())
         qCritical("KQGo: receivers: %s", qPrintable(fault));
