@@ -77,8 +77,8 @@ function(kq_bench name)
 endfunction()
 
 # Extra test folders that are not source folders (shared fakes, fuzz targets, end-to-end
-# runs, the windows on a virtual X display).
-set(KQ_TEST_EXTRA support fuzz e2e screen)
+# runs, the windows on a virtual X display, the developer scripts).
+set(KQ_TEST_EXTRA support fuzz e2e screen scripts)
 
 # kq_check_folders(<folders>)
 # Stops configure when src/ or tests/ holds a folder with a CMakeLists.txt that the

@@ -71,8 +71,8 @@ struct TRun
         QThread::msleep(300 + users / 1000); // the server fills its hall before it listens
         client = std::make_unique<TProgram>(QStringLiteral(KQ_CLIENT_PROBE),
                                             QStringList{QString::number(port), QString::number(udp),
-                                                        QStringLiteral("benchuser"), QString::number(users),
-                                                        QString::number(rooms)},
+                                                        QString::number(web), QStringLiteral("benchuser"),
+                                                        QString::number(users), QString::number(rooms)},
                                             display.environment());
         const QString login = client->waitFor(QStringLiteral("login "), waitMs);
         if (login.isEmpty())

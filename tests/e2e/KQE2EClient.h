@@ -66,6 +66,12 @@ public:
             },
             ms);
     }
+    // Whether the client's hall comes to list user (a request to play him needs it).
+    bool knows(const QString& user, int ms = 8000)
+    {
+        return replyHolds(QStringLiteral("knows ") + user, QStringLiteral("knows ") + user + QLatin1Char(' '),
+                          QStringLiteral(" yes"), ms);
+    }
     QString all() const { return lines.join(QLatin1Char('\n')); }
     // A picture of the window (or of a dialog) when pictures are asked for (support/KQShot.h);
     // the client writes it.

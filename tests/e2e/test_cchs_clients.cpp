@@ -41,6 +41,9 @@ protected:
     // Returns the state line of alice's room.
     QString startGame(Client& alice, Client& bob, bool takeBacks = false)
     {
+        // Both see the other in the hall before asking.
+        EXPECT_TRUE(alice.knows(QStringLiteral("bob"))) << alice.all().toStdString();
+        EXPECT_TRUE(bob.knows(QStringLiteral("alice"))) << bob.all().toStdString();
         alice.send(QStringLiteral("ccapply bob"));
         EXPECT_FALSE(bob.waitFor(QStringLiteral("invitation ")).isEmpty()) << bob.all().toStdString();
         bob.send(QStringLiteral("invitation accept"));

@@ -39,6 +39,9 @@ protected:
     // alice asks bob, bob accepts, both agree the rule; the game runs on both sides.
     QString startGame(Client& alice, Client& bob)
     {
+        // Both see the other in the hall before asking.
+        EXPECT_TRUE(alice.knows(QStringLiteral("bob"))) << alice.all().toStdString();
+        EXPECT_TRUE(bob.knows(QStringLiteral("alice"))) << bob.all().toStdString();
         alice.send(QStringLiteral("icapply bob"));
         EXPECT_FALSE(bob.waitFor(QStringLiteral("invitation ")).isEmpty()) << bob.all().toStdString();
         bob.send(QStringLiteral("invitation accept"));

@@ -27,8 +27,9 @@ TEST_F(MailClients, OneWritesTheOtherReadsAndDeletes)
     auto alice = client(QStringLiteral("alice"));
     auto bob = client(QStringLiteral("bob"));
     // The first lists reached both: the mail button works.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("send alice 1:1511")); }, 8000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("send bob 1:1511")); }, 8000));
+    for (TKQE2EClient* c : {alice.get(), bob.get()})
+        ASSERT_TRUE(c->replyHolds(QStringLiteral("mail button"), QStringLiteral("mailbutton "), QStringLiteral(" on")))
+            << c->all().toStdString();
 
     alice->send(QStringLiteral("mail open"));
     ASSERT_FALSE(alice->waitFor(QStringLiteral("mailbox")).isEmpty()) << alice->all().toStdString();

@@ -115,7 +115,8 @@ protected:
     void meetAndStart(Client& alice, Client& bob, Client*& black, Client*& white, QString& room, int lines = 19)
     {
         // Both see the other in the hall before asking.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("send alice 2:105")); }, 5000));
+        ASSERT_TRUE(alice.knows(QStringLiteral("bob"))) << alice.all().toStdString();
+        ASSERT_TRUE(bob.knows(QStringLiteral("alice"))) << bob.all().toStdString();
 
         alice.send(QStringLiteral("apply bob"));
         const QString invitation = bob.waitFor(QStringLiteral("invitation "));
@@ -171,8 +172,7 @@ TEST_F(TwoClients, RequestAcceptArrangeAndStart)
     EXPECT_TRUE(stonesAt(*black, 2)) << black->all().toStdString();
     black->shot(QStringLiteral("playroom.png"));
     black->send(QStringLiteral("pass"));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return logHas(QStringLiteral("recv ") + black->id + QStringLiteral(" 0:704")); }, 5000));
+    EXPECT_TRUE(stonesAt(*white, 3)) << white->all().toStdString();
     white->send(QStringLiteral("resign"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 5000));
     EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, black->id);
@@ -414,7 +414,10 @@ TEST_F(TwoClientsOnNineLines, AfterARefusedNewGameTheOwnerReviewsAndTheRoomFollo
     ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000));
     const QString refusal = QStringLiteral("%1 answers %2 (no)").arg(black->id).arg(black == alice.get() ? 612 : 614);
     ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(refusal); }, 8000)) << log.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(stateHas(*alice, QStringLiteral("playing=0"))) << alice->all().toStdString();
+    // The owner's room has the refusal (his own, or the challenger's passed on to him): it
+    // keeps the finished game and no challenger, and a review begun now stays.
+    ASSERT_TRUE(stateHas(*alice, QStringLiteral("playing=0 "))) << alice->all().toStdString();
+    ASSERT_TRUE(stateHas(*alice, QStringLiteral(" rival=-"))) << alice->all().toStdString();
     EXPECT_FALSE(logHas(QStringLiteral("another game,")));
 
     // The owner opens the review and steps through the game; the other player's board and

@@ -2,6 +2,7 @@
 
 #include "CKQDicTestFolder.h"
 #include "platform/CKQIniFile.h"
+#include "support/KQWebAddresses.h"
 
 namespace {
 
@@ -37,13 +38,39 @@ TEST(LangUrlDic, ShippedFileHasEveryAddress)
     TKQDicTestFolder dir;
     dir.write("lgntur.ini", TKQDicTestFolder::asset("lgntur.ini"));
     TKQLangUrlDic dic(dir.folder());
-    for (const QString* url :
-         {&dic.NTURL_HOME, &dic.NTURL_HOMEQP, &dic.NTURL_USREG, &dic.NTURL_USFDPWD, &dic.NTURL_USBBS, &dic.NTURL_WBBOC,
-          &dic.NTURL_WBADV, &dic.NTURL_WBHELP, &dic.NTURL_USUPSGN, &dic.NTURL_USBUYMNY, &dic.NTURL_USBUYDMD,
-          &dic.NTURL_NTBCGO, &dic.NTURL_NTBCCC, &dic.NTURL_NTBCIC, &dic.NTURL_LGFMPG}) {
+    for (const QString* url : kqWebAddresses(dic)) {
         EXPECT_TRUE(url->startsWith("http")) << url->toStdString();
         EXPECT_FALSE(url->contains(u'-')) << url->toStdString();
     }
+}
+
+// A test's or a benchmark's own pages: the addresses on this machine move to their port,
+// whatever port the file gave; those of other hosts stay.
+TEST(LangUrlDic, LocalPagesPointedAtAPortOfTheirOwn)
+{
+    const struct
+    {
+        const char* line; // in lgntur.ini
+        QString pointed;
+    } cases[] = {
+        {"NTURL_HOME=http://127-0-0-1:7730/", "http://127.0.0.1:41234/"},
+        {"NTURL_HOME=http://127-0-0-1:9000/hall?x=1", "http://127.0.0.1:41234/hall?x=1"},
+        {"NTURL_HOME=http://127-0-0-1/news", "http://127.0.0.1:41234/news"},
+        {"NTURL_HOME=https://www-example-org:7730/a", "https://www.example.org:7730/a"},
+        {"NTURL_HOME=", ""},
+    };
+    for (const auto& c : cases) {
+        TKQLangUrlDic dic(TKQIniFile::fromText(QStringLiteral("[NETURL]\n") + QLatin1String(c.line) + "\n"));
+        kqPointLocalPagesAt(dic, 41234);
+        EXPECT_EQ(dic.NTURL_HOME, c.pointed) << c.line;
+    }
+    // every address of the shipped file
+    TKQDicTestFolder dir;
+    dir.write("lgntur.ini", TKQDicTestFolder::asset("lgntur.ini"));
+    TKQLangUrlDic shipped(dir.folder());
+    kqPointLocalPagesAt(shipped, 41234);
+    for (const QString* url : kqWebAddresses(shipped))
+        EXPECT_TRUE(url->startsWith(QLatin1String("http://127.0.0.1:41234/"))) << url->toStdString();
 }
 
 } // namespace

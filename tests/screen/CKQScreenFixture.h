@@ -6,6 +6,7 @@
 #include "kqserver/CKQLocalPages.h"
 #include "resources/CKQLangUrlDic.h"
 #include "shell/CKQShellFixture.h"
+#include "support/KQWebAddresses.h"
 #include "support/KQShot.h"
 
 class TKQScreenFixture : public TKQShellFixture
@@ -25,25 +26,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
     void TearDown() override { form.reset(); }
-    // The web pages beside the local server: the client's web addresses point to them on
-    // this machine's port 7730, where kqserver serves them; the test's pages listen on a free
-    // port of their own, and the window's addresses are pointed there.
+    // The web pages beside the local server: the test's pages listen on a free port of
+    // their own, and the window's addresses are pointed there.
     void servePages()
     {
         QString error;
         ASSERT_TRUE(pages.start(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
         auto* urls = const_cast<TKQLangUrlDic*>(form->LGURL_DIC());
         ASSERT_TRUE(urls);
-        for (QString* address : {&urls->NTURL_HOME, &urls->NTURL_HOMEQP, &urls->NTURL_USREG, &urls->NTURL_USFDPWD,
-                                 &urls->NTURL_USBBS, &urls->NTURL_WBBOC, &urls->NTURL_WBADV, &urls->NTURL_WBHELP,
-                                 &urls->NTURL_USUPSGN, &urls->NTURL_USBUYMNY, &urls->NTURL_USBUYDMD,
-                                 &urls->NTURL_NTBCGO, &urls->NTURL_NTBCCC, &urls->NTURL_NTBCIC, &urls->NTURL_LGFMPG}) {
-            QUrl url(*address);
-            if (url.port() == 7730) {
-                url.setPort(pages.port());
-                *address = url.toString();
-            }
-        }
+        kqPointLocalPagesAt(*urls, pages.port());
     }
     // The local server's options beyond the quiet defaults.
     virtual void chooseOptions(TKQLocalServerOptions&) {}

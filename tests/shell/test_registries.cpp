@@ -1,5 +1,9 @@
 // The dialog registries: one dialog per id, freed later, hidden and shown together.
+// The room registry: a freed room leaves it with its delivery at once.
+#include "shell/links/CKQRoomRegistry.h"
 #include "shell/window/CKQDlgRegistries.h"
+#include "support/KQDeliveryRecorder.h"
+#include "support/KQStandInFrame.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -46,4 +50,64 @@ TEST(DlgRegistry, HidingAndShowingBringsBackExactlyTheVisibleOnes)
     EXPECT_TRUE(shown->isVisible());
     EXPECT_FALSE(hidden->isVisible());
     EXPECT_EQ(reg.count(), 2);
+}
+
+namespace {
+class TPlayFrame : public TKQStandInFrame
+{
+public:
+    using TKQStandInFrame::TKQStandInFrame;
+    KQRoomKind get_RoomType() const override { return KQRoomKind::Play; }
+};
+
+// A delivery that says when it is freed.
+class TFreedDelivery : public TKQDeliveryRecorder
+{
+public:
+    TFreedDelivery(QStringList& log, qint32 rmid) : TKQDeliveryRecorder([](const QString&) {}), m_log(log), m_rmid(rmid)
+    {}
+    ~TFreedDelivery() override { m_log << QStringLiteral("freed %1").arg(m_rmid); }
+
+private:
+    QStringList& m_log;
+    qint32 m_rmid;
+};
+} // namespace
+
+TEST(RoomRegistry, AFreedRoomLeavesWithItsDeliveryAsItGoes)
+{
+    struct Case
+    {
+        QList<int> freeOrder; // indexes into rooms 11, 12, 13
+    };
+    const Case cases[] = {{{0, 1, 2}}, {{2, 1, 0}}, {{1, 0, 2}}, {{1, 2, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "order " << c.freeOrder[0] << c.freeOrder[1] << c.freeOrder[2]);
+        QStringList log;
+        TKQRoomRegistry reg;
+        QList<TPlayFrame*> frames;
+        for (qint32 rmid : {11, 12, 13}) {
+            frames << new TPlayFrame(rmid);
+            reg.add(frames.back(), std::make_unique<TFreedDelivery>(log, rmid));
+        }
+        QList<qint32> open = {11, 12, 13};
+        for (int i : c.freeOrder) {
+            const qint32 rmid = frames[i]->get_RoomNum();
+            delete frames[i];
+            open.removeOne(rmid);
+            // the entry went with the frame, not at the next frame freed
+            EXPECT_EQ(log, QStringList{QStringLiteral("freed %1").arg(rmid)});
+            log.clear();
+            EXPECT_EQ(reg.count(), open.size());
+            EXPECT_EQ(reg.frame(rmid), nullptr);
+            EXPECT_EQ(reg.delivery(rmid), nullptr);
+            QList<qint32> listed;
+            for (TKQGoFrameInterface* f : reg.frames())
+                listed << f->get_RoomNum();
+            EXPECT_EQ(listed, open);
+            EXPECT_EQ(reg.deliveries().size(), open.size());
+            for (qint32 other : open)
+                EXPECT_NE(reg.delivery(other), nullptr) << other;
+        }
+    }
 }

@@ -93,12 +93,16 @@ protected:
         m_name = QStringLiteral("KQShellTest-") + QUuid::createUuid().toString(QUuid::Id128);
     }
     QString dir() const { return m_dir.path() + QLatin1Char('/'); }
-    // A stand-in updater: a script that leaves a mark with its arguments.
-    void writeUpdater()
+    // A stand-in updater: a script that leaves a mark with its arguments and, when given
+    // the lock file, whether it found the lock free as it started.
+    void writeUpdater(const QString& lockFile = QString())
     {
         QFile f(dir() + QStringLiteral("KQGoUpGrade"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\necho started \"$@\" > \"$(dirname \"$0\")/updater.mark\"\n");
+        QByteArray lock;
+        if (!lockFile.isEmpty())
+            lock = " $(flock -n '" + QFile::encodeName(lockFile) + "' true && echo free || echo held)";
+        f.write("#!/bin/sh\necho started \"$@\"" + lock + " > \"$(dirname \"$0\")/updater.mark\"\n");
         f.close();
         f.setPermissions(f.permissions() | QFile::ExeOwner);
     }
@@ -107,10 +111,11 @@ protected:
 };
 } // namespace
 
-TEST_F(StartupSystem, NoSwitchStartsTheUpdaterOfTheProgramFolderAndRunsNothing)
+TEST_F(StartupSystem, NoSwitchStartsTheUpdaterOfTheProgramFolderWithTheLockFreeAndRunsNothing)
 {
-    writeUpdater();
+    // this process goes on living after the start, as a client slow to end would
     TKQSingleInstance lock(m_name, QStringLiteral("TZRMForm"), dir() + QStringLiteral("KQGo"));
+    writeUpdater(lock.lockFilePath());
     TSystemRecorder actions(lock);
     EXPECT_EQ(KQRunStartup({}, dir(), actions), 0);
     EXPECT_EQ(actions.runs, 0);
@@ -119,7 +124,8 @@ TEST_F(StartupSystem, NoSwitchStartsTheUpdaterOfTheProgramFolderAndRunsNothing)
         QTest::qWait(50);
     QFile f(mark);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll().trimmed(), QByteArray("started"));
+    EXPECT_EQ(f.readAll().trimmed(), QByteArray("started free"));
+    EXPECT_FALSE(lock.isOwner());
 }
 
 TEST_F(StartupSystem, AMissingUpdaterIsNotReported)

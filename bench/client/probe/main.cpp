@@ -1,5 +1,6 @@
 // The whole client (main window, login, hall) as a user runs it, for the client's
-// benchmarks: logs in to the local server on the given ports and reports on its
+// benchmarks: logs in to the local server on the given ports, its web addresses pointed
+// at the server's pages on the web port given, and reports on its
 // standard output, in milliseconds since the process started:
 //   "login <ms>"  the login frame is on the screen,
 //   "hall <ms>"   the hall is on the screen with at least the given numbers of users and
@@ -23,12 +24,13 @@
 //                 application's windows, to see what a closed room leaves behind;
 //   "trim"        hands the memory freed in the process's heap back to the system ("trimmed");
 //   "quit".
-// Usage: kqclient_probe <port> <udp port> <account> [<users> <rooms>]
+// Usage: kqclient_probe <port> <udp port> <web port> <account> [<users> <rooms>]
 #include "lobby/CFrameHall.h"
 #include "lobby/CFrameLogin.h"
 #include "lobby/CKQHallLists.h"
 #include "resources/CKQGoServerListDic.h"
 #include "shell/window/CKQZRMForm.h"
+#include "support/KQWebAddresses.h"
 #include "controls/CKQEventHook.h"
 #include "controls/CKQWebGl.h"
 #include "controls/CKQWebProcesses.h"
@@ -99,12 +101,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        std::fputs("usage: kqclient_probe <port> <udp port> <account> [<users> <rooms>]\n", stderr);
+    if (args.size() < 5) {
+        std::fputs("usage: kqclient_probe <port> <udp port> <web port> <account> [<users> <rooms>]\n", stderr);
         return 2;
     }
-    const int wantUsers = args.value(4).toInt();
-    const int wantRooms = args.value(5).toInt();
+    const int wantUsers = args.value(5).toInt();
+    const int wantRooms = args.value(6).toInt();
     QTemporaryDir dir;
     const QDir bin(QStringLiteral(KQ_BIN_DIR));
     for (const QString& f : bin.entryList({"*.rcc", "*.dat", "*.so"}, QDir::Files))
@@ -123,6 +125,7 @@ int main(int argc, char** argv)
     route.SRount_IP = QStringLiteral("127.0.0.1");
     route.SRount_PORT = quint16(args[1].toUInt());
     route.SRount_UdpPt = quint16(args[2].toUInt());
+    kqPointLocalPagesAt(*const_cast<TKQLangUrlDic*>(form.LGURL_DIC()), quint16(args[3].toUInt()));
     form.resize(1280, 800);
     TKQWebModule::instance().loadInBackgroundAfterPaint(&form);
     form.show();
@@ -172,7 +175,7 @@ int main(int argc, char** argv)
             say(QStringLiteral("login %1").arg(sinceStart()));
             form.frame_login()->ComboBox_ServList->setCurrentIndex(0);
             form.frame_login()->RdNt_1->setChecked(true);
-            form.frame_login()->Edit_UserID->setText(args[3]);
+            form.frame_login()->Edit_UserID->setText(args[4]);
             form.frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
             // the click's own work counts too
             sinceTick.start();

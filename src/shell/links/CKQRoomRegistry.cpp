@@ -22,25 +22,31 @@ std::unique_ptr<IKQRoomDelivery> TKQRoomRegistry::add(TKQGoFrameInterface* frame
             std::swap(e.delivery, delivery);
             return delivery;
         }
-    // The frame's own signal, so that the entry goes however the frame is freed (its
-    // pointer is cleared by then).
-    QMetaObject::Connection gone = QObject::connect(frame, &QObject::destroyed, [this] { removeFreed(); });
+    // The frame's own signal, so that the entry goes however the frame is freed.
+    const QObject* key = frame;
+    QMetaObject::Connection gone = QObject::connect(frame, &QObject::destroyed, [this, key] { removeFreed(key); });
     IKQRoomDelivery& added = *delivery;
-    m_rooms.push_back({frame, std::move(delivery), gone});
+    m_rooms.push_back({key, frame, std::move(delivery), gone});
     if (m_added)
         m_added(frame, added);
     return nullptr;
 }
 
-void TKQRoomRegistry::removeFreed()
+void TKQRoomRegistry::removeFreed(const QObject* key)
 {
-    std::erase_if(m_rooms, [](const TEntry& e) { return !e.frame; });
+    // Taken out of the list first: a delivery freed with its entry finds the registry
+    // without it.
+    const auto at = std::find_if(m_rooms.begin(), m_rooms.end(), [key](const TEntry& e) { return e.key == key; });
+    if (at == m_rooms.end())
+        return;
+    const std::unique_ptr<IKQRoomDelivery> delivery = std::move(at->delivery);
+    m_rooms.erase(at);
 }
 
 const TKQRoomRegistry::TEntry* TKQRoomRegistry::find(qint32 rmid) const
 {
     for (const TEntry& e : m_rooms)
-        if (e.frame && e.frame->get_RoomNum() == rmid)
+        if (e.frame->get_RoomNum() == rmid)
             return &e;
     return nullptr;
 }
@@ -48,7 +54,7 @@ const TKQRoomRegistry::TEntry* TKQRoomRegistry::find(qint32 rmid) const
 TKQGoFrameInterface* TKQRoomRegistry::frame(qint32 rmid) const
 {
     const TEntry* e = find(rmid);
-    return e ? e->frame.data() : nullptr;
+    return e ? e->frame : nullptr;
 }
 
 IKQRoomDelivery* TKQRoomRegistry::delivery(qint32 rmid) const
@@ -69,8 +75,7 @@ QList<TKQGoFrameInterface*> TKQRoomRegistry::frames() const
 {
     QList<TKQGoFrameInterface*> out;
     for (const TEntry& e : m_rooms)
-        if (e.frame)
-            out << e.frame.data();
+        out << e.frame;
     return out;
 }
 
@@ -78,12 +83,11 @@ QList<IKQRoomDelivery*> TKQRoomRegistry::deliveries() const
 {
     QList<IKQRoomDelivery*> out;
     for (const TEntry& e : m_rooms)
-        if (e.frame)
-            out << e.delivery.get();
+        out << e.delivery.get();
     return out;
 }
 
 int TKQRoomRegistry::count() const
 {
-    return int(std::count_if(m_rooms.begin(), m_rooms.end(), [](const TEntry& e) { return bool(e.frame); }));
+    return int(m_rooms.size());
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The main window's one registry of open rooms: every room of every kind and game, on a
 // room tab or in a window of its own, is registered with its delivery when its link opens
-// it, and leaves the registry when its frame is freed. The window finds a room by number
-// here and hands it what the server sends through the delivery.
+// it, and leaves the registry the moment its frame is freed (when the frame's destroyed()
+// is emitted, its entry and delivery go). The window finds a room by number here and hands
+// it what the server sends through the delivery.
 #include "roomkit/host/CKQRoomDelivery.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,12 +43,15 @@ public:
 private:
     struct TEntry
     {
-        QPointer<TKQGoFrameInterface> frame;
+        // The frame as an object: a frame being freed is down to QObject when it says so,
+        // and is found by this address without being cast back to a frame.
+        const QObject* key;
+        TKQGoFrameInterface* frame;
         std::unique_ptr<IKQRoomDelivery> delivery;
         QMetaObject::Connection gone;
     };
     const TEntry* find(qint32 rmid) const;
-    void removeFreed();
+    void removeFreed(const QObject* key);
 
     std::vector<TEntry> m_rooms;
     std::function<void(TKQGoFrameInterface*, IKQRoomDelivery&)> m_added;

@@ -56,5 +56,8 @@ void TKQSystemStartupActions::replaceUpdater()
 
 void TKQSystemStartupActions::startUpdater(const QString& path)
 {
+    // This process has nothing more to guard: the updater must find the lock free however
+    // soon it looks, not only once this process has ended.
+    m_instance.release();
     QProcess::startDetached(path, {});
 }

@@ -32,7 +32,7 @@ public:
     virtual void raiseRunning() = 0;
     // Puts a downloaded updater file in place ("KQGoUpGrade.bak" over "KQGoUpGrade").
     virtual void replaceUpdater() = 0;
-    // Starts the updater program; a failure is not reported.
+    // Starts the updater program, the lock given up first; a failure is not reported.
     virtual void startUpdater(const QString& path) = 0;
     // Creates the main window and runs the event loop; answers the exit code.
     virtual int runClient() = 0;

@@ -8,16 +8,20 @@
 //
 // Reports: "hall", "box <text>", "invitation <text>", "request first|answer <page>",
 // "guess", "tabs <count> <caption of the active tab>", "state ...", "contest ...",
-// "records <files, separated by |>", "bye".
+// "records <files, separated by |>", "knows <user id> yes|no", "mailbutton on|off", "bye";
+// "noroom <command>" when a command for a room (or a board) finds none on the active tab,
+// "nouser <user id>" when a request to play names a user the hall does not list.
 // Commands: "apply <user id>", "invitation accept|refuse", "request agree|change|cancel",
 // "request lines <n>" (the friendly page with n lines), "guess first|second",
+// "knows <user id>" (whether the hall lists him),
 // "stone <x> <y>", "pass", "resign", "count" (ask for counting), "counted" (own dead marks
 // done), "answers yes|no [ms]" (to every question from then on, each after ms with a question
 // box shown modal meanwhile; yes at once at the start), "enter
 // <room>", "review begin|next|end" (the room owner's review of the finished game),
 // "records" (the record files the rooms saved), "state", "discont end" (the countdown for
 // an absent player of the active play room runs out at once; the state lines show its
-// seconds as discont=, -1 when none runs),
+// seconds as discont=, -1 when none runs, and the play room's challenger as rival=, - when
+// it has none),
 // "shot <png> [invitation|request|guess|mail|league]", "page <n>" (the main window's tab n,
 // 0 the hall, to the front), "quit". Stones, passes, resignation, review and
 // state go to the play room or the contest room on the active tab.
@@ -203,6 +207,13 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
+// A command for a room (or a board, a window) that is not there: said, so that a test
+// that sent it too early reads why nothing came of it.
+void sayNoRoom(const QStringList& w)
+{
+    say(QStringLiteral("noroom ") + w.join(QLatin1Char(' ')));
+}
+
 // Runs then once test holds, looking every 50 ms for at most 10 s.
 void whenTrue(std::function<bool()> test, std::function<void()> then)
 {
@@ -360,16 +371,21 @@ private:
 
     TDlgZRUserMail* mailBox() const { return visibleDialog<TDlgZRUserMail>(); }
 
-    // The mail box: "mail open" (the main window's mail button), "mail write <nick>
+    // The mail box: "mail open" (the main window's mail button, clicked when it is on) and
+    // "mail button" both report "mailbutton on|off"; "mail write <nick>
     // <title> <content...>", "mail read" (the newest mail of the inbox), "mail delete"
     // (the mail on the reading page) and "mail state", which reports "mail page=...
     // inbox=<count> first=<title of the newest> reading=<title>|<content>".
     void mailCommand(const QStringList& w)
     {
         const QString& what = w[1];
-        if (what == QLatin1String("open")) {
-            if (auto* b = m_form.findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_10")); b && b->isEnabled())
+        if (what == QLatin1String("open") || what == QLatin1String("button")) {
+            // The button is on once the first lists have come; "open" clicks it then.
+            auto* b = m_form.findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_10"));
+            const bool on = b && b->isEnabled();
+            if (on && what == QLatin1String("open"))
                 b->click();
+            say(QStringLiteral("mailbutton ") + (on ? QStringLiteral("on") : QStringLiteral("off")));
             return;
         }
         TDlgZRUserMail* d = mailBox();
@@ -661,8 +677,10 @@ private:
                           .arg(r ? r->GmOverRst_ShowStr.simplified() : QString()));
             return;
         }
-        if (!r)
+        if (!r) {
+            sayNoRoom(w);
             return;
+        }
         if (c == QLatin1String("move") && w.size() > 5) {
             move();
         } else if (c == QLatin1String("resign")) {
@@ -927,6 +945,12 @@ private:
     {
         const QString& c = w[0];
         TFrameCCHSPlayRoom* room = ccRoom();
+        static const QStringList roomWords = {"move",   "ccresign", "ccstudy", "ccregret",
+                                              "ccdraw", "ccreview", "ccchat"};
+        if (!room && roomWords.contains(c)) {
+            sayNoRoom(w);
+            return;
+        }
         if (c == QLatin1String("cccnt") && w.size() > 1) {
             ccContestCommand(w);
         } else if (c == QLatin1String("ccapply") && w.size() > 1) {
@@ -1079,6 +1103,11 @@ private:
     {
         const QString& c = w[0];
         TFrameICHSPlayRoom* room = icRoom();
+        static const QStringList roomWords = {"icmove", "icresign", "icstudy", "icregret", "icdraw", "icreview"};
+        if (!room && roomWords.contains(c)) {
+            sayNoRoom(w);
+            return;
+        }
         if (c == QLatin1String("iccnt") && w.size() > 1) {
             icContestCommand(w);
         } else if (c == QLatin1String("icapply") && w.size() > 1) {
@@ -1174,7 +1203,11 @@ private:
     void bocCommand(const QStringList& w)
     {
         TKQGoBocRoomBase* room = bocRoom();
-        if (!room || w.size() < 2)
+        if (!room) {
+            sayNoRoom(w);
+            return;
+        }
+        if (w.size() < 2)
             return;
         auto* lkon = dynamic_cast<TFrameBocLkOnRoom*>(room);
         auto* own = dynamic_cast<TFrameBocRoom*>(room);
@@ -1219,7 +1252,11 @@ private:
     void chessBocCommand(const QStringList& w)
     {
         auto* room = dynamic_cast<TKQChessBocGameRoom<typename C::Game>*>(m_form.get_NowOpenRoomFrame());
-        if (!room || w.size() < 2)
+        if (!room) {
+            sayNoRoom(w);
+            return;
+        }
+        if (w.size() < 2)
             return;
         auto* lkon = dynamic_cast<A*>(room);
         auto* own = dynamic_cast<C*>(room);
@@ -1284,7 +1321,11 @@ private:
     void vrgmCommand(const QStringList& w)
     {
         auto* room = dynamic_cast<TKQChessVRGmRoom*>(m_form.get_NowOpenRoomFrame());
-        if (!room || w.size() < 2)
+        if (!room) {
+            sayNoRoom(w);
+            return;
+        }
+        if (w.size() < 2)
             return;
         auto* cc = qobject_cast<TFrameCCHSVRGMRm*>(room);
         auto* ic = qobject_cast<TFrameICHSVRGMRm*>(room);
@@ -1634,6 +1675,10 @@ private:
     void command(const QStringList& w)
     {
         const QString& c = w[0];
+        // A request to play goes only to a user the hall lists.
+        if ((c == QLatin1String("apply") || c == QLatin1String("ccapply") || c == QLatin1String("icapply")) &&
+            w.size() > 1 && !(m_form.hall() && m_form.hall()->get_UserInfo_InAll(w[1])))
+            say(QStringLiteral("nouser ") + w[1]);
         if (c == QLatin1String("csminfo") && w.size() > 1) {
             csminfoCommand(w);
             return;
@@ -1679,6 +1724,10 @@ private:
             grpinfoCommand(w);
         } else if (c == QLatin1String("grpmoney") && w.size() > 1) {
             grpmoneyCommand(w);
+        } else if (c == QLatin1String("knows") && w.size() > 1) {
+            // Whether the hall lists that user (a request to him needs it).
+            const bool known = m_form.hall() && m_form.hall()->get_UserInfo_InAll(w[1]);
+            say(QStringLiteral("knows %1 %2").arg(w[1], known ? QStringLiteral("yes") : QStringLiteral("no")));
         } else if (c == QLatin1String("apply") && w.size() > 1) {
             m_form.dotrs_GMApply(w[1]);
         } else if (c == QLatin1String("invitation") && w.size() > 1) {
@@ -1706,11 +1755,15 @@ private:
                 click(room->manager(), w[1].toInt(), w[2].toInt());
             else if (auto* cnt = contestRoom())
                 click(*cnt->Mng_CntGm, w[1].toInt(), w[2].toInt());
+            else
+                sayNoRoom(w);
         } else if (c == QLatin1String("pass") || c == QLatin1String("resign")) {
             if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
                 (c == QLatin1String("pass") ? room->Btn_PassOne : room->Btn_ToLoss)->click();
             else if (auto* cnt = contestRoom())
                 (c == QLatin1String("pass") ? cnt->Btn_PassOne : cnt->Btn_ToLoss)->click();
+            else
+                sayNoRoom(w);
         } else if ((c == QLatin1String("count") || c == QLatin1String("counted")) && contestRoom()) {
             TFmGOZRCntGmRm* cnt = contestRoom();
             (c == QLatin1String("count") ? cnt->Btn_AppCalc : cnt->Btn_SureDead)->click();
@@ -1718,6 +1771,8 @@ private:
             // Asks to count, or says the own marking is done, in the play room.
             if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
                 (c == QLatin1String("count") ? room->Btn_AppCalc : room->Btn_SureDead)->click();
+            else
+                sayNoRoom(w);
         } else if (c == QLatin1String("answers") && w.size() > 1) {
             g_answerYes = w[1] == QLatin1String("yes");
             g_answerDelay = w.size() > 2 ? w[2].toInt() : 0;
@@ -1745,6 +1800,8 @@ private:
                     room->manager().go_Next(true);
                 else
                     parts->reGame().set_ToDiscuss(w[1] == QLatin1String("begin"));
+            } else {
+                sayNoRoom(w);
             }
         } else if (c == QLatin1String("goqp") && w.size() > 3) {
             goReviewList(w);
@@ -1754,6 +1811,8 @@ private:
             // The record of the game on the play room's board, on one line.
             if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
                 say(QStringLiteral("sgf ") + room->get_NowGameSgfStr().simplified());
+            else
+                sayNoRoom(w);
         } else if (c == QLatin1String("state") && contestRoom()) {
             // role: 1 black, 2 white, -1 watching; moves: of the record; shown: the moves
             // the user may see; mode: the board's (2 playing, 3 counting, 5 own marks done).
@@ -1773,7 +1832,8 @@ private:
             // mode: the board's (2 playing, 3 counting, 10 review, 20 watching); shown: the
             // moves on the board (also while watching or reviewing).
             say(QStringLiteral(
-                    "state arranging=%1 room=%2 playing=%3 colour=%4 stones=%5 mode=%6 shown=%7 type=%8 discont=%9")
+                    "state arranging=%1 room=%2 playing=%3 colour=%4 stones=%5 mode=%6 shown=%7 type=%8 discont=%9 "
+                    "rival=%10")
                     .arg(int(flow->USIs_GmRsting))
                     .arg(room ? m_form.get_NowOpenRoomFrame()->get_RoomNum() : -1)
                     .arg(int(room && room->is_InGaming()))
@@ -1782,7 +1842,9 @@ private:
                     .arg(frame ? frame->manager().Now_Mod : -1)
                     .arg(frame ? frame->manager().get_NowStoneIndex() : -1)
                     .arg(frame ? qint32(frame->get_RoomType()) : -1)
-                    .arg(frame && frame->Timer_DisCt.isActive() ? frame->time_discont : -1));
+                    .arg(frame && frame->Timer_DisCt.isActive() ? frame->time_discont : -1)
+                    .arg(room && room->get_UserChallenger() ? room->get_UserChallenger()->user_id
+                                                            : QStringLiteral("-")));
         } else if (c == QLatin1String("discont") && w.value(1) == QLatin1String("end")) {
             // The absent player's countdown of the active play room runs out at once.
             TKQGoFrameInterface* f = m_form.get_NowOpenRoomFrame();
