@@ -2,6 +2,7 @@
 // group's name and logo on a user's card and in the own-money dialog, and the board
 // diagrams shared with the hall or the group.
 #include "CKQShellFixture.h"
+#include "KQStudyDialogsInWindow.h"
 
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "community/CFrameUsGrp.h"
@@ -237,22 +238,14 @@ TEST_F(GroupWindowTest, TheHallsChessDiagramsOpenInTheStudyWindowOfTheirGame)
 {
     {
         SCOPED_TRACE("Chinese chess");
-        TKQCCQiPu qp(nullptr);
-        const TKQCCMovPsList moves = {{QPoint(1, 7), QPoint(4, 7)}, {QPoint(1, 0), QPoint(2, 2)}};
-        qp.set_StepList(&moves);
         TDlgCChsQPStudy* dlg = KQCCStudyDialog(form.get());
-        dlg->ini_QUInfo(qp.get_SaveQiPuString(), true);
+        dlg->ini_QUInfo(KQStudies::ccRecord(), true);
         postAndOpen(*form, dlg, QStringLiteral("cannon to the centre"), 1);
         EXPECT_FALSE(KQICStudyDialogIfAny() && KQICStudyDialogIfAny()->isVisible());
     }
     {
         SCOPED_TRACE("chess");
-        TKQICQiPu qp;
-        KQIC_MOVPOS e4;
-        e4.src_pos = QPoint(4, 6);
-        e4.dst_pos = QPoint(4, 4);
-        const QList<KQIC_MOVPOS> moves = {e4};
-        qp.set_StepList(&moves);
+        const TKQICQiPu qp = KQStudies::icRecord();
         TDlgIChsQPStudy* dlg = KQICStudyDialog(form.get());
         dlg->ini_QUInfo(&qp, true);
         postAndOpen(*form, dlg, QStringLiteral("king's pawn"), 2);
