@@ -49,6 +49,13 @@ TKQDlgRpSkinIntface::TKQDlgRpSkinIntface(QWidget* parent) : TSPanelSkinForm(pare
     set_S_SkinBakImg(KQCtrlHost().mainSkin());
 }
 
+void TKQDlgRpSkinIntface::set_MainSkin(TSPnlSkFmImgDwStyle style, const TKQSkinPicture& skin)
+{
+    set_S_SBkImgDwStyle(style);
+    set_S_SkinBakImg(skin);
+    to_PaintInnerBkImg(true);
+}
+
 void TKQDlgRpSkinIntface::showEvent(QShowEvent* e)
 {
     TSPanelSkinForm::showEvent(e);

@@ -35,6 +35,10 @@ public:
     // (or cannot be) replaced.
     bool Is_CanDoSvXLSFile(const QString& fname);
 
+    // The main window's skin changed: this dialog takes its drawing style and picture and
+    // repaints its inner backgrounds.
+    void set_MainSkin(TSPnlSkFmImgDwStyle style, const TKQSkinPicture& skin);
+
     // Stay-on-top on or off, keeping the window shown when it was.
     void setStayOnTop(bool on);
 

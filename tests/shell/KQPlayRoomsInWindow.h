@@ -27,6 +27,8 @@ struct TGameCase
     std::function<TKQGoFrameInterface*(TZRMForm&, qint32 rmid, bool playing)> open;
     // Ends the room's game in a draw, as the server's result does.
     std::function<void(TKQGoFrameInterface*)> endInDraw;
+    // Bob, the rival, loses the connection and comes back, as the server tells the room.
+    std::function<void(TKQGoFrameInterface*)> rivalAwayAndBack;
 };
 
 template <class Room, class Rule>
@@ -63,11 +65,30 @@ void drawChessGame(TKQGoFrameInterface* room)
     static_cast<Room*>(room)->do_RecGmOverRst(QString(), QStringLiteral("ST"));
 }
 
+template <class Room>
+void chessRivalAwayAndBack(TKQGoFrameInterface* frame)
+{
+    auto* room = static_cast<Room*>(frame);
+    room->dotrs_SOneDisConnect(QStringLiteral("bob"), QStringLiteral("Bob"));
+    room->dotm_ReCCmBackToGmOther(QStringLiteral("bob"), false, true, 500, 500);
+}
+
+inline void goRivalAwayAndBack(TKQGoFrameInterface* frame)
+{
+    auto* room = static_cast<TFramePlayGoRoom*>(frame);
+    const QString owner = room->get_UserRoom()->user_id;
+    room->dotrs_SomeOneDisConnect(QStringLiteral("bob"), QStringLiteral("Bob"));
+    room->dotm_ReContinueGameOther(500, 3, 500, 3, owner, QStringLiteral("bob"), owner);
+}
+
 inline const TGameCase kGames[] = {
     {"Go", 706, openGoRoom,
-     [](TKQGoFrameInterface* room) { static_cast<TFramePlayGoRoom*>(room)->set_GameOver(KQGoPlayTexts::DscDraw); }},
-    {"Chinese chess", 20106, openChessRoom<TFrameCCHSPlayRoom, TKQCChsGameRuleInfo>, drawChessGame<TFrameCCHSPlayRoom>},
-    {"chess", 30106, openChessRoom<TFrameICHSPlayRoom, TKQIChsGameRuleInfo>, drawChessGame<TFrameICHSPlayRoom>},
+     [](TKQGoFrameInterface* room) { static_cast<TFramePlayGoRoom*>(room)->set_GameOver(KQGoPlayTexts::DscDraw); },
+     goRivalAwayAndBack},
+    {"Chinese chess", 20106, openChessRoom<TFrameCCHSPlayRoom, TKQCChsGameRuleInfo>, drawChessGame<TFrameCCHSPlayRoom>,
+     chessRivalAwayAndBack<TFrameCCHSPlayRoom>},
+    {"chess", 30106, openChessRoom<TFrameICHSPlayRoom, TKQIChsGameRuleInfo>, drawChessGame<TFrameICHSPlayRoom>,
+     chessRivalAwayAndBack<TFrameICHSPlayRoom>},
 };
 
 // Bob, in the hall of the window, the rival of the rooms' games.

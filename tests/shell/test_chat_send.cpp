@@ -26,6 +26,9 @@ struct TUi : IKQUserListHost
     const TKQGoUserInfo* USER_INFO() const override { return &self; }
     qint32 get_NowPageRmNum() const override { return -1; }
     void Show_KQFMsgDlg(const QString& text) override { log.add("main.msg(" + text + ")"); }
+    // What the study dialogs were told, in order.
+    void set_StudyDlgsCanSdDgm(bool cansend) override { studies.append(cansend); }
+    QList<bool> studies;
 };
 
 struct TPort : TKQTrsSendPort
@@ -36,17 +39,27 @@ struct TPort : TKQTrsSendPort
         sent.append(QString::number(qint32(id)) + ":" + p.join('|'));
     }
 };
+// The chat sender over stand-ins, the user free to chat or not, a ban of dwct seconds left.
+struct TChat
+{
+    TChat(bool canChat, qint32 seconds) : canChatAll(canChat), dwct(seconds) {}
+    THost route;
+    TUi ui{route.log};
+    TPort port;
+    bool canChatAll;
+    qint32 dwct;
+    TKQChatSend chat{route, ui, port, canChatAll, dwct};
+};
 } // namespace
 
 TEST(ChatSend, RequestsBansAndTheBanNotice)
 {
-    THost route;
+    TChat t(true, 3700);
+    THost& route = t.route;
     route.chatBans = {12};
-    TUi ui(route.log);
-    TPort port;
-    bool canChatAll = true;
-    qint32 dwct = 3700;
-    TKQChatSend chat(route, ui, port, canChatAll, dwct);
+    TPort& port = t.port;
+    bool& canChatAll = t.canChatAll;
+    TKQChatSend& chat = t.chat;
 
     chat.dotrs_SendChatTxtMsg(11, "hello");
     chat.dotrs_SendChatTxtMsg(12, "muted room"); // nothing, nothing shown
@@ -69,4 +82,34 @@ TEST(ChatSend, RequestsBansAndTheBanNotice)
     EXPECT_EQ(route.log.calls.size(), 2);
     chat.dotrs_SendChatTxtMsg(11, "back");
     EXPECT_EQ(port.sent.last(), "1402:11|me01|back");
+}
+
+// Every change of the global ban reaches the study dialogs, and so does the ban that a
+// refused chat line repeats: their diagram button follows the ban.
+TEST(ChatSend, TheStudyDialogsFollowTheGlobalBan)
+{
+    const struct
+    {
+        const char* name;
+        bool canmsg, isshownt;
+        bool notice;
+    } cases[] = {
+        {"banned with the notice", false, true, true},
+        {"banned quietly", false, false, false},
+        {"lifted", true, true, false},
+        {"lifted quietly", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TChat t(!c.canmsg, 60);
+        t.chat.dotrs_UserBeForbitMsgAll(c.canmsg, c.isshownt);
+        EXPECT_EQ(t.canChatAll, c.canmsg);
+        EXPECT_EQ(t.ui.studies, QList<bool>{c.canmsg});
+        EXPECT_EQ(t.route.log.calls.size(), c.notice ? 1 : 0);
+    }
+
+    TChat t(false, 60);
+    t.chat.dotrs_SendChatTxtMsg(11, "still banned");
+    EXPECT_TRUE(t.port.sent.isEmpty());
+    EXPECT_EQ(t.ui.studies, QList<bool>{false}) << "the refused line tells them again";
 }

@@ -50,6 +50,7 @@ struct TUiHost : IKQUserListHost
     const TKQGoUserInfo* USER_INFO() const override { return &self; }
     qint32 get_NowPageRmNum() const override { return page; }
     void Show_KQFMsgDlg(const QString& text) override { log.add("main.msg(" + text + ")"); }
+    void set_StudyDlgsCanSdDgm(bool cansend) override { log.add(QString("studies.canSend(%1)").arg(cansend)); }
 };
 
 struct TPort : TKQTrsSendPort

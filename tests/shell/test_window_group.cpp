@@ -2,8 +2,10 @@
 // group's name and logo on a user's card and in the own-money dialog, and the board
 // diagrams shared with the hall or the group.
 #include "CKQShellFixture.h"
+#include "KQStudyDialogsInWindow.h"
 
 #include "ccroom/records/CDlgCChsQPStudy.h"
+#include "community/CDlgZRGrpMny.h"
 #include "community/CFrameUsGrp.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQStrUtils.h"
@@ -25,7 +27,10 @@
 #include "support/KQChatLinks.h"
 #include "support/KQShot.h"
 
+#include <functional>
 #include <QAction>
+#include <QComboBox>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
@@ -237,27 +242,105 @@ TEST_F(GroupWindowTest, TheHallsChessDiagramsOpenInTheStudyWindowOfTheirGame)
 {
     {
         SCOPED_TRACE("Chinese chess");
-        TKQCCQiPu qp(nullptr);
-        const TKQCCMovPsList moves = {{QPoint(1, 7), QPoint(4, 7)}, {QPoint(1, 0), QPoint(2, 2)}};
-        qp.set_StepList(&moves);
         TDlgCChsQPStudy* dlg = KQCCStudyDialog(form.get());
-        dlg->ini_QUInfo(qp.get_SaveQiPuString(), true);
+        dlg->ini_QUInfo(KQStudies::ccRecord(), true);
         postAndOpen(*form, dlg, QStringLiteral("cannon to the centre"), 1);
         EXPECT_FALSE(KQICStudyDialogIfAny() && KQICStudyDialogIfAny()->isVisible());
     }
     {
         SCOPED_TRACE("chess");
-        TKQICQiPu qp;
-        KQIC_MOVPOS e4;
-        e4.src_pos = QPoint(4, 6);
-        e4.dst_pos = QPoint(4, 4);
-        const QList<KQIC_MOVPOS> moves = {e4};
-        qp.set_StepList(&moves);
+        const TKQICQiPu qp = KQStudies::icRecord();
         TDlgIChsQPStudy* dlg = KQICStudyDialog(form.get());
         dlg->ini_QUInfo(&qp, true);
         postAndOpen(*form, dlg, QStringLiteral("king's pawn"), 2);
         EXPECT_FALSE(KQCCStudyDialog(form.get())->isVisible());
     }
+}
+
+namespace {
+// The user ids of a list's rows, sorted.
+QStringList idsOf(const QTreeWidget* list)
+{
+    QStringList ids;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        ids << list->topLevelItem(i)->data(0, Qt::UserRole).toString();
+    ids.sort();
+    return ids;
+}
+QStringList idsOf(const QList<KQUsGrp_GUser*>& members)
+{
+    QStringList ids;
+    for (const KQUsGrp_GUser* u : members)
+        ids << u->guser_id;
+    ids.sort();
+    return ids;
+}
+} // namespace
+
+// The group's founder is its money operator: while the money window is open, the members
+// it offers for a distribution and the managers it offers as money operator are those of
+// the group as it is now, whatever joined, left, moved or became a deputy. Leaving the
+// group closes it.
+TEST_F(GroupWindowTest, TheMoneyWindowOffersTheMembersAsTheyAreNow)
+{
+    TKQGroupLink* link = form->GroupLink();
+    TKQUserGroup& model = link->model();
+    const QString own = form->USER_INFO()->user_id;
+    ASSERT_EQ(model.group_mnyopeusid, own);
+    ASSERT_TRUE(form->USER_INFO()->ustype_IsZRGroupCrt());
+    ASSERT_TRUE(model.getUserRcd(QStringLiteral("sample01")));
+    ASSERT_TRUE(model.getUserRcd(QStringLiteral("sample02")));
+    TDlgZRGrpMny* dlg = link->to_ShowGrpMnyDlg();
+    ASSERT_TRUE(dlg && dlg->isVisible());
+
+    KQUsGrp_GUser newcomer;
+    newcomer.guser_id = QStringLiteral("newcomer");
+    newcomer.guser_name = QStringLiteral("Newcomer");
+    newcomer.guser_ctype = QStringLiteral("100");
+    const qint32 branch = model.getUserRcd(QStringLiteral("sample01"))->guser_gunit;
+    const struct
+    {
+        const char* name;
+        int entry; // the selector's entry chosen before: 0 all members, 2 the first branch
+        std::function<void()> act;
+        const char* offered; // a member offered now (or none)
+    } cases[] = {
+        {"a member joins", 0, [&] { link->dRec_GnGrp_NewPeopleCmIn(newcomer); }, "newcomer"},
+        {"a member moves to another branch", 2,
+         [&] { link->dRec_GnGrp_MvUserToBranch(branch, 0, {QStringLiteral("sample01")}); }, "sample01"},
+        {"a member becomes a deputy", 0, [&] { link->dRec_GnGrp_AsDpMng({QStringLiteral("sample02")}); }, nullptr},
+        {"a deputy leaves", 0, [&] { link->dRec_GnGrp_UserLeave(QStringLiteral("sample02")); }, nullptr},
+        {"a member is removed", 0, [&] { link->dRec_GnGrp_TickOffUser({QStringLiteral("newcomer")}); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The entry is chosen and one of its members waits as a receiver.
+        dlg->showPage(6);
+        dlg->CmBox_UsLstSel->setCurrentIndex(c.entry);
+        ASSERT_GT(dlg->LstVw_GpUsLst->topLevelItemCount(), 0);
+        dlg->LstVw_GpUsLst->setCurrentItem(dlg->LstVw_GpUsLst->topLevelItem(0));
+        dlg->SBtn_DsMny_TrsRight->click();
+        c.act();
+        // The members of the entry chosen now, as the group has them.
+        const int entry = dlg->CmBox_UsLstSel->currentIndex();
+        const QList<KQUsGrp_GUser*> wanted =
+            entry == 0 ? model.get_GroupAllUser(true)
+                       : model.get_AllBnchUser(entry == 1 ? 0 : model.get_GroupAllBranch().value(entry - 2)->gunit_id);
+        QStringList offered = idsOf(dlg->LstVw_GpUsLst) + idsOf(dlg->LstVw_DspUsLst);
+        offered.sort();
+        EXPECT_EQ(offered, idsOf(wanted)) << "entry " << entry;
+        if (c.offered) {
+            EXPECT_TRUE(offered.contains(QLatin1String(c.offered)));
+        }
+        QStringList managers = idsOf(dlg->LstVw_DpMngLst) + idsOf(dlg->LstVw_MnyMngUs);
+        managers.sort();
+        EXPECT_EQ(managers, idsOf(model.get_GroupAllMnger()));
+    }
+    dlg->showPage(6);
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("group_money_members.png")));
+
+    link->dRec_GnGrp_UserLeave(own);
+    EXPECT_FALSE(dlg->isVisible()) << "the money window stays open after leaving the group";
 }
 
 // Where a shared diagram goes, by its destination and its sender (the fake server sends it).

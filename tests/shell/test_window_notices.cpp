@@ -3,6 +3,7 @@
 // copy of the settings; it sends the settings back and brings back the hall when a room
 // closes.
 #include "CKQShellFixture.h"
+#include "KQStudyDialogsInWindow.h"
 #include "controls/CKQWebPane.h"
 #include "support/KQLockedKeyring.h"
 #include "support/KQPlainRoom.h"
@@ -17,6 +18,7 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "support/KQShot.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
 #include <QPointer>
@@ -75,6 +77,40 @@ TEST_F(NoticesWindowTest, ChatBanOnThePlatformComesAndGoes)
 
     server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 0, false, false})));
     ASSERT_TRUE(server.waitFor([&] { return form->session().IS_CanChatAll; }));
+}
+
+// The study dialog of each game, shown on a record with diagrams allowed and in its
+// study mode: under the platform's chat ban its diagram button goes, and when the ban is
+// lifted it comes back as it was.
+TEST_F(NoticesWindowTest, TheStudyDialogsDiagramButtonFollowsThePlatformsChatBan)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const auto& cases = KQStudies::kStudyDialogs;
+    QList<QWidget*> buttons;
+    for (const auto& c : cases) {
+        QDialog* dlg = c.open(*form);
+        ASSERT_TRUE(dlg && dlg->isVisible()) << c.name;
+        auto* study = dlg->findChild<QAbstractButton*>(QStringLiteral("Btn_Study"));
+        ASSERT_TRUE(study) << c.name;
+        study->click();
+        QWidget* b = dlg->findChild<QWidget*>(QStringLiteral("Btn_SdScmDgm"));
+        ASSERT_TRUE(b) << c.name;
+        ASSERT_TRUE(b->isVisibleTo(dlg) && b->isEnabled()) << c.name << ": usable in the study";
+        buttons << b;
+    }
+    server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 300, true, false})));
+    ASSERT_TRUE(server.waitFor([&] { return !form->session().IS_CanChatAll; }));
+    for (int i = 0; i < buttons.size(); ++i)
+        EXPECT_FALSE(buttons[i]->isVisibleTo(buttons[i]->window())) << cases[i].name << ": shown under the ban";
+
+    server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 0, false, false})));
+    ASSERT_TRUE(server.waitFor([&] { return form->session().IS_CanChatAll; }));
+    for (int i = 0; i < buttons.size(); ++i) {
+        EXPECT_TRUE(buttons[i]->isVisibleTo(buttons[i]->window())) << cases[i].name << ": gone after the ban";
+        EXPECT_TRUE(buttons[i]->isEnabled()) << cases[i].name << ": back but not usable";
+    }
+    for (QWidget* b : buttons)
+        b->window()->hide();
 }
 
 TEST_F(NoticesWindowTest, ManagerCallOffersTheRoomToManagersOnly)

@@ -15,6 +15,8 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -181,4 +183,30 @@ TYPED_TEST_P(KQChessPlayRoomCase, OwnReturnRebuildsTheGame)
     EXPECT_EQ(this->win.posted[0].kind, TKQStandInMainWindow::Posted::CloseRoom);
 }
 
-REGISTER_TYPED_TEST_SUITE_P(KQChessPlayRoomCase, StartInEverySeat, OwnReturnRebuildsTheGame);
+// The rival who had lost the connection comes back: the room's window comes to the front
+// when another window is the active one, for a player and for a watcher alike.
+TYPED_TEST_P(KQChessPlayRoomCase, TheRivalsReturnBringsTheWindowForward)
+{
+    for (const bool playing : {true, false}) {
+        SCOPED_TRACE(playing ? "playing" : "watching");
+        this->fresh();
+        auto& room = *this->room;
+        this->start(true, 1);
+        if (!playing)
+            room.set_RMType_GMLkOn();
+        room.show();
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_FALSE(room.isActiveWindow());
+        room.dotrs_SOneDisConnect("bob", "bob");
+        room.dotm_ReCCmBackToGmOther("bob", false, true, 500, 400);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return room.isActiveWindow(); }, 3000)) << "the window stays behind";
+        room.hide();
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(KQChessPlayRoomCase, StartInEverySeat, OwnReturnRebuildsTheGame,
+                            TheRivalsReturnBringsTheWindowForward);

@@ -356,6 +356,29 @@ TYPED_TEST_P(KQChessStudyCase, OneWindowOfTheGame)
     EXPECT_EQ(Dlg::instanceIfAny(), nullptr) << "a closed window is made again";
 }
 
+// Diagrams barred while the study goes on (its tools refreshed meanwhile), then allowed
+// again: the diagram button comes back usable in the study, and stays unusable in the
+// record, where the mode has no diagram.
+TYPED_TEST_P(KQChessStudyCase, TheDiagramButtonComesBackAsTheModeAllows)
+{
+    using Dlg = typename TypeParam::Dlg;
+    for (const bool study : {true, false}) {
+        SCOPED_TRACE(study ? "study" : "record");
+        Dlg dlg;
+        const auto qp = TypeParam::record(TypeParam::Moves);
+        dlg.ini_QUInfo(&qp, true);
+        if (study)
+            dlg.Btn_Study->click();
+        dlg.set_CanSdDgm(false);
+        EXPECT_FALSE(dlg.Btn_SdScmDgm->isVisibleTo(&dlg));
+        dlg.rfsh_ToolsState();
+        dlg.set_CanSdDgm(true);
+        EXPECT_TRUE(dlg.Btn_SdScmDgm->isVisibleTo(&dlg));
+        EXPECT_EQ(dlg.Btn_SdScmDgm->isEnabled(), study);
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(KQChessStudyCase, LoadsAndNavigates, LetterMarksUpToZ, ClearedBoardStartsTheSetUp,
                             ToolsByMode, PieceMenusNameAndChooseTheirPieces, SendsTheStudyAsADiagram,
-                            CaptionsAndTheBoardsCornerButtons, OneWindowOfTheGame);
+                            CaptionsAndTheBoardsCornerButtons, OneWindowOfTheGame,
+                            TheDiagramButtonComesBackAsTheModeAllows);

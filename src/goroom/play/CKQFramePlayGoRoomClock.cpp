@@ -181,8 +181,7 @@ void TFramePlayGoRoom::dotm_ReContinueGameOther(qint32 bkltm, qint32 bklsct, qin
     if (play)
         Timer_HeatBeat.start();
     time_discont = 300;
-    if (window() && !window()->isActiveWindow())
-        window()->raise();
+    bring_WindowToFront();
     const QString t = back->user_nickname + QLatin1Char(' ') + lang().MSG_DISCTCOMBACK;
     if (!play)
         add_GameInfo(t);

@@ -35,6 +35,17 @@ public:
     virtual void reset_GoImg() = 0;
     virtual void reset_WebFont() = 0;
 
+    // The window holding the room comes to the front when it is not the active one (the
+    // rival who had lost the connection is back).
+    void bring_WindowToFront()
+    {
+        QWidget* top = window();
+        if (top->isActiveWindow())
+            return;
+        top->raise();
+        top->activateWindow();
+    }
+
 private:
     qint32 m_roomid;
 };

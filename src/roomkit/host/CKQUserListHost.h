@@ -1,6 +1,6 @@
 #pragma once
 // What the user-list, ban and manager-call handlers need of the main window besides
-// the route host: texts, the own user and the message dialog.
+// the route host: texts, the own user, the message dialog and the study dialogs.
 #include <QString>
 
 class TKQGOLangDic;
@@ -16,4 +16,6 @@ public:
     // The page number of the active tab: -1 hall, -2 contest area, else a room.
     virtual qint32 get_NowPageRmNum() const = 0;
     virtual void Show_KQFMsgDlg(const QString& showstr) = 0;
+    // Every shown study dialog of the three games learns whether the user may send diagrams.
+    virtual void set_StudyDlgsCanSdDgm(bool cansend) = 0;
 };

@@ -528,6 +528,7 @@ void TKQChessPlayRoomOf<T>::dotm_ReCCmBackToGmOther(const QString& usid, bool us
     }
     discont_Stop();
     Timer_Cal.start();
+    this->bring_WindowToFront();
     const QString text = back->user_nickname + QStringLiteral(" ") + lang().MSG_DISCTCOMBACK;
     if (SFRM_TYPE == KQRoomKind::LookOn)
         add_GameInfo(text, true);

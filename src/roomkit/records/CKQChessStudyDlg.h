@@ -44,7 +44,14 @@ public:
     void add_GameInfo(const QString& info) { KQChessStudyKit::addInfo(Memo_QPInfo, {info}); }
     void add_GameInfo(const QStringList& infolist) { KQChessStudyKit::addInfo(Memo_QPInfo, infolist); }
     void set_RoomNum(qint32 rmid) { Room_Num = rmid; }
-    void set_CanSdDgm(bool cansd) { KQChessStudyKit::setCanSendDiagram(self(), cansd); }
+    // The diagram button shown or hidden; shown again, it is usable as the mode allows.
+    void set_CanSdDgm(bool cansd)
+    {
+        KQChessStudyKit::setCanSendDiagram(self(), cansd);
+        rfsh_ToolsState();
+    }
+    // The board drawn again with the resource object's current pictures.
+    void reset_GoImg() { Mng_QPStudy->reset_GoImg(); }
     void toShow_QPStdStpNote(const QString& showstr) { KQChessStudyKit::showStepNote(Memo_QPInfo, showstr); }
     // The live game took back a pair of moves; the board follows when it shows the record.
     void doRfsh_RegRet() { KQChessStudyKit::takeBackPair(self()); }

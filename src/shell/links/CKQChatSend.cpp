@@ -40,6 +40,7 @@ void TKQChatSend::dotrs_UserReqSendShortMsg(const QString& usid, const QString& 
 void TKQChatSend::dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt)
 {
     m_canChatAll = canmsg;
+    m_host.set_StudyDlgsCanSdDgm(canmsg);
     if (!canmsg && isshownt)
         m_host.Show_KQFMsgDlg(
             QString(m_host.LANG_DIC().MSG_FBTMSG_SHOW).replace("%1%", TKQGoUtils::get_TimeShowStr(m_fbtmsgDwct)));

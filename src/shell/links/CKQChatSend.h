@@ -25,7 +25,8 @@ public:
     void dotrs_SendChatTxtMsg(qint32 rmid, const QString& sdmsg);
     void dotrs_SendPreChatMsg(qint32 msgid);
     void dotrs_UserReqSendShortMsg(const QString& usid, const QString& shdmsg);
-    // Sets the global ban; a ban with isshownt shows the remaining time.
+    // Sets the global ban and tells the shown study dialogs whether they may send
+    // diagrams; a ban with isshownt shows the remaining time.
     void dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt);
 
 private:

@@ -295,8 +295,24 @@ void TKQGroupLink::leftGroup()
         hall->set_GpPageVisible(nullptr);
     }
     closeSettings();
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->close();
     if (TDlgZRGrpJnCnt* dlg = contestDlg())
         dlg->close();
+}
+
+void TKQGroupLink::moneyMembersChanged(bool departed)
+{
+    TDlgZRGrpMny* dlg = moneyDlg();
+    const TKQGoUserInfo* me = own();
+    if (!dlg || !me)
+        return;
+    // The money operator chooses receivers among the members as they are now; the
+    // creator no longer offers the money to a manager who has gone.
+    if (me->user_id == m_model.group_mnyopeusid)
+        dlg->ini_GrpUserListData();
+    if (departed && me->ustype_IsZRGroupCrt())
+        dlg->ini_GrpMngUsListData();
 }
 
 void TKQGroupLink::sgrp_GpUsInCome(const QString& usid)
@@ -507,6 +523,7 @@ void TKQGroupLink::dRec_GnGrp_NewPeopleCmIn(const KQUsGrp_GUser& newus)
         if (TDlgZRGrpSetting2* dlg = settingDlg())
             dlg->usNewUser_ComIn(newus.guser_id);
     }
+    moneyMembersChanged(false);
 }
 
 void TKQGroupLink::dRec_GnGrp_MvUserToBranch(qint32 srcbchid, qint32 dstbchid, const QStringList& usidlist)
@@ -517,11 +534,15 @@ void TKQGroupLink::dRec_GnGrp_MvUserToBranch(qint32 srcbchid, qint32 dstbchid, c
         m_model.MoveUserToUnit(id, dstbchid);
     if (TDlgZRGrpSetting2* dlg = settingDlg())
         dlg->bch_BchUsMoveToOther(usidlist, srcbchid, dstbchid);
+    moneyMembersChanged(false);
 }
 
 void TKQGroupLink::dRec_GnGrp_AsDpMng(const QStringList& usidlist)
 {
     m_model.usTypeSet_DpMng(usidlist, true);
+    // The creator may make a new deputy the money operator.
+    if (TDlgZRGrpMny* dlg = moneyDlg(); dlg && own() && own()->ustype_IsZRGroupCrt())
+        dlg->ini_GrpMngUsListData();
     if (TDlgZRGrpSetting2* dlg = settingDlg()) {
         // The own user made deputy sees the deputy's pages.
         if (own() && usidlist.contains(own()->user_id) && !dlg->to_SetShow())
@@ -587,6 +608,7 @@ void TKQGroupLink::dRec_GnGrp_TickOffUser(const QStringList& usidlist)
         dlg->usUser_Delete(usidlist);
     if (m_panel)
         m_panel->reUpdate_GrpTitleDscShow();
+    moneyMembersChanged(true);
 }
 
 void TKQGroupLink::dRec_GnGrp_UserLeave(const QString& usid)
@@ -598,6 +620,8 @@ void TKQGroupLink::dRec_GnGrp_UserLeave(const QString& usid)
         m_panel->reUpdate_GrpTitleDscShow();
     if (own() && usid == own()->user_id)
         leftGroup();
+    else
+        moneyMembersChanged(true);
 }
 
 void TKQGroupLink::dRec_HGpSmcDgm(qint32 todest, const TKQZerinSmcDgm& sminfo)

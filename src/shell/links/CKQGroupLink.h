@@ -84,8 +84,13 @@ public:
     TFrameUsGrp* sgrp_getMainShowCtrl() const { return m_panel; }
     // A new session: counts cleared, no group information yet.
     void do_IniLoginInfo();
-    // Leaving the group: the panel goes, the member flag is cleared.
+    // Leaving the group: the panel goes, the member flag is cleared and the settings,
+    // money and group-contest windows close.
     void leftGroup();
+    // The members changed (departed: one left or was removed): the money window, when
+    // registered, lists them anew for its money operator and, after a departure, its
+    // managers for the creator.
+    void moneyMembersChanged(bool departed);
     // A member came online or went offline (the hall's user lists).
     void sgrp_GpUsInCome(const QString& usid);
     void sgrp_GpUsOutLeave(const QString& usid);

@@ -406,9 +406,14 @@ public:
     // The defaults button: the settings file made anew with the defaults, the hot key
     // taken from them, and the settings applied.
     void set_SelfSettingToDft();
+    // The board pictures and web fonts of the settings: the hall, the contest area, every
+    // room, the shown study dialogs; then the room sounds and the server's copy.
     void reset_SkinResAndWebFont();
-    // The window's background drawn with a skin picture (tiled below 348 pixels of width).
+    // The window's background drawn with a skin picture (tiled below 348 pixels of width);
+    // the hall, the contest area and the custom-contest console follow it.
     void reDraw_BkImg(const QImage& picture);
+    // The shown study dialogs of the three games may send diagrams, or not.
+    void set_StudyDlgsCanSdDgm(bool cansend);
     void saveHotKeySetting(bool isset, bool ctrl, bool alt, bool shift, quint32 key) override;
     // The money transfer to usid (refused to and by managers), one dialog reused.
     void dts_AppSndVRMny(const QString& usid);

@@ -253,6 +253,7 @@ public:
     QWidget* areaFrame() const override { return m_form.get_AreaFrame(); }
     IKQSelfMnyAnswers* selfMoney() const override { return m_form.selfMnyDlg(); }
     qint32 nowPageRoomNumber() const override { return m_form.get_NowPageRmNum(); }
+    void set_StudyDlgsCanSdDgm(bool cansend) override { m_form.set_StudyDlgsCanSdDgm(cansend); }
 };
 
 class TKQZRMFormContestRoomHost final : public TKQZRMFormRoomLinkHost<IKQContestRoomHost>

@@ -28,6 +28,8 @@ public:
     virtual IKQSelfMnyAnswers* selfMoney() const = 0;
     // -1 the hall, -2 the contest area, else the room of the active tab.
     virtual qint32 nowPageRoomNumber() const = 0;
+    // The shown study dialogs of the three games may send diagrams or not.
+    virtual void set_StudyDlgsCanSdDgm(bool cansend) = 0;
 };
 
 class TKQZRMFormRoute : public IKQGnrlRouteHost, public IKQMoneyRouteHost, public IKQUserListHost, public TKQTrsSendPort
@@ -62,6 +64,7 @@ public:
     // ---- IKQUserListHost ----
     const TKQGoUserInfo* USER_INFO() const override;
     qint32 get_NowPageRmNum() const override;
+    void set_StudyDlgsCanSdDgm(bool cansend) override { m_host.set_StudyDlgsCanSdDgm(cansend); }
 
     // ---- TKQTrsSendPort: the window's dispatcher ----
     void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;

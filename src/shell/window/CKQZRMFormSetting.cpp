@@ -3,16 +3,22 @@
 // transfer and short message.
 #include "shell/window/CKQZRMForm.h"
 
+#include "area/CFmZRArea.h"
+#include "ccroom/records/CDlgCChsQPStudy.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQHotKeySetting.h"
 #include "goroom/money/CDlgSendVirMoney.h"
+#include "goroom/records/CKQGoLookOnDlg.h"
+#include "icroom/records/CDlgIChsQPStudy.h"
 #include "lobby/CFormSetting.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "shell/rules/CKQGameFlowRules.h"
+#include "shell/links/CKQCsmLink.h"
 #include "shell/links/CKQGuarded.h"
+#include "shell/links/CKQLocalRoomLink.h"
 #include "shell/links/CKQUserListRoute.h"
 #include "shell/rules/CKQUserSettings.h"
 
@@ -20,6 +26,22 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTabWidget>
+#include <type_traits>
+
+namespace {
+// Runs act on each of the look-on dialog and the two chess study dialogs that is shown.
+template <class F>
+void forShownStudyDialogs(const TZRMForm& form, F act)
+{
+    const auto shown = [&](auto* dlg) {
+        if (dlg && dlg->isVisible())
+            act(*dlg);
+    };
+    shown(form.LocalRooms() ? form.LocalRooms()->studyDialog() : nullptr);
+    shown(KQCCStudyDialogIfAny());
+    shown(KQICStudyDialogIfAny());
+}
+} // namespace
 
 void TZRMForm::doShow_SysSetDlg()
 {
@@ -95,10 +117,20 @@ void TZRMForm::reset_SkinResAndWebFont()
     set_SkinResFromSetting();
     if (frame_hall)
         KQGuarded("hall web font", [this] { frame_hall->reset_WebFont(); });
+    if (auto* area = qobject_cast<TFmZRArea*>(frame_area.data()))
+        KQGuarded("contest area web font", [area] { area->reset_WebFont(); });
     for (TKQGoFrameInterface* f : get_AllRoomFrame())
         KQGuarded("room skin", [f] { f->reset_GoImg(); });
     for (IKQRoomDelivery* room : m_rooms.deliveries())
         KQGuarded("room web font", [room] { room->resetWebFont(); });
+    forShownStudyDialogs(*this, [this](auto& dlg) {
+        KQGuarded("study dialog skin", [&] {
+            if constexpr (std::is_same_v<std::decay_t<decltype(dlg)>, TDialogGameLookOn>)
+                dlg.reset_GoImg(RES_MIX_.get());
+            else
+                dlg.reset_GoImg();
+        });
+    });
     if (m_session->USER_INFO_) {
         m_session->USER_INFO_->is_invated = SETTING_DIC_->INFO_USER_IsGmInvate;
         m_session->USER_INFO_->us_cchs_isinvated = SETTING_DIC_->INFO_USER_CCHSInvate;
@@ -121,6 +153,13 @@ void TZRMForm::reDraw_BkImg(const QImage& picture)
         frame_hall->update();
     if (frame_area)
         frame_area->update();
+    if (TDlgCsmCntManage* console = m_csm ? m_csm->console() : nullptr)
+        KQGuarded("console skin", [&] { console->set_MainSkin(S_SBkImgDwStyle(), S_SkinBakGdiBmp()); });
+}
+
+void TZRMForm::set_StudyDlgsCanSdDgm(bool cansend)
+{
+    forShownStudyDialogs(*this, [cansend](auto& dlg) { dlg.set_CanSdDgm(cansend); });
 }
 
 void TZRMForm::saveHotKeySetting(bool isset, bool ctrl, bool alt, bool shift, quint32 key)
