@@ -126,7 +126,7 @@ protected:
 
         if (QLatin1String(game) == QLatin1String("cc")) {
             // The teacher's study window posts a diagram into the lesson: the pupil's room
-            // lists and announces it.
+            // lists it and announces it in the teacher pane.
             alice->send(QStringLiteral("scl rstudy"));
             alice->send(QStringLiteral("ccdiagram see the cannon"));
             ASSERT_FALSE(alice->waitFor(QStringLiteral("ccdiagram sent")).isEmpty()) << alice->all().toStdString();
@@ -138,7 +138,10 @@ protected:
                     return line.contains(QStringLiteral("n=1"));
                 },
                 10000);
-            EXPECT_TRUE(line.contains(QStringLiteral("n=1")) && line.contains(QStringLiteral("see the cannon")))
+            const qsizetype chat = line.indexOf(QStringLiteral(" chat="));
+            EXPECT_TRUE(line.contains(QStringLiteral("n=1")) &&
+                        line.left(chat).contains(QStringLiteral("see the cannon")) &&
+                        !line.mid(chat).contains(QStringLiteral("see the cannon")))
                 << line.toStdString() << bob->all().toStdString() << log.join('\n').toStdString();
         }
 

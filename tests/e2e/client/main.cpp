@@ -764,7 +764,8 @@ private:
 
     // The chess lessons: "scl create cc|ic" opens a lesson room as its teacher; "scl new",
     // "scl clear", "scl setup", "scl study", "scl restore", "scl rstudy" click the teacher's
-    // buttons; "scl diagrams" reports the room's posted diagrams and chat; "scl
+    // buttons; "scl diagrams" reports the room's posted diagrams, its teacher pane and its
+    // chat; "scl
     // move x1 y1 x2 y2" plays on the teacher's board; "scl state" reports the lesson room
     // shown ("scl room=... teacher=... mode=... board=...").
     void sclCommand(const QStringList& w)
@@ -825,8 +826,9 @@ private:
         } else if (what == QLatin1String("rstudy")) {
             click("Btn_RStudy");
         } else if (what == QLatin1String("diagrams")) {
-            say(QStringLiteral("scl diagrams n=%1 chat=%2")
+            say(QStringLiteral("scl diagrams n=%1 teacher=%2 chat=%3")
                     .arg(room ? room->diagrams().get_size() : -1)
+                    .arg(room ? room->column()->upperText().simplified() : QString())
                     .arg(room ? room->column()->chatText().simplified() : QString()));
         } else if (what == QLatin1String("restore")) {
             click("Btn_Restore");
