@@ -126,8 +126,10 @@ void TKQZRCntListMng::delGamesOf(const QString& cntid)
         del_OneGmInfo(id);
 }
 
-bool TKQZRCntListMng::del_OneContestInfo(const QString& cntid)
+bool TKQZRCntListMng::del_OneContestInfo(const QString& id)
 {
+    // A copy: the id given may be a field of what is freed here.
+    const QString cntid = id;
     if (!Cont_ListMap.count(cntid))
         return false;
     QStringList pairings;
@@ -142,8 +144,10 @@ bool TKQZRCntListMng::del_OneContestInfo(const QString& cntid)
     return true;
 }
 
-bool TKQZRCntListMng::del_OneCsmContBaseInfo(const QString& cntid)
+bool TKQZRCntListMng::del_OneCsmContBaseInfo(const QString& id)
 {
+    // A copy: the id given may be the contest's own, freed with it.
+    const QString cntid = id;
     if (!CsmCont_ListMap.count(cntid))
         return false;
     CsmCont_ListMap.erase(cntid);

@@ -147,6 +147,27 @@ TEST(ContestStore, UserContestsCascadeFromTheirSummary)
     EXPECT_EQ(store.gameCount(), 0);
 }
 
+// The id of a deletion may be the stored contest's own, which goes with it: its games go
+// too (the sanitizer build reads freed memory otherwise).
+TEST(ContestStore, DeletingByTheStoredContestsOwnIdTakesItsGames)
+{
+    TKQContestTestServices svc;
+    const QString id = "2~0~61~alice~d~t";
+    for (const bool custom : {false, true}) {
+        SCOPED_TRACE(custom ? "custom contest" : "contest");
+        TKQZRCntListMng store;
+        TKQZRContestInfo* stored =
+            custom ? store.add_CsmContestInfo(contest(id)) : store.add_OneContestInfo(contest(id));
+        ASSERT_NE(stored, nullptr);
+        store.add_OneGmInfo(game("3~0~61~alice~d~t~1~1~1", id));
+        store.add_OneGmInfo(game("3~0~62~bob~d~t~1~1~1", "2~0~62~bob~d~t"));
+        EXPECT_TRUE(custom ? store.del_OneCsmContBaseInfo(stored->zrcnt_seqid)
+                           : store.del_OneContestInfo(stored->zrcnt_seqid));
+        EXPECT_EQ(store.gameCount(), 1);
+        EXPECT_EQ(store.get_GameInfo("3~0~61~alice~d~t~1~1~1"), nullptr);
+    }
+}
+
 TEST(ContestStore, OwnContestsAreDecidedByUserId)
 {
     TKQContestTestServices svc;

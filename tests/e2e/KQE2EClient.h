@@ -132,13 +132,15 @@ protected:
         return QString();
     }
     // A Go contest game of the two in its room from the guess on: first guesses right,
-    // both see the game under way, and first's opening stone reaches second.
+    // both see the game under way (first's board takes moves: mode 2), and first's opening
+    // stone reaches second.
     static void playOpeningMove(TKQE2EClient& first, TKQE2EClient& second)
     {
         ASSERT_FALSE(first.waitFor(QStringLiteral("guess"), 10000).isEmpty()) << first.all().toStdString();
         first.send(QStringLiteral("guess first"));
         for (TKQE2EClient* c : {&first, &second})
-            ASSERT_TRUE(c->replyHolds(QStringLiteral("state"), QStringLiteral("contest "), QStringLiteral("playing=1")))
+            ASSERT_TRUE(c->replyHolds(QStringLiteral("state"), QStringLiteral("contest "),
+                                      c == &first ? QStringLiteral("playing=1 mode=2") : QStringLiteral("playing=1")))
                 << c->all().toStdString();
         first.send(QStringLiteral("stone 3 3"));
         ASSERT_TRUE(second.replyHolds(QStringLiteral("state"), QStringLiteral("contest "), QStringLiteral("moves=1 ")))

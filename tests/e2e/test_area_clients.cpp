@@ -73,7 +73,9 @@ TEST_F(AreaClients, APairedScoreGameIsPlayedInItsRoomAndItsResultReachesTheArea)
     // Both see the game under way, alice with black.
     ASSERT_TRUE(alice->replyHolds(QStringLiteral("state"), QStringLiteral("contest "), QStringLiteral("role=1 ")))
         << alice->all().toStdString();
-    ASSERT_TRUE(alice->replyHolds(QStringLiteral("state"), QStringLiteral("contest "), QStringLiteral("playing=1")))
+    // her board takes moves (mode 2) before she plays
+    ASSERT_TRUE(
+        alice->replyHolds(QStringLiteral("state"), QStringLiteral("contest "), QStringLiteral("playing=1 mode=2")))
         << alice->all().toStdString();
     ASSERT_TRUE(bob->replyHolds(QStringLiteral("state"), QStringLiteral("contest "), QStringLiteral("playing=1")))
         << bob->all().toStdString();

@@ -38,8 +38,10 @@ protected:
         alice->shot(QStringLiteral("contest-guess.png"), QStringLiteral("guess"));
         alice->send(QStringLiteral("guess first"));
         EXPECT_TRUE(bob->waitFor(QStringLiteral("guess"), 200).isEmpty());
-        // The right guess gives black: every side sees the same game and its own part in it.
-        const QString black = stateWith(*alice, {QStringLiteral("role=1"), QStringLiteral("playing=1")});
+        // The right guess gives black: every side sees the same game and its own part in it
+        // (black's board takes moves: mode 2).
+        const QString black =
+            stateWith(*alice, {QStringLiteral("role=1"), QStringLiteral("playing=1"), QStringLiteral("mode=2")});
         EXPECT_TRUE(black.contains(QStringLiteral("room=") + room)) << black.toStdString();
         ASSERT_TRUE(black.contains(QStringLiteral("playing=1"))) << black.toStdString() << "\n"
                                                                  << alice->all().toStdString();

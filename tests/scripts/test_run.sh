@@ -36,7 +36,8 @@ free_port() {
 # The stand-in programs. The client without arguments starts the updater and ends after
 # $linger s; the updater starts the client with -NP after $update s and ends $uplinger s
 # later; that client stays $stay s and notes whether the server's game port and web pages
-# answer before it ends.
+# answer before it ends. As the real ones, each passes on to the next only its standard
+# descriptors (the web engine marks the others close-on-exec).
 bin=$work/stand-ins
 mkdir -p "$bin"
 cat >"$bin/KQGo" <<'STUB'
@@ -52,7 +53,10 @@ if [ "${1:-}" = "-NP" ]; then
   echo "client -NP ends" >>"$dir/../events"
 else
   echo "client starts the updater" >>"$dir/../events"
-  "$dir/KQGoUpGrade" </dev/null &
+  (
+    . "$dir/../only-standard"
+    exec "$dir/KQGoUpGrade" </dev/null
+  ) &
   sleep "$linger"
 fi
 STUB
@@ -62,8 +66,19 @@ dir=$(cd "$(dirname "$0")" && pwd)
 . "$dir/../timing"
 sleep "$update"
 echo "updater starts the client" >>"$dir/../events"
-"$dir/KQGo" -NP </dev/null &
+(
+  . "$dir/../only-standard"
+  exec "$dir/KQGo" -NP </dev/null
+) &
 sleep "$uplinger"
+STUB
+# closes every descriptor of the shell above the standard three
+cat >"$work/only-standard" <<'STUB'
+for fd in /proc/$BASHPID/fd/*; do
+  fd=${fd##*/}
+  [ "$fd" -gt 2 ] && eval "exec $fd>&-" 2>/dev/null
+done
+true
 STUB
 cat >"$bin/kqserver" <<STUB
 #!/usr/bin/env bash
@@ -90,6 +105,7 @@ for c in "${cases[@]}"; do
   dir=$work/case$n
   mkdir -p "$dir"
   cp -a "$bin" "$dir/bin"
+  cp "$work/only-standard" "$dir/only-standard"
   game_port=$(free_port)
   udp_port=$(free_port)
   web_port=$(free_port)
