@@ -298,6 +298,14 @@ TEST(LoginFrame, TickingTheKeepBoxChecksTheKeyring)
         EXPECT_GT(jobs.runs, 0);
         const bool works = situation == TStandInKeychainJobs::Working;
         EXPECT_EQ(frame.CheckBox_SavePwd->isChecked(), works);
-        EXPECT_EQ(refused.size(), works ? 0 : 1);
+        ASSERT_EQ(refused.size(), works ? 0 : 1);
+        if (works)
+            continue;
+        // Plain words first; the bus's own words only follow as the detail.
+        const QString text = refused.first().first().toString();
+        const qsizetype plain = text.indexOf(QStringLiteral("keyring is locked or not set up"));
+        EXPECT_GE(plain, 0) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("the password will not be remembered"))) << text.toStdString();
+        EXPECT_GT(text.indexOf(QStringLiteral("org.freedesktop.secrets")), plain) << text.toStdString();
     }
 }

@@ -16,7 +16,7 @@ protected:
         TKQShellFixture::SetUp();
         local = startLocalServer([this](TKQLocalServerOptions& o) { chooseOptions(o); });
         ASSERT_TRUE(local);
-        createForm();
+        createForm([this](TZRMForm::TSetup& s) { chooseSetup(s); });
         servePages();
         // the window is on the screen (its login page painted) before the login, as a
         // player's is
@@ -47,6 +47,8 @@ protected:
     }
     // The local server's options beyond the quiet defaults.
     virtual void chooseOptions(TKQLocalServerOptions&) {}
+    // The window's setup beyond the fixture's (boxes answered by the test, no keyring).
+    virtual void chooseSetup(TZRMForm::TSetup&) {}
 
     // The window drawn on the screen as its widgets draw it; its picture saved when asked.
     // At least least widgets are compared, among them those of mustCheck.

@@ -6,6 +6,7 @@
 #include "area/custom/CDlgCsmCntManage.h"
 #include "beans/CKQGnrlContestBean.h"
 #include "controls/CDialogFaceImgs.h"
+#include "controls/CDialogSysInfoQuery.h"
 #include "goroom/lesson/CKQFrameSchoolRoom.h"
 #include "beans/CKQCChsTrsBean.h"
 #include "beans/CKQIChsTrsBean.h"
@@ -19,6 +20,7 @@
 #include "e2e/KQE2EPeer.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/contest/CKQCntRoomBase.h"
+#include "support/KQLockedKeyring.h"
 #include "support/KQMenuItems.h"
 #include "support/KQShot.h"
 #include "kqserver/CKQLocalCustom.h"
@@ -138,6 +140,54 @@ TEST_F(ScreenTest, LessonRoomIsDrawn)
         EXPECT_FALSE(kqArrowOverCaption(b)) << b->objectName().toStdString() << " \"" << b->text().toStdString() << '"';
     }
     EXPECT_GT(menus, 0);
+}
+
+// The keyring refuses the password when the login is answered, and the hall opens after
+// the notice: the notice is what the screen shows where it stands, above the hall and its
+// web pages, not hidden behind the window.
+class KeyringScreenTest : public TKQScreenFixture
+{
+protected:
+    void chooseSetup(TZRMForm::TSetup& s) override
+    {
+        s.askUser = {}; // the window's own boxes
+        s.openKeyring = [] { return std::make_unique<TKQLockedKeyring>(); };
+    }
+};
+
+TEST_F(KeyringScreenTest, RefusalNoticeShowsAboveTheHall)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    // the keep-password box is ticked with a keyring
+    ASSERT_TRUE(form->frame_login()->savePassword());
+    logInLocal(*local, QStringLiteral("alice"));
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<QWidget> box = form->openNoticeBox();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(kqWaitForWebPages(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    // the screen as a whole (not the box's own window) where the box stands
+    const auto onScreen = [&] {
+        const QRect r(box->mapToGlobal(QPoint(0, 0)), box->size());
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    double unlike = 1.0;
+    (void)QTest::qWaitFor(
+        [&] {
+            const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage shown = onScreen();
+            unlike = shown.size() == drawn.size() ? kqUnlikeShare(shown, drawn, drawn.rect()) : 1.0;
+            return unlike < 0.05;
+        },
+        10000);
+    EXPECT_TRUE(kqShotIfAsked(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                              QStringLiteral("screen_keyring_notice.png")));
+    EXPECT_LT(unlike, 0.05) << "the notice is hidden on the screen (" << qRound(unlike * 100) << "% unlike)";
+    ASSERT_TRUE(box);
+    static_cast<QDialog*>(box.data())->reject();
 }
 
 // The contest game room of each game, as its player sees it once the game has begun: the

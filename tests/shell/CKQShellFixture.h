@@ -56,7 +56,8 @@ protected:
     }
 
     // Creates the window; answers[kind] answers the boxes of that kind (1 otherwise).
-    void createForm()
+    // tweak may change the setup before the window is made (its own boxes, a keyring).
+    void createForm(const std::function<void(TZRMForm::TSetup&)>& tweak = {})
     {
         TZRMForm::TSetup setup;
         setup.programDir = m_dir.path() + QLatin1Char('/');
@@ -67,6 +68,8 @@ protected:
             return answers.value(kind, 1);
         };
         setup.openExternal = [this](const QUrl& url) { external.append(url); };
+        if (tweak)
+            tweak(setup);
         form = std::make_unique<TZRMForm>(setup);
         ASSERT_TRUE(form->createdOk());
         QObject::connect(form.get(), &TZRMForm::terminated, [this](int code) { terminatedCode = code; });

@@ -4,6 +4,7 @@
 // closes.
 #include "CKQShellFixture.h"
 #include "controls/CKQWebPane.h"
+#include "support/KQLockedKeyring.h"
 #include "support/KQPlainRoom.h"
 
 #include "controls/CDialogSysInfoQuery.h"
@@ -364,30 +365,6 @@ TEST_F(OwnBoxesWindowTest, ABurstOfNoticesDoesNotHoldUpTheConnection)
 }
 
 namespace {
-// A keyring that answers its check but keeps no password (locked while the user logs in).
-class TKQLockedKeyring : public IKQKeyring
-{
-public:
-    bool write(const QString& key, const QString& password) override
-    {
-        if (!key.startsWith(QLatin1String("keyring-check")))
-            return false;
-        m_kept.insert(key, password);
-        return true;
-    }
-    std::optional<QString> read(const QString& key) override
-    {
-        if (!m_kept.contains(key))
-            return std::nullopt;
-        return m_kept.value(key);
-    }
-    void remove(const QString& key) override { m_kept.remove(key); }
-    QString lastError() const override { return QStringLiteral("the collection is locked"); }
-
-private:
-    QHash<QString, QString> m_kept;
-};
-
 // Counts the raisings of a window.
 class TKQRaiseCount : public QObject
 {
@@ -418,7 +395,9 @@ TEST_F(OwnBoxesWindowTest, AKeyringRefusalAtLoginStaysAboveTheHall)
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->openNoticeBox() != nullptr; }, 3000));
     QPointer<TDialogSysInfoQuery> box = qobject_cast<TDialogSysInfoQuery*>(form->openNoticeBox());
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->Label_Info->Caption().contains(QStringLiteral("The password cannot be remembered")))
+    EXPECT_TRUE(box->Label_Info->Caption().contains(QStringLiteral("locked or not set up")))
+        << box->Label_Info->Caption().toStdString();
+    EXPECT_TRUE(box->Label_Info->Caption().contains(QStringLiteral("will not be remembered")))
         << box->Label_Info->Caption().toStdString();
     EXPECT_TRUE(box->Label_Info->Caption().contains(QStringLiteral("the collection is locked")))
         << box->Label_Info->Caption().toStdString();

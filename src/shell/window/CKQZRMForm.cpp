@@ -73,6 +73,7 @@
 #include "shell/links/CKQSessionLink.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1932,7 +1933,27 @@ bool TZRMForm::event(QEvent* event)
         guarded("window message", [&] { handleWindowMsg(*static_cast<TKQMainFormMsg*>(event)); });
         return true;
     }
+    // The first web page of the hall gives the window a new native window for its GPU
+    // drawing, which comes up over everything on the screen: the dialogs open over the
+    // window (the keyring's notice of the login) follow it, once it is shown.
+    if (event->type() == QEvent::WinIdChange)
+        QTimer::singleShot(0, this, [this] { keepDialogsAbove(); });
     return TZRMFormBase::event(event);
+}
+
+void TZRMForm::keepDialogsAbove()
+{
+    QWindow* own = windowHandle();
+    if (!own || !isVisible())
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || !w->parentWidget() || w->parentWidget()->window() != this ||
+            w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        if (QWindow* handle = w->windowHandle(); handle && handle->transientParent() != own)
+            handle->setTransientParent(own);
+        w->raise();
+    }
 }
 
 bool TZRMForm::eventFilter(QObject* watched, QEvent* event)

@@ -706,6 +706,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Raises the dialogs shown over the window above it again (its native window was replaced).
+    void keepDialogsAbove();
     // The two halves of doIni_MainRes: the hall, then the contest area and what needs both.
     void doIni_MainHall();
     void doIni_MainArea();
