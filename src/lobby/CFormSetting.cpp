@@ -21,6 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -159,8 +162,14 @@ TFormSetting::TFormSetting(QWidget* parent) : QDialog(parent, Qt::Window | Qt::W
         accept();
     });
     connect(SBtn_Cnl, &QPushButton::clicked, this, &QDialog::reject);
+    // On a short screen the pages scroll above the buttons, which stay in sight.
+    auto* pages = new QScrollArea(this);
+    pages->setObjectName(QStringLiteral("Scr_SetPages"));
+    pages->setFrameShape(QFrame::NoFrame);
+    pages->setWidgetResizable(true);
+    pages->setWidget(PageControl1);
     auto* box = new QVBoxLayout(this);
-    box->addWidget(PageControl1, 1);
+    box->addWidget(pages, 1);
     box->addLayout(KQButtonRow({SBtn_Default, SBtn_OK, SBtn_Cnl}));
     ini_SkinLists();
     Is_NeedRepaint = true;
@@ -171,6 +180,25 @@ TFormSetting::TFormSetting(QWidget* parent) : QDialog(parent, Qt::Window | Qt::W
 }
 
 TFormSetting::~TFormSetting() = default;
+
+void TFormSetting::showEvent(QShowEvent* event)
+{
+    // As large as the pages want with what they hold now (the group member's box, the
+    // styled fonts), within the screen less a window frame; on a short screen the pages
+    // scroll, never sideways.
+    const QRect area = screen()->availableGeometry();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QMargins m = layout()->contentsMargins();
+    const QSize pagesWant = PageControl1->sizeHint().expandedTo(PageControl1->minimumSizeHint());
+    const QSize want =
+        QSize(pagesWant.width() + m.left() + m.right() + bar,
+              pagesWant.height() + m.top() + m.bottom() + layout()->spacing() + SBtn_OK->sizeHint().height())
+            .expandedTo(QSize(700, 560));
+    resize(qMin(want.width(), area.width() - 16), qMin(want.height(), area.height() - 40));
+    move(qBound(area.left(), x(), qMax(area.left(), area.right() - width() - 8)),
+         qBound(area.top(), y(), qMax(area.top(), area.bottom() - height() - 32)));
+    QDialog::showEvent(event);
+}
 
 TKQGOSettingInfoDic TFormSetting::factorySettings()
 {

@@ -1,4 +1,5 @@
 #include "lobby/CFrameHall.h"
+#include "controls/CKQFlowLayout.h"
 
 #include "lobby/CDialogIptPwdToRm.h"
 
@@ -47,7 +48,7 @@ const char* kHallStyle = R"(
 QWidget#frame_hall { background: #efe9df; }
 QWidget#Pnl_HallBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbf7f0, stop:1 #e6dccb);
     border: 1px solid #c9b99e; border-radius: 4px; }
-QToolButton[hallTab="true"] { border: 1px solid transparent; border-radius: 3px; padding: 3px 12px;
+QToolButton[hallTab="true"] { border: 1px solid transparent; border-radius: 3px; padding: 3px 6px;
     color: #4a3a28; background: transparent; font-weight: bold; }
 QToolButton[hallTab="true"]:hover { background: #f4ead9; border-color: #d8c6a6; }
 QToolButton[hallAttention="true"] { background: #d9822b; color: white; }
@@ -65,7 +66,7 @@ QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:
 TKQWebPane { border: 1px solid #c9b99e; }
 QLineEdit#Edt_HallChat { border: 1px solid #b9ad98; border-radius: 3px; padding: 3px 6px; background: white; }
 QPushButton#SBtn_HallChat, QPushButton#Btn_CreateRoom, QPushButton#Btn_AutoReq { color: white; font-weight: bold; border: 1px solid #8c3d0c;
-    border-radius: 3px; padding: 4px 16px;
+    border-radius: 3px; padding: 4px 10px;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e08a3c, stop:1 #b8571a); }
 QLabel#Lbl_HallInfo { color: #5a3a1a; }
 QPushButton[hallTool="true"] { border: 1px solid #c9b99e; border-radius: 3px; padding: 3px 10px;
@@ -280,8 +281,8 @@ void TFrameHall::buildControls()
     auto* lw = new QVBoxLayout(lower);
     lw->setContentsMargins(0, 0, 0, 0);
     lw->setSpacing(2);
-    auto* strip = new QHBoxLayout;
-    strip->setSpacing(4);
+    // The page buttons go on in a second row where the pane is narrow.
+    auto* strip = new TKQFlowLayout(nullptr, 4);
     PgCtrl_HallIf->addWidget(chatPane);
     PgCtrl_HallIf->addWidget(buildGroupPane(PgCtrl_HallIf));
     for (QTreeView** v : {&LstVw_RgsIf_All, &LstVw_CsmCnt_All}) {
@@ -304,7 +305,6 @@ void TFrameHall::buildControls()
         // The group page shows for a member only.
         SBtn_TBSht[i]->setVisible(i != 2);
     }
-    strip->addStretch();
     lw->addLayout(strip);
     lw->addWidget(PgCtrl_HallIf, 1);
     Timer_GrpAtten = new QTimer(this);
@@ -433,7 +433,8 @@ void TFrameHall::buildControls()
     WBS_HallBoc = new TKQWebPane(userPane);
     WBS_HallBoc->setObjectName(QStringLiteral("WBS_HallBoc"));
     WBS_HallBoc->setContextMenuPolicy(Qt::NoContextMenu);
-    WBS_HallBoc->setMinimumHeight(160);
+    // on a short screen the news gives way to the user list and the game buttons
+    WBS_HallBoc->setMinimumHeight(60);
     KQShowOwnPageOnLoadFailure(WBS_HallBoc); // a page that cannot load says so, no engine error page
     WBS_HallBoc->hide();
     connect(WBS_HallBoc, &TKQWebPane::elementClicked, this, [this](const QString& id, const QString& value) {
@@ -444,7 +445,8 @@ void TFrameHall::buildControls()
     reload->setContext(Qt::WidgetWithChildrenShortcut);
     connect(reload, &QShortcut::activated, this, &TFrameHall::reRefsh_WebPage_Boc);
     ul->addWidget(WBS_HallBoc, 1);
-    userPane->setMinimumWidth(400);
+    // narrow enough to leave the rooms their bar on a screen of 960 by 540
+    userPane->setMinimumWidth(380);
     userPane->setMaximumWidth(440);
 
     split->setStretchFactor(0, 1);

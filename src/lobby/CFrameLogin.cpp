@@ -85,7 +85,7 @@ QPushButton#Btn_Login:hover, QPushButton#SBtn_UPft_OK:hover { background: qlinea
     stop:0 #eb9c52, stop:1 #c86424); }
 QPushButton#Btn_Login:disabled, QPushButton#SBtn_UPft_OK:disabled { background: #c9bfb3; border-color: #a99d90; }
 QPushButton#SBtn_HttpRegst, QPushButton#SBtn_HttpFdPwd { border: none; color: #1d4f91; background: transparent;
-    text-decoration: underline; padding: 2px; }
+    text-decoration: underline; padding: 2px 4px; }
 )";
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
@@ -99,12 +101,14 @@ inline bool isLeaf(const QWidget* w)
 }
 
 // Whether w is a part another control is made of (a combo box's line edit, a spin box's
-// arrows, the buttons of a tab bar or an item view's scroll bars).
+// arrows, the buttons of a tab bar or an item view's scroll bars); the controls a scroll
+// area holds are controls of their own.
 inline bool isPart(const QWidget* w)
 {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
-            qobject_cast<const QTabBar*>(p) || qobject_cast<const QAbstractScrollArea*>(p))
+            qobject_cast<const QTabBar*>(p) ||
+            (qobject_cast<const QAbstractScrollArea*>(p) && !qobject_cast<const QScrollArea*>(p)))
             return true;
     return false;
 }
@@ -149,9 +153,14 @@ inline QStringList kqColumnFaults(QAbstractItemView* view)
                 continue;
             const QVariant font = index.data(Qt::FontRole);
             const QFontMetrics cellFm(font.canConvert<QFont>() ? font.value<QFont>() : view->font());
-            const bool picture = !index.data(Qt::DecorationRole).isNull();
-            const int needed =
-                cellFm.horizontalAdvance(text) + textMargin + (picture ? view->iconSize().width() + textMargin : 0);
+            // a picture is drawn before the text (an empty one draws nothing), at the view's
+            // size or the style's small one
+            const QVariant deco = index.data(Qt::DecorationRole);
+            const bool picture = deco.canConvert<QIcon>() ? !deco.value<QIcon>().isNull() : !deco.isNull();
+            const int iconWidth = view->iconSize().isValid()
+                                      ? view->iconSize().width()
+                                      : view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+            const int needed = cellFm.horizontalAdvance(text) + textMargin + (picture ? iconWidth + textMargin : 0);
             if (needed > cell.width() + 1) {
                 faults << KQLookDetail::nameOf(view) +
                               QStringLiteral(": \"%1\" cut off in the column \"%2\" (%3 px wide in %4)")

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -27,8 +28,8 @@ void stopServer()
     }
 }
 
-// Starts Xvfb on a free display; its number, or -1 with the reason on stderr.
-int startServer()
+// Starts Xvfb on a free display of the given size; its number, or -1 with the reason on stderr.
+int startServer(const char* size)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -39,8 +40,8 @@ int startServer()
     if (g_server == 0) {
         close(fds[0]);
         const QByteArray fd = QByteArray::number(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", size, "-nolisten", "tcp", "-noreset",
+               static_cast<char*>(nullptr));
         std::fprintf(stderr, "screen tests: cannot start Xvfb (%s); scripts/setup installs it\n", std::strerror(errno));
         _exit(127);
     }
@@ -59,7 +60,19 @@ int startServer()
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
-    const int display = startServer();
+    // --scale-2: a 1920x1080 screen drawn at scale 2 (960x540 for the windows), as a
+    // laptop's screen of high density shows them.
+    bool scale2 = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--scale-2") == 0) {
+            scale2 = true;
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
+    if (scale2)
+        qputenv("QT_SCALE_FACTOR", "2");
+    const int display = startServer(scale2 ? "1920x1080x24" : "1600x1000x24");
     if (display < 0) {
         stopServer();
         std::fputs("screen tests: no virtual X display\n", stderr);

@@ -158,8 +158,7 @@ protected:
 TEST_F(KeyringScreenTest, RefusalNoticeShowsAboveTheHall)
 {
     ASSERT_FALSE(HasFatalFailure());
-    // the keep-password box ticked, its check of the keyring passed
-    QTest::mouseClick(form->frame_login()->CheckBox_SavePwd, Qt::LeftButton);
+    // the keep-password box is ticked with a keyring
     ASSERT_TRUE(form->frame_login()->savePassword());
     logInLocal(*local, QStringLiteral("alice"));
     ASSERT_FALSE(HasFatalFailure());

@@ -242,7 +242,8 @@ QWidget* TFramePlayGoRoom::build_BoardSide()
     h->addWidget(Panel_GMUsBase);
     Panel_Top = new QWidget(topBase);
     Panel_Top->setObjectName(QStringLiteral("Panel_Top"));
-    Panel_Top->setMinimumSize(420, 420);
+    // small enough for a room on a screen of 960 by 540 beside the players and the chat
+    Panel_Top->setMinimumSize(320, 320);
     Panel_Top->installEventFilter(this);
     auto tool = [this](const char* name, const QString& text, const QString& hint) {
         auto* b = new QPushButton(text, Panel_Top);

@@ -92,6 +92,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -101,6 +103,9 @@
 namespace {
 constexpr int kTabHeight = 30;
 constexpr int kRightToolsWidth = 104;
+// The smallest window: a screen of 960 by 540 (a full-HD screen drawn at twice the size)
+// less a desktop's panel or a window frame still holds it.
+constexpr QSize kMinimumWindow(760, 460);
 
 QString replaced(QString text, const QString& marker, const QString& value)
 {
@@ -196,7 +201,7 @@ bool TZRMForm::create()
     }
     setMainTitle(QStringLiteral("Welcome"));
     setWindowFlag(Qt::Window);
-    setMinimumSize(800, 600);
+    setMinimumSize(kMinimumWindow);
 
     // Flags, the UDP endpoint (listening from now on), the queue.
     m_session->makeUdpEndpoint();
@@ -390,11 +395,29 @@ void TZRMForm::buildControls()
     Panel_RightTools = new TKQRightToolsPanel(Panel_SPF_ContBase);
     Panel_RightTools->setObjectName(QStringLiteral("Panel_RightTools"));
     Panel_RightTools->setFixedWidth(kRightToolsWidth);
-    auto* tools = new QVBoxLayout(Panel_RightTools);
-    tools->setContentsMargins(8, 10, 4, 10);
+    // On a short screen the tools scroll, and the column widens by the scroll bar.
+    auto* toolsScroll = new QScrollArea(Panel_RightTools);
+    toolsScroll->setObjectName(QStringLiteral("Scr_RightTools"));
+    toolsScroll->setFrameShape(QFrame::NoFrame);
+    toolsScroll->setWidgetResizable(true);
+    toolsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    toolsScroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    toolsScroll->viewport()->setAutoFillBackground(false);
+    auto* toolsPane = new QWidget(toolsScroll->viewport());
+    toolsPane->setObjectName(QStringLiteral("Pnl_RightToolsPane"));
+    toolsPane->setAutoFillBackground(false);
+    toolsScroll->setWidget(toolsPane);
+    auto* toolsOuter = new QVBoxLayout(Panel_RightTools);
+    toolsOuter->setContentsMargins(4, 4, 1, 4);
+    toolsOuter->addWidget(toolsScroll);
+    QScrollBar* toolsBar = toolsScroll->verticalScrollBar();
+    toolsBar->installEventFilter(this);
+    auto* tools = new QVBoxLayout(toolsPane);
+    tools->setContentsMargins(4, 6, 3, 6);
     tools->setSpacing(4);
     for (int i = 1; i <= 11; ++i) {
-        auto* b = new QToolButton(Panel_RightTools);
+        auto* b = new QToolButton(toolsPane);
         b->setObjectName(QStringLiteral("Btn_BaseTools_%1").arg(i));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
@@ -1961,5 +1984,10 @@ bool TZRMForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pages && event->type() == QEvent::Resize)
         PageControl_MainResize();
+    // The tool column's scroll bar comes beside its buttons, not over them.
+    if (Panel_RightTools && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        if (auto* bar = qobject_cast<QScrollBar*>(watched); bar && Panel_RightTools->isAncestorOf(bar))
+            Panel_RightTools->setFixedWidth(kRightToolsWidth +
+                                            (event->type() == QEvent::Show ? bar->sizeHint().width() : 0));
     return TZRMFormBase::eventFilter(watched, event);
 }
