@@ -37,6 +37,8 @@ TEST(RecordTexts, ComeFromTheLanguageFile)
          [] { return TKQGoSGFMakerRules::gameChoices({QStringLiteral("(;SZ[9];B[aa])")}).value(0); }, "1. ein Zug"},
         {"MSG_RECLIST_NOANSWER", "Keine Antwort.", [] { return KQRecordListNoAnswerText(); }, "Keine Antwort."},
         {"MSG_REC_DISCARD", "Verwerfen?", [] { return KQRecordingDiscardText(); }, "Verwerfen?"},
+        {"MSG_VID_TOOLONG", "Zu lang: %1% MB, erlaubt %2% MB.",
+         [] { return KQRecordingTooLongText(16 * 1024 * 1024 + 1); }, "Zu lang: 17 MB, erlaubt 16 MB."},
         {"MSG_WEB_NOTLOADED", "Nicht geladen <%1%>",
          [] {
              const QString page = KQWebFailPageHtml(QUrl(QStringLiteral("http://127.0.0.1:9/a")));

@@ -8,6 +8,8 @@
 
 // What a record list tells when the server did not answer in time.
 QString KQRecordListNoAnswerText();
+// What a list of recorded lessons tells of a recording of bytes too long to be received.
+QString KQRecordingTooLongText(qint64 bytes);
 
 class TKQRecordPaging
 {

@@ -1191,6 +1191,11 @@ void TZRMForm::net_StreamBroken()
     sessionLink().streamBroken();
 }
 
+void TZRMForm::net_FramePassedOver(qint32 msghd, qint32 msgsize)
+{
+    sessionLink().framePassedOver(msghd, msgsize);
+}
+
 void TZRMForm::KQGlobExceptionHandler(const std::exception& EInstance, qint32 msghd)
 {
     sessionLink().failure(EInstance, msghd);
