@@ -35,6 +35,7 @@ struct TDispatchOwner : TKQNetMsgQueueOwner
     }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void net_StreamBroken() override {}
+    void net_FramePassedOver(qint32, qint32) override {}
 };
 
 constexpr int kFrames = 100000;

@@ -126,6 +126,7 @@ public:
     }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void net_StreamBroken() override {}
+    void net_FramePassedOver(qint32, qint32) override {}
 
     std::unique_ptr<TKQGONETTransActionRoot> root;
 

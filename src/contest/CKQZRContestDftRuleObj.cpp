@@ -161,6 +161,13 @@ TKQZRContestDftRuleObj::TKQZRContestDftRuleObj(const QString& filepath)
     derive();
 }
 
+TKQZRContestDftRuleObj::TKQZRContestDftRuleObj(const TKQIniFile& ini)
+{
+    setDefaults();
+    read(ini);
+    derive();
+}
+
 void TKQZRContestDftRuleObj::setDefaults()
 {
     for (int n = 1; n <= PersonalLevels; ++n)

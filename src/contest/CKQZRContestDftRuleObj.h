@@ -5,6 +5,7 @@
 #include <QString>
 
 class TKQGOLangDic;
+class TKQIniFile;
 
 class TKQZRContestDftRuleObj
 {
@@ -14,6 +15,8 @@ public:
     // keeps its default. The money texts and the knockout round count are derived
     // in every case.
     explicit TKQZRContestDftRuleObj(const QString& filepath);
+    // The same from the rule text in memory (as the start-up pack holds it).
+    explicit TKQZRContestDftRuleObj(const TKQIniFile& ini);
 
     // Notice for a refused gift of group money to another user: "%1%" the maximum,
     // "%2%" and "%3%" the unit.

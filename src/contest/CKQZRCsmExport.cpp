@@ -110,6 +110,7 @@ struct TColumn
 {
     const char* caption;
     int width;
+    bool number = false; // scores, ranks and amounts: numbers in a spreadsheet
 };
 
 QList<TColumn> groupColumns(L list, F form)
@@ -118,11 +119,11 @@ QList<TColumn> groupColumns(L list, F form)
     case L::Registrants:
         return {{"CAP_USNICK", 14}, {"CAP_GROUP", 12}};
     case L::ContestUsers:
-        return {{"CAP_USNICK", 14}, {"CAP_GROUP", 12}, {"ZRCNT_LVCLM_SCORE", 5}, {"ZRCNT_LVCLM_JSSEQC", 3}};
+        return {{"CAP_USNICK", 14}, {"CAP_GROUP", 12}, {"ZRCNT_LVCLM_SCORE", 5, true}, {"ZRCNT_LVCLM_JSSEQC", 3, true}};
     case L::Injections:
         break;
     }
-    QList<TColumn> c{{"ZRCSMCT_LVM_JTUSER", 14}, {"ZRCSMCT_LVM_JTCUNT", 14}};
+    QList<TColumn> c{{"ZRCSMCT_LVM_JTUSER", 14}, {"ZRCSMCT_LVM_JTCUNT", 14, true}};
     if (form == F::List)
         c << TColumn{"ZRCSMCT_SEFMNYCHG_N", 14};
     return c;
@@ -212,7 +213,7 @@ TKQZRCsmXlsExport TKQZRCsmExport::sheetOf(const TKQZRCsmCntClrInfo& c, TKQZRCsmE
         for (const TColumn& col : group) {
             e.captions << kqCntText(col.caption);
             e.widths << col.width;
-            e.columns.emplace_back();
+            e.columns.emplace_back().numbers = col.number;
         }
         for (const QStringList& r : rows.at(i))
             for (int k = 0; k < group.size(); ++k)

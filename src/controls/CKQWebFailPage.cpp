@@ -1,16 +1,18 @@
 #include "controls/CKQWebFailPage.h"
 #include "controls/CKQWebPane.h"
 
+#include "core/CKQCoreServices.h"
 #include "core/CKQTextSafety.h"
+#include "resources/CKQGOLangDic.h"
 
 #include <QUrl>
 
 QString KQWebFailPageHtml(const QUrl& url)
 {
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
-                          "<body style=\"font-family:sans-serif;font-size:13px;color:#444;margin:12px\">"
-                          "This page could not be loaded: ") +
-           KQHtmlEscape(url.toDisplayString()) + QStringLiteral("</body></html>");
+                          "<body style=\"font-family:sans-serif;font-size:13px;color:#444;margin:12px\">") +
+           KQHtmlEscape(KQLang().MSG_WEB_NOTLOADED).replace(QLatin1String("%1%"), KQHtmlEscape(url.toDisplayString())) +
+           QStringLiteral("</body></html>");
 }
 
 void KQShowOwnPageOnLoadFailure(TKQWebPane* pane)

@@ -7,13 +7,18 @@ class TDbListStrPkg
 {
 public:
     QStringList str_list;
+    // The texts are numbers (a score, a rank, an amount): a spreadsheet holds each one
+    // that reads as a number as a number.
+    bool numbers = false;
 
     TDbListStrPkg() = default;
     // A row holding a copy of the texts of strpkobj, or empty when it is absent.
     explicit TDbListStrPkg(const TDbListStrPkg* strpkobj)
     {
-        if (strpkobj)
+        if (strpkobj) {
             str_list = strpkobj->str_list;
+            numbers = strpkobj->numbers;
+        }
     }
     explicit TDbListStrPkg(const QStringList& texts) : str_list(texts) {}
 

@@ -2,6 +2,7 @@
 #include "core/CKQGoUtils.h"
 
 #include "core/CKQCoreServices.h"
+#include "core/CLstvwToXLSUtil.h"
 #include "core/CKQTextSafety.h"
 #include "platform/CKQUserFile.h"
 #include "resources/CKQGOLangDic.h"
@@ -12,7 +13,7 @@ const QLatin1String kCrLf("\r\n");
 
 QString cell(const QString& text)
 {
-    return QStringLiteral("        <Cell><Data ss:Type=\"String\">") + KQXmlEscape(text) +
+    return QStringLiteral("        <Cell><Data ss:Type=\"String\">") + KQXmlText(text) +
            QStringLiteral("</Data></Cell>");
 }
 
@@ -101,19 +102,20 @@ bool TKQGoUtils::LstData_ToTxt(const QString& filename, const TKQListData* lstct
 {
     if (!lstctrl || filename.size() < 8)
         return false;
+    // Cells holding a tab, a line break or a quote are quoted, as in the other text exports.
     QString text;
     const int n = lstctrl->columnCount();
     if (headersShown(lstctrl)) {
         QStringList caps;
         for (int c = 0; c < n; ++c)
             caps << lstctrl->columnCaption(c);
-        text += caps.join(QLatin1Char('\t')) + kCrLf;
+        text += TLstvwToXLSUtil::txtRow(caps) + kCrLf;
     }
     for (int r = 0; r < lstctrl->itemCount(); ++r) {
-        text += lstctrl->itemCaption(r);
+        QStringList cells{lstctrl->itemCaption(r)};
         for (int k = 0; k <= n - 2; ++k)
-            text += QLatin1Char('\t') + lstctrl->subItem(r, k);
-        text += kCrLf;
+            cells << lstctrl->subItem(r, k);
+        text += TLstvwToXLSUtil::txtRow(cells) + kCrLf;
     }
     return writeUtf8Bom(filename, text);
 }

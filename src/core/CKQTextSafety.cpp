@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextDocument>
+#include <QXmlStreamWriter>
 
 namespace {
 // Escapes & < > always, and " and ' as asked.
@@ -86,10 +87,12 @@ QString KQScriptStringEscape(const QString& text)
     return out;
 }
 
-QString KQXmlEscape(const QString& text, bool quotes)
+namespace {
+
+// XML 1.0 cannot hold C0 controls other than tab, line feed and carriage return,
+// U+FFFE, U+FFFF or a surrogate without its pair, not even as references.
+QString xmlHeld(const QString& text)
 {
-    // XML 1.0 cannot hold C0 controls other than tab, line feed and carriage return,
-    // U+FFFE, U+FFFF or a surrogate without its pair, not even as references.
     QString held;
     held.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -104,7 +107,27 @@ QString KQXmlEscape(const QString& text, bool quotes)
             continue;
         held += c;
     }
-    return escapeMarkup(held, quotes, false);
+    return held;
+}
+
+} // namespace
+
+QString KQXmlEscape(const QString& text, bool quotes)
+{
+    return escapeMarkup(xmlHeld(text), quotes, false);
+}
+
+QString KQXmlText(const QString& text)
+{
+    QString out;
+    QXmlStreamWriter writer(&out);
+    const QStringList lines = xmlHeld(text).split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            writer.writeEntityReference(QStringLiteral("#13"));
+        writer.writeCharacters(lines[i]);
+    }
+    return out;
 }
 
 QString KQSafeFileName(const QString& name, QChar replacement, int maxLength)

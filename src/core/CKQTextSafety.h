@@ -32,6 +32,10 @@ QString KQScriptStringEscape(const QString& text);
 // cannot hold (C0 controls other than tab, LF and CR, U+FFFE, U+FFFF, unpaired
 // surrogates) are left out, so the document stays readable.
 QString KQXmlEscape(const QString& text, bool quotes = false);
+// Element text as the XML writer writes it (& < > and " as references), a carriage
+// return as "&#13;": a reader turns one written as it is into a line feed, so a CR LF in
+// a cell would come back as LF alone. Characters XML 1.0 cannot hold are left out.
+QString KQXmlText(const QString& text);
 
 // A file name (no folder) made from any text: path separators, characters that file
 // systems refuse (< > : " | ? * and control characters) become replacement; leading

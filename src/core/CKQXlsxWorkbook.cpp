@@ -5,9 +5,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <xlsxwriter.h>
@@ -35,9 +37,9 @@ class FormatCache
 {
 public:
     explicit FormatCache(lxw_workbook* wb) : m_wb(wb) {}
-    lxw_format* get(const TKQXlsxSheet::Font& f, bool centre)
+    lxw_format* get(const TKQXlsxSheet::Font& f, bool centre, bool grouped = false)
     {
-        const auto key = std::make_tuple(f.name, f.size, f.bold, f.color.value_or(KQ_CLDEFAULT), centre);
+        const auto key = std::make_tuple(f.name, f.size, f.bold, f.color.value_or(KQ_CLDEFAULT), centre, grouped);
         auto it = m_formats.find(key);
         if (it != m_formats.end())
             return it->second;
@@ -54,13 +56,15 @@ public:
             format_set_align(fmt, LXW_ALIGN_CENTER);
             format_set_align(fmt, LXW_ALIGN_VERTICAL_CENTER);
         }
+        if (grouped)
+            format_set_num_format(fmt, "#,##0");
         m_formats.emplace(key, fmt);
         return fmt;
     }
 
 private:
     lxw_workbook* m_wb;
-    std::map<std::tuple<QString, double, bool, TKQColor, bool>, lxw_format*> m_formats;
+    std::map<std::tuple<QString, double, bool, TKQColor, bool, bool>, lxw_format*> m_formats;
 };
 
 // Whether a desktop file is named for the MIME type in one of the XDG lists.
@@ -103,6 +107,35 @@ TKQXlsxSheet::Font TKQXlsxSheet::fontOf(int row, int col) const
     if (auto c = cells.find({row, col}); c != cells.end())
         f = merged(f, c->second.font);
     return f;
+}
+
+std::optional<TKQXlsxSheet::Number> TKQXlsxSheet::numberOf(const QString& text)
+{
+    // A sign, the whole part (no leading zero but a lone one; thousands separated all
+    // through or not at all), a fraction; at most 15 digits, all a number keeps.
+    static const QRegularExpression form(QStringLiteral("^-?(0|[1-9][0-9]*|[1-9][0-9]{0,2}(,[0-9]{3})+)(\\.[0-9]+)?$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const bool grouped = m.capturedLength(2) > 0;
+    QString digits = text;
+    digits.remove(QLatin1Char(','));
+    if (std::count_if(digits.begin(), digits.end(), [](QChar ch) { return ch.isDigit(); }) > 15)
+        return std::nullopt;
+    bool ok = false;
+    const double value = digits.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return Number{value, grouped};
+}
+
+void TKQXlsxSheet::setNumberOrText(int row, int col, const QString& text)
+{
+    Cell& c = cells[{row, col}];
+    c.text = text;
+    const std::optional<Number> n = numberOf(text);
+    c.number = n ? std::optional<double>(n->value) : std::nullopt;
+    c.grouped = n && n->grouped;
 }
 
 bool TKQXlsxSheet::centredAt(int row, int col) const
@@ -172,9 +205,11 @@ bool TKQXlsxSheet::saveWhole(const QString& fileName, QString* error) const
             break;
         if (mergedStart.count(pos))
             continue;
-        err =
-            worksheet_write_string(ws, lxw_row_t(pos.first - 1), lxw_col_t(pos.second - 1), c.text.toUtf8().constData(),
-                                   formats.get(fontOf(pos.first, pos.second), centredAt(pos.first, pos.second)));
+        const lxw_row_t row = lxw_row_t(pos.first - 1);
+        const lxw_col_t col = lxw_col_t(pos.second - 1);
+        lxw_format* fmt = formats.get(fontOf(pos.first, pos.second), centredAt(pos.first, pos.second), c.grouped);
+        err = c.number ? worksheet_write_number(ws, row, col, *c.number, fmt)
+                       : worksheet_write_string(ws, row, col, c.text.toUtf8().constData(), fmt);
     }
     worksheet_set_selection(ws, 0, 0, 0, 0);
     const lxw_error closed = workbook_close(wb);

@@ -37,7 +37,18 @@ public:
         QString text;
         Font font;
         bool centre = false;
+        std::optional<double> number; // written as a number, not as text
+        bool grouped = false;         // the number shows thousands separators
     };
+    // A number as a text of the program writes it: "-1200", "0.5", "10,000,000" (groups of
+    // three). A text that is more than that stays text: leading zeros ("007"), a level
+    // ("3D"), more digits than a number keeps (an identifier), blanks, a name.
+    struct Number
+    {
+        double value = 0;
+        bool grouped = false;
+    };
+    static std::optional<Number> numberOf(const QString& text);
     struct Merge
     {
         int row1, col1, row2, col2;
@@ -49,6 +60,8 @@ public:
     std::vector<Merge> merges;
 
     void setText(int row, int col, const QString& text) { cells[{row, col}].text = text; }
+    // A cell that holds a number when its text is one (numberOf), else the text.
+    void setNumberOrText(int row, int col, const QString& text);
     // The effective font of a cell: the cell's own, else its row's, else its column's.
     Font fontOf(int row, int col) const;
     bool centredAt(int row, int col) const;

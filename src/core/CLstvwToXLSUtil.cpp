@@ -115,7 +115,10 @@ TKQXlsxSheet TLstvwToXLSUtil::sheetOfColumns(const QString& titlename, const QLi
         int row = captionAt + 1;
         for (const QString& text : pkg->str_list) {
             dataRow(sheet, row);
-            sheet.setText(row++, col, text);
+            if (pkg->numbers)
+                sheet.setNumberOrText(row++, col, text);
+            else
+                sheet.setText(row++, col, text);
         }
         ++col;
     }

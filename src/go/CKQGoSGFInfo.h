@@ -125,6 +125,9 @@ public:
     static bool is_SgfValueEnd(QStringView text, qsizetype at);
     // Tab, line feed, carriage return and blank.
     static bool is_SgfSpace(QChar ch);
+    // A property name as read: a name in mixed case (the standard's older form) is its
+    // capital letters, "PlayerBlack" "PB", "SiZe" "SZ", "Black" "B"; others stay as written.
+    static QString get_SgfPropertyName(const QString& name);
 
     // ---- Result codes and display texts (no record needed) ----
     // Result code from the winner ("B" black, else white) and the score text.

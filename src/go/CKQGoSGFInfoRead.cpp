@@ -103,6 +103,20 @@ QString langText(const QString& text, const QString& first, const QString& secon
 }
 } // namespace
 
+QString TKQGoSGFInfo::get_SgfPropertyName(const QString& name)
+{
+    // The older form of the standard writes names in mixed case ("PlayerBlack", "SiZe"),
+    // the lower-case letters being ignored. A name without capitals is kept as it is.
+    if (std::none_of(name.begin(), name.end(), [](QChar ch) { return ch.isUpper(); }) ||
+        std::none_of(name.begin(), name.end(), [](QChar ch) { return ch.isLower(); }))
+        return name;
+    QString capitals;
+    for (QChar ch : name)
+        if (!ch.isLower())
+            capitals += ch;
+    return capitals;
+}
+
 bool TKQGoSGFInfo::is_ServiceText(QStringView text)
 {
     const QString app = rootValueOf(text, QLatin1String("AP"));
@@ -134,6 +148,7 @@ bool readNode(QStringView node, bool strict, PropertyFn&& property)
                 name += ch;
             continue;
         }
+        name = TKQGoSGFInfo::get_SgfPropertyName(name);
         if (!TKQGoSGFInfo::read_SgfValue(node, i, value, strict) || !property(name, value))
             return false;
         for (;;) {
@@ -156,12 +171,19 @@ bool readNode(QStringView node, bool strict, PropertyFn&& property)
 
 // The pieces of the main line: first the text before its first node (normally just
 // what precedes the first "("), then each node of the first game, taking the first
-// variation at every branch. Other variations and further games are left out. open
-// tells whether the text ends inside a value.
-QList<QStringView> mainLinePieces(QStringView text, bool strict, bool& open, bool& unclosed)
+// variation at every branch. Other variations and further games are left out.
+struct MainLine
 {
-    open = false;
     QList<QStringView> pieces;
+    bool open = false;     // the text ends inside a value
+    bool unclosed = false; // the text ends inside a game tree
+    bool hasTree = false;  // a node (";") stands inside "(": the text holds a game tree
+};
+
+MainLine mainLineOf(QStringView text, bool strict)
+{
+    MainLine line;
+    QList<QStringView>& pieces = line.pieces;
     qsizetype start = 0;
     bool inPiece = true;     // the piece being collected is on the main line
     qsizetype depth = 0;     // open "(" around the current character
@@ -178,8 +200,10 @@ QList<QStringView> mainLinePieces(QStringView text, bool strict, bool& open, boo
         const QChar ch = text[i++];
         if (ch == u'[') {
             if (!TKQGoSGFInfo::read_SgfValue(text, i, scratch, strict))
-                open = true;
+                line.open = true;
         } else if (ch == u';') {
+            if (depth > 0)
+                line.hasTree = true;
             close(i - 1);
             inPiece = depth == mainDepth && !branched;
             start = i;
@@ -200,8 +224,8 @@ QList<QStringView> mainLinePieces(QStringView text, bool strict, bool& open, boo
         }
     }
     close(text.size());
-    unclosed = depth > 0;
-    return pieces;
+    line.unclosed = depth > 0;
+    return line;
 }
 
 // The root node of the first game: from its first ";" to the next ";", "(" or ")"
@@ -357,17 +381,22 @@ qint32 TKQGoSGFInfo::loadFromString(const QString& filecont, bool fromfile)
     }
     // Texts of the service read in its own form; all others as the standard says.
     read_Strict = !is_ServiceText(filecont);
-    bool open = false;
-    bool unclosed = false;
-    const QList<QStringView> pieces = mainLinePieces(filecont, read_Strict, open, unclosed);
-    if (open) {
+    const MainLine line = mainLineOf(filecont, read_Strict);
+    const QList<QStringView>& pieces = line.pieces;
+    if (line.open) {
         // A value without its "]": the text was cut short (or, in a text of another
         // program, a backslash before the last "]" escapes it); nothing of it is shown.
         SGF_Error = KQLang().ERR_SGF_OPENVALUE;
         return -1;
     }
-    if (read_Strict && unclosed) {
-        // cut after a node, inside a property name or inside a variation
+    if (!line.hasTree) {
+        // some other text: no node inside a game tree
+        SGF_Error = KQLang().ERR_SGF_NOGAME;
+        return -1;
+    }
+    if (line.unclosed) {
+        // cut after a node, inside a property name or inside a variation, whoever wrote
+        // it: what was read would pass for the whole game
         SGF_Error = KQLang().ERR_SGF_OPENTREE;
         return -1;
     }

@@ -1,6 +1,7 @@
 #include "protocol/CKQGONETFrameCutter.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 constexpr qsizetype KQ_PREFIX = 4;
@@ -11,6 +12,14 @@ void TKQGONETFrameCutter::append(QByteArrayView bytes)
 {
     if (m_broken || bytes.isEmpty())
         return;
+    if (m_skip > 0) {
+        // the rest of a frame passed over: dropped as it comes
+        const qsizetype dropped = qsizetype(std::min<qint64>(m_skip, bytes.size()));
+        m_skip -= dropped;
+        bytes = bytes.sliced(dropped);
+        if (bytes.isEmpty())
+            return;
+    }
     if (m_pos > 0) {
         // Drop what was cut before growing, so the buffer holds one partial frame at most.
         if (m_pos == m_buf.size())
@@ -37,6 +46,24 @@ TKQGONETFrameCutter::TStep TKQGONETFrameCutter::next(QByteArrayView& frame)
     if (avail < KQ_PREFIX)
         return TStep::NeedMore;
     const qint32 len = qFromBigEndian<qint32>(m_buf.constData() + m_pos);
+    if (len > KQ_MAX_FRAME_LENGTH && m_passable) {
+        if (avail < KQ_OPERATION_OFFSET + 4)
+            return TStep::NeedMore;
+        const qint32 op = qFromBigEndian<qint32>(m_buf.constData() + m_pos + KQ_OPERATION_OFFSET);
+        if (m_passable(op)) {
+            const qint64 whole = KQ_PREFIX + qint64(len);
+            if (avail >= whole) { // all here already, and what follows it
+                m_pos += qsizetype(whole);
+            } else {
+                m_skip = whole - avail;
+                m_buf.clear();
+                m_pos = 0;
+            }
+            m_passedOperation = op;
+            m_passedLength = len;
+            return TStep::PassedOver;
+        }
+    }
     if (len < 0 || len > KQ_MAX_FRAME_LENGTH) {
         m_broken = true;
         m_buf.clear();
@@ -55,6 +82,7 @@ void TKQGONETFrameCutter::clear()
     m_buf.clear();
     m_pos = 0;
     m_broken = false;
+    m_skip = 0;
 }
 
 qint32 TKQGONETFrameCutter::nextLength() const

@@ -5,17 +5,32 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-// Largest frame length accepted; a longer (or negative) length breaks the stream.
+#include <functional>
+
+// Largest frame length accepted; a longer (or negative) length breaks the stream, unless
+// the frame's operation is one the cutter may pass over (setPassable).
 constexpr qint32 KQ_MAX_FRAME_LENGTH = 16 * 1024 * 1024;
 
 class TKQGONETFrameCutter
 {
 public:
     enum class TStep {
-        Frame,    // a whole frame was cut
-        NeedMore, // the next frame is not complete yet
-        Broken,   // the stream announced an impossible length; nothing more is cut
+        Frame,      // a whole frame was cut
+        NeedMore,   // the next frame is not complete yet
+        Broken,     // the stream announced an impossible length; nothing more is cut
+        PassedOver, // a frame too long to be held, of a passable operation, is dropped unread
     };
+
+    // The operations whose frames may be longer than KQ_MAX_FRAME_LENGTH: such a frame is
+    // not held but dropped as its bytes come (next tells PassedOver once, at its start),
+    // and the stream goes on after it. Without it (the default) a longer frame breaks the
+    // stream. The operation is read from the frame's head, so it waits for that.
+    void setPassable(std::function<bool(qint32 operation)> passable) { m_passable = std::move(passable); }
+    // The operation and declared length of the frame last passed over.
+    qint32 passedOperation() const { return m_passedOperation; }
+    qint32 passedLength() const { return m_passedLength; }
+    // Bytes of a passed-over frame still to come and be dropped.
+    qint64 skipping() const { return m_skip; }
 
     // Appends received bytes; ignored once the stream is broken.
     void append(QByteArrayView bytes);
@@ -37,4 +52,8 @@ private:
     QByteArray m_buf;
     qsizetype m_pos = 0; // start of the bytes not yet cut
     bool m_broken = false;
+    std::function<bool(qint32)> m_passable;
+    qint64 m_skip = 0; // bytes of a passed-over frame not received yet
+    qint32 m_passedOperation = -1;
+    qint32 m_passedLength = -1;
 };

@@ -21,7 +21,10 @@ bool isUserIn(const TKQGONETSERMessage& msg)
 }
 } // namespace
 
-TKQNetMsgQueue::TKQNetMsgQueue(TKQNetMsgQueueOwner& owner) : m_owner(owner) {}
+TKQNetMsgQueue::TKQNetMsgQueue(TKQNetMsgQueueOwner& owner) : m_owner(owner)
+{
+    m_cutter.setPassable(KQIsRecordingReply);
+}
 
 TKQNetMsgQueue::~TKQNetMsgQueue() = default;
 
@@ -140,6 +143,10 @@ void TKQNetMsgQueue::do_SplitNetMsg()
             MSG_Queue.clear();
             m_owner.net_StreamBroken();
             return;
+        case TKQGONETFrameCutter::TStep::PassedOver:
+            ++m_turnSteps;
+            m_owner.net_FramePassedOver(m_cutter.passedOperation(), m_cutter.passedLength());
+            break;
         case TKQGONETFrameCutter::TStep::Frame: {
             ++m_turnSteps;
             m_turnTookBig = m_turnTookBig || frame.size() >= KQ_BIG_FRAME_BYTES;

@@ -30,7 +30,21 @@ public:
     // The stream announced a frame length that cannot be (negative or beyond
     // KQ_MAX_FRAME_LENGTH): nothing more is read until reSet_NetMsgQuene.
     virtual void net_StreamBroken() = 0;
+    // A recorded lesson longer than KQ_MAX_FRAME_LENGTH (KQIsRecordingReply) is passed
+    // over unread, its operation and declared length given; the connection goes on.
+    virtual void net_FramePassedOver(qint32 msghd, qint32 msgsize) = 0;
 };
+
+// The replies that carry a recorded lesson (Go, Chinese chess, chess): a recording may
+// be longer than a frame the client holds, and then only that recording is lost.
+inline constexpr qint32 KQ_RECORDING_REPLIES[] = {183, 20357, 30357};
+inline bool KQIsRecordingReply(qint32 operation)
+{
+    for (qint32 op : KQ_RECORDING_REPLIES)
+        if (op == operation)
+            return true;
+    return false;
+}
 
 // A run handed to owner.opt_netcommand one message at a time, each body decoded first:
 // for an owner that has no way of its own to take a run together.

@@ -1027,20 +1027,22 @@ void TKQGoResourceMIX::load_StartTexts()
     TKQResPack pack;
     if (!openPack(pack, KQPacks::StartTexts, kNotFound))
         return;
+    // The ini texts stay in memory: every client started from the program folder shares
+    // it, and a file written there for one client could be read and removed by another.
     struct Text
     {
         int id;
-        QString file; // empty: an HTML template
+        QByteArray TKQGoResourceMIX::*field; // null: an HTML template
     };
     const Text texts[] = {
-        {100, QStringLiteral("lang.ini")},
-        {200, QStringLiteral("servnet.ini")},
-        {300, QStringLiteral("wordshield.ini")},
-        {800, QStringLiteral("lgntur.ini")},
-        {500, QStringLiteral("cntrule.ini")},
-        {600, QString()},
-        {900, QString()},
-        {910, QStringLiteral("usrgsif.ini")},
+        {100, &TKQGoResourceMIX::Lang_Ini},
+        {200, &TKQGoResourceMIX::ServList_Ini},
+        {300, &TKQGoResourceMIX::WordShield_Ini},
+        {800, &TKQGoResourceMIX::LgnUrl_Ini},
+        {500, &TKQGoResourceMIX::CntRule_Ini},
+        {600, nullptr},
+        {900, nullptr},
+        {910, &TKQGoResourceMIX::UsrGsIf_Ini},
     };
     for (const Text& t : texts) {
         const auto bytes = pack.Item(Kind::RawData, t.id);
@@ -1050,10 +1052,8 @@ void TKQGoResourceMIX::load_StartTexts()
             res_OK = false;
             return;
         }
-        if (!t.file.isEmpty()) {
-            writeFile(t.file, *bytes);
-            if (t.id == 200)
-                ServList_Ini = *bytes;
+        if (t.field) {
+            this->*t.field = *bytes;
         } else if (t.id == 600) {
             ZRUSLoginJmp_Html = decodeHtml(*bytes);
         } else {
@@ -1184,4 +1184,9 @@ bool TKQGoResourceMIX::ini_IlbcDll()
     ilbc_decoder = reinterpret_cast<TKQIlbcDecoder>(lib->resolve("_ilbc_decoder@8"));
     ilbc_DllHd = std::move(lib);
     return true;
+}
+
+TKQIniFile TKQGoResourceMIX::iniText(const QByteArray& bytes)
+{
+    return TKQIniFile::fromText(QString::fromUtf8(bytes));
 }

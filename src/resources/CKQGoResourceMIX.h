@@ -9,6 +9,7 @@
 // TKQLazyImage, read as a QImage and decoded when first used; GIF animations
 // are kept as their encoded bytes (play them with QMovie over a QBuffer); sounds are
 // complete WAVE files in memory. A null QImage or an empty byte array is "nothing".
+#include "platform/CKQIniFile.h"
 #include "resources/CKQGoJudgeLib.h"
 #include "resources/CKQLazyImage.h"
 
@@ -195,9 +196,12 @@ public:
     QList<QImage> ListBmp_UsCountry, ListBmp_UsGrpLogo, ZRGrpTvBmp_List;
     QList<QImage> ZRGrpOpeBtnIc_List, ZRGrpOpeBtnIc_List_A;
     QString ZRUSLoginJmp_Html, ZRUSFaceSel_Html; // HTML templates
-    // The server list as the start-up pack holds it (also written out as servnet.ini):
-    // the main window reads this copy, which no other client of the folder can remove.
-    QByteArray ServList_Ini;
+    // The start-up ini texts as the pack holds them ("lang.ini", "servnet.ini",
+    // "wordshield.ini", "lgntur.ini", "cntrule.ini", "usrgsif.ini"). Nothing is written to
+    // the program folder: the dictionaries read these copies, which no other client started
+    // from the same folder can remove. iniText makes one readable.
+    QByteArray Lang_Ini, ServList_Ini, WordShield_Ini, LgnUrl_Ini, CntRule_Ini, UsrGsIf_Ini;
+    static TKQIniFile iniText(const QByteArray& bytes);
     QList<QImage> bet_clrinfo_vscp;
     QImage Invate_Go, Invate_CChs, Invate_IChs;
     QImage InvGPImg_GO, InvGPImg_CC, InvGPImg_IC;

@@ -193,6 +193,11 @@ TEST_F(CsmExport, SpreadsheetPutsTheCurrentUserFirstOnHisSide)
     EXPECT_EQ(sheet.columns[0].str_list, (QStringList{"ANN", "CID"})); // lowest score, still first
     EXPECT_EQ(sheet.columns[2].str_list, (QStringList{"3", "7"}));
     EXPECT_EQ(sheet.columns[5].str_list, QStringList{"BOB"});
+    // scores and ranks are numbers in the workbook; names, groups and the separator are not
+    QList<bool> numbers;
+    for (const TDbListStrPkg& col : sheet.columns)
+        numbers << col.numbers;
+    EXPECT_EQ(numbers, (QList<bool>{false, false, true, true, false, false, false, true, true}));
     const TKQZRCsmXlsExport other = E::sheetOf(c, L::ContestUsers, F::TwoSide, groupName, "zed", "ZED");
     EXPECT_EQ(other.columns[0].str_list, (QStringList{"CID", "ANN"})); // higher score first
     // Registrants keep the query's order.
@@ -216,6 +221,9 @@ TEST_F(CsmExport, ListFormsOfMultiRoundAndStagedContests)
     EXPECT_TRUE(sheet.merges.isEmpty());
     EXPECT_EQ(sheet.widths, (QList<int>{14, 14, 14}));
     EXPECT_EQ(sheet.columns[2].str_list, (QStringList{"ANN", "BOB"}));
+    EXPECT_TRUE(sheet.columns[1].numbers) << "amounts are numbers";
+    EXPECT_FALSE(sheet.columns[0].numbers);
+    EXPECT_FALSE(sheet.columns[2].numbers);
     // Contest users in the list form are titled as registrants, everyone in one table.
     const TKQZRCsmTxtExport users = E::textOf(c, L::ContestUsers, F::List, groupName);
     EXPECT_EQ(users.titles, QStringList{"Registrants of 『 Cup 』 "});

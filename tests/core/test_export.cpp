@@ -31,6 +31,19 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // The table written as a workbook and read back by an XML reader: the cells' texts.
+    QStringList writtenCells()
+    {
+        const QString path = dir.filePath("cells.xml");
+        EXPECT_TRUE(TKQGoUtils::LstData_ToXLSFile(path, &table));
+        QXmlStreamReader xml(read(path));
+        QStringList cells;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Data"))
+                cells << xml.readElementText();
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        return cells;
+    }
     TKQListTable table;
     QTemporaryDir dir;
 };
@@ -110,15 +123,47 @@ TEST_F(ExportTest, WorkbookFile)
 TEST_F(ExportTest, WorkbookWithControlCharactersStaysReadable)
 {
     table.items.append({QString("Eve\x01\x08"), {QString("1\x1b"), "2"}});
-    const QString path = dir.filePath("control.xml");
-    ASSERT_TRUE(TKQGoUtils::LstData_ToXLSFile(path, &table));
-    QXmlStreamReader xml(read(path));
-    QStringList cells;
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Data"))
-            cells << xml.readElementText();
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(cells.mid(9), (QStringList{"Eve", "1", "2"}));
+    EXPECT_EQ(writtenCells().mid(9), (QStringList{"Eve", "1", "2"}));
+}
+
+// A reader of the workbook gets each cell's text as it was: line breaks of either kind,
+// tabs, markup characters and quotes (a carriage return written as it is would read as
+// a line feed).
+TEST_F(ExportTest, WorkbookCellsReadBackAsWritten)
+{
+    const QStringList texts{"two\r\nlines", "old\rmac", "unix\nline", "tab\there", "a & <b> \"c\"", " blanks "};
+    table.items.clear();
+    for (const QString& t : texts)
+        table.items.append({t, {"x", "y"}});
+    const QStringList cells = writtenCells();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(cells.value(3 + 3 * i), texts[i]) << i;
+}
+
+// The text file quotes a cell holding a tab, a line break or a quote, its quotes
+// doubled, so that every row stays one row of its cells.
+TEST_F(ExportTest, TextFileQuotesCellsThatWouldBreakTheirRow)
+{
+    struct Case
+    {
+        QString cell;
+        QString written;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"tab\there", "\"tab\there\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {"line\nfeed", "\"line\nfeed\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+    };
+    for (const Case& c : cases) {
+        table.showHeaders = false;
+        table.items = {{c.cell, {c.cell, "1"}}};
+        const QString path = dir.filePath("quoted.txt");
+        ASSERT_TRUE(TKQGoUtils::LstData_ToTxt(path, &table));
+        EXPECT_EQ(QString::fromUtf8(read(path)), "\uFEFF" + c.written + "\t" + c.written + "\t1\r\n")
+            << c.cell.toStdString();
+    }
 }
 
 TEST_F(ExportTest, TextFile)

@@ -5,6 +5,7 @@
 #include "core/CKQXlsxWorkbook.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -174,6 +175,81 @@ TEST_F(LstvwToXlsTest, ListViewText)
     // a tab inside a cell keeps the row on one line of two cells
     table.items = {{"Ann\tLee", {"12"}}};
     EXPECT_EQ(TLstvwToXLSUtil::get_LstVwTxtString(&table), "\"Ann\tLee\"\t12\r\n");
+}
+
+// Texts of numbers are held as numbers where the column holds numbers; everything else
+// stays the text it was.
+TEST(XlsxWorkbook, NumbersOfTexts)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<double> value;
+        bool grouped;
+    };
+    const Case cases[] = {
+        {"1200", 1200, false},
+        {"0", 0, false},
+        {"-35", -35, false},
+        {"2.5", 2.5, false},
+        {"10,000,000", 10000000, true},
+        {"-1,234.5", -1234.5, true},
+        {"007", std::nullopt, false},              // leading zeros: an identifier
+        {"3D", std::nullopt, false},               // a level
+        {"1,20", std::nullopt, false},             // not groups of three
+        {"12,3456", std::nullopt, false},          //
+        {"1200 ", std::nullopt, false},            // with a blank
+        {"", std::nullopt, false},                 //
+        {"1e5", std::nullopt, false},              // no exponents
+        {"1234567890123456", std::nullopt, false}, // more digits than a number keeps
+        {"Ann", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<TKQXlsxSheet::Number> n = TKQXlsxSheet::numberOf(QString::fromUtf8(c.text));
+        ASSERT_EQ(n.has_value(), c.value.has_value()) << c.text;
+        if (!n)
+            continue;
+        EXPECT_EQ(n->value, *c.value) << c.text;
+        EXPECT_EQ(n->grouped, c.grouped) << c.text;
+    }
+}
+
+// A column of numbers is written with numbers in its cells (and text where a cell holds
+// none); other columns keep their texts even where they look like numbers.
+TEST_F(LstvwToXlsTest, NumberColumnsHoldNumbers)
+{
+    TDbListStrPkg names(QStringList{"1200", "Bob"}), scores(QStringList{"1200", "-"}),
+        money(QStringList{"10,000,000", "007"});
+    scores.numbers = money.numbers = true;
+    const QList<const TDbListStrPkg*> pkgs{&names, &scores, &money};
+    const QStringList caps{"Name", "Score", "Money"};
+    const QList<int> widths{10, 5, 10};
+    const TKQXlsxSheet s = TLstvwToXLSUtil::sheetOfColumns(QString(), nullptr, pkgs, caps, widths);
+    EXPECT_FALSE(s.cells.at({3, 2}).number) << "a name of digits stays a name";
+    EXPECT_EQ(s.cells.at({3, 3}).number, std::optional<double>(1200));
+    EXPECT_FALSE(s.cells.at({4, 3}).number);
+    EXPECT_EQ(s.cells.at({3, 4}).number, std::optional<double>(10000000));
+    EXPECT_TRUE(s.cells.at({3, 4}).grouped);
+    EXPECT_FALSE(s.cells.at({4, 4}).number);
+    EXPECT_EQ(s.cells.at({4, 4}).text, "007");
+
+    // In the workbook a number cell holds its value, a text cell a shared string.
+    const QString path = dir.filePath("numbers.xlsx");
+    ASSERT_TRUE(s.save(path));
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
+    if (!unzip.waitForFinished() || unzip.exitCode() != 0)
+        GTEST_SKIP() << "no unzip to read the workbook";
+    const QString sheet = QString::fromUtf8(unzip.readAllStandardOutput());
+    auto cellOf = [&](const QString& ref) {
+        const qsizetype at = sheet.indexOf(QStringLiteral("<c r=\"%1\"").arg(ref));
+        return at < 0 ? QString() : sheet.mid(at, sheet.indexOf(QLatin1String("</c>"), at) - at);
+    };
+    EXPECT_FALSE(cellOf("C3").contains(QLatin1String("t=\"s\""))) << cellOf("C3").toStdString();
+    EXPECT_TRUE(cellOf("C3").contains(QLatin1String("<v>1200</v>"))) << cellOf("C3").toStdString();
+    EXPECT_TRUE(cellOf("D3").contains(QLatin1String("<v>10000000</v>"))) << cellOf("D3").toStdString();
+    for (const char* text : {"B3", "D4"})
+        EXPECT_TRUE(cellOf(QLatin1String(text)).contains(QLatin1String("t=\"s\""))) << text;
 }
 
 TEST(TextExport, CellsWithTabsBreaksAndQuotesAreQuoted)

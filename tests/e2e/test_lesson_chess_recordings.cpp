@@ -4,11 +4,15 @@
 // server's recordings, chooses the saved one and plays it to its end, where its board
 // shows what the teacher's showed.
 #include "KQE2EClient.h"
+#include "kqserver/CKQLocalLessonVideos.h"
+#include "protocol/CKQGONETFrameCutter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -107,6 +111,41 @@ TEST_F(ChessLessonRecordings, ChineseChessLessonIsRecordedListedAndPlayed)
 TEST_F(ChessLessonRecordings, ChessLessonIsRecordedListedAndPlayed)
 {
     run("ic", "2", "4 6 4 4", "igd", "IV1");
+}
+
+// A recording longer than the client can receive is refused in the list with its reason,
+// and the session goes on.
+TEST_F(ChessLessonRecordings, ARecordingTooLongIsRefusedAndTheSessionGoesOn)
+{
+    {
+        // a sound part that does not compress: the file is over 17 MiB
+        QByteArray sound(17 * 1024 * 1024, Qt::Uninitialized);
+        std::mt19937 bits(7);
+        for (char& c : sound)
+            c = char(bits());
+        QFile f(folder.filePath(QStringLiteral("huge.cgd")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TKQLocalLessonVideos::sampleRecording(2, sound));
+    }
+    ASSERT_GT(QFileInfo(folder.filePath(QStringLiteral("huge.cgd"))).size(), KQ_MAX_FRAME_LENGTH);
+    auto bob = client(QStringLiteral("bob"));
+    bob->send(QStringLiteral("vid open cc"));
+    ASSERT_FALSE(replyWith(*bob, "vid state", "vid room=", "vid room=-").isEmpty()) << bob->all().toStdString();
+    bob->send(QStringLiteral("vid list"));
+    ASSERT_FALSE(replyWith(*bob, "vid state", "vid room=", "CFhuge").isEmpty()) << bob->all().toStdString();
+    bob->send(QStringLiteral("vid play CFhuge"));
+    const QString refused = bob->waitFor(QStringLiteral("box "), 30000);
+    EXPECT_TRUE(refused.contains(QStringLiteral("is 18\u00A0MB, more than the 16\u00A0MB the program can receive")))
+        << bob->all().toStdString();
+    bob->shot(QStringLiteral("vidlist_toolong.png"), QStringLiteral("vidlist"));
+    // Asked again over the same connection, the server sends it again and the list refuses
+    // it again.
+    bob->send(QStringLiteral("vid play CFhuge"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return bob->all().count(QStringLiteral("more than the 16\u00A0MB")) == 2; }, 30000))
+        << bob->all().toStdString();
+    EXPECT_FALSE(bob->all().contains(QStringLiteral("The connection to the server was lost")))
+        << bob->all().toStdString();
 }
 
 // The server goes away while the teacher records: the recording ends and is saved, as a

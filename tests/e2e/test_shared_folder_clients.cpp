@@ -1,6 +1,6 @@
 // Clients started at the same moment from one program folder, as a player who opens two
-// windows at once does: each writes the start-up pack's texts into the folder and reads
-// them, and every one of them reaches the hall.
+// windows at once does: each reads the start-up pack's texts from the pack itself, and
+// every one of them reaches the hall.
 #include "KQE2EClient.h"
 
 #include <QTemporaryDir>

@@ -267,11 +267,6 @@ TEST_F(GoRecord, ReaderCases)
         {"size 7 refused", "(;SZ[7];B[aa])", -1, 7, {}},
         {"size not a number", "(;SZ[big];B[pd])", -1, 19, {}},
         {"handicap not a number", "(;SZ[19]HA[x];B[pd])", -1, 19, {}},
-        {"service record: last move without closing parenthesis",
-         "(;AP[KQGO:SGFParser]SZ[19];B[pd];W[dp]",
-         1,
-         19,
-         {{15, 3, 1}, {3, 15, 2}}},
         {"comment with a node separator", "(;SZ[19];B[pd]C[one; W[aa] two];W[dd])", 1, 19, {{15, 3, 1}, {3, 3, 2}}},
         {"time property after the move", "(;SZ[19];B[pd]BL[30];W[qq]WL[12.5])", 1, 19, {{15, 3, 1}, {16, 16, 2}}},
         {"the first variation is the main line", "(;SZ[9];B[aa](;W[bb])(;W[cc]))", 1, 9, {{0, 0, 1}, {1, 1, 2}}},
@@ -301,12 +296,26 @@ TEST_F(GoRecord, ReaderCases)
         {"move value without its bracket", "(;SZ[9];B[aa];W[bb", -1, 9, {}},
         {"comment without its bracket", "(;SZ[9];B[aa];W[bb]C[and the", -1, 9, {}},
         {"service record without its bracket", "(;AP[KQGO:SGFParser]SZ[9];B[aa];W[bb", -1, 9, {}},
-        // A text of another program that ends before its game tree is closed was cut short.
+        // A text that ends before its game tree is closed was cut short, whoever wrote it.
+        {"service record: last move without closing parenthesis", "(;AP[KQGO:SGFParser]SZ[19];B[pd];W[dp]", -1, 19, {}},
+        {"service record told by its result, cut", "(;RE[BC+3.5]SZ[19];B[pd];W[dp];", -1, 19, {}},
         {"cut after a node", "(;SZ[9];B[aa];W[bb]", -1, 9, {}},
         {"cut inside a property name", "(;SZ[9];B[aa];W", -1, 9, {}},
         {"cut inside a variation", "(;SZ[9];B[aa](;W[bb])(;W[cc]", -1, 9, {}},
         {"cut after the first variation", "(;SZ[9];B[aa](;W[bb])", -1, 9, {}},
         {"closed, then blanks", "(;SZ[9];B[aa])\n\n", 1, 9, {{0, 0, 1}}},
+        {"text before the game tree", "saved by hand\n(;SZ[9];B[aa])", 1, 9, {{0, 0, 1}}},
+        // Texts without a game tree hold no record, not an empty board.
+        {"no game tree", "just some text, no game here", -1, 19, {}},
+        {"nodes outside parentheses", "some text; more text; B[pd]", -1, 19, {}},
+        {"parentheses without a node", "(a remark) and [pd]", -1, 19, {}},
+        // The standard's older form: names in mixed case are their capital letters.
+        {"long property names",
+         "(;GaMe[1]FF[3]SiZe[13]PlayerBlack[b]PlayerWhite[w];Black[pd];White[dp];B[pq];W[dd])",
+         1,
+         13,
+         {{15, 3, 1}, {3, 15, 2}, {15, 16, 1}, {3, 3, 2}}},
+        {"long names of setup and comment", "(;SiZe[9]AddBlack[aa][bb];Comment[x;y]White[cc])", 1, 9, {{2, 2, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -523,12 +532,14 @@ TEST(GoRecordTexts, RefusalsComeFromTheLanguageFile)
          "The record ends before its game tree is closed: the file is incomplete."},
         {"(;SZ[19]HA[x];B[pd])", "Keine Zahl.", "The record holds a value that is not a number."},
         {"(;SZ[7];B[aa])", "7 Linien: nein.", "Boards of 7 lines are not supported."},
+        {"just some text, no game here", "Kein Spiel.", "The file holds no game record."},
+        {"(;AP[KQGO:SGFParser]SZ[19];B[pd];W[dp]", "Baum offen.",
+         "The record ends before its game tree is closed: the file is incomplete."},
     };
-    const QMap<QString, QString> own = {{"ERR_SGF_TOOSHORT", "Zu kurz."},
-                                        {"ERR_SGF_OPENVALUE", "Wert offen."},
-                                        {"ERR_SGF_OPENTREE", "Baum offen."},
-                                        {"ERR_SGF_NOTNUMBER", "Keine Zahl."},
-                                        {"ERR_SGF_BOARDSIZE", "%1% Linien: nein."}};
+    const QMap<QString, QString> own = {
+        {"ERR_SGF_TOOSHORT", "Zu kurz."},           {"ERR_SGF_OPENVALUE", "Wert offen."},
+        {"ERR_SGF_OPENTREE", "Baum offen."},        {"ERR_SGF_NOTNUMBER", "Keine Zahl."},
+        {"ERR_SGF_BOARDSIZE", "%1% Linien: nein."}, {"ERR_SGF_NOGAME", "Kein Spiel."}};
     for (bool withOwn : {true, false}) {
         TKQGoTestServices services{withOwn ? own : QMap<QString, QString>()};
         for (const Case& c : cases) {
@@ -555,7 +566,7 @@ TEST_F(GoRecord, BadNumberStopsTheReadingThere)
         {"size", "(;PB[b]SZ[13]SZ[big]PW[w];B[pd])", "b", "", 13, 0},
         {"handicap", "(;SZ[9]PB[b]HA[3]HA[two]PW[w];B[pd])", "b", "", 9, 3},
         {"size as a further value", "(;PB[b]SZ[13][x]PW[w];B[pd])", "b", "", 13, 0},
-        {"size in the second root piece", "PB[b]SZ[9];SZ[z]PW[w];B[pd])", "b", "", 9, 0},
+        {"size in the second root piece", "PB[b]SZ[9](;SZ[z]PW[w];B[pd])", "b", "", 9, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -991,6 +1002,9 @@ TEST(SgfFixtures, FilesOfOtherProgramsReadAsTheyMeantThem)
         {"big5_named.sgf", 1, "張棋士", "陳棋士", {{16, 3, 1}, {3, 3, 2}}, 0, 0, ""},
         {"service_gb.sgf", 1, "黑棋", "C:\\", {{15, 3, 1}, {3, 15, 2}, {15, 15, 1}}, 0, 0, ""},
         {"truncated.sgf", -1, "", "", {}, 0, 0, "ends inside a value"},
+        {"service_cut.sgf", -1, "", "", {}, 0, 0, "ends before its game tree is closed"},
+        {"no_game.sgf", -1, "", "", {}, 0, 0, "no game record"},
+        {"ff3_long_names.sgf", 1, "b", "w", {{15, 3, 1}, {3, 15, 2}, {15, 16, 1}, {3, 3, 2}}, 0, 0, ""},
         {"handicap4.sgf", 1, "kim", "lee", {{16, 5, 2}, {12, 3, 1}}, 4, 4, ""},
         {"problem_ha0.sgf", 1, "solver", "", {{4, 3, 1}, {1, 4, 2}}, 5, 0, ""},
         {"collection3.sgf", 1, "ann", "bob", {{15, 3, 1}, {3, 3, 2}}, 0, 0, ""},

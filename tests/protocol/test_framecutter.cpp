@@ -4,6 +4,9 @@
 #include "support/CKQFakeGameServer.h"
 
 #include <QTcpSocket>
+#include <QtEndian>
+#include <algorithm>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +76,73 @@ TEST(FrameCutter, ImpossibleLengthBreaksTheStream)
     atBound.append(hexBytes("01000000")); // exactly KQ_MAX_FRAME_LENGTH: waits
     QByteArrayView f;
     EXPECT_EQ(atBound.next(f), TStep::NeedMore);
+}
+
+// A frame longer than the cutter holds, of an operation it may pass over, is dropped as
+// its bytes come; the next frame is cut as usual. Other operations, or a cutter told no
+// operation, still break the stream; a frame of the largest length is held.
+TEST(FrameCutter, TooLongFramesOfPassableOperationsArePassedOver)
+{
+    struct Case
+    {
+        const char* name;
+        qint32 op;
+        qint32 length;
+        bool passable;  // the cutter passes over the operation
+        TStep expected; // at the long frame
+    };
+    const Case cases[] = {
+        {"a recording one byte too long", 20357, KQ_MAX_FRAME_LENGTH + 1, true, TStep::PassedOver},
+        {"a recording far too long", 183, KQ_MAX_FRAME_LENGTH + 300000, true, TStep::PassedOver},
+        {"another operation", 2103, KQ_MAX_FRAME_LENGTH + 1, false, TStep::Broken},
+        {"the largest length", 20357, KQ_MAX_FRAME_LENGTH, true, TStep::Frame},
+    };
+    const QByteArray after = TKQFakeGameServer::frame(0, 2103, wNull());
+    for (const Case& c : cases) {
+        for (qsizetype piece : {qsizetype(4093), qsizetype(1) << 22, qsizetype(1) << 26}) {
+            SCOPED_TRACE(std::string(c.name) + " in pieces of " + std::to_string(piece));
+            QByteArray frame = TKQFakeGameServer::frame(1, c.op, wNull());
+            qToBigEndian<qint32>(c.length, frame.data());
+            frame.resize(4 + qsizetype(c.length), 'x');
+            const QByteArray stream = frame + after;
+            TKQGONETFrameCutter cutter;
+            cutter.setPassable([&](qint32 op) { return c.passable && op == c.op; });
+            QList<TStep> steps;
+            QList<QByteArray> cut;
+            qsizetype held = 0;
+            for (qsizetype i = 0; i < stream.size() && !cutter.isBroken(); i += piece) {
+                cutter.append(QByteArrayView(stream).sliced(i, qMin(piece, stream.size() - i)));
+                held = std::max(held, cutter.buffered());
+                QByteArrayView f;
+                for (TStep s = cutter.next(f); s != TStep::NeedMore && s != TStep::Broken; s = cutter.next(f)) {
+                    steps << s;
+                    if (s == TStep::Frame)
+                        cut << f.toByteArray();
+                }
+                if (cutter.isBroken())
+                    steps << TStep::Broken;
+            }
+            ASSERT_FALSE(steps.isEmpty());
+            EXPECT_EQ(steps.first(), c.expected);
+            if (c.expected == TStep::Broken)
+                continue;
+            EXPECT_EQ(cut.last(), after);
+            EXPECT_EQ(cutter.buffered(), 0);
+            if (c.expected == TStep::PassedOver) {
+                EXPECT_EQ(steps, (QList<TStep>{TStep::PassedOver, TStep::Frame}));
+                EXPECT_EQ(cutter.passedOperation(), c.op);
+                EXPECT_EQ(cutter.passedLength(), c.length);
+                EXPECT_LE(held, piece) << "no more than a piece was held";
+            }
+        }
+    }
+    // Without passable operations a long recording breaks the stream, as any long frame.
+    TKQGONETFrameCutter plain;
+    QByteArray frame = TKQFakeGameServer::frame(1, 20357, wNull());
+    qToBigEndian<qint32>(KQ_MAX_FRAME_LENGTH + 1, frame.data());
+    plain.append(frame);
+    QByteArrayView f;
+    EXPECT_EQ(plain.next(f), TStep::Broken);
 }
 
 TEST(FakeGameServer, RecordsFramesAndRepliesOverLoopback)

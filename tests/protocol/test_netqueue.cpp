@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QTcpSocket>
+#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@ struct TQueueRecorder : TKQNetMsgQueueOwner
         progress.append({msghd, msgsize, recsize});
     }
     void net_StreamBroken() override { ++broken; }
+    void net_FramePassedOver(qint32 msghd, qint32 msgsize) override { passed.append({msghd, msgsize}); }
+    QList<QList<qint32>> passed;
 };
 
 TEST(NetMsgQueue, FramesInPiecesAndManyInOneRead)
@@ -150,6 +153,28 @@ TEST(NetMsgQueue, ImpossibleLengthBreaksTheStreamOnce)
         q.reSet_NetMsgQuene();
         q.trs_NetReceive(opFrame(9));
         EXPECT_EQ(owner.ops, (QList<qint32>{7, 9})) << prefix;
+    }
+}
+
+// A recorded lesson longer than a frame may be is passed over as its bytes come, the
+// owner told once; the messages around it are handled and the stream goes on.
+TEST(NetMsgQueue, ARecordingTooLongIsPassedOverAndTheStreamGoesOn)
+{
+    QByteArray big = opFrame(30357);
+    const qint32 length = KQ_MAX_FRAME_LENGTH + 5000;
+    qToBigEndian<qint32>(length, big.data());
+    big.resize(4 + qsizetype(length), 'r');
+    const QByteArray stream = opFrame(7) + big + opFrame(8);
+    for (qsizetype piece : {qsizetype(65536), stream.size()}) {
+        TQueueRecorder owner;
+        TKQNetMsgQueue q(owner);
+        for (qsizetype i = 0; i < stream.size(); i += piece)
+            q.trs_NetReceive(QByteArrayView(stream).sliced(i, qMin(piece, stream.size() - i)));
+        EXPECT_EQ(owner.ops, (QList<qint32>{7, 8})) << piece;
+        EXPECT_EQ(owner.passed, (QList<QList<qint32>>{{30357, length}})) << piece;
+        EXPECT_EQ(owner.broken, 0) << piece;
+        EXPECT_FALSE(q.isBroken());
+        EXPECT_LT(q.bufferedBytes(), 1 << 20) << "the recording was not held";
     }
 }
 
@@ -365,6 +390,7 @@ public:
         KQNetcommandEach(*this, run);
     }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
+    void net_FramePassedOver(qint32, qint32) override {}
     void net_StreamBroken() override
     {
         ++brokenReports;

@@ -203,14 +203,6 @@ TEST_F(ResourceMixFull, EverySoundIsAWaveFile)
 
 TEST_F(ResourceMixFull, WritesTheFilesOtherPartsRead)
 {
-    for (const char* ini : {"lang.ini", "servnet.ini", "wordshield.ini", "lgntur.ini", "cntrule.ini", "usrgsif.ini"}) {
-        const QFileInfo fi(s_dir->file(QLatin1String(ini)));
-        ASSERT_TRUE(fi.exists()) << ini;
-        EXPECT_EQ(fi.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
-                                      QFileDevice::WriteOther),
-                  QFileDevice::Permissions())
-            << ini << " is readable by others";
-    }
     QStringList faces;
     for (const QString& f : TOOLBTN_FILES + GMRUNT_FILES)
         faces << RESDIR_FACES + f;
@@ -356,23 +348,41 @@ TEST(ResourceMixDamaged, AFileThatIsNoPackIsReportedDamaged)
     }
 }
 
-TEST(ResourceMixDamaged, StartTextsReplaceAnOldFileAndReportAFailedWrite)
+// Several clients started from one program folder at once: each keeps the start-up ini
+// texts of its own load, whatever the others do, and none of them is written beside the
+// program (where one client's dictionaries removed what another had still to read).
+TEST(ResourceMixStartTexts, EveryClientOfAFolderKeepsItsOwnCopy)
 {
     TKQPackTestFolder dir;
-    dir.write(QStringLiteral("lang.ini"), "old text");
-    QFile::setPermissions(dir.file(QStringLiteral("lang.ini")), QFileDevice::ReadOther | QFileDevice::ReadOwner);
+    const TKQPackTestFolder::Items pack = dir.items(QStringLiteral("KQGOL.rcc"));
+    Loaded first = load(dir);
+    Loaded second = load(dir);
+    struct Text
     {
-        Loaded l = load(dir);
-        EXPECT_TRUE(l.res->res_OK);
-        EXPECT_NE(dir.read(QStringLiteral("lang.ini")), QByteArray("old text"));
+        const char* file;
+        const char* item;
+        QByteArray TKQGoResourceMIX::*field;
+    };
+    const Text texts[] = {
+        {"lang.ini", "rcdata/100", &TKQGoResourceMIX::Lang_Ini},
+        {"servnet.ini", "rcdata/200", &TKQGoResourceMIX::ServList_Ini},
+        {"wordshield.ini", "rcdata/300", &TKQGoResourceMIX::WordShield_Ini},
+        {"lgntur.ini", "rcdata/800", &TKQGoResourceMIX::LgnUrl_Ini},
+        {"cntrule.ini", "rcdata/500", &TKQGoResourceMIX::CntRule_Ini},
+        {"usrgsif.ini", "rcdata/910", &TKQGoResourceMIX::UsrGsIf_Ini},
+    };
+    for (const Text& t : texts) {
+        EXPECT_FALSE(dir.exists(QLatin1String(t.file))) << t.file;
+        for (const Loaded* l : {&first, &second}) {
+            EXPECT_TRUE(l->res->res_OK);
+            EXPECT_FALSE(((*l->res).*t.field).isEmpty()) << t.file;
+            EXPECT_EQ((*l->res).*t.field, pack.value(QLatin1String(t.item))) << t.file;
+        }
     }
-    // a file that cannot be written (a folder in its place) is reported, not ignored
-    dir.remove(QStringLiteral("servnet.ini"));
-    QDir(dir.folder()).mkdir(QStringLiteral("servnet.ini"));
-    Loaded l = load(dir);
-    EXPECT_FALSE(l.res->res_OK);
-    EXPECT_EQ(l.messages, QStringList{dir.file(QStringLiteral("servnet.ini")) + QStringLiteral(" cannot be written!")});
-    EXPECT_TRUE(l.res->face_names.isEmpty());
+    // the copy reads as the file did, a byte-order mark and CR LF included
+    const TKQIniFile ini = TKQGoResourceMIX::iniText("\xEF\xBB\xBF[APP]\r\nAPP_TITLE=\xE5\x9B\xB4 Go\r\n");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("APP"), QStringLiteral("APP_TITLE"), QString()),
+              QString::fromUtf8("围 Go"));
 }
 
 // The packs' own files (faces, animations, group icons) are written behind the load but
@@ -505,13 +515,17 @@ TEST_P(ResourceMixMissingItem, ReportsThePackAndKeepsWhatWasDone)
 INSTANTIATE_TEST_SUITE_P(
     CheckedItems, ResourceMixMissingItem,
     ::testing::Values(
-        MissingItemCase{"KQGOL.rcc", "rcdata/500", "have error please redown",
-                        [](const TKQGoResourceMIX&, const TKQPackTestFolder& dir) {
-                            for (const char* written : {"lang.ini", "servnet.ini", "wordshield.ini", "lgntur.ini"})
-                                EXPECT_TRUE(dir.exists(QLatin1String(written))) << written;
-                            EXPECT_FALSE(dir.exists(QStringLiteral("cntrule.ini")));
-                            EXPECT_FALSE(dir.exists(QStringLiteral("usrgsif.ini")));
-                        }},
+        MissingItemCase{
+            "KQGOL.rcc", "rcdata/500", "have error please redown",
+            [](const TKQGoResourceMIX& r, const TKQPackTestFolder& dir) {
+                // the texts before the missing one are taken, none after it
+                for (const QByteArray* taken : {&r.Lang_Ini, &r.ServList_Ini, &r.WordShield_Ini, &r.LgnUrl_Ini})
+                    EXPECT_FALSE(taken->isEmpty());
+                EXPECT_TRUE(r.CntRule_Ini.isEmpty());
+                EXPECT_TRUE(r.UsrGsIf_Ini.isEmpty());
+                for (const char* file : {"lang.ini", "servnet.ini", "cntrule.ini"})
+                    EXPECT_FALSE(dir.exists(QLatin1String(file))) << file;
+            }},
         MissingItemCase{"KQGOC.rcc", "rcdata/12510", "have error please redownload",
                         [](const TKQGoResourceMIX& r, const TKQPackTestFolder& dir) {
                             EXPECT_EQ(r.ListBmp_UsCountry.size(), 300);

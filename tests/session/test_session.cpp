@@ -20,6 +20,7 @@ public:
     }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void net_StreamBroken() override {}
+    void net_FramePassedOver(qint32, qint32) override {}
     int handled = 0;
 };
 

@@ -46,6 +46,7 @@ public:
     void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>>) override {}
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void net_StreamBroken() override {}
+    void net_FramePassedOver(qint32, qint32) override {}
 };
 
 class TKQStandInFolders : public IKQRecordFolderHost

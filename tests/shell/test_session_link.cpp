@@ -76,6 +76,10 @@ public:
     {
         calls << QStringLiteral("progress %1 %2/%3").arg(msghd).arg(recsize).arg(msgsize);
     }
+    void framePassedOver(qint32 msghd, qint32 msgsize) override
+    {
+        calls << QStringLiteral("passed over %1 %2").arg(msghd).arg(msgsize);
+    }
 
     std::unique_ptr<TKQGoServerListDic> servers = std::make_unique<TKQGoServerListDic>(TKQIniFile::fromText(QString()));
     TKQLoginInputs inputs;
@@ -96,6 +100,7 @@ public:
     void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override { link->receiveRun(run); }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void net_StreamBroken() override { link->streamBroken(); }
+    void net_FramePassedOver(qint32 msghd, qint32 msgsize) override { link->framePassedOver(msghd, msgsize); }
     void net_SendMsg(const QByteArray& buf, qint32 count) override { link->send(buf, count); }
     QString get_OwnUserId() const override { return QStringLiteral("alice"); }
     void opt_Error(qint32 msghead, qint32 errorcode) override { link->error(msghead, errorcode); }

@@ -55,7 +55,7 @@ TKQLocalLessonVideos::TKQLocalLessonVideos(qint32 game, QString folder) : m_game
     m_sample.seconds = secondsOf(m_sample.data);
 }
 
-QByteArray TKQLocalLessonVideos::sampleRecording(qint32 game)
+QByteArray TKQLocalLessonVideos::sampleRecording(qint32 game, const QByteArray& sound)
 {
     QByteArray msgs;
     if (game == 1) {
@@ -74,7 +74,8 @@ QByteArray TKQLocalLessonVideos::sampleRecording(qint32 game)
     const qint32 seconds = 3;
     QByteArray data;
     data.append(char(game));
-    data += be32(0); // no sound
+    data += be32(qint32(sound.size()));
+    data += sound;
     data.append(kIlbcMarker, 4);
     data += be32(seconds);
     data += msgs;

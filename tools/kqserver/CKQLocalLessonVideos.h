@@ -36,7 +36,8 @@ public:
     QList<TKQLocalLessonVideo> all() const;
 
     // The sample recording of a game: the opening position set up, then a line of text.
-    static QByteArray sampleRecording(qint32 game);
+    // sound: the recording's sound part (none by default).
+    static QByteArray sampleRecording(qint32 game, const QByteArray& sound = QByteArray());
     // The total seconds of a recording file, or -1 when it is none.
     static qint32 secondsOf(const QByteArray& file);
 

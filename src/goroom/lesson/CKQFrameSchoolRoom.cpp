@@ -24,8 +24,6 @@
 namespace {
 const char* const kToolNames[] = {"Btn_BKWTTrs", "Btn_AddBlack", "Btn_AddWhite", "Btn_AddNum", "Btn_AddCht"};
 constexpr int kToolModes[] = {20, 21, 22, 23, 24};
-// The teacher's discard question when a recording was not saved.
-const QString kDiscardQuestion = KQRecordingDiscardText();
 } // namespace
 
 TFrameSchoolRoom::TFrameSchoolRoom(qint32 roomid, IKQLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent)
@@ -813,7 +811,7 @@ void TFrameSchoolRoom::finish_Recording(bool save)
         saving.askName = [&] {
             return m_host.ask_SaveFileName(KQLang().KQREC_FILESGD + KQREC_FILTER_GO, KQREC_EXT_GO, dir);
         };
-        saving.confirmDiscard = [] { return KQRoomHost()->Show_KQFMsgDlg_UsSure(kDiscardQuestion, 30) == 1; };
+        saving.confirmDiscard = [] { return KQRoomHost()->Show_KQFMsgDlg_UsSure(KQRecordingDiscardText(), 30) == 1; };
         saving.tell = [](const QString& why) { KQRoomHost()->Show_KQFMsgDlg(why, 20); };
         saving.save(Recorder.fileBytes());
     }

@@ -9,16 +9,14 @@
 
 QString TKQGoSGFMakerRules::modeText(int mode)
 {
+    const TKQGOLangDic& lang = KQLang();
     switch (mode) {
     case ModeRecord:
-        return QStringLiteral("Record: a loaded record is shown move by move; it is saved as loaded. "
-                              "Study to try moves from here.");
+        return lang.CAP_SGFMK_MODE_RECORD;
     case ModeStudy:
-        return QStringLiteral("Study: stones played in turn are saved as moves from the position where "
-                              "the study began.");
+        return lang.CAP_SGFMK_MODE_STUDY;
     default:
-        return QStringLiteral("Compose: stones played in turn are saved as moves; black and white stones "
-                              "added before the first move are the starting position.");
+        return lang.CAP_SGFMK_MODE_COMPOSE;
     }
 }
 
@@ -92,8 +90,9 @@ QStringList TKQGoSGFMakerRules::gameChoices(const QStringList& games)
             parts << rec.game_name.trimmed();
         if (!rec.game_black.isEmpty() || !rec.game_white.isEmpty())
             parts << rec.game_black + QStringLiteral(" vs ") + rec.game_white;
-        parts << (rec.stone_id.size() == 1 ? QStringLiteral("1 move")
-                                           : QStringLiteral("%1 moves").arg(rec.stone_id.size()));
+        parts << (rec.stone_id.size() == 1 ? KQLang().CAP_SGF_ONEMOVE
+                                           : QString(KQLang().CAP_SGF_MOVES)
+                                                 .replace(QLatin1String("%1%"), QString::number(rec.stone_id.size())));
         lines << line + parts.join(QStringLiteral(", "));
     }
     return lines;

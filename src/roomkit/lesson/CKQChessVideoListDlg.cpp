@@ -294,6 +294,15 @@ void TKQChessVideoListDlg::recording_Arrived()
     hide();
 }
 
+void TKQChessVideoListDlg::recording_Refused(const QString& text)
+{
+    m_rules.answered();
+    set_SrchCtrlEnable(true);
+    Panel_ShowInfo->hide();
+    if (m_req.tell && isVisible())
+        m_req.tell(text);
+}
+
 void TKQChessVideoListDlg::end_Wait()
 {
     if (!m_rules.timedOut())

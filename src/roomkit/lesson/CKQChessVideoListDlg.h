@@ -48,6 +48,8 @@ public:
     void set_UpDateProgess(qint64 allsz, qint64 recsz);
     // The chosen recording came: the dialog hides.
     void recording_Arrived();
+    // The chosen recording will not come (text says why): the dialog stays for another.
+    void recording_Refused(const QString& text);
 
     // What the user does, callable by tests.
     void do_BtnSearch();

@@ -1,6 +1,8 @@
 #include "roomkit/lesson/CKQLessonRecorder.h"
-#include "platform/CKQUserFile.h"
 
+#include "core/CKQCoreServices.h"
+#include "platform/CKQUserFile.h"
+#include "resources/CKQGOLangDic.h"
 #include "roomkit/lesson/CKQGoRecdUtils.h"
 
 #include <QFile>
@@ -68,4 +70,9 @@ bool TKQRecordingSave::save(const QByteArray& bytes) const
         if (tell)
             tell(error);
     }
+}
+
+QString KQRecordingDiscardText()
+{
+    return KQLang().MSG_REC_DISCARD;
 }

@@ -33,11 +33,8 @@ public:
     QByteArray rec_acbts;
 };
 
-// The question before a recording that was not saved is let go (the program's own text).
-inline QString KQRecordingDiscardText()
-{
-    return QStringLiteral("The recording has not been saved. Discard it?");
-}
+// The question before a recording that was not saved is let go.
+QString KQRecordingDiscardText();
 
 // Saving a finished recording: the file name is asked for until the file is written or
 // the user lets the recording go. A cancelled name asks whether to discard the recording

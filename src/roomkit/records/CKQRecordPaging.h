@@ -6,12 +6,10 @@
 #include <QString>
 #include <QtGlobal>
 
-// What a record list tells when the server did not answer in time. The language file's
-// texts hold fixed numbered places, so this one is the program's own.
-inline QString KQRecordListNoAnswerText()
-{
-    return QStringLiteral("The server did not answer in time; please try again.");
-}
+// What a record list tells when the server did not answer in time.
+QString KQRecordListNoAnswerText();
+// What a list of recorded lessons tells of a recording of bytes too long to be received.
+QString KQRecordingTooLongText(qint64 bytes);
 
 class TKQRecordPaging
 {

@@ -5,6 +5,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "icroom/lesson/CKQFrameICHSSclRooms.h"
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/records/CKQRecordPaging.h"
 
 #include <QDir>
 
@@ -124,6 +125,13 @@ void TKQChessRecPlayerLink::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint
     for (int i = 0; i < 2; ++i)
         if (msghd == kVidInfoReply[i] && m_lists[i] && m_lists[i]->isVisible())
             m_lists[i]->set_UpDateProgess(msgsize, recsize);
+}
+
+void TKQChessRecPlayerLink::recording_TooLong(qint32 msghd, qint32 msgsize)
+{
+    for (int i = 0; i < 2; ++i)
+        if (msghd == kVidInfoReply[i] && m_lists[i])
+            m_lists[i]->recording_Refused(KQRecordingTooLongText(msgsize));
 }
 
 QString TKQChessRecPlayerLink::recordsDir() const

@@ -85,6 +85,8 @@ public:
     void rsp_VidInfo(qint32 chesstype, const QByteArray& data);
     // A reply still arriving (operation, its length and the bytes so far).
     void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize);
+    // The recording asked for was too long to be received (KQRecordingTooLongText).
+    void recording_TooLong(qint32 msghd, qint32 msgsize);
 
     // The file a finished recording goes to; none (the default) asks with the window's
     // save dialog.

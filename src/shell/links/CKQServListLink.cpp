@@ -6,6 +6,7 @@
 #include "goroom/records/CKQGoLookOnDlg.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
+#include "roomkit/records/CKQRecordPaging.h"
 #include "shell/links/CKQGuarded.h"
 #include "session/CKQSession.h"
 #include "shell/links/CKQLocalRoomLink.h"
@@ -89,6 +90,14 @@ void TKQServListLink::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 rec
                                                            : nullptr;
     if (dlg && dlg->isVisible())
         dlg->set_UpDateProgess(msgsize, recsize);
+}
+
+void TKQServListLink::recording_TooLong(qint32 msghd, qint32 msgsize)
+{
+    if (msghd != kLessonInfoOp || !m_vid)
+        return;
+    m_vid->set_SrchCtrlEnableForAll(true);
+    m_vid->Show_NPMsgDlg(KQRecordingTooLongText(msgsize));
 }
 
 TDialogUserSGF* TKQServListLink::userRecords()

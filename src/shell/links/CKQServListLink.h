@@ -68,6 +68,8 @@ public:
 
     // The length of a message being received (its operation, its size, bytes so far).
     void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize);
+    // The recorded lesson asked for was too long to be received (KQRecordingTooLongText).
+    void recording_TooLong(qint32 msghd, qint32 msgsize);
 
     // ---- TKQMainRecordsReceiver ----
     void dotrs_GetRspUserSGFListSingle(const QList<KQGoSGF_Info>& sgflist) override;

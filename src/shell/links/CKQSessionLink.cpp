@@ -94,6 +94,15 @@ void TKQSessionLink::frameProgress(qint32 msghd, qint32 msgsize, qint32 recsize)
     m_host.frameProgress(msghd, msgsize, recsize);
 }
 
+void TKQSessionLink::framePassedOver(qint32 msghd, qint32 msgsize)
+{
+    m_host.reportFailure("receive", QStringLiteral("a recorded lesson of %1 bytes (operation %2) was too long to be "
+                                                   "received and was passed over")
+                                        .arg(msgsize)
+                                        .arg(msghd));
+    m_host.framePassedOver(msghd, msgsize);
+}
+
 // ---------------------------------------------------------------- connection and login
 
 void TKQSessionLink::watchConnection()

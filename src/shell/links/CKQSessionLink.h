@@ -83,6 +83,9 @@ public:
     // The progress of a large frame coming in (its operation, its length, the bytes so far)
     // for the list that waits for it.
     virtual void frameProgress(qint32 msghd, qint32 msgsize, qint32 recsize) = 0;
+    // A recorded lesson too long to be received was passed over (its reply's operation and
+    // length): the list that asked for it says so.
+    virtual void framePassedOver(qint32 msghd, qint32 msgsize) = 0;
 
     // ---- the end of a session ----
     // The connection was lost: when leaveSession the rooms answer the loss and the session's
@@ -141,6 +144,8 @@ public:
     void failure(const std::exception& e, qint32 msghd);
     // The queue's progress with a large frame.
     void frameProgress(qint32 msghd, qint32 msgsize, qint32 recsize);
+    // The queue passed over a recorded lesson too long to be received; the session goes on.
+    void framePassedOver(qint32 msghd, qint32 msgsize);
 
     // ---- heartbeats and the no-answer watch ----
     // The hall is shown: a heartbeat, then one every interval, and the watch.

@@ -219,25 +219,23 @@ bool TZRMForm::create()
         RES_MIX_.reset();
         return false;
     }
-    LANG_DIC_ = std::make_unique<TKQGOLangDic>(m_setup.programDir);
-    LGURL_DIC_ = std::make_unique<TKQLangUrlDic>(m_setup.programDir);
-    // From the pack's copy in memory: a second client starting from the same folder writes
-    // and removes the file too.
-    SERVLIST_DIC_ =
-        std::make_unique<TKQGoServerListDic>(TKQIniFile::fromText(QString::fromUtf8(RES_MIX_->ServList_Ini)));
-    if (SERVLIST_DIC_->is_Usable())
-        QFile::remove(m_setup.programDir + QStringLiteral("servnet.ini"));
+    // The dictionaries read the pack's texts in memory: a second client started from the
+    // same folder would remove files written there before this one read them.
+    const TKQGoResourceMIX& res = *RES_MIX_;
+    LANG_DIC_ = std::make_unique<TKQGOLangDic>(TKQGoResourceMIX::iniText(res.Lang_Ini));
+    LGURL_DIC_ = std::make_unique<TKQLangUrlDic>(TKQGoResourceMIX::iniText(res.LgnUrl_Ini));
+    SERVLIST_DIC_ = std::make_unique<TKQGoServerListDic>(TKQGoResourceMIX::iniText(res.ServList_Ini));
     if (!SERVLIST_DIC_->is_Usable()) {
         ask(0, LANG_DIC_->ERR_SERVERLIST);
         return false;
     }
-    CNTRULE_DIC_ = std::make_unique<TKQZRContestDftRuleObj>(m_setup.programDir);
-    USRGSIF_DIC_ = std::make_unique<TKQZRUSRgsIf>(m_setup.programDir);
+    CNTRULE_DIC_ = std::make_unique<TKQZRContestDftRuleObj>(TKQGoResourceMIX::iniText(res.CntRule_Ini));
+    USRGSIF_DIC_ = std::make_unique<TKQZRUSRgsIf>(TKQGoResourceMIX::iniText(res.UsrGsIf_Ini));
     if (!RES_MIX_->ini_IlbcDll()) {
         ask(0, replaced(LANG_DIC_->MSG_ERR_FNTET, QStringLiteral("%1%"), QStringLiteral("KQGONBM.dat")));
         return false;
     }
-    WORDSHIELD_DIC_ = std::make_unique<TKQWordShield>(m_setup.programDir);
+    WORDSHIELD_DIC_ = std::make_unique<TKQWordShield>(TKQGoResourceMIX::iniText(res.WordShield_Ini));
     SETTING_DIC_ = std::make_unique<TKQGOSettingInfoDic>(true, m_setup.programDir + QStringLiteral("KQGo.INI"));
     if (SETTING_DIC_->fileTooLarge())
         ask(0, replaced(LANG_DIC_->MSG_ERR_SETFILEBIG, QStringLiteral("%1%"), SETTING_DIC_->fileName()));
@@ -1216,6 +1214,11 @@ void TZRMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize)
 void TZRMForm::net_StreamBroken()
 {
     sessionLink().streamBroken();
+}
+
+void TZRMForm::net_FramePassedOver(qint32 msghd, qint32 msgsize)
+{
+    sessionLink().framePassedOver(msghd, msgsize);
 }
 
 void TZRMForm::KQGlobExceptionHandler(const std::exception& EInstance, qint32 msghd)

@@ -522,6 +522,7 @@ public:
     void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override;
     void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) override;
     void net_StreamBroken() override;
+    void net_FramePassedOver(qint32 msghd, qint32 msgsize) override;
 
     // ---- TKQCoreServices and TKQRoomHost ----
     const TKQGOLangDic& LANG_DIC() const override;

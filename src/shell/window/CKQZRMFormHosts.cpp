@@ -532,6 +532,13 @@ public:
         if (TKQChessRecPlayerLink* players = m_form.ChessPlayers())
             players->show_MsgRecLength(msghd, msgsize, recsize);
     }
+    void framePassedOver(qint32 msghd, qint32 msgsize) override
+    {
+        if (TKQServListLink* lists = m_form.ServLists())
+            lists->recording_TooLong(msghd, msgsize);
+        if (TKQChessRecPlayerLink* players = m_form.ChessPlayers())
+            players->recording_TooLong(msghd, msgsize);
+    }
 
 private:
     TZRMForm& m_form;

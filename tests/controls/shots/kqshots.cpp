@@ -505,8 +505,8 @@ int main(int argc, char** argv)
         host.res->load_bkimgs(0, &host);
     }
     ShotServices svc;
-    if (host.res && QFile::exists(bin + QStringLiteral("lang.ini")))
-        svc.lang = std::make_unique<TKQGOLangDic>(bin);
+    if (host.res && !host.res->Lang_Ini.isEmpty())
+        svc.lang = std::make_unique<TKQGOLangDic>(TKQGoResourceMIX::iniText(host.res->Lang_Ini));
     KQSetCoreServices(&svc);
     if (!host.skin)
         host.skin = std::make_shared<const QImage>(fallbackSkin());
