@@ -2493,9 +2493,8 @@
     X(ERR_SGF_BADTEXT, "The record is not valid %1% text.")                                                            \
     X(ERR_SGF_ENCODING, "The record is not a text in a known encoding.")                                               \
     X(ERR_SGF_CANTREAD, "Cannot read %1%: %2%")                                                                        \
-    X(ERR_KEYRING_REFUSED,                                                                                             \
-      "Your desktop's keyring is locked or not set up, so the password will not be remembered. The account name is "   \
-      "remembered; type the password at each login. Details: %1%.")                                                    \
+    X(ERR_KEYRING_REFUSED, "Your desktop's keyring is locked or not set up, so the password will not be remembered. "  \
+                           "The account name is remembered; type the password at each login. Details: %1%.")           \
     X(ERR_KEYRING_NOBUS, "this desktop session has no keyring (no session bus)")                                       \
     X(ERR_KEYRING_TIMEOUT, "the keyring did not answer in time")                                                       \
     X(ERR_KEYRING_NOKEEP, "the keyring refused to keep it")                                                            \
