@@ -3,7 +3,7 @@
 
 // Text members of the language dictionary: 2465 entries X(section, member, key), in
 // member order. The first three (section APP) hold positions 200-202, the rest 209 onwards.
-#define KQ_LANG_TEXT_COUNT 2465
+#define KQ_LANG_TEXT_COUNT 2467
 #define KQ_LANG_TEXTS(X)                                                                                               \
     X("APP", APP_TITLE, "APP_TITLE")                                                                                   \
     X("APP", APP_CAP, "APP_CAP")                                                                                       \
@@ -2469,7 +2469,9 @@
     X("CAPTION", CAP_SGF_UNREADABLE, "CAP_SGF_UNREADABLE")                                                             \
     X("MSG", MSG_ERR_SETFILEBIG, "MSG_ERR_SETFILEBIG")                                                                 \
     X("USGROUP", USGP_MSG_APPACCEPTED, "USGP_MSG_APPACCEPTED")                                                         \
-    X("ZRCSMCT", ZRCSMCT_MNG_PLGHELP, "ZRCSMCT_MNG_PLGHELP")
+    X("ZRCSMCT", ZRCSMCT_MNG_PLGHELP, "ZRCSMCT_MNG_PLGHELP")                                                           \
+    X("ZRCSMCT", ZRCSMCT_MSG_CTOVER, "ZRCSMCT_MSG_CTOVER")                                                             \
+    X("ZRCSMCT", ZRCSMCT_MSG_CTOVERWIN, "ZRCSMCT_MSG_CTOVERWIN")
 
 // The texts shown in English when the language file lacks their key: X(member, text).
 #define KQ_LANG_BUILTIN(X)                                                                                             \
@@ -2502,4 +2504,6 @@
       "Start stage lets the players of the current stage play their games and Stop stage holds them; End the contest " \
       "closes a contest in its playing stage. Prepare deletion ends the contest early with the reason written above "  \
       "(at most 50 characters); once the contest is over, Delete contest removes it for good. The Register users tab " \
-      "registers users on their behalf, one nickname a line.")
+      "registers users on their behalf, one nickname a line.")                                                         \
+    X(ZRCSMCT_MSG_CTOVER, "The contest %1% is over.")                                                                  \
+    X(ZRCSMCT_MSG_CTOVERWIN, "The contest %1% is over: %2%.")

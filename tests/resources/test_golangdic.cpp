@@ -57,7 +57,9 @@ TEST(LangDic, PositionsFollowMemberOrder)
     EXPECT_EQ(dic->get_TextByPos(2667), "(cannot be read: %1%)");
     EXPECT_TRUE(dic->get_TextByPos(2668).startsWith("The settings file %1% is larger"));
     EXPECT_TRUE(dic->get_TextByPos(2670).startsWith("Start stage lets the players of the current stage"));
-    for (int pos : {0, 1, 58, 199, 2631, 2671, -5})
+    EXPECT_EQ(dic->get_TextByPos(2671), "The contest %1% is over.");
+    EXPECT_EQ(dic->get_TextByPos(2672), "The contest %1% is over: %2%.");
+    for (int pos : {0, 1, 58, 199, 2631, 2673, -5})
         EXPECT_TRUE(dic->get_TextByPos(pos).isEmpty()) << pos;
     EXPECT_EQ(dic->get_TextByKey("err_serverlist"), "servers");
     EXPECT_EQ(dic->get_TextByKey("USGP_ERR_USSCORENOTINGPLEV"), "p1492");
