@@ -8,6 +8,7 @@
 #include "contest/CKQZRCntAreaModel.h"
 #include "roomkit/money/CKQMoneyInterfaces.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -160,8 +161,11 @@ public:
     // A league added or changed: its summary when isupdweb, the button of its chess
     // type when isupdbtns.
     void zrcnt_Rec_JSCntInfo(const QString& cntid, bool isupdweb, bool isupdbtns);
-    // The league summary of a root (appended, never replaced).
+    // The league summary of a root, appended when it shows something the league's last
+    // summary in the pane did not.
     void reLoad_OneJSInfo_ToWeb(const QString& rootid);
+    // The pane of the area's notices.
+    const TKQWebBSUtil* noticePane() const { return SWebBws_ZRCntTopInfo; }
     // Game activation (opeid 0 off, 1 on) or a stage operation (0 off, 1 on, 2 the
     // next stage) of a sub-contest; the button of a personal league follows.
     void zrcnt_Rec_JSPSCnt_GMActive(const QString& subseqid, qint32 opeid);
@@ -223,6 +227,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Whether html shows the league of rootid otherwise than the pane does already; it is
+    // taken as shown.
+    bool leagueSummaryNew(const QString& rootid, const QString& html);
     void build();
     void buildTabs(QWidget* strip);
     QWidget* buildRegistration(QWidget* parent);
@@ -257,6 +264,7 @@ private:
     QList<TKQImgGdiBitBtn*> m_scoreButtons, m_leagueButtons;
     TKQWebPane* WBSw_ZRCntTopInfo = nullptr;
     TKQWebBSUtil* SWebBws_ZRCntTopInfo = nullptr;
+    QHash<QString, QString> m_leagueShown; // the last summary of each league in the pane, by root id
     QTimer* Timer_ScrCnt[3] = {};
     QTimer* Timer_DBCnt[3] = {};
     QTimer* Timer_JSCnt[3] = {};

@@ -149,7 +149,18 @@ void TFmZRArea::reLoad_OneJSInfo_ToWeb(const QString& rootid)
     QList<TKQZRContestInfo> subs;
     for (const TKQZRContestInfo* s : store.get_AllJSSubInfo(rootid, true))
         subs << *s;
-    add_WebShowMsg(TKQWebMsgUtil::getJSCntHtmlStr(*c, subs));
+    const QString html = TKQWebMsgUtil::getJSCntHtmlStr(*c, subs);
+    if (leagueSummaryNew(rootid, html))
+        add_WebShowMsg(html);
+}
+
+bool TFmZRArea::leagueSummaryNew(const QString& rootid, const QString& html)
+{
+    QString& shown = m_leagueShown[rootid];
+    if (shown == html)
+        return false;
+    shown = html;
+    return true;
 }
 
 void TFmZRArea::zrcnt_Rec_JSCntInfo(const QString& cntid, bool isupdweb, bool isupdbtns)

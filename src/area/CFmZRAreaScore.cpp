@@ -378,7 +378,9 @@ void TFmZRArea::dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>&, 
         QList<TKQZRContestInfo> subs;
         for (const TKQZRContestInfo* sub : store.get_AllJSSubInfo(root->zrcnt_seqid, true))
             subs << *sub;
-        leagues += TKQWebMsgUtil::getJSCntHtmlStr(*root, subs);
+        const QString html = TKQWebMsgUtil::getJSCntHtmlStr(*root, subs);
+        if (leagueSummaryNew(root->zrcnt_seqid, html))
+            leagues += html;
     }
     if (!leagues.isEmpty())
         add_WebShowMsg(leagues);
@@ -450,7 +452,7 @@ void TFmZRArea::zrmny_trsOk(const QString& goldmy, const QString& silvermy, cons
 void TFmZRArea::zrmny_RspSdMoneyOk(const QString& usid, qint32 whatmy, const QString& howmuch, const QString& goldmy,
                                    const QString& silvermy, const QString& coppermy, const QString& cmsnct)
 {
-    const QString text = TKQZRAreaMoney::sentText(usid, whatmy, howmuch, cmsnct);
+    const QString text = TKQZRAreaMoney::sentText(TKQGoUtils::get_NowDatetimeString(), usid, whatmy, howmuch, cmsnct);
     zrmny_RefreshSelf(goldmy, silvermy, coppermy);
     m_host.area_MoneyMemo(text);
     m_host.area_ShowMessage(kqCntText("MNY_MNYSENDOK"));
@@ -459,7 +461,8 @@ void TFmZRArea::zrmny_RspSdMoneyOk(const QString& usid, qint32 whatmy, const QSt
 void TFmZRArea::zrmny_RecUsSdMoney(const QString& fmusid, qint32 whatmy, const QString& howmuch, const QString& goldmy,
                                    const QString& silvermy, const QString& coppermy, const QString& cmsnct)
 {
-    const QString text = TKQZRAreaMoney::receivedText(fmusid, whatmy, howmuch, cmsnct);
+    const QString text =
+        TKQZRAreaMoney::receivedText(TKQGoUtils::get_NowDatetimeString(), fmusid, whatmy, howmuch, cmsnct);
     zrmny_RefreshSelf(goldmy, silvermy, coppermy);
     m_host.area_MoneyMemo(text);
     m_host.area_ShowMessage(text);

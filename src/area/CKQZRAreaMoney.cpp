@@ -15,14 +15,14 @@ void readInto(qint64& holding, const QString& text)
         holding = v;
 }
 
-QString withUser(const char* key, const QString& usid, qint32 kind, const QString& amount, const QString& commission)
+// A sending's or a receiving's line: its date and time, the amount grouped, the other
+// user in brackets, and the fee after the sentence.
+QString withUser(const char* key, const QString& now, const QString& usid, qint32 kind, const QString& amount,
+                 const QString& commission)
 {
-    QString t = kqCntText(key);
-    t.replace(QLatin1String("%2%"), QStringLiteral(" \u3010 ") + usid + QStringLiteral(" \u3011 "));
-    t.remove(QLatin1String("%1%"));
-    t.replace(QLatin1String("%3%"), TKQZRScoreButtons::moneyName(kind));
-    t.replace(QLatin1String("%4%"), amount);
-    return t + kqCntText("MNY_COMMSIN").replace(QLatin1String("%1%"), commission);
+    const QString sentence = kqCntFill(key, {now, QStringLiteral("\u3010 ") + usid + QStringLiteral(" \u3011"),
+                                             TKQZRScoreButtons::moneyName(kind), TKQGoUtils::to_splitMoneyStr(amount)});
+    return sentence + QLatin1Char(' ') + kqCntFill("MNY_COMMSIN", {TKQGoUtils::to_splitMoneyStr(commission)});
 }
 
 } // namespace
@@ -35,14 +35,16 @@ void TKQZRAreaMoney::applyHoldings(TKQGoUserInfo& user, const QString& gold, con
     readInto(user.omny_copp, copper);
 }
 
-QString TKQZRAreaMoney::sentText(const QString& usid, qint32 kind, const QString& amount, const QString& commission)
+QString TKQZRAreaMoney::sentText(const QString& now, const QString& usid, qint32 kind, const QString& amount,
+                                 const QString& commission)
 {
-    return withUser("MNY_MNYSENDMILINFO", usid, kind, TKQGoUtils::to_splitMoneyStr(amount), commission);
+    return withUser("MNY_MNYSENDMILINFO", now, usid, kind, amount, commission);
 }
 
-QString TKQZRAreaMoney::receivedText(const QString& usid, qint32 kind, const QString& amount, const QString& commission)
+QString TKQZRAreaMoney::receivedText(const QString& now, const QString& usid, qint32 kind, const QString& amount,
+                                     const QString& commission)
 {
-    return withUser("MNY_MNYRECMILINFO", usid, kind, amount, commission);
+    return withUser("MNY_MNYRECMILINFO", now, usid, kind, amount, commission);
 }
 
 QString TKQZRAreaMoney::exchangedLine(const QString& now)

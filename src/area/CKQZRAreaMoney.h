@@ -16,10 +16,12 @@ public:
     // leaves its holding as it was.
     static void applyHoldings(TKQGoUserInfo& user, const QString& gold, const QString& silver, const QString& copper);
 
-    // The text of money sent to usid (the amount grouped for display) and of money
-    // received from usid (the amount as received), each with the commission.
-    static QString sentText(const QString& usid, qint32 kind, const QString& amount, const QString& commission);
-    static QString receivedText(const QString& usid, qint32 kind, const QString& amount, const QString& commission);
+    // The text of money sent to usid and of money received from usid, dated now, the
+    // amount and the commission grouped for display.
+    static QString sentText(const QString& now, const QString& usid, qint32 kind, const QString& amount,
+                            const QString& commission);
+    static QString receivedText(const QString& now, const QString& usid, qint32 kind, const QString& amount,
+                                const QString& commission);
     // The own-money dialog's line of a successful exchange, dated now.
     static QString exchangedLine(const QString& now);
 

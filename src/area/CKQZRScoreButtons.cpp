@@ -3,6 +3,7 @@
 #include "contest/CKQZRCntSelfInfo.h"
 #include "contest/CKQZRContestInfo.h"
 #include "contest/CKQZRContestOBJ.h"
+#include "core/CKQGoUtils.h"
 
 #include <QList>
 #include <algorithm>
@@ -95,7 +96,7 @@ QString TKQZRScoreButtons::dbResultText(qint32 selfiswin, qint32 usowmnytp, cons
     const qint64 amount = cntmny.trimmed().toLongLong(&ok);
     const QString prize = ok && amount > 0 ? kqCntText("ZRGM_SRCTWIN_CUT")
                                                  .replace(QLatin1String("%2%"), moneyName(usowmnytp))
-                                                 .replace(QLatin1String("%1%"), cntmny.trimmed())
+                                                 .replace(QLatin1String("%1%"), TKQGoUtils::to_splitMoneyStr(amount))
                                            : QString();
     const char* key = selfiswin == 1   ? "ZRGM_DBSRC_WIN"
                       : selfiswin == 2 ? "ZRGM_DBSRCTLOST"
@@ -121,7 +122,7 @@ QString TKQZRScoreButtons::stageOverText(bool islststg, bool isupd, qint32 uscnt
             text = kqCntText("ZRGM_SRCTWIN_DMDCP")
                        .replace(QLatin1String("%2%"), QString::number(rwddmd))
                        .replace(QLatin1String("%3%"), points)
-                       .replace(QLatin1String("%4%"), cntmny.trimmed())
+                       .replace(QLatin1String("%4%"), TKQGoUtils::to_splitMoneyStr(amount))
                        .replace(QLatin1String("%5%"), moneyName(usowmnytp));
         } else if (amount <= 0) {
             text = kqCntText("ZRGM_SRCTWIN")
@@ -129,7 +130,7 @@ QString TKQZRScoreButtons::stageOverText(bool islststg, bool isupd, qint32 uscnt
                        .replace(QLatin1String("%3%"), points);
         } else {
             text = kqCntText("ZRGM_SRCTWIN")
-                       .replace(QLatin1String("%2%"), cntmny.trimmed())
+                       .replace(QLatin1String("%2%"), TKQGoUtils::to_splitMoneyStr(amount))
                        .replace(QLatin1String("%3%"), moneyName(usowmnytp));
         }
         text.replace(QLatin1String("%1%"), kqCntText(uscntseq == 1 ? "ZRGM_WINNAME_1" : "ZRGM_WINNAME_2"));

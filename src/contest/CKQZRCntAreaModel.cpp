@@ -35,6 +35,31 @@ bool TKQZRCntAreaModel::isOwnContest(const QString& cntid) const
     return b && user && !b->zrcnt_csm_ownusid.isEmpty() && b->zrcnt_csm_ownusid == user->user_id;
 }
 
+QString TKQZRCntAreaModel::csmEndedNotice(const QString& cntid, const QString& winner, const QString& score) const
+{
+    const TKQZRContestInfo* b = base(cntid);
+    const TKQGoUserInfo* user = me();
+    if (!b || !user)
+        return {};
+    bool plays = b->zrcnt_selfinct;
+    for (const TKQZRGameInfo* g : ZRCnt_Mng.cntlistmng.get_CntGameList(cntid))
+        plays = plays || isSelf(g->zrgm_fstusid) || isSelf(g->zrgm_sctusid);
+    if (TKQZRCsmCntClrInfo* f = full(cntid)) {
+        plays = plays || f->get_OneRgsUsInfo(user->user_id);
+        for (const QList<TKQZRCntUsVsTableInfo>* pairs : {&f->zrcsmct_nowvtlist, &f->zrcsmct_hisvtlist})
+            for (const TKQZRCntUsVsTableInfo& e : *pairs)
+                plays = plays || isSelf(e.usvt_usid_1) || isSelf(e.usvt_usid_2);
+    }
+    if (!plays && !isOwnContest(cntid))
+        return {};
+    if (winner.trimmed().isEmpty())
+        return kqCntFill("ZRCSMCT_MSG_CTOVER", {b->zrcnt_name});
+    QString won = kqCntFill("ZRGM_WINNAME_CNT", {winner.trimmed()});
+    if (!score.trimmed().isEmpty())
+        won += QLatin1Char(' ') + score.trimmed();
+    return kqCntFill("ZRCSMCT_MSG_CTOVERWIN", {b->zrcnt_name, won});
+}
+
 void TKQZRCntAreaModel::zrcnt_Rec_IniAllCntAndSelfInfo(
     const QList<TKQZRCntData_PSScrCnt>& psscrctlst, const QList<TKQZRCntData_GRPScrCnt>& grpscrctlst,
     const QList<TKQZRCntData_PSJSCnt>& psjsctlst, const QList<TKQZRCntData_GrpJSCnt>& grpjsctlst,
@@ -366,8 +391,13 @@ void TKQZRCntAreaModel::dNtRec_CmC_CsVtbLstOk(const QString& cntid, qint32 opmar
 void TKQZRCntAreaModel::dNtRec_CmC_CsToNextRnd(const QString& cntid, const QList<TKQZRCntUsVsTableInfo>& newvtblst)
 {
     TKQZRContestInfo* b = base(cntid);
-    if (b)
+    if (b) {
         ++b->zrcnt_CtRound;
+        // a pairing of the user's makes him one of the contest's players
+        for (const TKQZRCntUsVsTableInfo& e : newvtblst)
+            if (isSelf(e.usvt_usid_1) || isSelf(e.usvt_usid_2))
+                b->zrcnt_selfinct = true;
+    }
     if (TKQZRCsmCntClrInfo* f = full(cntid)) {
         if (b)
             f->zrcsmct_nowround = b->zrcnt_CtRound;

@@ -116,6 +116,10 @@ public:
 
     // Whether the current user owns the custom contest: by user id alone.
     bool isOwnContest(const QString& cntid) const;
+    // What the end of a custom contest tells the current user: that it is over and who
+    // won it, the score after the winner; empty when he neither owns it nor plays in it
+    // (registered, or named by a pairing or a game of it).
+    QString csmEndedNotice(const QString& cntid, const QString& winner, const QString& score) const;
 
 private:
     const TKQGoUserInfo* me() const { return userOf ? userOf() : nullptr; }

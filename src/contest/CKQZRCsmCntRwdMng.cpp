@@ -402,10 +402,11 @@ QList<QStringList> TKQZRCsmCntRwdMng::showRows(qint32 cnttype) const
     const auto money = [](qint64 v) { return TKQGoUtils::to_splitMoneyStr(v); };
     QList<QStringList> rows;
     if (cnttype == 12) {
+        // the places as the creation wizard names them
         if (const TKQZRCsmCntRwdInfo* r = get_OneRwdInfo(1))
-            rows << QStringList{kqCntText("ZRGM_WINNAME_1"), money(r->rwd_cop)};
+            rows << QStringList{kqCntText("ZRCSMCT_CAP_RW_1"), money(r->rwd_cop)};
         if (const TKQZRCsmCntRwdInfo* r = get_OneRwdInfo(2))
-            rows << QStringList{kqCntText("ZRGM_WINNAME_2"), money(r->rwd_cop)};
+            rows << QStringList{kqCntText("ZRCSMCT_CAP_RW_2"), money(r->rwd_cop)};
         for (qint32 n = qint32(rwd_list.size()) - 2; n >= 1; --n)
             if (const TKQZRCsmCntRwdInfo* r = get_OneRwdInfo(-n))
                 rows << QStringList{QString::number(n), money(r->rwd_cop)};

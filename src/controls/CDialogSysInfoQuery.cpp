@@ -10,6 +10,15 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace {
+// The box's own width and its buttons' place: the two side by side with a gap between.
+constexpr int kBoxWidth = 522 + 10, kButtonLeft = 12, kButtonWidth = 212, kButtonGap = 64;
+constexpr int kButtonFrame = 44; // a button's picture, its gap to the caption and the margins
+} // namespace
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,10 +52,10 @@ TDialogSysInfoQuery::TDialogSysInfoQuery(Kind kind, QWidget* parent)
     Label_Info->move(12, 18);
     Btn_OK = new TKQImgGdiBitBtn(Panel_SPF_ContBase);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_OK->setGeometry(12, 150, 212, 38);
+    Btn_OK->setGeometry(kButtonLeft, 150, kButtonWidth, 38);
     Btn_Cancel = new TKQImgGdiBitBtn(Panel_SPF_ContBase);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    Btn_Cancel->setGeometry(288, 150, 212, 38);
+    Btn_Cancel->setGeometry(kButtonLeft + kButtonWidth + kButtonGap, 150, kButtonWidth, 38);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -106,27 +115,52 @@ void TDialogSysInfoQuery::set_ShowTime(int showtm)
     Auto_TM_Refuse = showtm >= 0;
     if (showtm >= 0)
         Show_Time = showtm;
+    fitButtons();
 }
 
 void TDialogSysInfoQuery::set_OkBtnCaption(const QString& okbtcap)
 {
     OKBtn_Caption = okbtcap;
     Btn_OK->set_Caption(okbtcap);
+    fitButtons();
 }
 
 void TDialogSysInfoQuery::set_CancelBtnCaption(const QString& cancelbtcap)
 {
     CanCelBtn_Caption = cancelbtcap;
     Btn_Cancel->set_Caption(cancelbtcap);
+    fitButtons();
 }
 
 void TDialogSysInfoQuery::set_OnlyShowQuitBtn(bool autosetcap)
 {
     Btn_Cancel->hide();
-    Btn_OK->move((width() - Btn_OK->width()) / 2, Btn_OK->y());
     // Before the dictionary is read (a start-up failure) the button still reads OK.
     if (autosetcap)
         set_OkBtnCaption(KQLang().CAP_OK.isEmpty() ? QStringLiteral("OK") : KQLang().CAP_OK);
+    fitButtons();
+}
+
+void TDialogSysInfoQuery::fitButtons()
+{
+    const QString tail = Auto_TM_Refuse ? QStringLiteral(" (%1)").arg(Show_Time) : QString();
+    const auto need = [&](const TKQImgGdiBitBtn* b, const QString& caption) {
+        // the picture, the gap after it and a margin on both sides
+        return QFontMetrics(b->S_Font(), b).horizontalAdvance(caption + tail) + kButtonFrame;
+    };
+    const int w = std::max(
+        {kButtonWidth, need(Btn_OK, OKBtn_Caption), Btn_Cancel->isHidden() ? 0 : need(Btn_Cancel, CanCelBtn_Caption)});
+    const int grow = std::max(0, 2 * (w - kButtonWidth)) - (width() - kBoxWidth);
+    if (grow != 0)
+        resize(width() + grow, height());
+    Btn_OK->resize(w, Btn_OK->height());
+    Btn_Cancel->resize(w, Btn_Cancel->height());
+    Btn_Cancel->move(Btn_OK->x() + w + kButtonGap, Btn_Cancel->y());
+    if (Btn_Cancel->isHidden())
+        Btn_OK->move((width() - w) / 2, Btn_OK->y());
+    else
+        Btn_OK->move(kButtonLeft, Btn_OK->y());
+    to_PaintInnerBkImg();
 }
 
 void TDialogSysInfoQuery::to_PaintInnerBkImg()

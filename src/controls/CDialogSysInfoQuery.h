@@ -53,6 +53,11 @@ protected:
     virtual void layoutExtra(int) {}
 
     Kind m_kind;
+
+private:
+    // Both buttons as wide as the wider caption needs, its countdown after it; the box
+    // grows to hold them, never below its own size.
+    void fitButtons();
 };
 
 class TDialogSysInfoQuery2 : public TDialogSysInfoQuery

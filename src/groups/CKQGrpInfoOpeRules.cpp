@@ -167,6 +167,7 @@ TKQGrpInfoOpeRules::TApply TKQGrpInfoOpeRules::checkApplyFromList(const TKQZRGro
 
 QString TKQGrpInfoOpeRules::sentNote(const KQUsGrp_GrpInfo& g) const
 {
+    // The group by its name, its number after it.
     return KQFillTemplate(m_lang.USGP_MSG_APPINFOBESEND,
-                          {QString::number(g.zrgrp_id) + QStringLiteral(" - ") + g.zrgrp_name + QStringLiteral(" - ")});
+                          {g.zrgrp_name + QStringLiteral(" (") + QString::number(g.zrgrp_id) + QLatin1Char(')')});
 }

@@ -698,7 +698,7 @@ QVariant TKQHallUserModel::headerData(int section, Qt::Orientation orientation, 
     const TKQGOLangDic& l = KQLang();
     switch (section) {
     case 1:
-        return l.USER_HALLTIT + QStringLiteral("(") + QString::number(m_rows.size()) + QStringLiteral(")");
+        return l.USER_HALLTIT + QStringLiteral(" (") + QString::number(m_rows.size()) + QStringLiteral(")");
     case 2:
         return l.CAP_CPGO_AB;
     case 3:

@@ -8,6 +8,7 @@
 #include "contest/CKQZRCntAreaModel.h"
 #include "contest/CKQZRContestOBJ.h"
 #include "controls/CKQImgGdiBitBtn.h"
+#include "roomkit/common/CKQWebBSUtil.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQWait.h"
 
@@ -321,4 +322,27 @@ TEST_F(AreaLeaguePage, AnOwnGamesEndAndItsStatusChange)
     EXPECT_EQ(host.roomStatus, (QList<QPair<qint32, qint32>>{{41, 4}}));
     EXPECT_EQ(TKQZRLeagueButtons::state(host.model.ZRCnt_SelfPtPMng, 0), 4);
     EXPECT_EQ(host.model.ZRCnt_Mng.cntlistmng.get_GameInfo(g.zrgm_seqid), nullptr);
+}
+
+// A league's summary stands in the area's pane once: news of the league that leave its
+// summary as it was add nothing; new texts show it anew.
+TEST_F(AreaLeaguePage, ALeaguesSummaryStandsInThePaneOnce)
+{
+    addLeague(host.model, 2, true, false, 21);
+    TKQZRContestInfo* root = host.model.ZRCnt_Mng.get_ContestInfo(kRoot);
+    ASSERT_NE(root, nullptr);
+    root->zrcnt_allinfo = QStringLiteral("Local Go league");
+    const auto count = [&](const char* text) { return page.noticePane()->shownText().count(QLatin1String(text)); };
+    page.zrcnt_Rec_JSCntInfo(kSub, true, true);
+    ASSERT_EQ(count("Local Go league"), 1) << page.noticePane()->shownText().toStdString();
+    page.zrcnt_Rec_JSPSCnt_StgMng(kSub, 2, true);
+    page.zrcnt_Rec_JSCntInfo(kSub, true, true);
+    page.zrcnt_Rec_JSCntInfo(kRoot, true, false);
+    page.reLoad_OneJSInfo_ToWeb(kRoot);
+    EXPECT_EQ(count("Local Go league"), 1) << page.noticePane()->shownText().toStdString();
+
+    root->zrcnt_allinfo = QStringLiteral("Local Go league, second half");
+    page.reLoad_OneJSInfo_ToWeb(kRoot);
+    page.reLoad_OneJSInfo_ToWeb(kRoot);
+    EXPECT_EQ(count("second half"), 1) << page.noticePane()->shownText().toStdString();
 }

@@ -301,6 +301,8 @@ TEST(AreaRules, StageResultMessages)
     } cases[] = {
         {true, false, 1, 1, "300", 5, "You finished as champion and won 300 Gold and 5 Contest points."},
         {true, false, 2, 2, "300", 0, "You finished as runner-up and won 300 Silver."},
+        {true, false, 1, 3, "100000", 0, "You finished as champion and won 100,000 Copper."},
+        {true, false, 1, 3, "1500000", 2, "You finished as champion and won 1,500,000 Copper and 2 Contest points."},
         {true, true, 1, 3, "0", 4, "You finished as champion and won 4 Contest points."},
         {true, false, 1, 1, "abc", 0, ""}, // nothing to tell
         {true, false, 1, 1, "-5", -1, ""},
@@ -325,6 +327,7 @@ TEST(AreaRules, DoubleScoreResultMessages)
         const char* text;
     } cases[] = {
         {1, 1, "300", "Win Prize: 300 Gold"},
+        {1, 3, "100000", "Win Prize: 100,000 Copper"},
         {1, 3, "0", "Win"},
         {2, 3, "", "Loss"},
         {3, 2, "abc", "Draw"},
@@ -391,14 +394,29 @@ TEST(AreaRules, MoneyHoldingsTextsAndRefusals)
         EXPECT_EQ(got.text, QString::fromLatin1(r.text)) << r.code;
     }
 
-    // Sent amounts are grouped for display, received ones shown as they came.
-    const QString sent = TKQZRAreaMoney::sentText("bob", 3, "1234567", "12");
-    EXPECT_TRUE(sent.contains("1,234,567 Copper")) << qPrintable(sent);
-    EXPECT_TRUE(sent.contains(QString::fromUtf8("\u3010 bob \u3011"))) << qPrintable(sent);
-    EXPECT_TRUE(sent.endsWith("Fee: 12 copper")) << qPrintable(sent);
-    EXPECT_FALSE(sent.contains("%")) << qPrintable(sent);
-    const QString received = TKQZRAreaMoney::receivedText("ann", 1, "1234567", "0");
-    EXPECT_TRUE(received.contains("1234567 Gold")) << qPrintable(received);
+    // Money sent and received: dated, grouped, the other user in brackets, the fee apart.
+    const struct
+    {
+        bool sent;
+        const char* user;
+        qint32 kind;
+        const char* amount;
+        const char* fee;
+        const char* text;
+    } lines[] = {
+        {true, "bob", 3, "1234567", "12",
+         "On 2026-12-27 10:00:00 you sent 1,234,567 Copper to \u3010 bob \u3011. Fee: 12 copper"},
+        {false, "alice", 3, "1000000", "100000",
+         "On 2026-12-27 10:00:00 you received 1,000,000 Copper from \u3010 alice \u3011. Fee: 100,000 copper"},
+        {false, "ann", 1, "1234567", "0",
+         "On 2026-12-27 10:00:00 you received 1,234,567 Gold from \u3010 ann \u3011. Fee: 0 copper"},
+    };
+    for (const auto& l : lines) {
+        const QString now = QStringLiteral("2026-12-27 10:00:00");
+        const QString got = l.sent ? TKQZRAreaMoney::sentText(now, l.user, l.kind, l.amount, l.fee)
+                                   : TKQZRAreaMoney::receivedText(now, l.user, l.kind, l.amount, l.fee);
+        EXPECT_EQ(got, QString::fromUtf8(l.text));
+    }
     EXPECT_EQ(TKQZRAreaMoney::exchangedLine("2026-12-27 10:00:00"), "2026-12-27 10:00:00  The money was exchanged.");
 }
 

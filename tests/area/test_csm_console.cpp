@@ -392,7 +392,7 @@ TEST_F(CsmConsole, TheRewardSheetOfEachType)
          false,
          false,
          {{1, 30000, 0}, {2, 20000, 0}, {-2, 8000, 0}, {-1, 5000, 0}},
-         {l.ZRGM_WINNAME_1 + "|30,000", l.ZRGM_WINNAME_2 + "|20,000", "2|8,000", "1|5,000"}},
+         {l.ZRCSMCT_CAP_RW_1 + "|30,000", l.ZRCSMCT_CAP_RW_2 + "|20,000", "2|8,000", "1|5,000"}},
         {"group cup, to the groups", 13, 2, true, false, {{1, 40000, 0}, {2, 10000, 0}}, {"40,000", "10,000"}},
         {"group cup, by games", 13, 2, false, true, {{1, 4000, 0}}, {"4,000", "0"}},
         {"relay of three teams",

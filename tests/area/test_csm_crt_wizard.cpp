@@ -8,6 +8,7 @@
 #include "area/custom/CKQCsmCrtHost.h"
 #include "area/custom/CKQCsmCrtRequest.h"
 #include "core/CKQCoreServices.h"
+#include "core/CKQStrUtils.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQWrdLabel.h"
@@ -497,4 +498,32 @@ TEST_F(CsmCrtWizard, LimitEditors)
     QTest::mouseClick(uid.SBtnDel, Qt::LeftButton);
     EXPECT_EQ(uid.LstVw_UsLst->topLevelItemCount(), 3);
     EXPECT_FALSE(uid.SBtnOK->isEnabled());
+}
+
+// An empty description is refused on page one by a message that names the field as its
+// label does.
+TEST_F(CsmCrtWizard, AnEmptyDescriptionIsRefusedByName)
+{
+    for (const qint32 type : {11, 12, 13}) {
+        SCOPED_TRACE(type);
+        std::unique_ptr<TDlgCsmCtCrtBase> w;
+        if (type == 11)
+            w = std::make_unique<TDlgCsmCtCrtFQ>(host);
+        else if (type == 12)
+            w = std::make_unique<TDlgCsmCtCrtPdb>(host);
+        else
+            w = std::make_unique<TDlgCsmCtCrtGdb>(host);
+        w->show();
+        fillPage1(*w, QStringLiteral("Autumn Cup"));
+        w->Mo_FQ_Note->setPlainText(QStringLiteral("   \n  "));
+        g_said.clear();
+        QTest::mouseClick(w->Btn_Next, Qt::LeftButton);
+        ASSERT_EQ(g_said.size(), 1);
+        EXPECT_EQ(w->Pages->currentIndex(), 0);
+        const auto* label = w->findChild<QLabel*>(QStringLiteral("Lbl_FQ_Note"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->text().startsWith(TKQZRCsmCrtRules::noteLabel()));
+        EXPECT_EQ(g_said[0].trimmed(), KQFillTemplate(KQLang().MSG_DATAEP_ERRIPT, {TKQZRCsmCrtRules::noteLabel()}));
+        EXPECT_TRUE(g_said[0].contains(QStringLiteral("description"), Qt::CaseInsensitive)) << g_said[0].toStdString();
+    }
 }

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -458,4 +459,31 @@ TEST_F(CsmInfoDialogs, EachShowingLeavesItsSheetAndButton)
         EXPECT_EQ(d->tbsht_list[d->page()], d->PgCtrl_Pages->currentWidget());
         EXPECT_EQ(pressed(), QString::fromLatin1(c.pressed));
     }
+}
+
+// Every value of the information dialogs shows whole, the longest draw handling too.
+TEST_F(CsmInfoDialogs, EveryValueShowsWhole)
+{
+    qint32 serial = 0;
+    for (const qint32 type : {11, 12})
+        for (const qint32 draw : {1, 2, 3}) {
+            SCOPED_TRACE(QStringLiteral("type %1 draw %2").arg(type).arg(draw).toStdString());
+            TKQZRCsmCntClrInfo* rec = addContest(type, 2, true, ++serial);
+            rec->zrcsmct_stdoffopk = draw;
+            dlg.reset(KQMakeCsmInfoDialog(type, *host));
+            ASSERT_NE(dlg, nullptr);
+            dlg->show();
+            dlg->to_ShowCntClrInfo(rec);
+            QCoreApplication::processEvents();
+            int seen = 0;
+            for (const QLineEdit* e : dlg->findChildren<QLineEdit*>()) {
+                if (!e->isReadOnly() || !e->isVisibleTo(dlg.get()) || e->text().isEmpty())
+                    continue;
+                ++seen;
+                const int room = e->width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) - 4;
+                EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), room)
+                    << e->objectName().toStdString() << ": " << e->text().toStdString();
+            }
+            EXPECT_GT(seen, 5);
+        }
 }

@@ -182,7 +182,7 @@ TEST_F(GroupInfo, GroupListOrderAndDescription)
     dlg->Btn_Gplist_AppJn->click();
     EXPECT_EQ(port.sent, (QStringList{"2603 3|boss|BOSS|I play Go\nevery day"}));
     EXPECT_FALSE(dlg->Btn_Gplist_AppJn->isEnabled());
-    EXPECT_TRUE(dlg->Memo_ZRGrpClrInfo->toPlainText().contains("3 - Tigers - "));
+    EXPECT_TRUE(dlg->Memo_ZRGrpClrInfo->toPlainText().contains("Tigers (3)"));
 }
 
 TEST_F(GroupInfo, SearchAndApplyChecks)
@@ -254,7 +254,7 @@ TEST_F(GroupInfo, SearchAndApplyChecks)
     dlg->Btn_ToAppJn->click();
     EXPECT_EQ(port.sent, (QStringList{"2603 5|boss|BOSS|" + QString(100, QLatin1Char('x'))}))
         << "the note is cut at 100";
-    EXPECT_EQ(dlg->SLbl_AppSrNote->text(), KQFillTemplate(svc.dic.USGP_MSG_APPINFOBESEND, {"5 - Owls <b> - "}));
+    EXPECT_EQ(dlg->SLbl_AppSrNote->text(), KQFillTemplate(svc.dic.USGP_MSG_APPINFOBESEND, {"Owls <b> (5)"}));
 }
 
 TEST_F(GroupInfo, AnsweredApplicationsLeaveOnlyOnTheServersAnswer)

@@ -462,3 +462,36 @@ TEST_F(SkinFormTest, QuestionBoxKeepsWordsWholeAndTidiesJoinedTexts)
         EXPECT_TRUE(kqShotIfAsked(box, QStringLiteral("question_box.png")));
     }
 }
+
+// A question's buttons hold their captions whole, the countdown after the Cancel one:
+// a long caption widens both buttons and the box, a short one leaves the box as it is.
+TEST_F(SkinFormTest, AQuestionsButtonsHoldTheirCaptions)
+{
+    const struct
+    {
+        const char* ok;
+        const char* cancel;
+        int seconds;
+        bool wider;
+    } cases[] = {{"Yes", "No", 15, false},
+                 {"Yes", "The contest is over for you, and this caption runs on.", 15, true},
+                 {"A long caption on the OK button that runs on", "No", -1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cancel);
+        TDialogSysInfoQuery box(nullptr);
+        const int before = box.width();
+        box.set_ShowInfo(QStringLiteral("The contest goes on."));
+        box.set_OkBtnCaption(QString::fromLatin1(c.ok));
+        box.set_CancelBtnCaption(QString::fromLatin1(c.cancel));
+        box.set_ShowTime(c.seconds);
+        const QString tail = c.seconds >= 0 ? QStringLiteral(" (%1)").arg(c.seconds) : QString();
+        for (const auto& [b, caption] :
+             {std::pair{box.Btn_OK, box.OKBtn_Caption}, std::pair{box.Btn_Cancel, box.CanCelBtn_Caption}})
+            EXPECT_LE(QFontMetrics(b->S_Font()).horizontalAdvance(caption + tail) + 24, b->width())
+                << caption.toStdString();
+        EXPECT_EQ(box.Btn_OK->width(), box.Btn_Cancel->width());
+        EXPECT_EQ(box.width() > before, c.wider);
+        EXPECT_LE(box.Btn_Cancel->geometry().right(), box.width()) << "the buttons stay in the box";
+        EXPECT_LT(box.Btn_OK->geometry().right(), box.Btn_Cancel->x());
+    }
+}

@@ -132,3 +132,43 @@ TEST_F(CustomClients, ARevokedRoomGoesAndAPlayerWhoLogsInLaterFindsTheOpenedOne)
     EXPECT_TRUE(cat->replyHolds(QStringLiteral("area state"), QStringLiteral("area "), QStringLiteral("custom=7")))
         << cat->all().toStdString();
 }
+
+// A series of three games between whole clients: the organiser's console shows each
+// round as it comes and the end as it comes, and the organiser and both players are
+// told that the series is over and which side won it.
+TEST_F(CustomClients, TheConsoleFollowsTheRoundsAndEveryoneIsToldTheEnd)
+{
+    TKQLocalCustom::TContest best = series();
+    best.id.clear();
+    best.name = QStringLiteral("Winter series");
+    best.rounds = 3;
+    for (TKQLocalCustom::TPair& p : best.now)
+        p.gmid = QStringLiteral("winter~1~1");
+    const QString id = server->custom().addContest(best);
+    const auto now = [&]() -> const TKQLocalCustom::TContest& {
+        for (const TKQLocalCustom::TContest& c : server->custom().contests())
+            if (c.id == id)
+                return c;
+        return series();
+    };
+    auto ann = client(QStringLiteral("ann"));
+    auto bob = client(QStringLiteral("bob"));
+    auto cat = client(QStringLiteral("cat"));
+    ann->send(QStringLiteral("csm open"));
+    ASSERT_TRUE(consoleHas(*ann, QStringLiteral("Winter series:Round 1"))) << ann->all().toStdString();
+
+    // Bob wins the first game: the second round, its colours changed.
+    ASSERT_TRUE(server->custom().gameOver(id, now().now[0].gmid, QStringLiteral("bob"), QStringLiteral("R")));
+    EXPECT_TRUE(consoleHas(*ann, QStringLiteral("Winter series:Round 2"))) << ann->all().toStdString();
+    for (TKQE2EClient* c : {ann.get(), bob.get(), cat.get()})
+        EXPECT_FALSE(c->all().contains(QStringLiteral("is over"))) << c->id.toStdString();
+
+    // And the second: East cannot be caught, the series is over for everyone in it.
+    ASSERT_TRUE(server->custom().gameOver(id, now().now[0].gmid, QStringLiteral("bob"), QStringLiteral("R")));
+    ASSERT_EQ(now().stage, 99);
+    EXPECT_TRUE(consoleHas(*ann, QStringLiteral("Winter series:Finished"))) << ann->all().toStdString();
+    for (TKQE2EClient* c : {ann.get(), bob.get(), cat.get()})
+        EXPECT_FALSE(c->waitFor(QStringLiteral("box The contest Winter series is over: East wins 2:0.")).isEmpty())
+            << c->id.toStdString() << "\n"
+            << c->all().toStdString();
+}

@@ -3,6 +3,7 @@
 // founder moves a member between branches and both trees follow, a plain member's move
 // is refused by the server, a member going offline is counted so, and the founder's settings window changes the group for both.
 #include "KQE2EClient.h"
+#include "kqserver/CKQLocalArea.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -100,4 +101,45 @@ TEST_F(GroupClients, FounderSettingsReachTheOtherMember)
     alice->send(QStringLiteral("group remove sample02"));
     EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:alice;1:sample01;3:bob"))) << bob->all().toStdString();
     EXPECT_EQ(server->group().member(QStringLiteral("sample02")), nullptr);
+}
+
+// A member out of the group keeps his contest scores, whether he leaves or the founder
+// removes him: his record comes again without the group, with his scores as they were,
+// and the score contest takes his registration at once.
+TEST_F(GroupClients, AMemberOutOfTheGroupKeepsHisContestScores)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    auto carol = client(QStringLiteral("carol"));
+    ASSERT_TRUE(groupHas(*alice, QStringLiteral("(5/5)"))) << alice->all().toStdString();
+    alice->send(QStringLiteral("group settings"));
+    ASSERT_TRUE(groupHas(*alice, QStringLiteral("settings=1"))) << alice->all().toStdString();
+
+    const struct
+    {
+        TKQE2EClient* member;
+        TKQE2EClient* acting;
+        const char* command;
+    } ways[] = {{bob.get(), bob.get(), "group leave"}, {carol.get(), alice.get(), "group remove carol"}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.command);
+        TKQE2EClient& member = *w.member;
+        const QString score = QStringLiteral("goscore=%1 ").arg(TKQLocalArea::kScoreGo);
+        ASSERT_TRUE(member.replyHolds(QStringLiteral("area state"), QStringLiteral("area "), score))
+            << member.all().toStdString();
+        w.acting->send(QString::fromLatin1(w.command));
+        // his record without the group has come
+        ASSERT_TRUE(member.replyHolds(QStringLiteral("area state"), QStringLiteral("area "), QStringLiteral(" org=0")))
+            << member.all().toStdString();
+        EXPECT_FALSE(server->group().isMember(member.id));
+        EXPECT_TRUE(member.replyHolds(QStringLiteral("area state"), QStringLiteral("area "), score))
+            << member.all().toStdString();
+        // registered: waiting, or paired with the one before him
+        member.send(QStringLiteral("area score 0"));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return server->area().waiting(0, 0).contains(member.id) || !server->area().pairedGame(0).isEmpty();
+        })) << member.all().toStdString();
+        EXPECT_FALSE(member.all().contains(QStringLiteral("contest score is below"))) << member.all().toStdString();
+    }
+    EXPECT_FALSE(server->area().pairedGame(0).isEmpty()) << "both registered, and paired";
 }

@@ -41,7 +41,8 @@ TEST_F(GroupJoinClients, AnOutsiderAppliesAndTheFounderTakesHimIn)
     EXPECT_TRUE(infoHas(*carol, QStringLiteral("Nowhere"))) << carol->all().toStdString();
     carol->send(QStringLiteral("grpinfo search Local"));
     carol->send(QStringLiteral("grpinfo apply Please let me in"));
-    EXPECT_TRUE(infoHas(*carol, QStringLiteral("400 - Local Go Club"))) << carol->all().toStdString();
+    EXPECT_TRUE(infoHas(*carol, QStringLiteral("note=Your application to Local Go Club (400) was sent.")))
+        << carol->all().toStdString();
     carol->shot(QStringLiteral("group_info_search.png"), QStringLiteral("grpinfo"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server->group().applications().contains(QStringLiteral("carol")); }));
 
@@ -134,6 +135,12 @@ TEST_F(GroupJoinClients, ADonationAndADistributionMoveTheMoney)
         << bob->all().toStdString();
     EXPECT_EQ(server->group().fund(), 100000 + 20000000);
     bob->shot(QStringLiteral("group_money_donation.png"), QStringLiteral("grpmoney"));
+    // The notice of each donation reaches the donor's group pane and the money operator's.
+    for (TKQE2EClient* c : {bob.get(), alice.get()})
+        EXPECT_TRUE(
+            c->replyHolds(QStringLiteral("group state"), QStringLiteral("group "), QStringLiteral("For the cup")))
+            << c->id.toStdString() << "\n"
+            << c->all().toStdString();
 
     // The operator's window has the donation among the fund's history and gives bob a share.
     alice->send(QStringLiteral("grpmoney open"));

@@ -3,6 +3,7 @@
 // its kind's buyers, reward boxes opened until the stage's last opens a new one, the reward
 // for time online, and a manager's web broadcast; each with its refusals.
 #include "KQE2EPeerTest.h"
+#include "platform/CKQIniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -63,15 +64,15 @@ TEST_F(LocalPrize, StonesBoughtInTheLotteryAreDrawnAndPaidByKind)
                                               : QStringLiteral("dRec_BuyLottery_Error(%1,%2)").arg(rm).arg(tc.code);
         EXPECT_TRUE(tc.who->waitFor(expected)) << expected.toStdString() << "\n" << joined(tc.who->calls);
     }
-    EXPECT_EQ(copper(QStringLiteral("alice")), kStart - 300 * TKQLocalPrize::StonePrice);
-    EXPECT_EQ(copper(QStringLiteral("carol")), kStart - 600 * TKQLocalPrize::StonePrice);
+    EXPECT_EQ(copper(QStringLiteral("alice")), kStart - 300 * TKQLocalPrize::stonePrice());
+    EXPECT_EQ(copper(QStringLiteral("carol")), kStart - 600 * TKQLocalPrize::stonePrice());
     EXPECT_EQ(copper(QStringLiteral("admin")), kStart);
     // Everyone in the room sees the counts: 400 of kind 1, 600 of kind 2.
     EXPECT_TRUE(bob->waitFor("dRec_LotRmChged(" + rm + ",T,{<0/0>;<1/400>;<2/600>;<3/0>})")) << joined(bob->calls);
 
     // Kind 1 drawn: its buyers share the 100,000 copper of the stage 3 to 1.
     server->prize()->draw(1);
-    const qint64 takings = 1000 * TKQLocalPrize::StonePrice;
+    const qint64 takings = 1000 * TKQLocalPrize::stonePrice();
     EXPECT_TRUE(alice->waitFor(QStringLiteral("dRec_LotSelfRwd(%1,1,1,%2,1000,100000,%3)")
                                    .arg(rm)
                                    .arg(takings * 3 / 4)
@@ -118,7 +119,11 @@ TEST_F(LocalPrize, RewardBoxesCostCopperAndHoldARandomAmount)
     }
     alice->request(KQTrs::TSAct_OpenRwdBox, {rm});
     EXPECT_TRUE(alice->waitFor("dRec_OpenBox_Error(" + rm + ",16006)"));
-    EXPECT_EQ(copper(QStringLiteral("alice")), kStart - 4 * TKQLocalPrize::BoxPrice + won);
+    // each box at the price the room tells, the shipped rules' one
+    const qint64 price = TKQIniFile(QStringLiteral(KQ_SOURCE_DIR "/assets/cntrule.ini"))
+                             .ReadInteger(QStringLiteral("NMPMT"), QStringLiteral("pmt_boxprc"), -1);
+    EXPECT_EQ(TKQLocalPrize::boxPrice(), price);
+    EXPECT_EQ(copper(QStringLiteral("alice")), kStart - 4 * price + won);
 
     // The stage's last box opens a new stage for everyone online.
     for (int i = 0; i < TKQLocalPrize::BoxesPerUser; ++i)

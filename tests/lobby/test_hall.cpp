@@ -412,7 +412,9 @@ TEST_F(HallTest, FriendsFollowTheOnlineListAndGoGreyWhenTheyLeave)
     EXPECT_EQ(hall.get_UserInfo_InFD(QStringLiteral("f1"))->user_act, 2);
     hall.user_Delete(3, QStringLiteral("f2"));
     EXPECT_EQ(friends->rowCount(), 1);
-    EXPECT_TRUE(friends->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString().endsWith(QStringLiteral("(1)")));
+    EXPECT_EQ(friends->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              KQLang().USER_HALLTIT + QStringLiteral(" (1)"))
+        << "the count apart from the caption";
 }
 
 // The icon beside a nickname: the user's list icon in the all-users view, that of his

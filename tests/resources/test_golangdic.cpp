@@ -57,7 +57,8 @@ TEST(LangDic, PositionsFollowMemberOrder)
     EXPECT_EQ(dic->get_TextByPos(2667), "(cannot be read: %1%)");
     EXPECT_TRUE(dic->get_TextByPos(2668).startsWith("The settings file %1% is larger"));
     EXPECT_TRUE(dic->get_TextByPos(2670).startsWith("Start stage lets the players of the current stage"));
-    EXPECT_FALSE(dic->get_TextByPos(KQ_LANG_TEXT_COUNT + 205).isEmpty()) << "the last text";
+    EXPECT_EQ(dic->get_TextByPos(KQ_LANG_TEXT_COUNT + 204), "The contest %1% is over.");
+    EXPECT_EQ(dic->get_TextByPos(KQ_LANG_TEXT_COUNT + 205), "The contest %1% is over: %2%.") << "the last text";
     for (int pos : {0, 1, 58, 199, 2631, KQ_LANG_TEXT_COUNT + 206, -5})
         EXPECT_TRUE(dic->get_TextByPos(pos).isEmpty()) << pos;
     EXPECT_EQ(dic->get_TextByKey("err_serverlist"), "servers");

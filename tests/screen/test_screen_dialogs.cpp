@@ -6,9 +6,12 @@
 #include "CKQLookCheck.h"
 #include "CKQScreenFixture.h"
 #include "area/CFmZRArea.h"
+#include "area/CKQZRAreaMoney.h"
+#include "area/CKQZRScoreButtons.h"
 #include "area/CKQZRAreaLayout.h"
 #include "community/CDlgZRUserMail.h"
 #include "community/CFrameUsGrp.h"
+#include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQPagedDlg.h"
 #include "e2e/KQE2EPeer.h"
 #include "goroom/records/CFMGOQPPc.h"
@@ -16,6 +19,7 @@
 #include "lobby/CDialogUserInfo.h"
 #include "lobby/CFormSetting.h"
 #include "lobby/CFrameHall.h"
+#include "resources/CKQGOLangDic.h"
 #include "roomkit/records/CKQChessReviewRoom.h"
 #include "roomkit/records/CKQServerRecordsDlg.h"
 #include "shell/links/CKQGroupLink.h"
@@ -378,6 +382,46 @@ TEST_F(DialogScreenTest, MessagesMoneyAndNewContests)
             lookAtPages(paged, QStringLiteral("new_contest_%1_page").arg(QLatin1String(name)));
         if (wizard)
             wizard->close();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The boxes of money and contest results as the main window shows them: a transfer
+// received, a double-score result with its prize, a league game's end with the captions
+// of both answers.
+TEST_F(DialogScreenTest, MoneyAndContestResultBoxes)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logIn();
+    const TKQGOLangDic& l = form->LANG_DIC();
+    const struct
+    {
+        const char* picture;
+        QString text, ok, cancel; // no cancel: a message with its one button
+    } boxes[] = {
+        {"box_money_received",
+         TKQZRAreaMoney::receivedText(QStringLiteral("2026-12-31 10:00:00"), QStringLiteral("alice"), 3,
+                                      QStringLiteral("1000000"), QStringLiteral("100000")),
+         QString(), QString()},
+        {"box_double_score", TKQZRScoreButtons::dbResultText(1, 3, QStringLiteral("100000")), QString(), QString()},
+        {"box_league_game_end", l.get_TextByKey(QStringLiteral("ZRGMOV_CNPZRS")), l.CAP_STPUS_YES,
+         l.get_TextByKey(QStringLiteral("ZRGMOV_CNPZRS_NO"))},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.picture);
+        TDialogSysInfoQuery box(form.get());
+        box.set_ShowInfo(b.text);
+        if (b.cancel.isEmpty()) {
+            box.set_OnlyShowQuitBtn(true);
+        } else {
+            box.set_OkBtnCaption(b.ok);
+            box.set_CancelBtnCaption(b.cancel);
+        }
+        lookAtNew([&] { box.open(); }, QString::fromLatin1(b.picture));
+        box.close();
     }
 }
 

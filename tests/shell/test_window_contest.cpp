@@ -329,3 +329,37 @@ TEST_F(ContestWindowTest, TheGameOverNoticeOfAFullScreenRoomOpensOnItsWindow)
     EXPECT_FALSE(boxTexts().join(QLatin1Char(' ')).contains(notice.trimmed())) << "not on the main window";
     window->runBox = nullptr;
 }
+
+// The end of a league game in the main window asks whether to play on, each button
+// saying what its answer does.
+TEST_F(ContestWindowTest, TheLeagueGameEndAsksWithTheCaptionsOfBothAnswers)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TKQZRCntAreaModel& model = form->ContestLink()->model();
+    TKQZRContestInfo league;
+    league.zrcnt_seqid = QStringLiteral("L1");
+    league.zrcnt_type = KQ_CNTKIND_PSJS;
+    league.zrcnt_nowstage = 3;
+    league.zrcnt_stg_Isactive = true;
+    ASSERT_NE(model.ZRCnt_Mng.cntlistmng.add_OneContestInfo(league), nullptr);
+    TKQZRGameInfo game;
+    game.zrgm_seqid = QStringLiteral("3~0~L1~G1");
+    game.zrgm_cntseqid = QStringLiteral("L1");
+    game.zrgm_cnttype = KQ_CNTKIND_PSJS;
+    game.zrgm_chstype = 0;
+    game.zrgm_fstusid = QStringLiteral("alice");
+    game.zrgm_sctusid = QStringLiteral("bob");
+    ASSERT_NE(model.ZRCnt_Mng.add_OneGmInfo(game), nullptr);
+    QStringList asked;
+    QObject::connect(form.get(), &TZRMForm::questionShown, form.get(),
+                     [&](const QString& text, const QString& ok, const QString& cancel) {
+                         asked = {text, ok, cancel};
+                     });
+    answers[1] = 2;
+    form->ContestLink()->contest_OwnGameOver(0, QStringLiteral("L1"), game.zrgm_seqid, true, false, nullptr);
+    const TKQGOLangDic& l = form->LANG_DIC();
+    const QStringList expected{l.get_TextByKey(QStringLiteral("ZRGMOV_CNPZRS")), l.CAP_STPUS_YES,
+                               l.get_TextByKey(QStringLiteral("ZRGMOV_CNPZRS_NO"))};
+    EXPECT_EQ(asked, expected);
+    EXPECT_NE(expected[2], l.CAP_STPUS_NO);
+}

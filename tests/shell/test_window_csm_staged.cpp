@@ -230,3 +230,51 @@ TEST_F(CsmStagedWindowTest, AManagerCreatesAStagedContestAndRegistersAUser)
     ASSERT_EQ(contestOfType(16)->users.size(), 1);
     EXPECT_EQ(contestOfType(16)->users[0].id, QStringLiteral("boss"));
 }
+
+// The group relay and the multi-round wizards go when the service takes the contest, and
+// the main window says that it was created, as after the other wizards.
+TEST_F(CsmStagedWindowTest, TheGroupRelayAndMultiRoundWizardsSayTheContestWasCreated)
+{
+    start({});
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    TKQGoUserInfo me = *form->USER_INFO();
+    me.omny_copp = 100000000;
+    form->update_OwnUserInfo(me);
+    QStringList said;
+    QObject::connect(form.get(), &TZRMForm::messageShown, form.get(),
+                     [&said](const QString& t) { said << t.trimmed(); });
+    const QString created = form->LANG_DIC().ZRCSMCT_MSG_CRTOK.trimmed();
+    const struct
+    {
+        qint32 type;
+        const char* item;
+        qint32 dlgId;
+        const char* name;
+    } cases[] = {{14, "Mn_CrtCt_GPG", TDlgCsmCtCrtGpg::DlgId, "Relay Cup"},
+                 {15, "Mn_CrtCt_PRT", TDlgCsmCtCrtPrT::DlgId, "Sunday Rounds"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        said.clear();
+        g_boxes.clear();
+        QAction* item = createItem(c.item);
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        auto* wiz = qobject_cast<TKQCsmCrtWizard*>(form->ZRMDlg_Mnger.get_Dlg(c.dlgId));
+        ASSERT_NE(wiz, nullptr);
+        wiz->Edt_FQ_CtNm->setText(QString::fromLatin1(c.name));
+        wiz->REdit_CtNote->setPlainText(QStringLiteral("Games on Sunday evenings."));
+        if (c.type == 15)
+            wiz->Edt_PrT_CtRdCut->setText(QStringLiteral("6"));
+        const char* const teams[] = {"North", "South", "East", "West"};
+        for (int i = 0; i < 4; ++i)
+            if (c.type == 14 && wiz->Edt_FQ_Set[i])
+                wiz->Edt_FQ_Set[i]->setText(QLatin1String(teams[i]));
+        QTest::mouseClick(wiz->Btn_Next, Qt::LeftButton);
+        ASSERT_EQ(wiz->opestep_idx, 2) << g_boxes.join("; ").toStdString();
+        QTest::mouseClick(wiz->Btn_Next, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return contestOfType(c.type); }, 5000)) << g_boxes.join("; ").toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->ZRMDlg_Mnger.get_Dlg(c.dlgId); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return said.contains(created); }, 5000)) << said.join('|').toStdString();
+    }
+}

@@ -365,6 +365,8 @@ bool TKQLocalArea::gameOver(const QString& gameId, const QString& winnerId, cons
         const qint32 step = winner == 3 ? 0 : id == winnerId ? stake : -stake;
         const qint32 now = this->score(id, g.chstype) + step;
         m_scores[id + QLatin1Char('/') + QString::number(g.chstype)] = now;
+        if (m_scoreChanged)
+            m_scoreChanged(id, g.chstype, now);
         if (!online.contains(id))
             continue;
         reply(id, kScoreChanged, Q(I(g.chstype), I(now)));

@@ -11,6 +11,7 @@
 // trying the area, not a contest service.
 #pragma once
 
+#include "CKQLocalHall.h"
 #include "protocol/CKQGONETSERMessage.h"
 
 #include <QHash>
@@ -68,7 +69,8 @@ public:
     // enough copper for the fee.
     static constexpr qint32 kAlreadyIn = 15006, kNotIn = 15013, kNoSuchGame = 15005, kCopperShort = 15016;
     // The contest scores every account has here (above the shipped minimums).
-    static constexpr qint32 kScoreGo = 3500, kScoreCChs = 2500, kScoreIChs = 2500;
+    static constexpr qint32 kScoreGo = TKQLocalUser::kBaseScores[0], kScoreCChs = TKQLocalUser::kBaseScores[1],
+                            kScoreIChs = TKQLocalUser::kBaseScores[2];
 
     void loggedIn(const QString& userId);
     void loggedOut(const QString& userId);
@@ -97,6 +99,9 @@ public:
     bool gameOver(const QString& gameId, const QString& winnerId, const QString& score);
     // A user's contest score of a game here.
     qint32 score(const QString& userId, qint32 chstype) const;
+    // Told of every change of a user's contest score, for the records that carry it.
+    using TScoreChanged = std::function<void(const QString& userId, qint32 chstype, qint32 score)>;
+    void set_ScoreChanged(TScoreChanged changed) { m_scoreChanged = std::move(changed); }
 
 private:
     void reply(const QString& userId, qint32 op, TKQSERObjectPtr body);
@@ -126,6 +131,7 @@ private:
     QHash<QString, TGame> m_games;   // the paired games by id
     QHash<QString, qint32> m_scores; // "user/chess type" once changed by a game
     TOpenGame m_openGame;
+    TScoreChanged m_scoreChanged;
     TCustomLists m_customLists;
     TKQLocalMoney* m_money = nullptr;
     QHash<QPair<QString, int>, qint64> m_paid[2]; // (user, chess type) -> the fee he paid while waiting

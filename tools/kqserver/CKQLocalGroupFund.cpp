@@ -2,17 +2,17 @@
 // distributions, his choice by the founder, and the histories in pages.
 #include "CKQLocalGroup.h"
 
+#include "CKQLocalSums.h"
 #include "CKQLocalWire.h"
 
 #include <QDateTime>
-#include <cmath>
 
 using namespace KQWire;
 
 namespace {
 constexpr qint32 T_REPLY = 1;
-constexpr double OutsiderFee = 0.05; // as the shipped rules say
-constexpr double DonationFee = 0.05; // a member's donation to his group, the same
+constexpr qint64 OutsiderFeePercent = 5; // as the shipped rules say
+constexpr qint64 DonationFeePercent = 5; // a member's donation to his group, the same
 
 QString now()
 {
@@ -54,13 +54,19 @@ void TKQLocalGroup::donate(const QString& userId, const TKQTrsBodyReader& body)
     }
     // The donor pays the fee on top, as the client's check reckons it; the fund gets the
     // amount.
-    const qint64 fee = std::llround(double(amount) * DonationFee);
-    if (amount + fee > copper(userId)) {
+    const qint64 fee = KQLocalSum::percentOf(amount, DonationFeePercent, true);
+    const std::optional<qint64> cost = KQLocalSum::add(amount, fee);
+    if (!cost || *cost > copper(userId)) {
         refuse(userId, 2242, NotEnough);
         return;
     }
-    m_money->change(userId, TKQLocalMoney::Copper, -(amount + fee));
-    m_fund += amount;
+    const std::optional<qint64> fund = KQLocalSum::add(m_fund, amount);
+    if (!fund) {
+        refuse(userId, 2242, NotAllowed);
+        return;
+    }
+    m_money->change(userId, TKQLocalMoney::Copper, -*cost);
+    m_fund = *fund;
     m_received.prepend({userId, who->nick, QString::number(amount), now(), note});
     const auto news = Q(S(userId), S(who->nick), I(3), S(QString::number(amount)), S(note), S(QString::number(m_fund)),
                         S(QString::number(fee)), I(Id), I(mark == 2 ? 2 : 1));
@@ -109,15 +115,21 @@ void TKQLocalGroup::distribute(const QString& userId, const TKQTrsBodyReader& bo
         refuse(userId, 2258, NotAllowed);
         return;
     }
-    const qint64 total = each * to.size();
-    if (total > m_fund) {
+    // More than the fund can hold is more than it holds.
+    const std::optional<qint64> total = KQLocalSum::times(each, to.size());
+    if (!total || *total > m_fund) {
         refuse(userId, 2258, FundShort);
         return;
     }
-    m_fund -= total;
+    for (const QString& id : std::as_const(to))
+        if (!m_money->fits(id, TKQLocalMoney::Copper, each)) {
+            refuse(userId, 2258, NotAllowed);
+            return;
+        }
+    m_fund -= *total;
     for (const QString& id : std::as_const(to))
         m_money->change(id, TKQLocalMoney::Copper, each);
-    const TDistribution d{QString::number(total), now(), member(userId)->nick, QStringLiteral("0"), note, to};
+    const TDistribution d{QString::number(*total), now(), member(userId)->nick, QStringLiteral("0"), note, to};
     m_distributions.prepend(d);
     auto ids2 = Q();
     for (const QString& id : std::as_const(to))
@@ -151,9 +163,13 @@ void TKQLocalGroup::toOutsider(const QString& userId, const TKQTrsBodyReader& bo
         refuse(userId, 2262, BadAmount);
         return;
     }
-    const qint64 fee = std::llround(double(amount) * OutsiderFee);
+    const qint64 fee = KQLocalSum::percentOf(amount, OutsiderFeePercent, true);
     if (amount + fee > m_fund) {
         refuse(userId, 2262, FundShort);
+        return;
+    }
+    if (!m_money->fits(to, TKQLocalMoney::Copper, amount)) {
+        refuse(userId, 2262, NotAllowed);
         return;
     }
     m_fund -= amount + fee;

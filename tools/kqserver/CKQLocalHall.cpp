@@ -46,9 +46,8 @@ void TKQLocalUser::writeFields(W& w) const
     w.s(QStringLiteral("1"));
     w.i(1);
     w.b(true);
-    w.i(1500);
-    w.i(1500);
-    w.i(1500);
+    for (const qint32 score : scores)
+        w.i(score);
     w.b(true);
 }
 

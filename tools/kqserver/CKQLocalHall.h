@@ -41,6 +41,11 @@ struct TKQLocalUser
     bool connected = false;                       // a client logged in as this user (sample users are not)
     qint32 group = 0;                             // the user group, 0 for none
     QString typeFlags = QStringLiteral("000000"); // user-type flags (the group role at 2 to 4)
+    // The contest scores every account starts with here (above the shipped minimums): Go,
+    // Chinese chess, chess.
+    static constexpr std::array<qint32, 3> kBaseScores{3500, 2500, 2500};
+    // His contest scores as his record carries them (the contest area keeps them up to date).
+    std::array<qint32, 3> scores = kBaseScores;
     // The user's record as the hall lists carry it (26 values).
     TKQSERObjectPtr wire() const;
     // The same record's encoded bytes, written straight out (the login answer of a big hall).

@@ -1,5 +1,6 @@
 #include "CKQLocalMoney.h"
 
+#include "CKQLocalSums.h"
 #include "CKQLocalWire.h"
 
 #include "protocol/CKQTrsBodyReader.h"
@@ -72,11 +73,16 @@ bool TKQLocalMoney::change(const QString& userId, qint32 kind, qint64 amount)
 {
     if (!validKind(kind))
         return false;
-    qint64& held = holdOf(userId).kinds[size_t(kind - 1)];
-    if (held + amount < 0)
+    if (!fits(userId, kind, amount))
         return false;
-    held += amount;
+    holdOf(userId).kinds[size_t(kind - 1)] += amount;
     return true;
+}
+
+bool TKQLocalMoney::fits(const QString& userId, qint32 kind, qint64 amount) const
+{
+    const auto after = KQLocalSum::add(balance(userId, kind), amount);
+    return validKind(kind) && after && *after >= 0;
 }
 
 TKQSERObjectPtr TKQLocalMoney::holdWire(const QString& userId) const
@@ -139,8 +145,8 @@ void TKQLocalMoney::exchange(const QString& userId, qint32 from, qint32 to, cons
         return;
     }
     // Into a dearer kind only whole units of it.
-    const qint64 value = amount * copperValue(from);
-    if (value % copperValue(to) != 0) {
+    const std::optional<qint64> value = KQLocalSum::times(amount, copperValue(from));
+    if (!value || *value % copperValue(to) != 0) {
         refuse(userId, ExchangeFailed);
         return;
     }
@@ -148,8 +154,12 @@ void TKQLocalMoney::exchange(const QString& userId, qint32 from, qint32 to, cons
         refuse(userId, ExchangeShort + from - 1);
         return;
     }
+    if (!fits(userId, to, *value / copperValue(to))) {
+        refuse(userId, ExchangeFailed);
+        return;
+    }
     change(userId, from, -amount);
-    change(userId, to, value / copperValue(to));
+    change(userId, to, *value / copperValue(to));
     auto reply = Q(S(userId));
     for (qint32 k : {Gold, Silver, Copper})
         reply->append(S(num(balance(userId, k))));
@@ -169,8 +179,9 @@ void TKQLocalMoney::sendMoney(const QString& userId, const QString& toText, bool
         refuse(userId, NoReceiver);
         return;
     }
-    const qint64 fee = qint64(std::floor(double(amount) * SendFee));
-    if (balance(userId, kind) < amount + fee) {
+    const qint64 fee = KQLocalSum::percentOf(amount, SendFeePercent, false);
+    const std::optional<qint64> cost = KQLocalSum::add(amount, fee);
+    if (!cost || balance(userId, kind) < *cost) {
         refuse(userId, SendShort + kind - 1);
         return;
     }
@@ -178,7 +189,11 @@ void TKQLocalMoney::sendMoney(const QString& userId, const QString& toText, bool
         refuse(userId, SendTooMuch + kind - 1);
         return;
     }
-    change(userId, kind, -(amount + fee));
+    if (!fits(to, kind, amount)) {
+        refuse(userId, SendFailed);
+        return;
+    }
+    change(userId, kind, -*cost);
     change(to, kind, amount);
     const auto sent = Q(S(to), I(kind), S(num(amount)), S(num(balance(userId, Gold))), S(num(balance(userId, Silver))),
                         S(num(balance(userId, Copper))), S(num(fee)));
@@ -291,6 +306,11 @@ void TKQLocalMoney::bet(const QString& userId, qint32 rmid, qint32 side, qint32 
         refused(BetTooOften);
         return;
     }
+    // The book's total stays a sum that fits.
+    if (!KQLocalSum::add(book.total(), amount)) {
+        refused(BetFailed);
+        return;
+    }
     if (!change(userId, kind, -amount)) {
         refused(BetShort + kind - 1);
         return;
@@ -329,7 +349,7 @@ void TKQLocalMoney::gameOver(qint32 rmid, int winnerSide)
         } else if (book.on(winnerSide, id) > 0) {
             // The winners share the losers' stakes by what each put in.
             outcome = 1;
-            moved = losing * stake / winning;
+            moved = KQLocalSum::shareOf(losing, stake, winning);
             change(id, BetKind, stake + moved);
         } else {
             outcome = 0;

@@ -23,7 +23,7 @@ public:
     static constexpr qint64 SilverPerGold = 100, CopperPerSilver = 100;
     // The fee of money sent to another user (the shipped rules' share), paid by the sender in
     // the kind he sends; a user sends at most half of what he holds of a kind.
-    static constexpr double SendFee = 0.1;
+    static constexpr qint64 SendFeePercent = 10;
     // The refusals of the money requests, as the service's error message: not enough of the
     // kind to exchange (ExchangeShort + kind - 1) or to send (SendShort + kind - 1), no such
     // receiver, an exchange or a sending that cannot be made, more than half of a kind sent
@@ -58,6 +58,8 @@ public:
     // Adds amount (negative: takes it) of the kind; false, and nothing changes, when the
     // holding would fall below 0.
     bool change(const QString& userId, qint32 kind, qint64 amount);
+    // Whether change would take amount: the holding stays 0 or more and within 64 bits.
+    bool fits(const QString& userId, qint32 kind, qint64 amount) const;
     // The holdings to the user (3001).
     void holdings(const QString& userId);
 

@@ -2,6 +2,7 @@
 
 #include "CKQLocalWire.h"
 
+#include "contest/CKQZRContestDftRuleObj.h"
 #include "protocol/CKQTrsBodyReader.h"
 
 #include <QDateTime>
@@ -20,7 +21,22 @@ QString num(qint64 v)
     return QString::number(v);
 }
 
+const TKQZRContestDftRuleObj& rules()
+{
+    static const TKQZRContestDftRuleObj built{QString()};
+    return built;
+}
 } // namespace
+
+qint64 TKQLocalPrize::stonePrice()
+{
+    return rules().pmt_lotprc;
+}
+
+qint64 TKQLocalPrize::boxPrice()
+{
+    return rules().pmt_boxprc;
+}
 
 TKQLocalPrize::TKQLocalPrize(qint32 lotteryRoom, qint32 rewardRoom, TKQLocalMoney& money, TSend send, TUsers users,
                              TOnline online, TIsManager manager, TWho who)
@@ -128,7 +144,7 @@ void TKQLocalPrize::buy(const QString& userId, qint32 rmid, qint32 kind, qint32 
         refuse(userId, kBuy, rmid, LotteryTooMany);
         return;
     }
-    if (!m_money.change(userId, TKQLocalMoney::Copper, -StonePrice * count)) {
+    if (!m_money.change(userId, TKQLocalMoney::Copper, -stonePrice() * count)) {
         refuse(userId, kBuy, rmid, LotteryShort);
         return;
     }
@@ -146,7 +162,7 @@ void TKQLocalPrize::draw(qint32 kind)
     if (kind < 1 || kind > 3)
         kind = qint32(m_random.bounded(1, 4));
     const TCounts all = allCounts();
-    const qint64 takings = (all[1] + all[2] + all[3]) * StonePrice;
+    const qint64 takings = (all[1] + all[2] + all[3]) * stonePrice();
     const qint64 winning = all[size_t(kind)];
     // The drawn kind's buyers share the takings by the stones each bought of it.
     for (auto it = m_bought.cbegin(); it != m_bought.cend(); ++it) {
@@ -177,7 +193,7 @@ void TKQLocalPrize::openBox(const QString& userId, qint32 rmid)
         refuse(userId, kOpen, rmid, RewardTooMany);
         return;
     }
-    if (!m_money.change(userId, TKQLocalMoney::Copper, -BoxPrice)) {
+    if (!m_money.change(userId, TKQLocalMoney::Copper, -boxPrice())) {
         refuse(userId, kOpen, rmid, RewardShort);
         return;
     }

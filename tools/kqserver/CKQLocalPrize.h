@@ -19,9 +19,11 @@ class TKQLocalPrize
 {
 public:
     static constexpr qint32 LotteryType = 100, RewardType = 101;
-    static constexpr qint64 StonePrice = 100;     // copper a stone (the shipped rules' price)
+    // Copper a stone and copper to open a box: the prices of the service's rules, as the
+    // rooms tell them.
+    static qint64 stonePrice();
+    static qint64 boxPrice();
     static constexpr qint64 StoneLimit = 3000000; // stones a user buys in one stage
-    static constexpr qint64 BoxPrice = 10000;     // copper to open a box
     static constexpr qint32 BoxesPerStage = 10, BoxesPerUser = 4;
     static constexpr qint32 BoxLeast = 1000, BoxMost = 50000; // what a box holds
     // A reward for every full online period (the shipped rules' length) the client counts.

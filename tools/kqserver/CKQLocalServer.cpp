@@ -209,6 +209,10 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
             return QString();
         });
     m_league->set_ScoreOf([this](const QString& id, qint32 chess) { return m_area->score(id, chess); });
+    m_area->set_ScoreChanged([this](const QString& id, qint32 chess, qint32 score) {
+        if (const auto u = m_hall.users.find(id); u != m_hall.users.end() && chess >= 0 && chess < 3)
+            u->scores[size_t(chess)] = score;
+    });
     if (m_opt.sampleCustom) {
         m_custom->addSamples(m_opt.hostileTexts);
         m_custom->addGroupSamples();
@@ -518,6 +522,8 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     u.id = *account;
     u.nick = *account;
     u.connected = true;
+    for (qint32 k = 0; k < 3; ++k)
+        u.scores[size_t(k)] = m_area->score(u.id, k);
     if (m_opt.lessonRecorders.contains(u.id))
         u.chessLevel = TKQLocalServerOptions::RecorderChessLevel;
     // The founder is the first account to log in; the group's role goes into the flags.

@@ -27,6 +27,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,6 +36,7 @@
 namespace {
 
 constexpr int kGmIdRole = Qt::UserRole + 1;
+constexpr int kEditMargins = 4; // the line edit's own space left and right of its text
 
 using KQAreaWidgets::named;
 
@@ -166,6 +168,13 @@ QLineEdit* TDlgCsmCtIfInterface::field(QWidget* parent, QGridLayout* grid, int r
     QFont f = e->font();
     f.setBold(true);
     e->setFont(f);
+    // A value keeps its whole text too: the field is at least as wide as it, its frame
+    // and the edit's own margins.
+    connect(e, &QLineEdit::textChanged, e, [e](const QString& text) {
+        const int frame = 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) + kEditMargins;
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(text) + frame);
+        e->setCursorPosition(0);
+    });
     grid->addWidget(l, row, col, Qt::AlignRight);
     grid->addWidget(e, row, col + 1);
     if (captionLabel)

@@ -209,8 +209,7 @@ bool TKQContestLink::area_Ask(const QString& text, const QString& okCaption, con
 {
     if (m_roomWindow && m_roomWindow->isVisible())
         return m_roomWindow->showModelDlg_InCenter(KQLang().APP_TITLE, text, cancelCaption, okCaption) == 1;
-    // The main window's yes/no box (its captions are the window's own).
-    return m_host.askYesNo(text, seconds);
+    return m_host.askWithCaptions(text, okCaption, cancelCaption, seconds);
 }
 
 void TKQContestLink::area_HallRoomStatus(qint32 rmid, qint32 roomStatus)

@@ -38,9 +38,11 @@ public:
     virtual const TKQZRContestDftRuleObj* contestRules() const = 0;
     // Whether another room tab may open (the window tells the user when not).
     virtual bool canOpenNewRoom() = 0;
-    // A message box that stays the given seconds; a yes/no box (true: yes).
+    // A message box that stays the given seconds; a question whose buttons carry the
+    // captions given (true: the OK one).
     virtual void showMessage(const QString& text, qint32 seconds) = 0;
-    virtual bool askYesNo(const QString& text, qint32 seconds) = 0;
+    virtual bool askWithCaptions(const QString& text, const QString& okCaption, const QString& cancelCaption,
+                                 qint32 seconds) = 0;
     // The offers to buy money, with the buying caption on the OK button, which opens the
     // shop page; neither waits for the answer. Show_VrMnyToBuy: the money is short (no
     // countdown); offerMoneyPurchase: the text says what is short, for the given seconds.

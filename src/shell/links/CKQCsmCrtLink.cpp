@@ -49,7 +49,8 @@ TDlgCsmCtCrtBase* TKQCsmCrtLink::wizard(qint32 type) const
 
 void TKQCsmCrtLink::created(const TKQZRContestInfo& cmcobj)
 {
-    if (!dlgIdOf(cmcobj.zrcnt_type))
+    // Every kind of custom contest; the wizards of the staged kinds close themselves.
+    if (cmcobj.zrcnt_type < 11 || cmcobj.zrcnt_type > 16)
         return;
     const TKQGoUserInfo* me = m_host.ownUser();
     const bool mine =

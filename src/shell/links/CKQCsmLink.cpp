@@ -321,8 +321,17 @@ void TKQCsmLink::dRec_CmC_CsVtbLstErr(const QString&, qint32 errcode)
 
 void TKQCsmLink::dRec_CmC_CsToNextRnd(const QString& cntid, const QList<TKQZRCntUsVsTableInfo>&)
 {
-    if (TDlgCsmCntManage* c = ownConsole(cntid))
+    if (TDlgCsmCntManage* c = ownConsole(cntid)) {
+        showRow(*c, cntid);
         c->doRefresh_SelCnt();
+    }
+}
+
+void TKQCsmLink::showRow(TDlgCsmCntManage& console, const QString& cntid)
+{
+    // the console's row shows the contest's stage and round as the model has them now
+    if (const TKQZRContestInfo* b = csm_Model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(cntid))
+        console.addLstVw_CntInfo(*b);
 }
 
 void TKQCsmLink::dRec_CmC_VtbOpe(const QString& cntid, qint32, bool issysauto, const QString&, const QStringList&)
@@ -361,10 +370,17 @@ void TKQCsmLink::dRec_CmC_GmTmUpd_Err(qint32 errcode)
         c->refused(errcode);
 }
 
-void TKQCsmLink::dRec_CmC_GdbNmOverOk(const QString& cntid, const QString&, const QString&, qint32)
+void TKQCsmLink::dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr,
+                                      qint32 overmark)
 {
-    if (TDlgCsmCntManage* c = ownConsole(cntid))
+    if (TDlgCsmCntManage* c = ownConsole(cntid)) {
+        showRow(*c, cntid);
         c->dRec_GdpNmOverOk();
+    }
+    // The organiser and the players learn that it is over and who won.
+    if (overmark != 0)
+        if (const QString notice = csm_Model().csmEndedNotice(cntid, winner, winscr); !notice.isEmpty())
+            m_host.showMessage(notice);
 }
 
 void TKQCsmLink::dRec_CmC_GdbNmOverErr(const QString&, qint32 errcode)

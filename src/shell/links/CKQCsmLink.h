@@ -100,6 +100,8 @@ public:
 private:
     // The console, when the contest is the user's own.
     TDlgCsmCntManage* ownConsole(const QString& cntid) const;
+    // The console's row of the contest as the model has it.
+    void showRow(TDlgCsmCntManage& console, const QString& cntid);
 
     // The session's contest bean; none before a login.
     TKQGnrlContestBean* bean() const;

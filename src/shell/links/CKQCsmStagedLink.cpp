@@ -250,12 +250,13 @@ void TKQCsmStagedLink::plg_Closed()
 
 void TKQCsmStagedLink::dRec_CmC_AppCrt(const TKQZRContestInfo& cmcobj)
 {
-    KQ_FWD(dRec_CmC_AppCrt, (cmcobj))
+    // The wait box goes before the message that the contest was created.
     const TKQGoUserInfo* u = m_host.ownUser();
     if (m_createWait && u && cmcobj.zrcnt_seqid.contains(QLatin1Char('~') + u->user_id + QLatin1Char('~'))) {
         m_createWait = false;
         m_host.showWait(false);
     }
+    KQ_FWD(dRec_CmC_AppCrt, (cmcobj))
 }
 
 void TKQCsmStagedLink::dRec_CmC_AppCrt_Err(qint32 cnttype, qint32 errcd)

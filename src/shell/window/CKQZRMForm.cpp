@@ -1628,9 +1628,13 @@ void TZRMForm::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------- dialogs
 
-int TZRMForm::ask(int kind, const QString& text, int showtm)
+int TZRMForm::ask(int kind, const QString& text, int showtm, const QStringList& captions)
 {
+    const bool captioned = captions.size() == 2;
     emit messageShown(text);
+    if (kind == 1)
+        emit questionShown(text, captioned ? captions[0] : LANG_DIC_->CAP_STPUS_YES,
+                           captioned ? captions[1] : LANG_DIC_->CAP_STPUS_NO);
     if (m_setup.askUser)
         return m_setup.askUser(kind, text);
     if (kind == 2 || kind == 5) {
@@ -1662,8 +1666,8 @@ int TZRMForm::ask(int kind, const QString& text, int showtm)
     if (kind == 0) {
         dlg.set_OnlyShowQuitBtn(true);
     } else if (kind == 1) {
-        dlg.set_OkBtnCaption(LANG_DIC_->CAP_STPUS_YES);
-        dlg.set_CancelBtnCaption(LANG_DIC_->CAP_STPUS_NO);
+        dlg.set_OkBtnCaption(captioned ? captions[0] : LANG_DIC_->CAP_STPUS_YES);
+        dlg.set_CancelBtnCaption(captioned ? captions[1] : LANG_DIC_->CAP_STPUS_NO);
     } else {
         dlg.set_OkBtnCaption(LANG_DIC_->CAP_CLOSE);
         dlg.set_CancelBtnCaption(LANG_DIC_->CAP_RELOGIN);
@@ -1733,6 +1737,12 @@ void TZRMForm::afterNotices(std::function<void()> then)
 qint32 TZRMForm::Show_KQFMsgDlg_UsSure(const QString& showstr, qint32 showtm)
 {
     return ask(1, showstr, showtm);
+}
+
+qint32 TZRMForm::askWithCaptions(const QString& text, const QString& okCaption, const QString& cancelCaption,
+                                 qint32 showtm)
+{
+    return ask(1, text, showtm, {okCaption, cancelCaption});
 }
 
 void TZRMForm::askYesNoLater(const QString& text, std::function<void(bool)> answer)

@@ -539,6 +539,8 @@ public:
     void Show_KQFMsgDlg(const QString& showstr) override;
     void Show_KQFMsgDlg(const QString& showstr, qint32 showtm) override;
     qint32 Show_KQFMsgDlg_UsSure(const QString& showstr, qint32 showtm) override;
+    // A yes/no question whose buttons say what each answer does (1: the OK one).
+    qint32 askWithCaptions(const QString& text, const QString& okCaption, const QString& cancelCaption, qint32 showtm);
     // A yes/no question asked from a message handler: shown window-modal, `answer` gets
     // the reply once the user gives it, and the handler returns at once.
     void askYesNoLater(const QString& text, std::function<void(bool)> answer);
@@ -702,6 +704,8 @@ Q_SIGNALS:
     void voiceDatagram(const QByteArray& data);
     // A message box was asked for (also when askUser answers it).
     void messageShown(const QString& text);
+    // A yes/no question was asked, its buttons captioned so (also when askUser answers it).
+    void questionShown(const QString& text, const QString& okCaption, const QString& cancelCaption);
 
 protected:
     bool event(QEvent* event) override;
@@ -738,7 +742,8 @@ private:
     void endSessionToLogin();
     // A message (kind 0) or question (1 yes/no, 2 the close query, 5 the close query at the
     // login panel, without logging in again); showtm: seconds of the countdown, -1 none.
-    int ask(int kind, const QString& text, int showtm = -1);
+    // captions: the OK and the Cancel caption of a yes/no question, Yes and No when empty.
+    int ask(int kind, const QString& text, int showtm = -1, const QStringList& captions = {});
     void closeRoomTab(qint32 rmid, bool tellServer);
     // Room tabs may be closed by the user, the hall's and the contest area's may not.
     void ini_RoomTabs();

@@ -339,9 +339,10 @@ public:
     const TKQZRContestDftRuleObj* contestRules() const override { return m_form.CNTRULE_DIC(); }
     bool canOpenNewRoom() override { return m_form.can_OpenNewRoom(); }
     void showMessage(const QString& text, qint32 seconds) override { m_form.Show_KQFMsgDlg(text, seconds); }
-    bool askYesNo(const QString& text, qint32 seconds) override
+    bool askWithCaptions(const QString& text, const QString& okCaption, const QString& cancelCaption,
+                         qint32 seconds) override
     {
-        return m_form.Show_KQFMsgDlg_UsSure(text, seconds) == 1;
+        return m_form.askWithCaptions(text, okCaption, cancelCaption, seconds) == 1;
     }
     void Show_VrMnyToBuy() override { m_form.Show_VrMnyToBuy(); }
     void offerMoneyPurchase(const QString& text, qint32 seconds) override

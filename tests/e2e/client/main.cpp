@@ -428,7 +428,8 @@ private:
     // id> <branch>" (a manager's move of a member), "group settings" (the panel's
     // settings entry), "group appoint|remove <user id>", "group branch <name>|unbranch
     // <id>", "group rename <id> <name>", "group join|manager <branch> <user id>" and
-    // "group mail <title> <text...>" (pages of the settings window) and "group state", which reports "group
+    // "group mail <title> <text...>" (pages of the settings window), "group leave" (the panel's
+    // leaving entry; the question is answered as "answers" says) and "group state", which reports "group
     // caption=<caption> tree=<branch>:<members>;... deputies=<ids> settings=<0|1> chat=<lines>".
     void groupCommand(const QStringList& w)
     {
@@ -444,9 +445,9 @@ private:
             const KQUsGrp_GUser* u = g->model().getUserRcd(w[2]);
             if (u && KQGnrlTrsBean())
                 KQGnrlTrsBean()->dSnd_GnGrp_MvUserToBranch(u->guser_gunit, w[3].toInt(), {w[2]});
-        } else if (what == QLatin1String("settings")) {
+        } else if (what == QLatin1String("settings") || what == QLatin1String("leave")) {
             if (TFrameUsGrp* panel = g->sgrp_getMainShowCtrl())
-                panel->GpMenu_Set->trigger();
+                (what == QLatin1String("leave") ? panel->GpMenu_Ext : panel->GpMenu_Set)->trigger();
         } else if (TDlgZRGrpSetting2* d = g->settingDlg(); d && w.size() > 2 && what == QLatin1String("appoint")) {
             d->tsbtn_list[0]->click();
             pickAndClick(d->LstVw_DM_AllUs, 2, w[2], {d->SBtn_DpMng_TrsRight, d->SBtn_DpMng_Add});
@@ -1378,7 +1379,7 @@ private:
     // all-games list> custom=<rows> own=<the user's games> over=<the user's rows that
     // show a finished game> won=<the user's games won> rounds=<the user's score-contest
     // participations> goscore=<the user's Go contest score> goleague=<the Go league
-    // button's caption, blanks as "_">,<1 when enabled>".
+    // button's caption, blanks as "_">,<1 when enabled> org=<the user's group, 0 for none>".
     // The league windows: "league open" (the contest button), a contest manager's
     // "league create" (a personal Go league), "league stage <code> [<level code>]" (the
     // stage operation of that code on that level, 21 unless given once, of the first
@@ -1513,7 +1514,7 @@ private:
                                               QLatin1Char(',') + QString::number(go->isEnabled() ? 1 : 0)
                                         : QStringLiteral("-");
             say(QStringLiteral("area scr=%1,%2,%3 db=%4,%5,%6 games=%7 custom=%8 own=%9 over=%10 won=%11 rounds=%12 "
-                               "goscore=%13 goleague=%14")
+                               "goscore=%13 goleague=%14 org=%15")
                     .arg(own.scrcnt_sts_go)
                     .arg(own.scrcnt_sts_cc)
                     .arg(own.scrcnt_sts_ic)
@@ -1527,7 +1528,8 @@ private:
                     .arg(won)
                     .arg(own.scrCntCount())
                     .arg(user ? user->usScore_GO : -1)
-                    .arg(goButton));
+                    .arg(goButton)
+                    .arg(user ? user->user_orgid : -1));
         }
     }
 
@@ -1537,7 +1539,7 @@ private:
     // for again, as an information dialog does) and "csm state", which reports "csm
     // page=<the console's page> games=<rows of the game list> entries=<status/winner of
     // each pairing of the current round in the full record> standings=<id:wins-losses-
-    // draws-score of each registrant>".
+    // draws-score of each registrant> rows=<name:stage of each row of the own contests, by "|">".
     // "csm create <name>" (the hall's custom-contest menu item of series matches; the
     // wizard's two pages filled with the name, a note and no rewards), "csm close" and
     // "csm begin" (the first page's "stop registration" and "start the contest"), "csm pair" (the pairing page's random pairing).
@@ -1603,10 +1605,15 @@ private:
                                      .arg(u.csmctuser_sdofcunt)
                                      .arg(u.csmctuser_score);
             }
-            say(QStringLiteral("csm page=%1 games=%2 entries=%3 standings=%4")
+            QStringList rows;
+            for (int i = 0; i < dlg->LstVw_SfCmc->topLevelItemCount(); ++i)
+                rows << dlg->LstVw_SfCmc->topLevelItem(i)->text(2) + QLatin1Char(':') +
+                            dlg->LstVw_SfCmc->topLevelItem(i)->text(3);
+            say(QStringLiteral("csm page=%1 games=%2 entries=%3 standings=%4 rows=%5")
                     .arg(dlg->page())
                     .arg(dlg->LstVw_GmMng_VtbLst->topLevelItemCount())
-                    .arg(entries.join(QLatin1Char(',')), standings.join(QLatin1Char(','))));
+                    .arg(entries.join(QLatin1Char(',')), standings.join(QLatin1Char(',')),
+                         rows.join(QLatin1Char('|'))));
         }
     }
 
