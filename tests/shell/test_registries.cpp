@@ -90,24 +90,24 @@ TEST(RoomRegistry, AFreedRoomLeavesWithItsDeliveryAsItGoes)
             frames << new TPlayFrame(rmid);
             reg.add(frames.back(), std::make_unique<TFreedDelivery>(log, rmid));
         }
-        QList<qint32> open = {11, 12, 13};
+        QStringList open = {"11", "12", "13"};
         for (int i : c.freeOrder) {
             const qint32 rmid = frames[i]->get_RoomNum();
             delete frames[i];
-            open.removeOne(rmid);
+            open.removeOne(QString::number(rmid));
             // the entry went with the frame, not at the next frame freed
             EXPECT_EQ(log, QStringList{QStringLiteral("freed %1").arg(rmid)});
             log.clear();
             EXPECT_EQ(reg.count(), open.size());
             EXPECT_EQ(reg.frame(rmid), nullptr);
             EXPECT_EQ(reg.delivery(rmid), nullptr);
-            QList<qint32> listed;
+            QStringList listed;
             for (TKQGoFrameInterface* f : reg.frames())
-                listed << f->get_RoomNum();
+                listed << QString::number(f->get_RoomNum());
             EXPECT_EQ(listed, open);
             EXPECT_EQ(reg.deliveries().size(), open.size());
-            for (qint32 other : open)
-                EXPECT_NE(reg.delivery(other), nullptr) << other;
+            for (const QString& other : open)
+                EXPECT_NE(reg.delivery(other.toInt()), nullptr) << other.toStdString();
         }
     }
 }
