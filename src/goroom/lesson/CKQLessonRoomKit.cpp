@@ -647,7 +647,10 @@ QString rowIconHint(KQLessonRowIcon icon)
 
 QString handicapText(const TKQGoSGFInfo& r)
 {
-    return TKQGoSGFInfo::get_HandicapLine(r.game_hate);
+    const TKQGOLangDic& L = KQLang();
+    return r.game_hate <= 0
+               ? L.GAME_RANDOM
+               : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) + L.MSG_GAMEOVERCHN;
 }
 
 QString recordInfo(const TKQGoSGFInfo& r)
