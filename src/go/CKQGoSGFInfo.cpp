@@ -1,11 +1,14 @@
 #include "go/CKQGoSGFInfo.h"
 
+#include <QRegularExpression>
+
 #include "core/CKQCoreServices.h"
 #include "core/CKQGOGameRuleInfo.h"
 #include "core/CKQGoUtils.h"
 #include "go/CKQGoRecordHost.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -272,9 +275,13 @@ qint32 TKQGoSGFInfo::get_GMBKResultInteger(const QString& gmresult)
 
 QString TKQGoSGFInfo::get_GMResultString(const QString& gmresult, qint32 gmrule)
 {
+    return get_GMResultString(KQLang(), gmresult, gmrule);
+}
+
+QString TKQGoSGFInfo::get_GMResultString(const TKQGOLangDic& lang, const QString& gmresult, qint32 gmrule)
+{
     if (gmresult.size() < 2)
         return gmresult;
-    const TKQGOLangDic& lang = KQLang();
     const bool chinese = gmrule == 1;
     const QString unit = chinese ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN;
     auto is = [&](const char* code) { return gmresult.startsWith(QLatin1String(code), Qt::CaseInsensitive); };
@@ -306,6 +313,22 @@ QString TKQGoSGFInfo::get_GMResultString(const QString& gmresult, qint32 gmrule)
         return lang.MSG_NTMNGBLACKMIDWIN;
     if (is("BJ-"))
         return lang.MSG_NTMNGBLACKMIDLOSS;
+    // A result as records write it ("B+R", "W+3.5", "B+Time"): the same words as its code.
+    static const QRegularExpression written(QStringLiteral("^([BW])\\+(R|Resign|T|Time|\\d+(?:\\.\\d+)?)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = written.match(gmresult.trimmed()); m.hasMatch()) {
+        const bool black = m.captured(1).compare(QLatin1String("B"), Qt::CaseInsensitive) == 0;
+        const QChar how = m.captured(2).at(0).toUpper();
+        if (how == QLatin1Char('R'))
+            return black ? lang.MSG_BLACKMIDWIN : lang.MSG_BLACKMIDLOSS;
+        if (how == QLatin1Char('T'))
+            return black ? lang.MSG_BLACKTIMERWIN : lang.MSG_BLACKTIMERLOSS;
+        return get_GMResultString(lang, (black ? QStringLiteral("BC+") : QStringLiteral("BC-")) + m.captured(2),
+                                  gmrule);
+    }
+    if (gmresult.compare(QLatin1String("Draw"), Qt::CaseInsensitive) == 0 ||
+        gmresult.compare(QLatin1String("Jigo"), Qt::CaseInsensitive) == 0)
+        return lang.MSG_GAMESTANDOFF;
     return gmresult;
 }
 
@@ -378,10 +401,18 @@ QString TKQGoSGFInfo::get_GMRuleShowString(const QString& gmrulestr)
 QString TKQGoSGFInfo::get_GMModeString(qint32 gmmode)
 {
     const TKQGOLangDic& lang = KQLang();
-    const QString* texts[] = {&lang.GAME_RANDOM,     &lang.GAME_YIELDONE,  &lang.GAME_YIELDTWO, &lang.GAME_YIELDTHREE,
+    // Mode 0 is a game without handicap: its colours may have been chosen or drawn.
+    const QString* texts[] = {&lang.GAME_YIELDZERO,  &lang.GAME_YIELDONE,  &lang.GAME_YIELDTWO, &lang.GAME_YIELDTHREE,
                               &lang.GAME_YIELDFOUR,  &lang.GAME_YIELDFIVE, &lang.GAME_YIELDSIX, &lang.GAME_YIELDSEVEN,
                               &lang.GAME_YIELDEIGHT, &lang.GAME_YIELDNINE};
     return gmmode >= 0 && gmmode <= 9 ? *texts[gmmode] : QString();
+}
+
+QString TKQGoSGFInfo::get_HandicapLine(qint32 hate)
+{
+    const TKQGOLangDic& lang = KQLang();
+    return hate <= 0 ? lang.GAME_YIELDZERO
+                     : lang.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(hate) + lang.MSG_GAMEOVERCHN;
 }
 
 QString TKQGoSGFInfo::get_GmYieldShowStr(qint32 ydcount)
@@ -434,9 +465,7 @@ QStringList TKQGoSGFInfo::get_SGFBaseInfoList() const
     lines << (isNumber ? get_GMTypeString(type) : game_name);
     lines << get_GMRuleShowString(game_rule);
     lines << lang.CAP_SGFDATE + QStringLiteral(" : ") + game_datetime;
-    lines << (game_hate <= 0
-                  ? lang.GAME_RANDOM
-                  : lang.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(game_hate) + lang.MSG_GAMEOVERCHN);
+    lines << get_HandicapLine(game_hate);
     lines << lang.CAP_SGFCOUNT + QStringLiteral(": ") + QString::number(stone_id.size());
     lines << lang.CAP_SGFRESULT + QStringLiteral(": ") + get_ResultString();
     return lines;

@@ -26,6 +26,8 @@
 #include <array>
 #include <optional>
 
+class TKQGOLangDic;
+
 class TKQGOGameRuleInfo;
 
 class TKQGoSGFInfo
@@ -134,6 +136,8 @@ public:
     static qint32 get_GMBKResultInteger(const QString& gmresult);
     // Display text of a result code under rule gmrule (1 Chinese); other texts as given.
     static QString get_GMResultString(const QString& gmresult, qint32 gmrule);
+    // The same in the texts of lang.
+    static QString get_GMResultString(const TKQGOLangDic& lang, const QString& gmresult, qint32 gmrule);
     // Display text of this record's result.
     QString get_ResultString() const;
     // A count result in stones with its quarters and halves.
@@ -144,6 +148,8 @@ public:
     static QString get_GMRuleShowString(const QString& gmrulestr);
     static QString get_GMTypeString(qint32 gmtype);
     static QString get_GMModeString(qint32 gmmode);
+    // The record's handicap line: no handicap, or "Handicap : n stones".
+    static QString get_HandicapLine(qint32 hate);
     static QString get_GmYieldShowStr(qint32 ydcount);
     // Eight description lines of the record.
     QStringList get_SGFBaseInfoList() const;

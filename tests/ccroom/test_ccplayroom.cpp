@@ -118,6 +118,7 @@ protected:
 } // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(CCPlayRoom, KQChessPlayRoomCase, KQCCRoomGame);
+INSTANTIATE_TYPED_TEST_SUITE_P(CCPlayRoom, KQChessPlayRoomTextCase, KQCCRoomGame);
 
 TEST_F(CCPlayRoom, MovesBothWaysAndRefusedMovesDropped)
 {

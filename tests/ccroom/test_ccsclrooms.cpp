@@ -69,6 +69,10 @@ struct Host : TKQChessColumnStandIn<IKQChessColumnHost>, IKQChessLessonHost
     {
         calls << QString("study %1 %2").arg(rmid).arg(candgm);
     }
+    void sclDiagramDialog(qint32, qint32 rmid, const TKQZerinSmcDgm& dgm, bool candgm) override
+    {
+        calls << QString("diagram %1 %2 %3 %4").arg(rmid).arg(candgm).arg(dgm.sdgm_qpinfo, dgm.sdgm_note);
+    }
     void sclSaveRecord(qint32, const QString&) override { calls << "save"; }
     bool sclAsk(const QString& text, qint32 seconds) override
     {
@@ -424,11 +428,11 @@ TEST(CCSclRooms, TheTeacherRecordsAndThePlayerReplays)
     EXPECT_EQ(r.teacher.diagrams().get_size(), 1);
     EXPECT_EQ(r.teacher.diagrams().get_SmcDgm("d1")->sdgm_usnick, "ANN");
     EXPECT_EQ(r.teacher.column()->chatText().count("the horse's way"), 1);
-    // Its link opens the study dialog on its record; an unknown one opens nothing.
+    // Its link opens the study dialog on its record and note; an unknown one opens nothing.
     r.host.calls.clear();
     r.teacher.open_Diagram("d1");
     r.teacher.open_Diagram("d9");
-    EXPECT_EQ(r.host.calls, QStringList({"study 21 1"}));
+    EXPECT_EQ(r.host.calls, QStringList({"diagram 21 1 <qp>record</qp> the horse's way"}));
     // Stopped early: asked with "8" and 30 seconds; No keeps it running.
     rec.answer = false;
     child<QPushButton>(&r.teacher, "Btn_StopRec")->click();

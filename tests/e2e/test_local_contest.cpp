@@ -98,6 +98,7 @@ TEST_F(LocalContest, BeginsWithEveryoneAndRelaysOnlyThePlayersInTurn)
 
 // A chess contest's room is of its game, and the room tells its players' levels in that
 // game as the hall lists them: the opening, and the room as it stands for one who enters.
+// The hall lists the room from its start as a contest game's room in play.
 TEST(LocalContestGame, TheRoomIsOfItsGameWithThePlayersLevelsInIt)
 {
     struct Case
@@ -131,6 +132,9 @@ TEST(LocalContestGame, TheRoomIsOfItsGameWithThePlayersLevelsInIt)
                 return std::any_of(log.begin(), log.end(), [&](const QString& l) { return l.startsWith(opening); });
             },
             3000))
+            << log.join('\n').toStdString();
+        const QString listed = QStringLiteral("send bob 2:108 [%1, 11, ").arg(rm);
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const QString& l) { return l.startsWith(listed); }))
             << log.join('\n').toStdString();
         for (const QString& l : log) {
             if (!l.startsWith(opening))

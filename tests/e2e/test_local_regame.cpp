@@ -2,7 +2,8 @@
 // server asks both players under its terms, the challenger's answer reaches the owner
 // after the owner's own, and the owner's start gives the challenger and the watchers the
 // new game with its colours. Answers out of turn, of the other role or terms, from
-// watchers, before the end or after a player left are ignored.
+// watchers, before the end or after a player left are ignored; a player who resigned as
+// he left is offered nothing, and neither is his opponent.
 #include "KQE2EClient.h"
 #include "KQE2EPeer.h"
 #include "protocol/CKQTrsBodyReader.h"
@@ -239,6 +240,16 @@ TEST_F(LocalReGame, NoOfferWhenOffOrOnceAPlayerLeft)
     a->request(KQTrs::TKQGONTAct_RMREGMSAME, {rm, "1"});
     EXPECT_TRUE(logged(QStringLiteral("ignored: a re-game answer for room %1, which has no offer").arg(rm)));
     EXPECT_FALSE(a->cameWithin("dotrs_RecCHRspReGM", 100));
+
+    // A player who resigns as he leaves (he closed the program during the game): the one
+    // who stays is offered nothing, since nobody is there to play.
+    playing(TKQReGameTerms::Same);
+    ASSERT_FALSE(HasFatalFailure());
+    b->request(KQTrs::TKQGONTAct_GMSurrender, {rm});
+    b->request(KQTrs::TKQGONTAct_RMEXITRM, {rm, "rival"});
+    ASSERT_TRUE(a->waitFor("dotrs_UserExitRoom(" + rm + ",rival)")) << joined(a->calls).toStdString();
+    EXPECT_FALSE(a->cameWithin("dotrs_RecRMReGMQuery", 600)) << joined(a->calls).toStdString();
+    EXPECT_TRUE(logged(QStringLiteral("room %1: no other game offered, a player has left").arg(rm)));
 }
 
 TEST(LocalReGameTerms, NamesOfTheStartUpOption)

@@ -498,7 +498,8 @@ TEST_F(LocalServer, FinishedGamesAreKeptAsRecordsForTheRecordLists)
     TKQGoSGFInfo sgf;
     ASSERT_GT(sgf.loadFromString(text, false), 0) << text.toStdString();
     EXPECT_EQ(sgf.game_black, "rec_a");
-    EXPECT_EQ(sgf.game_result, "W+R");
+    EXPECT_EQ(sgf.game_result, TKQGoSGFInfo::get_GMResultString(QStringLiteral("W+R"), 2))
+        << "white won by resignation";
     ASSERT_EQ(sgf.stone_id.size(), 3);
     EXPECT_EQ(sgf.stone_id[1].pos_x, 15);
     EXPECT_EQ(sgf.stone_id[1].pos_y, 16);

@@ -47,7 +47,8 @@ QMap<QString, QString> texts(const QString& appLv = QStringLiteral("0"))
         {"GAME_RULEJP", "Japanese"},
         {"CAP_RULE_CHN", "Chinese rule"},
         {"CAP_RULE_JPN", "Japanese rule"},
-        {"GAME_RANDOM", "even"},
+        {"GAME_RANDOM", "random"},
+        {"GAME_YIELDZERO", "even"},
         {"GAME_YIELDONE", "one"},
         {"GAME_YIELDNINE", "nine"},
         {"FMT_YD0", "yd0"},
@@ -591,7 +592,7 @@ TEST_F(GoRecord, ReaderRootProperties)
     EXPECT_EQ(r.game_name, "3");
     EXPECT_EQ(r.game_rule, "jpn");
     EXPECT_EQ(r.game_datetime, "2026-12-21 08:15");
-    EXPECT_EQ(r.game_result, "W+R") << "free text that is no code stays as it is";
+    EXPECT_EQ(r.game_result, "W by resignation") << "a result as records write it reads in words";
     EXPECT_EQ(r.game_location, "here");
     EXPECT_EQ(r.game_timelimit, "600");
     EXPECT_EQ(r.game_blacklevel, "1D");
@@ -684,7 +685,16 @@ TEST_F(GoRecord, ResultDisplayTexts)
         {"BJ+", 1, "B by decision"},
         {"BJ-", 1, "W by decision"},
         {"X", 1, "X"},
-        {"W+R", 1, "W+R"},
+        // as records write them
+        {"W+R", 1, "W by resignation"},
+        {"B+Resign", 2, "B by resignation"},
+        {"b+t", 2, "B on time"},
+        {"W+Time", 2, "W on time"},
+        {"W+3.5", 2, "W+3.5mu"},
+        {"B+2", 1, "B+2zi"},
+        {"Draw", 1, "draw"},
+        {"B+F", 1, "B+F"},
+        {"W+R+1", 1, "W+R+1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

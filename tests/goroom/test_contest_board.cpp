@@ -1,6 +1,7 @@
 // The contest board: who sees which moves (the watchers' ten-move delay), browsing and
 // jumps, own and received moves and passes, counting marks by colour, and the count.
 #include "goroom/contest/CKQGoZRCntGmMng.h"
+#include "support/KQShippedLang.h"
 #include "roomkit/test_goshow_support.h"
 
 #include <QLabel>
@@ -340,3 +341,15 @@ TEST_F(ContestBoard, StudyCopyHidesTheLastTenMoves)
 }
 
 } // namespace
+
+// A contest game's record names the program as its place and carries the compensation
+// of the contest's rule, as a play room's record does.
+TEST_F(ContestBoard, TheRecordNamesTheProgramAndTheCompensation)
+{
+    TKQShippedLangServices shipped;
+    mng->game_Start(TKQGOGameRuleInfo(), QStringLiteral("me"));
+    mng->set_QPGmUserInfo("cup", "Ann", QString(), "5D", "Bob", "6D");
+    const QString sgf = mng->Manul_Chs->create_SgfString();
+    EXPECT_TRUE(sgf.contains(QStringLiteral("PC[KQ Go]"))) << sgf.toStdString();
+    EXPECT_TRUE(sgf.contains(QStringLiteral("KM[3.75]"))) << sgf.toStdString();
+}

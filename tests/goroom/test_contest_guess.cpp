@@ -3,6 +3,7 @@
 #include "roomkit/contest/CKQZRCntGuessFst.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShippedLang.h"
 #include "support/KQShot.h"
 
 #include <QLabel>
@@ -76,3 +77,15 @@ TEST_F(GuessFirst, CountdownClosesWithTheChoiceAndTheTitleBarCannot)
 }
 
 } // namespace
+
+// In the program's own texts the box's title asks what its question asks, in each game.
+TEST(GuessFirstTexts, TheTitleAsksWhatTheQuestionAsks)
+{
+    TKQStandInMainWindow host{kqShippedLangText()};
+    for (int chess : {0, 1, 2}) {
+        TDlgZRCntGuessFst dlg(host.LANG_DIC(), goShowRes());
+        dlg.set_GusSelSkin(chess, true);
+        EXPECT_TRUE(dlg.Lbl_Msg->text().contains(QStringLiteral("moves first"))) << chess;
+        EXPECT_TRUE(dlg.S_Title().contains(QStringLiteral("moves first"))) << dlg.S_Title().toStdString();
+    }
+}

@@ -2,6 +2,7 @@
 // watched game, moves, passes and take-backs, and the results of every kind of end.
 #include "goroom/play/CKQGoRoomWatch.h"
 #include "goroom_room_fakes.h"
+#include "test_playroom_support.h"
 
 #include "core/CKQGoStone.h"
 
@@ -140,7 +141,7 @@ TEST_F(WatchFixture, MovesPassesAndAnAgreedTakeBackReachTheBoard)
     watch.net_LkOnRespRegRet("bk", true);
     EXPECT_EQ(board.mng->get_NowStoneIndex(), before - 2);
     EXPECT_EQ(host.regrets, 1);
-    EXPECT_EQ(host.infos.last(), "Black  MSG_AGREEREGRET");
+    EXPECT_EQ(host.infos.last(), "Black: MSG_AGREEREGRET");
 }
 
 TEST_F(WatchFixture, EveryEndGivesItsLineRecordResultAndAnimation)
@@ -153,17 +154,17 @@ TEST_F(WatchFixture, EveryEndGivesItsLineRecordResultAndAnimation)
         int flash;
         const char* result;
     } cases[] = {
-        {"white resigns", [](auto& w) { w.net_LkOnGMSurrend("wt"); }, "White  MSG_SURRENDER ! MSG_BLACKMIDWIN", 1,
+        {"white resigns", [](auto& w) { w.net_LkOnGMSurrend("wt"); }, "White: MSG_SURRENDER ! MSG_BLACKMIDWIN", 1,
          "BM+"},
-        {"black resigns", [](auto& w) { w.net_LkOnGMSurrend("bk"); }, "Black  MSG_SURRENDER ! MSG_BLACKMIDLOSS", 2,
+        {"black resigns", [](auto& w) { w.net_LkOnGMSurrend("bk"); }, "Black: MSG_SURRENDER ! MSG_BLACKMIDLOSS", 2,
          "BM-"},
-        {"an unknown player resigns", [](auto& w) { w.net_LkOnGMSurrend("x"); }, "  MSG_SURRENDER ! ", 0, ""},
-        {"white out of time", [](auto& w) { w.net_LkOnGMTimeFlow("wt"); }, "White  MSG_BLACKTIMERWIN_SHOW", 1, "BT+"},
-        {"black out of time", [](auto& w) { w.net_LkOnGMTimeFlow("bk"); }, "Black  MSG_BLACKTIMERLOSS_SHOW", 2, "BT-"},
+        {"an unknown player resigns", [](auto& w) { w.net_LkOnGMSurrend("x"); }, "MSG_SURRENDER !", 0, ""},
+        {"white out of time", [](auto& w) { w.net_LkOnGMTimeFlow("wt"); }, "White: MSG_BLACKTIMERWIN_SHOW", 1, "BT+"},
+        {"black out of time", [](auto& w) { w.net_LkOnGMTimeFlow("bk"); }, "Black: MSG_BLACKTIMERLOSS_SHOW", 2, "BT-"},
         {"judged a draw", [](auto& w) { w.net_LkOnGMNTMngLoss(3); }, "MSG_NTMNGSTANDOFF", 7, "SJT"},
         {"judged for black", [](auto& w) { w.net_LkOnGMNTMngLoss(1); }, "MSG_NTMNGBLACKMIDWIN", 1, "BJ+"},
         {"judged for white", [](auto& w) { w.net_LkOnGMNTMngLoss(2); }, "MSG_NTMNGBLACKMIDLOSS", 2, "BJ-"},
-        {"draw agreed", [](auto& w) { w.net_LkOnRespStdOff("bk", true); }, "Black  MSG_AGREESTDOFF", 0, "ST"},
+        {"draw agreed", [](auto& w) { w.net_LkOnRespStdOff("bk", true); }, "Black: MSG_AGREESTDOFF", 0, "ST"},
     };
     for (const Case& c : cases) {
         watching();
@@ -196,14 +197,14 @@ TEST_F(WatchFixture, ACountedResultNamesTheWinnerAndItsMargin)
         const char* result;
         int flash;
     } cases[] = {
-        {1, 0, false, "bk", "5.75", "GAME_RULECHN", "MSG_BLACKWIN ( Black )  5.75 MSG_GAMEOVERCHN",
+        {1, 0, false, "bk", "5.75", "GAME_RULECHN", "MSG_BLACKWIN (Black) 5.75 MSG_GAMEOVERCHN",
          "MSG_BLACKWIN : 5.75 MSG_GAMEOVERCHN", 1},
-        {1, 0, true, "wt", "2,5", "GAME_RULECHN", "MSG_BLACKLOSS ( White )  chn(2.5)", "MSG_BLACKLOSS : chn(2.5)", 2},
-        {2, 0, false, "wt", "6.5", "GAME_RULEJP", "MSG_BLACKLOSS ( White )  6.5 MSG_GAMEOVERJPN",
+        {1, 0, true, "wt", "2,5", "GAME_RULECHN", "MSG_BLACKLOSS (White) chn(2.5)", "MSG_BLACKLOSS : chn(2.5)", 2},
+        {2, 0, false, "wt", "6.5", "GAME_RULEJP", "MSG_BLACKLOSS (White) 6.5 MSG_GAMEOVERJPN",
          "MSG_BLACKLOSS : 6.5 MSG_GAMEOVERJPN", 2},
         {1, 7, false, "bk", "0", "FMT_WTDB 3.5MSG_GAMEOVERCHN", "MSG_GAMESTANDOFF", "ST", 7},
         {2, 0, false, "wt", "0.0", "GAME_RULEJP", "MSG_GAMESTANDOFF", "ST", 7},
-        {2, 7, false, "bk", "1", "FMT_WTDB 7MSG_GAMEOVERJPN", "MSG_BLACKWIN ( Black )  1 MSG_GAMEOVERJPN",
+        {2, 7, false, "bk", "1", "FMT_WTDB 7MSG_GAMEOVERJPN", "MSG_BLACKWIN (Black) 1 MSG_GAMEOVERJPN",
          "MSG_BLACKWIN : 1 MSG_GAMEOVERJPN", 1},
     };
     for (const Case& c : cases) {
@@ -253,11 +254,11 @@ TEST_F(WatchFixture, CountingIsShownAndCancelledOnTheWatchersBoard)
 {
     watching();
     watch.net_LkOnRespCalc("bk", true);
-    EXPECT_EQ(host.infos, QStringList({"Black  MSG_AGREECALC ; MSG_GMAPPCALCOK"}));
+    EXPECT_EQ(host.infos, QStringList({"Black: MSG_AGREECALC ; MSG_GMAPPCALCOK"}));
     EXPECT_EQ(board.mng->Now_Mod, 21);
     EXPECT_EQ(host.entries.size(), 1) << "the counting details";
     watch.net_LkOnCancelCalc("wt");
-    EXPECT_EQ(host.infos.mid(1), QStringList({"White  MSG_GMCONTINUE", "CAP_CANCELDEAD"}));
+    EXPECT_EQ(host.infos.mid(1), QStringList({"White: MSG_GMCONTINUE", "CAP_CANCELDEAD"}));
     EXPECT_EQ(board.mng->Now_Mod, 20);
 }
 
@@ -274,6 +275,40 @@ TEST_F(WatchFixture, AReGameOfThePlayersStartsAFreshBoardOrLeavesARoomWithoutThe
     watch.dotrs_RecReGm_LKON("bk");
     EXPECT_EQ(host.exits, 1);
     EXPECT_EQ(host.players.size(), 1);
+}
+
+// In the program's own texts a watcher reads each notice with single blanks: a request's
+// caption after a colon, an answer going on from the name, the counted result with the
+// winner in brackets.
+TEST(WatchTexts, NoticesReadWithSingleBlanks)
+{
+    struct ShippedHost : FakeWatchHost
+    {
+        TKQGOLangDic lang{TKQIniFile::fromText(assetText("/assets/lang.ini"))};
+        const TKQGOLangDic& LANG_DIC() const override { return lang; }
+    };
+    TKQRoomBoard board;
+    board.mng->set_MNGType(KQRoomKind::LookOn);
+    board.mng->clear_Board();
+    ShippedHost host;
+    TKQGoRoomWatch watch{board.mng.get(), &host};
+    const TKQGOGameRuleInfo r = rule();
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { watch.net_LkOnAppStdOff("bk"); }, "Black: Offer draw"},
+        {[&] { watch.net_LkOnRespStdOff("wt", false); }, "White declined the draw."},
+        {[&] { watch.net_LkOnAppRegRet("wt"); }, "White asks to take back a move."},
+        {[&] { watch.net_LkOnCalcResult("bk", "8"); }, "Black wins (Black) 8 stones"},
+    };
+    for (const auto& [act, line] : cases) {
+        watch.set_LkGMRule(&r, true);
+        host.infos.clear();
+        host.entries.clear();
+        act();
+        QStringList shown = host.infos;
+        for (const QStringList& e : host.entries)
+            shown << e;
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << shown.join(" | ").toStdString();
+    }
 }
 
 } // namespace

@@ -287,3 +287,16 @@ TEST_F(LookOnFixture, RenderToPng)
 }
 
 } // namespace
+
+// At the window's own size every button of words is as wide as its caption needs: none is
+// pressed narrower than its words (the board's symbol buttons keep their fixed size).
+TEST_F(LookOnFixture, EveryCaptionReadsWhole)
+{
+    dlg->ini_StonesInfo(game30(), true);
+    QApplication::processEvents();
+    for (QPushButton* b : dlg->findChildren<QPushButton*>()) {
+        if (b->text().isEmpty() || !b->isVisible() || b->minimumWidth() == b->maximumWidth())
+            continue;
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString() << " " << b->text().toStdString();
+    }
+}

@@ -211,6 +211,10 @@ TEST_F(PartsFixture, AWatchedGameEnds)
         room->Panel_Bet->setVisible(true);
         k.end(*room);
         EXPECT_TRUE(room->get_GameInfoText().contains(k.info)) << k.what;
+        if (!k.flash.isEmpty()) {
+            EXPECT_TRUE(room->get_FrameTitleInfo().endsWith(k.info))
+                << k.what << ": the title shows the result, " << room->get_FrameTitleInfo().toStdString();
+        }
         EXPECT_FALSE(room->LK_GMING) << k.what;
         EXPECT_FALSE(room->Timer_Cal.isActive()) << k.what;
         EXPECT_FALSE(room->Panel_Bet->isVisibleTo(room.get())) << k.what;

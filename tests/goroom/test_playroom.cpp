@@ -844,6 +844,22 @@ TEST_F(PlayRoomFixture, DiagramsPostedDuringTheGameShowAfterIt)
     EXPECT_EQ(room->List_ShowDgm.get_SmcDgm("d1")->sdgm_usnick, "Rival");
 }
 
+// A posted diagram opens in the study window with its note.
+TEST_F(PlayRoomFixture, APostedDiagramOpensWithItsNote)
+{
+    TKQZerinSmcDgm d;
+    d.sdgm_id = "d7";
+    d.sdgm_usid = "opp";
+    d.sdgm_qpinfo = "(;SZ[19];B[pd])";
+    d.sdgm_note = "look at the corner";
+    room->rec_UsScmDgm(d);
+    host.calls.clear();
+    room->Show_UsScmDgmDlg("d7");
+    ASSERT_EQ(host.calls.size(), 1);
+    EXPECT_TRUE(host.calls[0].startsWith("diagram ")) << host.calls[0].toStdString();
+    EXPECT_TRUE(host.calls[0].endsWith("(;SZ[19];B[pd]) look at the corner")) << host.calls[0].toStdString();
+}
+
 TEST_F(PlayRoomFixture, SortingTheUserListByAColumn)
 {
     const std::pair<const char*, int> watchers[] = {{"w1", 3}, {"w2", 9}, {"w3", 5}};

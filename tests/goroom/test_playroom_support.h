@@ -118,6 +118,10 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
     {
         calls << QStringLiteral("study %1 %2 %3 %4").arg(rmid).arg(candgm).arg(qpnum).arg(sgf);
     }
+    void toShowDiagramDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm) override
+    {
+        calls << QStringLiteral("diagram %1 %2 %3 %4").arg(rmid).arg(candgm).arg(dgm.sdgm_qpinfo, dgm.sdgm_note);
+    }
     QString get_QiPuRtPath_Go() override
     {
         QDir().mkpath(records());

@@ -327,11 +327,11 @@ TEST_F(RecordListFixture, RenderToPng)
         }
     }
     QTreeWidget* own = dlg->listView(TDialogServSGF::Own);
-    // The mode of a game ("Random" for colours drawn by lot, "1 stone" ... for a handicap)
-    // reads whole, not cut off.
+    // The mode of a game ("No handicap", whoever chose the colours, "1 stone" ... for a
+    // handicap) reads whole, not cut off.
     const int modeColumn = 8;
     const TKQGOLangDic& lang = host.LANG_DIC();
-    for (const QString* mode : {&lang.GAME_RANDOM, &lang.GAME_YIELDONE, &lang.GAME_YIELDNINE}) {
+    for (const QString* mode : {&lang.GAME_YIELDZERO, &lang.GAME_YIELDONE, &lang.GAME_YIELDNINE}) {
         ASSERT_FALSE(mode->isEmpty());
         EXPECT_GE(own->columnWidth(modeColumn), own->fontMetrics().horizontalAdvance(*mode) + 10)
             << mode->toStdString();

@@ -60,7 +60,7 @@ TEST_F(RoomChat, EachLinkReachesTheRoom)
     const Case cases[] = {
         {kqLinkTo("set_pm", "opp"), "opp", {}, {}},
         {kqLinkTo("set_pm", "eve"), "eve", {}, {}},
-        {kqLinkTo("set_scdg", "d1"), nullptr, {"study 31 1 -1 (;SZ[19];B[pd])"}, {}},
+        {kqLinkTo("set_scdg", "d1"), nullptr, {"diagram 31 1 (;SZ[19];B[pd]) a corner"}, {}},
         {kqLinkTo("set_scdg", "d2"), nullptr, {}, {}}, // no record to study
         {"a.cirmcol", nullptr, {}, {57}},
     };

@@ -37,6 +37,13 @@ struct Fixture
         const QPoint d = mng.toBoard(icSq(sq));
         icClick(mng, d.x(), d.y());
     }
+    // A last-move mark on the board square's display square (the top edge of its frame).
+    bool marked(const char* sq) const
+    {
+        const QPoint d = mng.toBoard(icSq(sq));
+        const int u = mng.paint_ctrl->ST_UnitSz;
+        return qAlpha(mng.paint_ctrl->statusLayer().pixel(d.x() * u + u / 2, d.y() * u + 2)) > 0;
+    }
     KQIC_Stone at(const char* sq) const
     {
         const QPoint p = icSq(sq);
@@ -167,6 +174,10 @@ TEST(ICBoards, CastlingMovesTheRookAndTakesBack)
     f.mng.game_Start(KQIC_WHITE);
     f.play({{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"}, {"f1", "c4"}, {"f8", "c5"}});
     EXPECT_EQ(f.mng.dotrs_GoStoneOther(icMove("e1", "g1"), -1), KQIC_MV_CASTLE);
+    // The last-move marks stand on the king's squares, not the rook's.
+    for (const auto& [sq, marked] :
+         {std::pair{"e1", true}, std::pair{"g1", true}, std::pair{"h1", false}, std::pair{"f1", false}})
+        EXPECT_EQ(f.marked(sq), marked) << sq;
     EXPECT_EQ(f.at("g1").c_type, KQIC_KING);
     EXPECT_EQ(f.at("f1").c_type, KQIC_ROOK);
     EXPECT_EQ(f.at("h1").c_type, 0);

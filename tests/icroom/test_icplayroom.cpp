@@ -78,6 +78,7 @@ protected:
 } // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(ICPlayRoom, KQChessPlayRoomCase, KQICRoomGame);
+INSTANTIATE_TYPED_TEST_SUITE_P(ICPlayRoom, KQChessPlayRoomTextCase, KQICRoomGame);
 
 // The local player's side in every seat, found by user id.
 TEST_F(ICPlayRoom, SideInEverySeat)

@@ -194,12 +194,14 @@ TEST(LangDic, ShippedLangIniIsComplete)
     EXPECT_NE(dic.HDSTR_KQICREC, dic.HDSTR_KQICQPUN);
 }
 
-// Texts whose words must match where they stand: the Go record dialogs' file filter
-// names Go records, and the texts of failures name what happened.
+// Texts whose words must match where they stand: the record dialogs' file filter (of Go,
+// Chinese chess and chess alike) names records of no one game, and the texts of failures
+// name what happened.
 TEST(LangDic, ShippedTextsSayWhatTheyAreFor)
 {
     const TKQGOLangDic dic(TKQIniFile(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini")));
-    EXPECT_TRUE(dic.MSG_SGFFILE.contains(QStringLiteral("Go"))) << dic.MSG_SGFFILE.toStdString();
+    EXPECT_TRUE(dic.MSG_SGFFILE.contains(QStringLiteral("records"))) << dic.MSG_SGFFILE.toStdString();
+    EXPECT_FALSE(dic.MSG_SGFFILE.contains(QStringLiteral("Go"))) << dic.MSG_SGFFILE.toStdString();
     EXPECT_FALSE(dic.MSG_SGFFILE.contains(QStringLiteral("chess"), Qt::CaseInsensitive))
         << dic.MSG_SGFFILE.toStdString();
     EXPECT_TRUE(dic.ERR_CONNECTFAIL.contains(QStringLiteral("%1%")) &&

@@ -2,13 +2,15 @@
 // A stand-in for the main window's side of a chess game flow, alike for both chess
 // games: the hall's users (the own user and bob), the switches a test turns (invitations,
 // blocked users, busy, a free tab), the play rooms the flow opens, what the rooms send,
-// and the dialogs answered at once (the rule proposal kept for the test to answer).
+// and the dialogs answered at once (the rule proposal kept for the test to answer), in the
+// shipped texts.
 #include "core/CKQGoUserInfo.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQChessRoomRule.h"
 #include "support/KQPlayHostStandIn.h"
+#include "support/KQShippedLang.h"
 
 #include <QSet>
 #include <functional>
@@ -25,7 +27,7 @@ struct TKQChessFlowPort : TKQTrsSendPort
 template <class HostI, class Room, class Rule>
 struct TKQChessFlowHostStandIn : HostI, TKQPlayHostStandIn
 {
-    TKQStandInMainWindow win;
+    TKQStandInMainWindow win{kqShippedLangText()};
     std::map<QString, std::unique_ptr<TKQGoUserInfo>> users;
     QSet<QString> blockedIds;
     bool invites = true, visible = true, isBusy = false, apping = false, rsting = false;
@@ -119,8 +121,10 @@ struct TKQChessFlowHostStandIn : HostI, TKQPlayHostStandIn
     }
     bool yes = true;
     QStringList questions;
-    void askYesNo(const QString&, const QString& text, std::function<void(bool)> done) override
+    QStringList captions; // of the yes/no questions
+    void askYesNo(const QString& caption, const QString& text, std::function<void(bool)> done) override
     {
+        captions << caption;
         questions << text;
         done(yes);
     }

@@ -29,8 +29,8 @@ TEST(CChsFlow, TheInvitationSaysWhoAsksInWordsApart)
     bob.us_cchs_fails = 2;
     f.flow.dotrs_CChsRecGMApply(QStringLiteral("bob"));
     const TKQGOLangDic& L = f.host.lang();
-    const QString counts = QStringLiteral(", 3 ") + L.USER_WINCT + QStringLiteral(", 2 ") + L.USER_FAILCT +
-                           QStringLiteral(") ") + L.MSG_GAMEAPPLY.trimmed();
+    const QString counts = QStringLiteral(", ") + L.USER_WINCT + QStringLiteral(": 3, ") + L.USER_FAILCT +
+                           QStringLiteral(": 2) ") + L.MSG_GAMEAPPLY.trimmed();
     EXPECT_TRUE(f.host.invitationText.startsWith(QStringLiteral("bob ("))) << f.host.invitationText.toStdString();
     EXPECT_TRUE(f.host.invitationText.endsWith(counts)) << f.host.invitationText.toStdString();
 }

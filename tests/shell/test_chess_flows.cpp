@@ -1,7 +1,9 @@
 // What both chess games' flows do alike, one body run for each game beside a fake host:
 // the answers to a game request (invitations off, blocked, busy, unknown challenger
 // refused rather than left waiting, refused, not answered, hidden window, accepted) and
-// the own request to a user, which the hall's pane names.
+// the own request to a user, which the hall's pane names; the hall's notice of a received
+// request names the game asked for, and the asker's notice of the answer names who answered
+// apart from what; the rematch question names its room as Go's does.
 #include "beans/CKQCChsTrsBean.h"
 #include "core/CKQGoUserInfo.h"
 #include "beans/CKQIChsTrsBean.h"
@@ -26,6 +28,10 @@ struct CChsGame
     static constexpr KQTrs RequestTrs = KQTrs::TKQGONTAct_CChsGameApply;
     static void askGame(Flow& f, const QString& asker) { f.dotrs_CChsRecGMApply(asker); }
     static void apply(Flow& f, const QString& usid) { f.dotrs_CChsGMApply(usid); }
+    static void answered(Flow& f, qint32 code, const QString& usid) { f.dotrs_CChsRecGMResponse(code, usid, false); }
+    static void rematchAsked(Flow& f, qint32 rmid) { f.dotrs_CChsRecQyReGm(rmid, 2); }
+    static constexpr const char* RematchCaption = "Rematch (7 Chinese chess)";
+    static constexpr const char* GameNamed = "a game of Chinese chess";
 };
 struct IChsGame
 {
@@ -36,6 +42,10 @@ struct IChsGame
     static constexpr KQTrs RequestTrs = KQTrs::TKQGONTAct_IChsGameApply;
     static void askGame(Flow& f, const QString& asker) { f.dotrs_IChsRecGMApply(asker); }
     static void apply(Flow& f, const QString& usid) { f.dotrs_IChsGMApply(usid); }
+    static void answered(Flow& f, qint32 code, const QString& usid) { f.dotrs_IChsRecGMResponse(code, usid, false); }
+    static void rematchAsked(Flow& f, qint32 rmid) { f.dotrs_IChsRecQyReGm(rmid, 2); }
+    static constexpr const char* RematchCaption = "Rematch (7 Chess)";
+    static constexpr const char* GameNamed = "a game of chess";
 };
 
 template <class G>
@@ -120,4 +130,38 @@ TYPED_TEST(ChessFlow, AGameRequestGoesOutAndTheHallSaysToWhom)
         EXPECT_EQ(f.host.messages == QStringList{f.host.lang().ERR_ZRADM_NOTAPPGM}, c.refusal);
         EXPECT_EQ(f.host.shown == QStringList{c.usid + " ps_03"}, c.shown);
     }
+}
+
+TYPED_TEST(ChessFlow, TheHallsNoticeOfARequestNamesItsGame)
+{
+    Fixture<TypeParam> f;
+    TypeParam::askGame(f.flow, QStringLiteral("bob"));
+    ASSERT_EQ(f.host.info.size(), 1);
+    const QString expected = QStringLiteral("bob invites you to ") + QLatin1String(TypeParam::GameNamed) + '.';
+    EXPECT_TRUE(f.host.info[0].contains(expected)) << f.host.info[0].toStdString();
+}
+
+TYPED_TEST(ChessFlow, TheAnswerToTheOwnRequestSaysWhoAnswered)
+{
+    const std::pair<qint32, const char*> cases[] = {
+        {0, "bob: The invitation was accepted."},
+        {1, "bob: The invitation was declined."},
+        {2, "bob: The invitation was not answered in time."},
+        {5, "bob: The other player is busy with another invitation or game."},
+    };
+    for (const auto& [code, text] : cases) {
+        Fixture<TypeParam> f;
+        TypeParam::answered(f.flow, code, QStringLiteral("bob"));
+        ASSERT_FALSE(f.host.info.isEmpty()) << code;
+        EXPECT_TRUE(f.host.info[0].contains(QLatin1String(text))) << f.host.info[0].toStdString();
+    }
+}
+
+TYPED_TEST(ChessFlow, TheRematchQuestionNamesItsRoom)
+{
+    Fixture<TypeParam> f;
+    auto* room = f.host.openPlayRoom(7);
+    room->add_Mainuser(QStringLiteral("test_mainid"), QStringLiteral("bob"));
+    TypeParam::rematchAsked(f.flow, 7);
+    EXPECT_EQ(f.host.captions, QStringList{QLatin1String(TypeParam::RematchCaption)});
 }

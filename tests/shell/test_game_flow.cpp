@@ -351,7 +351,7 @@ TEST(GameFlowRules, NoticesEscapeNicknames)
     using namespace KQGameFlow;
     const TKQGoUserInfo evil = user("x", "<script>alert(1)</script>", 5);
     for (const QString& html :
-         {TKQChatTexts::get_GMApplyWebStr(&evil), requestReceivedNotice(testLang(), evil.user_nickname)}) {
+         {TKQChatTexts::get_GMApplyWebStr(&evil), requestReceivedNotice(testLang().GAME_APPGOGM, evil.user_nickname)}) {
         EXPECT_FALSE(html.contains("<script")) << html.toStdString();
         EXPECT_TRUE(html.contains("&lt;script&gt;")) << html.toStdString();
     }
@@ -404,7 +404,7 @@ TEST_F(GameFlowTest, TheInvitationAnswersAndASecondRequestMeanwhileIsBusy)
         flow.dotrs_RecGMApply("bob");
         ASSERT_TRUE(host.invitation);
         EXPECT_TRUE(flow.USIs_GmApping);
-        EXPECT_EQ(host.invitationText.toStdString(), "Bob <b> (8K, 12 W, 3 L) asks you to play");
+        EXPECT_EQ(host.invitationText.toStdString(), "Bob <b> (8K, W: 12, L: 3) asks you to play");
         flow.dotrs_RecGMApply("boss");
         EXPECT_EQ(host.sent, QStringList{"1004:5,boss"});
         std::exchange(host.invitation, nullptr)(result);

@@ -445,6 +445,12 @@ TYPED_TEST_P(KQChessCntRoomCase, UserListOrderAndMenus)
         EXPECT_EQ(top, (QStringList{"Ann", "Bob", "zed"})) << "column " << col;
     }
     EXPECT_EQ(room->LstVw_UsList->topLevelItemCount(), 4) << "an unknown user is left out";
+    // Each level reads whole in its column.
+    for (int i = 0; i < room->LstVw_UsList->topLevelItemCount(); ++i) {
+        const QString level = room->LstVw_UsList->topLevelItem(i)->text(1);
+        EXPECT_LE(room->LstVw_UsList->fontMetrics().horizontalAdvance(level) + 6, room->LstVw_UsList->columnWidth(1))
+            << level.toStdString();
+    }
     svc.blocked << "amy";
     EXPECT_EQ(room->set_UserMenuItems("amy").shown, QList<KQZRCntUserItem>{KQZRCntUserItem::Usinfo});
     svc.friends << "bob";

@@ -12,13 +12,16 @@
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQChessRoomRule.h"
 #include "support/KQPlayHostStandIn.h"
+#include "support/KQShippedLang.h"
 
 #include <QLabel>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -210,3 +213,59 @@ TYPED_TEST_P(KQChessPlayRoomCase, TheRivalsReturnBringsTheWindowForward)
 
 REGISTER_TYPED_TEST_SUITE_P(KQChessPlayRoomCase, StartInEverySeat, OwnReturnRebuildsTheGame,
                             TheRivalsReturnBringsTheWindowForward);
+
+// The main window in the shipped texts.
+struct TKQShippedTextWindow : TKQStandInMainWindow
+{
+    TKQShippedTextWindow() : TKQStandInMainWindow(kqShippedLangText()) {}
+};
+
+// The rooms in the shipped texts, as a watcher reads them.
+template <class G>
+class KQChessPlayRoomTextCase : public TKQChessPlayRoomTest<G, TKQChessRoomHostStandIn<G>, TKQShippedTextWindow>
+{};
+TYPED_TEST_SUITE_P(KQChessPlayRoomTextCase);
+
+// A player's requests and answers read as notices about him, one blank or a colon after
+// his name.
+TYPED_TEST_P(KQChessPlayRoomTextCase, PlayersRequestsReadWithTheirNames)
+{
+    auto& room = *this->room;
+    room.add_Mainuser("bob", "cy");
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { room.do_RecStdOffApp("bob"); }, "bob: Offer draw"},
+        {[&] { room.do_RecStdOffRsp(true, "cy"); }, "cy accepted the draw."},
+        {[&] { room.do_RecStdOffRsp(false, "cy"); }, "cy declined the draw."},
+        {[&] { room.do_RecRegApp("bob"); }, "bob asks to take back a move."},
+        {[&] { room.do_RecRegRsp(false, "cy"); }, "cy refused the take-back."},
+    };
+    for (const auto& [act, line] : cases) {
+        act();
+        ASSERT_FALSE(room.infoLines().isEmpty()) << line;
+        EXPECT_EQ(room.infoLines().last(), QString::fromUtf8(line));
+    }
+}
+
+// The game's record keeps each player's level as the room shows it beside his name (as
+// the contest rooms' records do), not the level's number.
+TYPED_TEST_P(KQChessPlayRoomTextCase, TheRecordKeepsTheLevelsAsTheRoomShowsThem)
+{
+    TKQShippedLangServices shipped; // the level texts
+    this->start(true, 1);
+    auto& room = *this->room;
+    const QString xml = room.get_LastGmQPInfo();
+    for (const auto& [tag, label] : {std::pair{QStringLiteral("whitelevel"), room.Label_FstName},
+                                     std::pair{QStringLiteral("blacklevel"), room.Label_BlackName}}) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<%1>([^<]*)</%1>").arg(tag)).match(xml);
+        ASSERT_TRUE(m.hasMatch()) << xml.toStdString();
+        const QString level = m.captured(1);
+        bool number = false;
+        level.toInt(&number);
+        EXPECT_FALSE(number) << level.toStdString();
+        EXPECT_TRUE(!level.isEmpty() && label->text().contains(level))
+            << level.toStdString() << " / " << label->text().toStdString();
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(KQChessPlayRoomTextCase, PlayersRequestsReadWithTheirNames,
+                            TheRecordKeepsTheLevelsAsTheRoomShowsThem);

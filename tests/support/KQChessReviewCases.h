@@ -14,6 +14,7 @@
 #include "support/KQShot.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -93,7 +94,10 @@ TYPED_TEST_P(KQChessReviewCase, LocalFiles)
     room.show();
     QString answer = good;
     room.askOpenPath = [&](const QString& filter) {
-        EXPECT_TRUE(filter.contains(QLatin1String(TypeParam::Filter))) << filter.toStdString();
+        // The filter names records of any game, with a blank before the pattern's brackets.
+        EXPECT_TRUE(filter.endsWith(QStringLiteral(" (") + QLatin1String(TypeParam::Filter) + QLatin1Char(')')))
+            << filter.toStdString();
+        EXPECT_FALSE(filter.contains(QLatin1String("Go"))) << filter.toStdString();
         return answer;
     };
     room.do_LoadLocal();
@@ -136,5 +140,16 @@ TYPED_TEST_P(KQChessReviewCase, TheFlipTurnsTheBoard)
     EXPECT_EQ(G::firstDown(*room.manager()), firstDown);
 }
 
+// The room's buttons below the panes are of one height, the leave button too.
+TYPED_TEST_P(KQChessReviewCase, TheRoomsButtonsAreOfOneHeight)
+{
+    auto& room = *this->room;
+    room.show();
+    QCoreApplication::processEvents();
+    for (QPushButton* b : {room.Btn_RStudy, room.Btn_RMenu, room.Btn_RExtRoom})
+        EXPECT_EQ(b->height(), room.Btn_LoadSGF->height()) << b->objectName().toStdString();
+}
+
 REGISTER_TYPED_TEST_SUITE_P(KQChessReviewCase, ServerListRowsAndRequests, LocalFiles,
-                            AnUnreadableRelayedRecordKeepsBoardFlagAndDiagrams, TheFlipTurnsTheBoard);
+                            AnUnreadableRelayedRecordKeepsBoardFlagAndDiagrams, TheFlipTurnsTheBoard,
+                            TheRoomsButtonsAreOfOneHeight);

@@ -124,7 +124,8 @@ TKQSERObjectPtr TKQLocalRoom::wire(const QMap<QString, TKQLocalUser>& known) con
     };
     const QString bk = !black.isEmpty() ? black : owner;
     const QString wt = !white.isEmpty() ? white : challenger;
-    auto seq = Q(I(num), I(type), I(qint32(users.size())), I(chess), S(bk.isEmpty() ? QString() : nickOf(bk)),
+    const qint32 listed = type == KQRoomType::Contest ? KQRoomType::ContestListed : type;
+    auto seq = Q(I(num), I(listed), I(qint32(users.size())), I(chess), S(bk.isEmpty() ? QString() : nickOf(bk)),
                  S(bk.isEmpty() ? QString() : levelOf(bk)), I(0), S(wt.isEmpty() ? QString() : nickOf(wt)),
                  S(wt.isEmpty() ? QString() : levelOf(wt)), I(0), I(wireStatus()), S(msg), B(!pwd.isEmpty()), B(sound));
     seq->append(I(0));
@@ -135,6 +136,7 @@ TKQSERObjectPtr TKQLocalRoom::wire(const QMap<QString, TKQLocalUser>& known) con
 
 void TKQLocalRoom::newGame()
 {
+    ++gameCount;
     status = KQRoomStatus::Playing;
     stones.clear();
     ccMoves.clear();

@@ -20,6 +20,8 @@ constexpr qint32 BroadcastCommentator = 5; // a broadcast with its commentator
 constexpr qint32 Game = 3;
 constexpr qint32 VirtualGame = 9;
 constexpr qint32 Contest = 20;
+// The hall lists a contest game's room under this type.
+constexpr qint32 ContestListed = 11;
 } // namespace KQRoomType
 
 // Chess types of a room.
@@ -105,6 +107,7 @@ struct TKQLocalRoom
     TKQSERObjectPtr arrangementOrDefault() const;
     // A game starts: playing, with no moves and no result yet.
     void newGame();
+    qint32 gameCount = 0; // games begun in the room (newGame)
     // A game starts: both clocks hold the rule's main time and periods.
     void startClocks();
 };

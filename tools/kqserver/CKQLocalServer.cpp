@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QtEndian>
 #include <QFileInfo>
+#include <QTimer>
 #include <utility>
 
 using namespace KQWire;
@@ -879,6 +880,22 @@ TKQLocalRoom& TKQLocalServer::openRoom(qint32 type, const QString& msg, const QS
     return r;
 }
 
+TKQLocalRoom& TKQLocalServer::openContestRoom(qint32 chess, const QStringList& users, const QString& gameId)
+{
+    TKQLocalRoom& r = openRoom(KQRoomType::Contest, QStringLiteral("contest"), users[0]);
+    r.chess = chess;
+    r.challenger = users[1];
+    r.contestGame = gameId;
+    for (const QString& id : users.mid(1))
+        r.users << id;
+    r.status = KQRoomStatus::Playing;
+    openBets(r);
+    // The hall lists the room as a contest game in play from its start; it goes from the
+    // list when its last user leaves.
+    sendRoomUpdate(r);
+    return r;
+}
+
 TKQLocalRoom& TKQLocalServer::openOwnGameRoom(TSession& s, const TKQGONETSERMessage& m, qint32 chess, qint32 replyOp)
 {
     // [S description, B locked, S password]: the owner waiting in it.
@@ -1149,11 +1166,27 @@ void TKQLocalServer::endGame(TKQLocalRoom& r, const QString& winner, const QStri
     // The owner may now open a review of the game.
     if (!r.owner.isEmpty())
         sendTo(r.owner, T_REQUEST, 1249, I(r.num).get());
-    m_reGames.gameOver(r);
+    offerReGameLater(r.num, [this](TKQLocalRoom& room) { m_reGames.gameOver(room); });
     log(QStringLiteral("game over in room %1: %2 %3")
             .arg(r.num)
             .arg(winner.isEmpty() ? QStringLiteral("-") : winner, score));
     sendRoomUpdate(r);
+}
+
+void TKQLocalServer::offerReGameLater(qint32 rmid, std::function<void(TKQLocalRoom&)> offer)
+{
+    // Long enough for the leave that follows a resignation on closing to come in.
+    constexpr int kOfferDelayMs = 250;
+    const qint32 game = m_hall.rooms.value(rmid).gameCount;
+    QTimer::singleShot(kOfferDelayMs, this, [this, rmid, game, offer = std::move(offer)] {
+        const auto it = m_hall.rooms.find(rmid);
+        if (it == m_hall.rooms.end() || it->status != KQRoomStatus::Over || it->gameCount != game ||
+            it->challenger.isEmpty() || !it->users.contains(it->owner) || !it->users.contains(it->challenger)) {
+            log(QStringLiteral("room %1: no other game offered, a player has left").arg(rmid));
+            return;
+        }
+        offer(it.value());
+    });
 }
 
 // Post-game reviews: each step of the user who holds the review goes to everyone else
@@ -1354,16 +1387,7 @@ void TKQLocalServer::makeContest()
     const qint32 chess = m_opt.contestGame == KQChessType::ChineseChess || m_opt.contestGame == KQChessType::Chess
                              ? m_opt.contestGame
                              : KQChessType::Go;
-    auto open = [this, chess](const QStringList& users) {
-        TKQLocalRoom& r = openRoom(KQRoomType::Contest, QStringLiteral("contest"), users[0]);
-        r.chess = chess;
-        r.challenger = users[1];
-        for (const QString& id : users.mid(1))
-            r.users << id;
-        r.status = KQRoomStatus::Playing;
-        openBets(r);
-        return r.num;
-    };
+    auto open = [this, chess](const QStringList& users) { return openContestRoom(chess, users, QString()).num; };
     auto over = [this](qint32 rmid, const QString& winner, const QString& score) {
         if (m_hall.rooms.contains(rmid))
             endGame(m_hall.rooms[rmid], winner, score);

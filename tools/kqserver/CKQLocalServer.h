@@ -377,8 +377,15 @@ private:
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.
     TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);
+    // A contest game's room with its players (the first the owner) and the watchers after
+    // them, its game running.
+    TKQLocalRoom& openContestRoom(qint32 chess, const QStringList& users, const QString& gameId);
     void leaveRoom(const QString& userId, qint32 roomId);
     void endGame(TKQLocalRoom& room, const QString& winner, const QString& score);
+    // Another game is offered a moment after a game's end, and only while both players are
+    // still in the room: a player who resigned as he left the room or the program is
+    // offered nothing, and neither is his opponent.
+    void offerReGameLater(qint32 rmid, std::function<void(TKQLocalRoom&)> offer);
     static void keepClock(TKQLocalRoom& room, qint32 colour, const TKQTrsBodyReader& body);
     void sendLoginInformation(TSession& s);
 

@@ -240,20 +240,22 @@ void TKQLocalServer::endBoardGame(const TBoardGame& g, TKQLocalRoom& r, const QS
     log(QStringLiteral("%1 game over in room %2: %3").arg(g.name).arg(r.num).arg(code));
     // Another game, when the server offers one: with the colours exchanged, or with the first
     // mover named (the same one again, or for a handicap the loser, after a draw the other).
+    r.ccReGame.clear();
+    r.ccReGameFirst.clear();
     if (m_opt.reGame != TKQReGameTerms::None && !r.challenger.isEmpty()) {
-        r.ccReGame.clear();
-        r.ccReGameFirst.clear();
-        if (m_opt.reGame == TKQReGameTerms::Exchanged) {
-            const qint32 gametype = gameTypeOf(r);
-            sendTo(r.owner, T_REQUEST, g.base + 220, Q(I(r.num), I(gametype)).get());
-            sendTo(r.challenger, T_REQUEST, g.base + 222, Q(I(r.num), I(gametype)).get());
-        } else {
-            r.ccReGameFirst = m_opt.reGame == TKQReGameTerms::Same ? r.white
-                              : winner.isEmpty()                   ? r.black
-                                                                   : r.rival(winner);
-            sendTo(r.owner, T_REQUEST, g.base + 230, Q(I(r.num), S(r.ccReGameFirst)).get());
-            sendTo(r.challenger, T_REQUEST, g.base + 232, Q(I(r.num), S(r.ccReGameFirst)).get());
-        }
+        offerReGameLater(r.num, [this, &g, winner](TKQLocalRoom& room) {
+            if (m_opt.reGame == TKQReGameTerms::Exchanged) {
+                const qint32 gametype = gameTypeOf(room);
+                sendTo(room.owner, T_REQUEST, g.base + 220, Q(I(room.num), I(gametype)).get());
+                sendTo(room.challenger, T_REQUEST, g.base + 222, Q(I(room.num), I(gametype)).get());
+                return;
+            }
+            room.ccReGameFirst = m_opt.reGame == TKQReGameTerms::Same ? room.white
+                                 : winner.isEmpty()                   ? room.black
+                                                                      : room.rival(winner);
+            sendTo(room.owner, T_REQUEST, g.base + 230, Q(I(room.num), S(room.ccReGameFirst)).get());
+            sendTo(room.challenger, T_REQUEST, g.base + 232, Q(I(room.num), S(room.ccReGameFirst)).get());
+        });
     }
     sendRoomUpdate(r);
 }

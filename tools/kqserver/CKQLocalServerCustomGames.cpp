@@ -20,14 +20,7 @@ TKQLocalContest* TKQLocalServer::openContestGame(qint32 chstype, const QString& 
 {
     auto send = [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); };
     auto open = [this, chstype, gameId, opened = std::move(opened)](const QStringList& users) {
-        TKQLocalRoom& r = openRoom(KQRoomType::Contest, QStringLiteral("contest"), users[0]);
-        r.chess = chstype;
-        r.challenger = users[1];
-        r.contestGame = gameId;
-        for (const QString& id : users.mid(1))
-            r.users << id;
-        r.status = KQRoomStatus::Playing;
-        openBets(r);
+        TKQLocalRoom& r = openContestRoom(chstype, users, gameId);
         if (opened)
             opened(r.num);
         return r.num;

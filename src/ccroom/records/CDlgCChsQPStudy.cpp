@@ -1,4 +1,5 @@
 #include "ccroom/records/CDlgCChsQPStudy.h"
+#include "core/CKQTextJoin.h"
 
 #include <QFileDialog>
 #include <QPushButton>
@@ -39,7 +40,7 @@ void TDlgCChsQPStudy::set_OpenFileChooser(std::function<QString(QWidget*, const 
 
 void TDlgCChsQPStudy::load_LocalQPFile()
 {
-    const QString filter = KQChessStudyKit::text(&TKQGOLangDic::MSG_SGFFILE) + QStringLiteral("(*.ccf)");
+    const QString filter = KQJoin::aside(KQChessStudyKit::text(&TKQGOLangDic::MSG_SGFFILE), QStringLiteral("*.ccf"));
     const QString fn =
         g_openFile ? g_openFile(this, filter) : QFileDialog::getOpenFileName(this, QString(), QString(), filter);
     if (fn.isEmpty())

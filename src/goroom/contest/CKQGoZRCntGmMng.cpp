@@ -1,10 +1,12 @@
 #include "goroom/contest/CKQGoZRCntGmMng.h"
 
+#include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
+#include "goroom/play/CKQGoPlayRoomTexts.h"
+#include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/play/CKQPlayState.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 
@@ -119,7 +121,10 @@ void TKQGoZRCntGmMng::set_QPGmUserInfo(const QString& gmname, const QString& bkn
     Manul_Chs->game_whitelevel = wtlevel;
     Manul_Chs->game_result = result;
     Manul_Chs->game_datetime = TKQGoUtils::get_NowDatetimeString();
-    Manul_Chs->game_location = QCoreApplication::applicationName();
+    // The place and the compensation as a play room's record writes them.
+    Manul_Chs->game_location = KQLang().APP_TITLE;
+    if (Game_Rule)
+        Manul_Chs->game_bgmode = KQGoPlayTexts::get_RecordKomi(*Game_Rule);
 }
 
 // ---- play -----------------------------------------------------------------------------

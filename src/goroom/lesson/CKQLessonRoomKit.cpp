@@ -647,10 +647,7 @@ QString rowIconHint(KQLessonRowIcon icon)
 
 QString handicapText(const TKQGoSGFInfo& r)
 {
-    const TKQGOLangDic& L = KQLang();
-    return r.game_hate <= 0
-               ? L.GAME_RANDOM
-               : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) + L.MSG_GAMEOVERCHN;
+    return TKQGoSGFInfo::get_HandicapLine(r.game_hate);
 }
 
 QString recordInfo(const TKQGoSGFInfo& r)

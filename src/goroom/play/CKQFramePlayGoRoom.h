@@ -222,6 +222,9 @@ public:
     void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo) override;
     // The held diagrams are shown, in arrival order (at the end of a game).
     void refresh_UsScmDgm();
+    // A diagram's chat link: the study dialog on it and its note (an id not shown here
+    // does nothing).
+    void Show_UsScmDgmDlg(const QString& dgmid);
     TKQmcDgmListMng List_ShowDgm;
     QList<TKQZerinSmcDgm> List_HdDgm;
 
@@ -367,10 +370,8 @@ private:
     void popup_UserMenu(const QPoint& at);
     void set_UsFace(const QString& fcid, bool isblack);
     void show_ScmInfoToWeb(const TKQZerinSmcDgm& dgm);
-    // Links of the chat lines: a user's name opens the user menu, a diagram the study
-    // dialog on it (an id not shown here does nothing).
+    // Links of the chat lines: a user's name opens the user menu (a diagram's below).
     void on_ChatUserClick(const QString& usid);
-    void Show_UsScmDgmDlg(const QString& dgmid);
     void stop_DisconnectCountdown();
     void show_BetRateInfo();
     void ini_BetInfo();

@@ -228,7 +228,7 @@ void TFramePlayGoRoom::Show_UsScmDgmDlg(const QString& dgmid)
 {
     const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid);
     if (d && !d->sdgm_qpinfo.isEmpty())
-        playHost().toShowStudyDlg_Go(d->sdgm_qpinfo, get_RoomNum(), is_CanDgmMsg, -1);
+        playHost().toShowDiagramDlg_Go(*d, get_RoomNum(), is_CanDgmMsg);
 }
 
 void TFramePlayGoRoom::add_SysChat(const QString& text)

@@ -5,6 +5,7 @@
 #include "roomkit/money/CDlgBetInfo.h"
 #include "roomkit/money/CDlgToBet.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
+#include "go/CKQGoSGFInfo.h"
 #include "goroom/play/CKQGoPlayRoomTexts.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
@@ -136,6 +137,7 @@ public:
     void on_WatchStart() override
     {
         r.add_GameInfo(KQGoPlayTexts::get_GameRuleInfoStrs(r.lang(), *r.manager().Game_Rule));
+        r.LastResultText.clear();
         r.show_TimeLabels();
         // A watcher has no use for the players' strip.
         r.Panel_Bottom->setVisible(r.get_RoomType() != KQRoomKind::LookOn);
@@ -150,6 +152,9 @@ public:
         if (flash > 0)
             r.playHost().showDlg_Flash(flash);
         r.refresh_UsScmDgm();
+        // The title shows the result, as the players' titles do.
+        r.LastResultText =
+            TKQGoSGFInfo::get_GMResultString(r.lang(), result, r.manager().Game_Rule->game_rule == 1 ? 1 : 2);
         r.set_SaveSGFFile(result, false);
         r.set_ButtonOpe();
         r.playHost().update_FormCaption();
@@ -285,7 +290,7 @@ void TKQGoPlayRoomParts::dotm_LkOnGmTmOverflow(TFramePlayGoRoom& room, const QSt
 {
     const bool blackWon = !room.bk_nickname_show.isEmpty() && room.bk_nickname_show != usnick;
     room.add_GameInfo(blackWon ? room.lang().MSG_BLACKTIMERWIN : room.lang().MSG_BLACKTIMERLOSS);
-    watching([&](TKQGoRoomWatch& w) { w.net_LkOnGmOver(blackWon ? 1 : 2); });
+    watching([&](TKQGoRoomWatch& w) { w.net_LkOnGmTimeOver(blackWon); });
 }
 
 void TKQGoPlayRoomParts::dotm_LkOnGmFail(TFramePlayGoRoom& room)

@@ -3,6 +3,7 @@
 #include "core/CKQGoLogicInfo.h"
 #include "core/CKQGoStone.h"
 #include "core/CKQGoUtils.h"
+#include "core/CKQTextJoin.h"
 #include "goroom/play/CKQGoGamePlayManager.h"
 #include "protocol/CKQTrsIds.h"
 #include "resources/CKQGOLangDic.h"
@@ -53,8 +54,8 @@ int TKQGoRoomReGame::show_ReGameQueryDlg(int regmstus)
         return 0;
     }
     // "Rematch (8 Go)": a blank before the bracket, none inside it.
-    const QString caption = lang.MSG_REGM + QStringLiteral(" (") + QString::number(m_mng->Room_ID) + QLatin1Char(' ') +
-                            lang.USPOS_GMRMNMGO + QStringLiteral(")");
+    const QString caption =
+        KQJoin::aside(lang.MSG_REGM, KQJoin::words({QString::number(m_mng->Room_ID), lang.USPOS_GMRMNMGO}));
     return m_host->ask_Question(caption, text);
 }
 

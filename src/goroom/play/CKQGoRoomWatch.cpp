@@ -1,18 +1,16 @@
 #include "goroom/play/CKQGoRoomWatch.h"
 
 #include "core/CKQGoStone.h"
+#include "core/CKQTextJoin.h"
 #include "go/CKQGoBoard.h"
+#include "go/CKQGoSGFInfo.h"
 #include "goroom/play/CKQGoGamePlayManager.h"
 #include "goroom/play/CKQGoRoomCounting.h"
 #include "resources/CKQGOLangDic.h"
 
-namespace {
-const QString kTwo = QStringLiteral("  ");
-}
-
 void TKQGoRoomWatch::info(const QString& usid, const QString& text)
 {
-    m_host->add_InfoLine(nickOf(usid) + kTwo + text);
+    m_host->add_InfoLine(KQJoin::about(nickOf(usid), text));
 }
 
 void TKQGoRoomWatch::clockRestart()
@@ -24,8 +22,11 @@ void TKQGoRoomWatch::clockRestart()
 
 void TKQGoRoomWatch::setResult(const QString& code)
 {
-    if (m_mng->SGF_Info)
-        m_mng->SGF_Info->game_result = code;
+    // A watcher's board may have no record yet: the result goes into a new one, for the
+    // title and the record the end writes.
+    if (!m_mng->SGF_Info)
+        m_mng->SGF_Info = std::make_unique<TKQGoSGFInfo>();
+    m_mng->SGF_Info->game_result = code;
 }
 
 QString TKQGoRoomWatch::result() const
@@ -253,8 +254,9 @@ void TKQGoRoomWatch::net_LkOnCalcResult(const QString& winner, const QString& wi
     if (m_host->is_ChineseApp() && chn)
         margin = m_host->get_ChnScoreStr(isNumber ? v : -1);
     else
-        margin = score + QLatin1Char(' ') + (chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN);
-    QString r = t + QStringLiteral(" ( ") + n + QStringLiteral(" ) ") + QLatin1Char(' ') + margin;
+        margin = KQJoin::words({score, chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN});
+    // "Black wins (alice) 8 stones".
+    QString r = KQJoin::words({KQJoin::aside(t, n), margin});
     setResult(t + QStringLiteral(" : ") + margin);
     if (score == QStringLiteral("0")) {
         // A counted draw ends with the draw animation, as at the players.
@@ -278,7 +280,7 @@ void TKQGoRoomWatch::net_LkOnGMSurrend(const QString& usid)
         code = whiteResigned ? 1 : 2;
         setResult(whiteResigned ? QStringLiteral("BM+") : QStringLiteral("BM-"));
     }
-    m_host->add_InfoLine(nick + kTwo + lang.MSG_SURRENDER + QStringLiteral(" ! ") + text);
+    m_host->add_InfoLine(KQJoin::about(nick, lang.MSG_SURRENDER + QStringLiteral(" ! ") + text));
     net_LkOnGmOver(code);
 }
 
@@ -287,7 +289,7 @@ void TKQGoRoomWatch::net_LkOnGMTimeFlow(const QString& usid)
     const TKQGOLangDic& lang = m_host->LANG_DIC();
     const QString nick = nickOf(usid);
     const bool whiteLost = nick != m_host->black_Nick();
-    m_host->add_InfoLine(nick + kTwo + (whiteLost ? lang.MSG_BLACKTIMERWIN_SHOW : lang.MSG_BLACKTIMERLOSS_SHOW));
+    m_host->add_InfoLine(KQJoin::about(nick, whiteLost ? lang.MSG_BLACKTIMERWIN_SHOW : lang.MSG_BLACKTIMERLOSS_SHOW));
     setResult(whiteLost ? QStringLiteral("BT+") : QStringLiteral("BT-"));
     net_LkOnGmOver(whiteLost ? 1 : 2);
 }
@@ -316,6 +318,12 @@ void TKQGoRoomWatch::net_LkOnGmOver(int code)
     m_mng->game_Over();
     m_host->add_InfoLine(m_host->LANG_DIC().MSG_GAMEOVER);
     m_host->on_WatchEnd(code == 1 ? 1 : code == 2 ? 2 : code == 3 ? 7 : 0, result());
+}
+
+void TKQGoRoomWatch::net_LkOnGmTimeOver(bool blackWon)
+{
+    setResult(blackWon ? QStringLiteral("BT+") : QStringLiteral("BT-"));
+    net_LkOnGmOver(blackWon ? 1 : 2);
 }
 
 void TKQGoRoomWatch::net_LkGmOverNotValid()

@@ -99,6 +99,8 @@ public:
     void game_LkOnDoCancelCalc();
     // The common end: code 1 black won, 2 black lost, 3 draw by judgement, -1 none.
     void net_LkOnGmOver(int code);
+    // A player's time ran out while he was away: the result is black's win or loss on time.
+    void net_LkOnGmTimeOver(bool blackWon);
 
     bool LK_GMING = false;
     bool is_LkOnInGming = false;

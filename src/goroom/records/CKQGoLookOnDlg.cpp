@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace {
@@ -159,13 +160,18 @@ void TDialogGameLookOn::ini_DlgCtrls()
     row1->addWidget(clr);
     row1->addStretch(1);
 
+    // The study's buttons in two rows, each as wide as its caption: in one row beside the
+    // board they would be pressed narrower than their words.
     auto* row2 = new QHBoxLayout;
     row2->setSpacing(4);
+    auto* row3 = new QHBoxLayout;
+    row3->setSpacing(4);
+    QHBoxLayout* bigRow = row2;
     auto big = [&](const char* name, const QString& text, auto slot) {
         QPushButton* b = mk(name, text, QString(), slot);
         b->setFixedHeight(28);
-        b->setMinimumWidth(76);
-        row2->addWidget(b);
+        b->setMinimumWidth(std::max(76, b->sizeHint().width()));
+        bigRow->addWidget(b);
         return b;
     };
     big("Btn_Study", lang.CAP_STUDYPAUSE, [this] {
@@ -188,6 +194,8 @@ void TDialogGameLookOn::ini_DlgCtrls()
         }
         Mng_LookOn->to_paintNum();
     });
+    row2->addStretch(1);
+    bigRow = row3;
     big("Btn_SaveSGF", lang.CAP_SGFSAVE, [this] { saveRecord(); });
     big("Btn_CalcStart", lang.CAP_STDCALCBEGIN, [this] {
         if (Mng_LookOn->IsOrbit_Judge)
@@ -203,8 +211,8 @@ void TDialogGameLookOn::ini_DlgCtrls()
     CkBox_StSound = new QCheckBox(lang.CAP_STSOUND, this);
     CkBox_StSound->setChecked(true);
     connect(CkBox_StSound, &QCheckBox::toggled, this, [this](bool on) { Mng_LookOn->Is_SoundPlay = on; });
-    row2->addWidget(CkBox_StSound);
-    row2->addStretch(1);
+    row3->addWidget(CkBox_StSound);
+    row3->addStretch(1);
 
     auto* tools = new QFrame(this);
     tools->setObjectName(QStringLiteral("toolBar"));
@@ -215,6 +223,7 @@ void TDialogGameLookOn::ini_DlgCtrls()
     tl->setSpacing(4);
     tl->addLayout(row1);
     tl->addLayout(row2);
+    tl->addLayout(row3);
 
     auto memo = [&](bool readOnly) {
         auto* e = new QPlainTextEdit(this);
@@ -234,13 +243,16 @@ void TDialogGameLookOn::ini_DlgCtrls()
     Memo_ScmDgm = memo(false);
     QPushButton* clrInfo = mk("Btn_ClrInfo", lang.CAP_CLRMEMOINFO, QString(), [this] { Memo_Orbit->clear(); });
     auto* right = new QVBoxLayout;
+    clrInfo->setMinimumWidth(clrInfo->sizeHint().width());
     right->addLayout(header(lang.CAP_SGFINFO, clrInfo));
     right->addWidget(Memo_Orbit, 1);
     auto* noteHeader = new QHBoxLayout;
     auto* noteLabel = new QLabel(lang.CAP_SCMDGMNOTE, this);
     noteLabel->setStyleSheet(QStringLiteral("color: blue;"));
     noteHeader->addWidget(noteLabel, 1);
-    noteHeader->addWidget(mk("Btn_SdScmDgm", lang.CAP_SDSCMDGM, QString(), [this] { popDiagramMenu(); }));
+    QPushButton* send = mk("Btn_SdScmDgm", lang.CAP_SDSCMDGM, QString(), [this] { popDiagramMenu(); });
+    send->setMinimumWidth(send->sizeHint().width());
+    noteHeader->addWidget(send);
     PopMnu_SdDgm = new QMenu(this);
     const auto item = [this](const char* name, const QString& caption, void (TDialogGameLookOn::*op)()) {
         QAction* a = PopMnu_SdDgm->addAction(caption);

@@ -159,13 +159,13 @@ void TDialogServSGF::ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang, bo
     view->header()->setDefaultAlignment(Qt::AlignCenter);
     view->header()->ensurePolished(); // measured in the font it shows
     // Every column as wide as its title and its texts; the mode column has room for every
-    // mode ("Random", "9 stones") before a row shows it.
+    // mode ("No handicap", "9 stones") before a row shows it.
     QList<int> atLeast;
     if (gameRecords) {
         constexpr int modeColumn = 8;
         const QFontMetrics rows(view->font());
         atLeast.resize(modeColumn + 1);
-        for (const QString* t : {&lang.GAME_RANDOM, &lang.GAME_YIELDONE, &lang.GAME_YIELDNINE})
+        for (const QString* t : {&lang.GAME_YIELDZERO, &lang.GAME_YIELDONE, &lang.GAME_YIELDNINE})
             atLeast[modeColumn] = qMax(atLeast[modeColumn], rows.horizontalAdvance(*t) + 16);
     }
     KQListColumns::fitToTexts(view, atLeast);

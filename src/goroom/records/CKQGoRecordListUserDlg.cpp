@@ -54,7 +54,8 @@ TDialogUserSGF::TDialogUserSGF(TKQRoomHost* host, TKQGoUserRecordRequests* reque
         if (isVisible())
             m_host->Show_KQFMsgDlg(KQRecordListNoAnswerText(), 20);
     });
-    setFixedSize(790, 490);
+    // Wide enough for a result in words ("White wins by 3.5 stones") beside the other columns.
+    setFixedSize(830, 490);
 }
 
 TDialogUserSGF::~TDialogUserSGF() = default;

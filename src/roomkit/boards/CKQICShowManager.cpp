@@ -151,12 +151,14 @@ int TKQICShowManagerInterface::go_ShowStone(const KQIC_MOVPOS& move)
         return r;
     }
     if (r == KQIC_MV_CASTLE) {
+        // The rook is put in its place at once; the king's move is the one that slides and
+        // keeps the last-move marks, as the player made it.
         const KQIC_MOVPOS king = the_board.KCMOV_Jiang, rook = the_board.KCMOV_Che;
-        paint_ctrl->clrDraw_Stone(king.src_pos.x(), king.src_pos.y(), is_WhiteDown, &the_board);
-        paint_ctrl->Draw_Stone(king.dst_pos.x(), king.dst_pos.y(), is_WhiteDown, &the_board);
-        const QPoint rt = rook.dst_pos;
-        const KQIC_Stone rookSt = is_ICPosValid(rt) ? the_board.the_borad[rt.x() * 8 + rt.y()] : KQIC_Stone{};
-        paint_ctrl->Draw_StoneMove(rook, rookSt, KQIC_Stone{}, &MovMarkList, is_WhiteDown, &the_board,
+        paint_ctrl->clrDraw_Stone(rook.src_pos.x(), rook.src_pos.y(), is_WhiteDown, &the_board);
+        paint_ctrl->Draw_Stone(rook.dst_pos.x(), rook.dst_pos.y(), is_WhiteDown, &the_board);
+        const QPoint rt = rook.dst_pos, kt = king.dst_pos;
+        const KQIC_Stone kingSt = is_ICPosValid(kt) ? the_board.the_borad[kt.x() * 8 + kt.y()] : KQIC_Stone{};
+        paint_ctrl->Draw_StoneMove(king, kingSt, KQIC_Stone{}, &MovMarkList, is_WhiteDown, &the_board,
                                    is_SoundAffect ? 1 : -1);
         const QPoint king2 = Gent_Col == KQIC_BLACK ? the_board.WHITEJIANG_POS : the_board.BKJIANG_POS;
         MovMarkList.clear();

@@ -201,6 +201,14 @@ void fillUserRow(QTreeWidgetItem* it, const TKQGoUserInfo& u, const UserColumns&
         it->setForeground(1, KQColorToQColor(c));
 }
 
+// The level column widens to the longest level it shows, so that no level is cut.
+static void fitLevelColumn(QTreeWidget* list, const QTreeWidgetItem* it)
+{
+    const int needed = list->fontMetrics().horizontalAdvance(it->text(1)) + 14;
+    if (list->columnWidth(1) < needed)
+        list->setColumnWidth(1, needed);
+}
+
 void showUserCount(QTreeWidget* list, const TKQGOLangDic& lang)
 {
     list->headerItem()->setText(0, lang.USER_ROOMUSER + QStringLiteral("(") + n(list->topLevelItemCount()) +
@@ -212,10 +220,12 @@ void addUserRow(QTreeWidget* list, const TKQGoUserInfo& u, bool player, const Us
 {
     if (QTreeWidgetItem* it = userRow(list, u.user_id)) {
         fillUserRow(it, u, cols);
+        fitLevelColumn(list, it);
         return;
     }
     auto* it = new QTreeWidgetItem;
     fillUserRow(it, u, cols);
+    fitLevelColumn(list, it);
     if (player)
         list->insertTopLevelItem(0, it);
     else
@@ -231,8 +241,10 @@ void delUserRow(QTreeWidget* list, const QString& userid, const TKQGOLangDic& la
 
 void updateUserRow(QTreeWidget* list, const TKQGoUserInfo& u, const UserColumns& cols)
 {
-    if (QTreeWidgetItem* it = userRow(list, u.user_id))
+    if (QTreeWidgetItem* it = userRow(list, u.user_id)) {
         fillUserRow(it, u, cols);
+        fitLevelColumn(list, it);
+    }
 }
 
 void moveRowToTop(QTreeWidget* list, const QString& userid)

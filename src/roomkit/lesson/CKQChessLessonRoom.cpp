@@ -884,7 +884,7 @@ void TKQChessLessonRoom::open_Diagram(const QString& dgmid)
 {
     const TKQZerinSmcDgm* d = ScmDgm_User.get_SmcDgm(dgmid);
     if (d && !d->sdgm_qpinfo.isEmpty())
-        m_host.sclStudyDialog(m_chess, get_RoomNum(), d->sdgm_qpinfo, m_teacher || m_voiceRules.pmDgm);
+        m_host.sclDiagramDialog(m_chess, get_RoomNum(), *d, m_teacher || m_voiceRules.pmDgm);
 }
 
 void TKQChessLessonRoom::add_SysInfo(const QString& webmsg)

@@ -53,6 +53,8 @@ public:
     virtual void sclServerRecords(qint32 chesstype, qint32 rmid) = 0;
     // The study dialog on a record text of room rmid.
     virtual void sclStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm) = 0;
+    // The study dialog on a diagram posted into room rmid, its note beside it.
+    virtual void sclDiagramDialog(qint32 chesstype, qint32 rmid, const TKQZerinSmcDgm& dgm, bool candgm) = 0;
     // The lesson's record saved through the save dialog.
     virtual void sclSaveRecord(qint32 chesstype, const QString& record) = 0;
     // A question with a countdown (No when it runs out); true for Yes.

@@ -4,6 +4,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "controls/CKQPlainText.h"
 #include "core/CKQGoUtils.h"
+#include "core/CKQTextJoin.h"
 #include "core/CKQTextLimits.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
@@ -343,13 +344,13 @@ void TKQChessPlayRoomOf<T>::do_RecRegRsp(bool isagree)
 template <class T>
 void TKQChessPlayRoomOf<T>::do_RecRegApp(const QString& usid)
 {
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + lang().MSG_APPREGRET);
+    add_GameInfo(KQJoin::about(nickOf(usid), lang().MSG_APPREGRET));
 }
 
 template <class T>
 void TKQChessPlayRoomOf<T>::do_RecRegRsp(bool isagree, const QString& usid)
 {
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + (isagree ? lang().MSG_AGREEREGRET : lang().MSG_REFUSEREGRET));
+    add_GameInfo(KQJoin::about(nickOf(usid), isagree ? lang().MSG_AGREEREGRET : lang().MSG_REFUSEREGRET));
     if (isagree) {
         Mng_GamePlay->goBack_OneStep();
         Mng_GamePlay->goBack_OneStep();
@@ -390,13 +391,13 @@ void TKQChessPlayRoomOf<T>::do_RecStdOffRsp(bool isagree)
 template <class T>
 void TKQChessPlayRoomOf<T>::do_RecStdOffApp(const QString& usid)
 {
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + lang().CAP_STANDOFF);
+    add_GameInfo(KQJoin::about(nickOf(usid), lang().CAP_STANDOFF));
 }
 
 template <class T>
 void TKQChessPlayRoomOf<T>::do_RecStdOffRsp(bool isagree, const QString& usid)
 {
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + (isagree ? lang().MSG_AGREESTDOFF : lang().MSG_REFUSESTDOFF));
+    add_GameInfo(KQJoin::about(nickOf(usid), isagree ? lang().MSG_AGREESTDOFF : lang().MSG_REFUSESTDOFF));
 }
 
 template <class T>
@@ -419,9 +420,9 @@ template <class T>
 void TKQChessPlayRoomOf<T>::save_GmQiPu(QiPu& qp) const
 {
     qp.initial_sgf();
+    // The players' levels as the room and the contest records show them.
     qp.set_QiPuAttrInfo(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE, fst_nickname_show,
-                        QString::number(gm_uslv_fst), bk_nickname_show, QString::number(gm_uslv_bk), gm_ovrst,
-                        QString());
+                        T::levelText(gm_uslv_fst), bk_nickname_show, T::levelText(gm_uslv_bk), gm_ovrst, QString());
     qp.set_StepList(&Mng_GamePlay->the_board.play_history.stone_movs);
 }
 
@@ -560,8 +561,8 @@ void TKQChessPlayRoomOf<T>::dotm_ReCCmBackToGmSelf(qint32 fstlftm, qint32 bklftm
     Is_InGaming = true;
     set_RMType_GMPlay();
     Mng_GamePlay->ini_QPAllInfoByCtnGm(&GM_RuleInfo, TKQGoUtils::get_NowDatetimeString(), lang().APP_TITLE,
-                                       fst_nickname_show, QString::number(gm_uslv_fst), bk_nickname_show,
-                                       QString::number(gm_uslv_bk), QString(), &strec, GM_RuleInfo.stone_col);
+                                       fst_nickname_show, T::levelText(gm_uslv_fst), bk_nickname_show,
+                                       T::levelText(gm_uslv_bk), QString(), &strec, GM_RuleInfo.stone_col);
     m_clocks.set_FromRemaining(GM_RuleInfo, fstlftm, bklftm);
     show_Clocks(returnClock());
     Timer_Cal.start();

@@ -6,6 +6,7 @@
 // operations through KQGoPlayRoomCtrl.
 #include "controls/CDialogFaceImgs.h"
 #include "core/CKQGOGameRuleInfo.h"
+#include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQSendPort.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/boards/CKQGoShowManager.h"
@@ -165,6 +166,8 @@ public:
     virtual void dts_ZRMny_AppRmidBtClrInfo(qint32 rmid) = 0;
     // The study window with the record text of the game on the board.
     virtual void toShowStudyDlg_Go(const QString& sgf, qint32 rmid, bool candgm, qint32 qpnum) = 0;
+    // The study window with a diagram posted into the room, its note beside it.
+    virtual void toShowDiagramDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm) = 0;
     // The main window's study window (the one toShowStudyDlg_Go opened), none when closed.
     virtual QDialog* get_StudyDlg() const = 0;
     // The main window's room tips (HTML lines for the chat pane).
@@ -219,6 +222,7 @@ public:
     void popup_PreChatMsg(qint32, const QPoint&) override {}
     void dts_ZRMny_AppRmidBtClrInfo(qint32) override {}
     void toShowStudyDlg_Go(const QString&, qint32, bool, qint32) override {}
+    void toShowDiagramDlg_Go(const TKQZerinSmcDgm&, qint32, bool) override {}
     QDialog* get_StudyDlg() const override { return nullptr; }
     QStringList get_SysOpeTipInfo_RmOpe() const override { return {}; }
     void play_Wave(const QByteArray&) override {}

@@ -1,6 +1,7 @@
 #include "roomkit/records/CKQChessReviewRoom.h"
 
 #include "controls/CKQWebPane.h"
+#include "core/CKQTextJoin.h"
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/boards/CKQChessBoardTools.h"
@@ -165,11 +166,11 @@ void TKQChessReviewRoom::ini_Room(TKQServerRecordsDlg* list)
     Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
     Btn_RExtRoom = new QPushButton(L.CAP_EXITROOM, tools);
     Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
-    Btn_RExtRoom->setMinimumHeight(80);
+    // The leave button beside the load button, of its height as every button of the strip.
     tl->addWidget(Btn_LoadSGF, 0, 0);
     tl->addWidget(Btn_RStudy, 1, 0);
     tl->addWidget(Btn_RMenu, 2, 0);
-    tl->addWidget(Btn_RExtRoom, 0, 1, 3, 1);
+    tl->addWidget(Btn_RExtRoom, 0, 1);
     rl->addWidget(tools);
     root->addWidget(right);
     connect(Btn_LoadSGF, &QPushButton::clicked, this, [this] {
@@ -254,9 +255,8 @@ void TKQChessReviewRoom::after_LoadAttempt(bool ok, bool fromServer)
 
 void TKQChessReviewRoom::do_LoadLocal()
 {
-    const QString path = askOpenPath ? askOpenPath(m_host->LANG_DIC().MSG_SGFFILE + QStringLiteral("(") +
-                                                   m_game.fileFilter + QStringLiteral(")"))
-                                     : QString();
+    const QString path =
+        askOpenPath ? askOpenPath(KQJoin::aside(m_host->LANG_DIC().MSG_SGFFILE, m_game.fileFilter)) : QString();
     if (!path.isEmpty())
         load_LocalQPFile(path);
 }

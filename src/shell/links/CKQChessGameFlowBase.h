@@ -8,6 +8,7 @@
 //   Room, Rule, Bean                     the play room, its rule and the game's sender;
 //   level/wins/fails(user), levelText    the user's record in this game;
 //   roomName(lang)                       the room's name in a rematch question;
+//   inviteNotice(lang)                   the hall's notice of a received request;
 //   the bean's messages (apply, answerApply, gameType, consult, editConsult,
 //   consultResult, playStart, answerRematch, rematchStart);
 //   navTo(room, nav, stdx)               a received review step;
@@ -19,6 +20,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "protocol/CKQTrsIds.h"
+#include "core/CKQTextJoin.h"
 #include "core/CKQTextSafety.h"
 #include "lobby/CKQChatTexts.h"
 #include "resources/CKQGOLangDic.h"
@@ -205,9 +207,7 @@ protected:
         m_host.setApping(true);
         const QString text = KQGameFlow::invitationText(L, asker->user_nickname, G::levelText(G::level(*asker)),
                                                         G::wins(*asker), G::fails(*asker));
-        QString line = L.GAME_APPCCGM;
-        line.replace(QLatin1String("%1%"), KQHtmlEscape(asker->user_nickname));
-        m_host.hallInfo(TKQGoUtils::get_HtmlSystemInfoString(line, QStringLiteral("#b10006")));
+        m_host.hallInfo(KQGameFlow::requestReceivedNotice(G::inviteNotice(L), asker->user_nickname));
         if (!m_host.windowVisible()) {
             answerRequest(KQChessFlow::RefusedUnasked, userid);
             return;
@@ -232,28 +232,7 @@ protected:
         const TKQGoUserInfo* u = m_host.hallUser(useid);
         if (!u)
             return;
-        const TKQGOLangDic& L = m_host.lang();
-        QString text;
-        switch (resint) {
-        case 0:
-            text = L.MSG_GAMEAPPLYOK;
-            break;
-        case 1:
-            text = L.MSG_GAMEAPPLYREFUSE;
-            break;
-        case 2:
-            text = L.MSG_GAMEAPPLYOVERTIME;
-            break;
-        case 3:
-            text = L.MSG_OTHERROOMOVERFLOW;
-            break;
-        case 5:
-            text = L.MSG_USERBEENAPPING;
-            break;
-        default:
-            break;
-        }
-        const QString line = KQHtmlEscape(u->user_nickname + QStringLiteral(" ") + text);
+        const QString line = KQHtmlEscape(KQGameFlow::answerNotice(m_host.lang(), u->user_nickname, resint));
         if (resint != 0) {
             m_host.hallAutoAppContinue();
             m_host.hallInfo(TKQGoUtils::get_HtmlSystemInfoString(line, QStringLiteral("#b10006")));
@@ -545,8 +524,8 @@ protected:
             return;
         }
         const TKQGOLangDic& L = m_host.lang();
-        const QString caption = L.MSG_REGM + QStringLiteral("( ") + QString::number(rmid) + QStringLiteral(" ") +
-                                G::roomName(L) + QStringLiteral(" )");
+        // "Rematch (8 Chess)", as Go's question reads.
+        const QString caption = KQJoin::aside(L.MSG_REGM, KQJoin::words({QString::number(rmid), G::roomName(L)}));
         std::weak_ptr<bool> alive = m_alive;
         auto answer = [this, alive, rmid, newColour, gmtp, ct](bool yes) {
             if (alive.expired())

@@ -131,13 +131,14 @@ struct KQChessFlowGameOf : Figures
 };
 
 // What a game's trait tells the shared course besides: the room's name in a rematch
-// question and the game's senders of a request, its answer, the game type, a rule
+// question, the hall's notice of a received request and the game's senders of a request, its answer, the game type, a rule
 // proposal, its counter-proposal and answer, the start, the owner's and the rival's
 // answers to a rematch and its start (of a continued game when ct), and the owner's
 // choice of a rival. KQ_CHS_FLOW_GAME_DECLARE(G) in the trait, KQ_CHS_FLOW_GAME_DEFINE(trait,
 // G) in the flow's .cpp; navTo (a received review step on the room) is each trait's.
 #define KQ_CHS_FLOW_GAME_DECLARE(G)                                                                                    \
     static QString roomName(const TKQGOLangDic& lang);                                                                 \
+    static QString inviteNotice(const TKQGOLangDic& lang);                                                             \
     static void apply(Bean& bean, const QString& userid);                                                              \
     static void answerApply(Bean& bean, qint32 answer, const QString& asker);                                          \
     static void gameType(Bean& bean, qint32 gmtp, const QString& userid);                                              \
@@ -155,6 +156,10 @@ struct KQChessFlowGameOf : Figures
     QString trait::roomName(const TKQGOLangDic& lang)                                                                  \
     {                                                                                                                  \
         return lang.USPOS_GMRMNM##G##CHS;                                                                              \
+    }                                                                                                                  \
+    QString trait::inviteNotice(const TKQGOLangDic& lang)                                                              \
+    {                                                                                                                  \
+        return lang.GAME_APP##G##CGM;                                                                                  \
     }                                                                                                                  \
     void trait::apply(Bean& bean, const QString& userid)                                                               \
     {                                                                                                                  \

@@ -94,6 +94,11 @@ void TKQChessLessonLink::sclStudyDialog(qint32 chesstype, qint32 rmid, const QSt
     m_host.showStudyDialog(chesstype, rmid, record, candgm);
 }
 
+void TKQChessLessonLink::sclDiagramDialog(qint32 chesstype, qint32 rmid, const TKQZerinSmcDgm& dgm, bool candgm)
+{
+    m_host.showDiagramDialog(chesstype, rmid, dgm, candgm);
+}
+
 void TKQChessLessonLink::sclSaveRecord(qint32 chesstype, const QString& record)
 {
     m_host.saveRecord(chesstype, record);

@@ -44,6 +44,8 @@ public:
     virtual void showServerRecords(qint32 chesstype, qint32 rmid) = 0;
     // The game's study dialog on a record of room rmid.
     virtual void showStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm) = 0;
+    // The game's study dialog on a diagram of room rmid and its note.
+    virtual void showDiagramDialog(qint32 chesstype, qint32 rmid, const TKQZerinSmcDgm& dgm, bool candgm) = 0;
     // A record text saved through the game's save dialog.
     virtual void saveRecord(qint32 chesstype, const QString& record) = 0;
     // A question with a countdown; true for Yes.
@@ -80,6 +82,7 @@ public:
     QString sclOpenRecordFile(qint32 chesstype) override;
     void sclServerRecords(qint32 chesstype, qint32 rmid) override;
     void sclStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm) override;
+    void sclDiagramDialog(qint32 chesstype, qint32 rmid, const TKQZerinSmcDgm& dgm, bool candgm) override;
     void sclSaveRecord(qint32 chesstype, const QString& record) override;
     bool sclAsk(const QString& text, qint32 seconds) override;
     void sclLeave(qint32 rmid) override;

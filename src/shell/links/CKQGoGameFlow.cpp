@@ -87,7 +87,7 @@ void TKQGoGameFlow::dotrs_RecGMApply(const QString& userid)
         return;
     }
     USIs_GmApping = true;
-    m_host.hallInfo(requestReceivedNotice(m_host.lang(), asker->user_nickname));
+    m_host.hallInfo(requestReceivedNotice(m_host.lang().GAME_APPGOGM, asker->user_nickname));
     if (!m_host.windowVisible()) {
         answerRequest(NoAnswer, userid);
         return;
@@ -113,7 +113,7 @@ void TKQGoGameFlow::dotrs_RecGMResponse(qint32 resint, const QString& useid, boo
     const TKQGoUserInfo* other = m_host.hallUser(useid);
     if (!other)
         return;
-    const QString text = other->user_nickname + QLatin1Char(' ') + answerText(m_host.lang(), resint);
+    const QString text = answerNotice(m_host.lang(), other->user_nickname, resint);
     if (resint != Accepted) {
         if (m_host.hallAutoApping())
             m_host.hallAutoAppContinue();

@@ -3,6 +3,7 @@
 #include "core/CKQGOGameRuleInfo.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
+#include "core/CKQTextJoin.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -53,6 +54,11 @@ QString answerText(const TKQGOLangDic& lang, int code)
     }
 }
 
+QString answerNotice(const TKQGOLangDic& lang, const QString& nick, int code)
+{
+    return KQJoin::about(nick, answerText(lang, code));
+}
+
 QString invitationText(const TKQGOLangDic& lang, const TKQGoUserInfo& asker)
 {
     return invitationText(lang, asker.user_nickname, TKQGoUserInfo::getUserLevelString(asker.user_level),
@@ -61,10 +67,15 @@ QString invitationText(const TKQGOLangDic& lang, const TKQGoUserInfo& asker)
 
 QString invitationText(const TKQGOLangDic& lang, const QString& nick, const QString& level, qint32 wins, qint32 fails)
 {
-    // "alice (9K, 12 Wins, 8 Losses) invites you to a game.": each count with its word.
-    return nick + QStringLiteral(" (") + level + QStringLiteral(", ") + QString::number(wins) + QLatin1Char(' ') +
-           lang.USER_WINCT + QStringLiteral(", ") + QString::number(fails) + QLatin1Char(' ') + lang.USER_FAILCT +
-           QStringLiteral(") ") + lang.MSG_GAMEAPPLY.trimmed();
+    // "alice (9K, Wins: 12, Losses: 8) invites you to a game.": each count after its word,
+    // which reads the same for one game as for many.
+    const auto count = [](const QString& word, qint32 n) {
+        return word.trimmed() + QStringLiteral(": ") + QString::number(n);
+    };
+    return KQJoin::words(
+        {KQJoin::aside(nick, QStringList{level, count(lang.USER_WINCT, wins), count(lang.USER_FAILCT, fails)}.join(
+                                 QStringLiteral(", "))),
+         lang.MSG_GAMEAPPLY});
 }
 
 QString requestUserText(const TKQGoUserInfo& user)
@@ -79,9 +90,9 @@ QString roomsFullText(const TKQGOLangDic& lang, const QString& askerNick)
     return t.replace(QStringLiteral("%1%"), QString::number(MaxRoomTabs)).replace(QStringLiteral("%2%"), askerNick);
 }
 
-QString requestReceivedNotice(const TKQGOLangDic& lang, const QString& askerNick)
+QString requestReceivedNotice(const QString& notice, const QString& askerNick)
 {
-    QString t = KQHtmlEscape(lang.GAME_APPGOGM);
+    QString t = KQHtmlEscape(notice);
     return TKQGoUtils::get_HtmlSystemInfoString(t.replace(QStringLiteral("%1%"), KQHtmlEscape(askerNick)),
                                                 QStringLiteral("#b10006"));
 }

@@ -39,9 +39,10 @@ int answerBeforeAsking(const TRequestState& s);
 // result (closed, timed out, the window hidden) no answer.
 int answerOfInvitation(int modalResult);
 
-// The text the asker sees after the other user's nickname and a space; empty for an
-// unknown code.
+// The text of an answer code; empty for an unknown code.
 QString answerText(const TKQGOLangDic& lang, int code);
+// The asker's notice of the answer: "nick: text" (plain text).
+QString answerNotice(const TKQGOLangDic& lang, const QString& nick, int code);
 // "nick (level, n Wins, m Losses)" and the invitation question.
 QString invitationText(const TKQGOLangDic& lang, const TKQGoUserInfo& asker);
 // The same for a game whose level text, wins and losses are the asker's own in it.
@@ -50,8 +51,9 @@ QString invitationText(const TKQGOLangDic& lang, const QString& nick, const QStr
 QString requestUserText(const TKQGoUserInfo& user);
 // The message when no room tab is free to accept, naming the limit and the asker.
 QString roomsFullText(const TKQGOLangDic& lang, const QString& askerNick);
-// The hall notice of a received request (escaped nickname).
-QString requestReceivedNotice(const TKQGOLangDic& lang, const QString& askerNick);
+// The hall notice of a received request: the game's own notice text ("%1% invites you to
+// a game of ..."), its "%1%" the escaped nickname.
+QString requestReceivedNotice(const QString& notice, const QString& askerNick);
 // The notice of another user's refusal command ("ps_01" .. "ps_04"); empty for any
 // other command. nick may be empty when the hall does not know the sender.
 QString userCommandNotice(const TKQGOLangDic& lang, const QString& command, const QString& nick, const QString& userid);

@@ -58,6 +58,12 @@ public:
         if (TDialogGameLookOn* study = local->studyDialog())
             study->Now_QPNumID = qpnum;
     }
+    // The shared study dialog on a posted diagram and its note.
+    void toShowDiagramDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm) override
+    {
+        if (TKQLocalRoomLink* local = m_form.LocalRooms())
+            local->toShowStudyDlg_Go(dgm, rmid, candgm);
+    }
     // The study window a watched game's moves follow, while it is shown.
     QDialog* get_StudyDlg() const override
     {

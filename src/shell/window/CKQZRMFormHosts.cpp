@@ -4,6 +4,7 @@
 
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "contest/CKQZRContestDftRuleObj.h"
+#include "core/CKQTextJoin.h"
 #include "contest/CKQZRContestOBJ.h"
 #include "icroom/records/CDlgIChsQPStudy.h"
 #include "roomkit/lesson/CKQChessLessonRoom.h"
@@ -640,7 +641,7 @@ public:
     QString openRecordFile(qint32 chesstype) override
     {
         const bool ic = chesstype == TKQGoFrameInterface::ChessInternational;
-        const QString filter = m_form.LANG_DIC().MSG_SGFFILE + KQChessRec::game(chesstype).recordFilter;
+        const QString filter = KQJoin::words({m_form.LANG_DIC().MSG_SGFFILE, KQChessRec::game(chesstype).recordFilter});
         return QFileDialog::getOpenFileName(&m_form, QString(),
                                             ic ? m_form.get_QiPuRtPath_IChs() : m_form.get_QiPuRtPath_CChs(), filter);
     }
@@ -661,6 +662,16 @@ public:
         KQForLessonGame(chesstype, [&]<class Game>(Game) {
             auto* dlg = Game::studyDialog(&m_form);
             dlg->ini_QUInfo(record, true);
+            dlg->set_RoomNum(rmid);
+            dlg->set_CanSdDgm(candgm);
+            m_form.showDlg_InCenter(dlg);
+        });
+    }
+    void showDiagramDialog(qint32 chesstype, qint32 rmid, const TKQZerinSmcDgm& dgm, bool candgm) override
+    {
+        KQForLessonGame(chesstype, [&]<class Game>(Game) {
+            auto* dlg = Game::studyDialog(&m_form);
+            dlg->ini_QUInfo(&dgm);
             dlg->set_RoomNum(rmid);
             dlg->set_CanSdDgm(candgm);
             m_form.showDlg_InCenter(dlg);
