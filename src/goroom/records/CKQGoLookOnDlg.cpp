@@ -68,8 +68,9 @@ TDialogGameLookOn::TDialogGameLookOn(TKQRoomHost* host, TKQGoResourceMIX* resmix
     Panel_TopBase->setMinimumSize(460, 460);
     Mng_LookOn = std::make_unique<TKQGoLookOnStudyMng>(Panel_TopBase, resmix, 19);
     ini_DlgCtrls();
-    setMinimumSize(690, 540);
-    resize(906, 700);
+    // Never narrower than the tool rows with their captions whole.
+    setMinimumSize(qMax(690, layout()->minimumSize().width()), 540);
+    resize(qMax(906, minimumWidth()), 700);
     for (const char* n : {"Btn_CalcStart", "Btn_CalcOver", "Btn_ClearMark"})
         button(n)->setEnabled(false);
     set_CtrlsByMode();
@@ -164,7 +165,7 @@ void TDialogGameLookOn::ini_DlgCtrls()
     auto big = [&](const char* name, const QString& text, auto slot) {
         QPushButton* b = mk(name, text, QString(), slot);
         b->setFixedHeight(28);
-        b->setMinimumWidth(76);
+        b->setMinimumWidth(qMax(76, b->sizeHint().width()));
         row2->addWidget(b);
         return b;
     };
@@ -202,6 +203,7 @@ void TDialogGameLookOn::ini_DlgCtrls()
     });
     CkBox_StSound = new QCheckBox(lang.CAP_STSOUND, this);
     CkBox_StSound->setChecked(true);
+    CkBox_StSound->setMinimumWidth(CkBox_StSound->sizeHint().width());
     connect(CkBox_StSound, &QCheckBox::toggled, this, [this](bool on) { Mng_LookOn->Is_SoundPlay = on; });
     row2->addWidget(CkBox_StSound);
     row2->addStretch(1);
@@ -227,6 +229,7 @@ void TDialogGameLookOn::ini_DlgCtrls()
         auto* l = new QLabel(text, this);
         l->setStyleSheet(QStringLiteral("color: blue;"));
         h->addWidget(l, 1);
+        b->setMinimumWidth(b->sizeHint().width());
         h->addWidget(b);
         return h;
     };
@@ -240,7 +243,9 @@ void TDialogGameLookOn::ini_DlgCtrls()
     auto* noteLabel = new QLabel(lang.CAP_SCMDGMNOTE, this);
     noteLabel->setStyleSheet(QStringLiteral("color: blue;"));
     noteHeader->addWidget(noteLabel, 1);
-    noteHeader->addWidget(mk("Btn_SdScmDgm", lang.CAP_SDSCMDGM, QString(), [this] { popDiagramMenu(); }));
+    QPushButton* sendDgm = mk("Btn_SdScmDgm", lang.CAP_SDSCMDGM, QString(), [this] { popDiagramMenu(); });
+    sendDgm->setMinimumWidth(sendDgm->sizeHint().width());
+    noteHeader->addWidget(sendDgm);
     PopMnu_SdDgm = new QMenu(this);
     const auto item = [this](const char* name, const QString& caption, void (TDialogGameLookOn::*op)()) {
         QAction* a = PopMnu_SdDgm->addAction(caption);
@@ -255,8 +260,9 @@ void TDialogGameLookOn::ini_DlgCtrls()
     right->addLayout(noteHeader);
     right->addWidget(Memo_ScmDgm, 1);
     auto* rightBox = new QWidget(this);
-    rightBox->setFixedWidth(200);
     rightBox->setLayout(right);
+    // Wide enough for the headers' captions and their buttons.
+    rightBox->setFixedWidth(qMax(200, rightBox->minimumSizeHint().width()));
 
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
