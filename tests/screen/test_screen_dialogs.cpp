@@ -22,11 +22,18 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/records/CKQChessReviewRoom.h"
 #include "roomkit/records/CKQServerRecordsDlg.h"
+#include "area/custom/CDlgCsmCntManage.h"
+#include "community/CDlgZRGrpMny.h"
+#include "protocol/CKQUsGrpInfo.h"
+#include "shell/KQStudyDialogsInWindow.h"
+#include "shell/links/CKQChatSend.h"
+#include "shell/links/CKQCsmLink.h"
 #include "shell/links/CKQGroupLink.h"
 #include "support/KQMenuItems.h"
 #include "kqserver/CKQLocalMail.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
@@ -383,6 +390,55 @@ TEST_F(DialogScreenTest, MessagesMoneyAndNewContests)
         if (wizard)
             wizard->close();
     }
+}
+
+// Windows left open while something changes: the study dialog of each game under the
+// platform's chat ban and after it, the group money window's member page after a member
+// joined, and the custom-contest console after another skin was chosen in the settings.
+TEST_F(DialogScreenTest, OpenWindowsAfterABanANewMemberAndAnotherSkin)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logIn();
+    int n = 0;
+    for (const KQStudies::TStudyDialog& c : KQStudies::kStudyDialogs) {
+        SCOPED_TRACE(c.name);
+        QDialog* dlg = c.open(*form);
+        ASSERT_TRUE(dlg);
+        if (auto* study = dlg->findChild<QAbstractButton*>(QStringLiteral("Btn_Study")))
+            study->click();
+        ++n;
+        form->ChatSend()->dotrs_UserBeForbitMsgAll(false, false);
+        lookAt(dlg, QStringLiteral("study_%1_banned").arg(n));
+        form->ChatSend()->dotrs_UserBeForbitMsgAll(true, false);
+        lookAt(dlg, QStringLiteral("study_%1_free").arg(n));
+        dlg->hide();
+    }
+
+    TKQGroupLink* group = form->GroupLink();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return group->sgrp_getMainShowCtrl() != nullptr; }, 5000));
+    TDlgZRGrpMny* money = group->to_ShowGrpMnyDlg();
+    ASSERT_TRUE(money);
+    KQUsGrp_GUser newcomer;
+    newcomer.guser_id = QStringLiteral("newcomer");
+    newcomer.guser_name = QStringLiteral("Newcomer");
+    newcomer.guser_ctype = QStringLiteral("100");
+    group->dRec_GnGrp_NewPeopleCmIn(newcomer);
+    money->tsbtn_list[6]->click();
+    lookAt(money, QStringLiteral("group_money_after_a_member_joined"));
+    money->hide();
+
+    TDlgCsmCntManage* console = form->CsmLink()->openConsole();
+    ASSERT_TRUE(console);
+    form->doShow_SysSetDlg();
+    auto* settings = qobject_cast<TFormSetting*>(form->ZRMDlg_Mnger.get_Dlg(TZRMForm::SettingDlgTypeId));
+    ASSERT_TRUE(settings);
+    ASSERT_GE(settings->CBox_SkinSel->count(), 2);
+    settings->CBox_SkinSel->setCurrentIndex((settings->CBox_SkinSel->currentIndex() + 1) %
+                                            settings->CBox_SkinSel->count());
+    settings->reject();
+    EXPECT_EQ(console->S_SkinBakGdiBmp(), form->S_SkinBakGdiBmp());
+    console->raise();
+    lookAt(console, QStringLiteral("console_after_another_skin"));
 }
 
 } // namespace

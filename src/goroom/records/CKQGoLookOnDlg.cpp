@@ -69,8 +69,9 @@ TDialogGameLookOn::TDialogGameLookOn(TKQRoomHost* host, TKQGoResourceMIX* resmix
     Panel_TopBase->setMinimumSize(460, 460);
     Mng_LookOn = std::make_unique<TKQGoLookOnStudyMng>(Panel_TopBase, resmix, 19);
     ini_DlgCtrls();
-    setMinimumSize(690, 540);
-    resize(906, 700);
+    // Never narrower than the tool rows with their captions whole.
+    setMinimumSize(qMax(690, layout()->minimumSize().width()), 540);
+    resize(qMax(906, minimumWidth()), 700);
     for (const char* n : {"Btn_CalcStart", "Btn_CalcOver", "Btn_ClearMark"})
         button(n)->setEnabled(false);
     set_CtrlsByMode();
@@ -210,6 +211,7 @@ void TDialogGameLookOn::ini_DlgCtrls()
     });
     CkBox_StSound = new QCheckBox(lang.CAP_STSOUND, this);
     CkBox_StSound->setChecked(true);
+    CkBox_StSound->setMinimumWidth(CkBox_StSound->sizeHint().width());
     connect(CkBox_StSound, &QCheckBox::toggled, this, [this](bool on) { Mng_LookOn->Is_SoundPlay = on; });
     row3->addWidget(CkBox_StSound);
     row3->addStretch(1);
@@ -236,6 +238,7 @@ void TDialogGameLookOn::ini_DlgCtrls()
         auto* l = new QLabel(text, this);
         l->setStyleSheet(QStringLiteral("color: blue;"));
         h->addWidget(l, 1);
+        b->setMinimumWidth(b->sizeHint().width());
         h->addWidget(b);
         return h;
     };
@@ -267,8 +270,9 @@ void TDialogGameLookOn::ini_DlgCtrls()
     right->addLayout(noteHeader);
     right->addWidget(Memo_ScmDgm, 1);
     auto* rightBox = new QWidget(this);
-    rightBox->setFixedWidth(200);
     rightBox->setLayout(right);
+    // Wide enough for the headers' captions and their buttons.
+    rightBox->setFixedWidth(qMax(200, rightBox->minimumSizeHint().width()));
 
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
