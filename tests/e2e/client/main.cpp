@@ -6,6 +6,8 @@
 //
 //   kq_e2e_client <game port> <udp port> <account>
 //
+// It runs off the screen; with KQ_E2E_PLATFORM=xcb its window is on the X server of DISPLAY.
+//
 // Reports: "hall", "box <text>", "invitation <text>", "request first|answer <page>",
 // "guess", "tabs <count> <caption of the active tab>", "state ...", "contest ...",
 // "records <files, separated by |>", "bye".
@@ -1892,7 +1894,9 @@ private:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Off the screen, unless KQ_E2E_PLATFORM names another platform (xcb: the window on the
+    // X server of DISPLAY, to be looked at there).
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("KQ_E2E_PLATFORM", QStringLiteral("offscreen")).toUtf8());
     KQDeferWebGlContext(); // as the client's own start does: the web engine comes after the application
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
