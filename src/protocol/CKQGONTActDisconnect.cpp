@@ -1,11 +1,25 @@
 // Disconnection during games, the return of the absent player, and game validity.
+#include "protocol/CKQTrsBodyReader.h"
 #include "protocol/CKQTrsLayout.h"
 
 using namespace KQLay;
 
+namespace {
+
+// [rmid, usid, usnick]: a player of the room is gone. With the seconds still to wait as a
+// fourth element it answers a claim made before the wait was over.
+qint32 recvGone(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+{
+    if (TKQTrsBodyReader(m.MSG_Body.get()).count() > 3)
+        return recv<&Main::dotrs_DisConnectWaitLeft, At<0>, At<1>, At<3>>(r, m);
+    return recv<&Main::dotrs_DisConnectSomeOne>(r, m);
+}
+
+} // namespace
+
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_DISCONNECT[] = {
-    {"TKQGONTAct_SOneDisConnect", KQSend::none(), recv<&Main::dotrs_DisConnectSomeOne>},
+    {"TKQGONTAct_SOneDisConnect", KQSend::none(), recvGone},
     {"TKQGONTAct_DisConUserOverTime", KQSend::req(1203, "I0 ..."), recv<&Main::dotrs_DisConnectUserGmLose>},
     // [rmid, [bkltm, bklsct], [wtltm, wtlsct], turnuser, isowner, tgtuser, stfcut,
     //  [_, [time group], [play group]], [stones], [user ids]]

@@ -329,6 +329,7 @@ public:
 // Disconnection and game validity.
 #define KQ_MAIN_DISCONNECT_LIST(X)                                                                                     \
     X(dotrs_DisConnectSomeOne, (qint32 rmid, const QString& usid, const QString& usnick), (rmid, usid, usnick))        \
+    X(dotrs_DisConnectWaitLeft, (qint32 rmid, const QString& usid, qint32 secsleft), (rmid, usid, secsleft))           \
     X(dotrs_DisConnectUserGmLose, (qint32 rmid, const QString& loseusid, const QString& loseusnick),                   \
       (rmid, loseusid, loseusnick))                                                                                    \
     X(dotrs_GmFailByDisconnect, (qint32 rmid), (rmid))                                                                 \

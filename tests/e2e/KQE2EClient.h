@@ -6,6 +6,7 @@
 #include "support/KQShot.h"
 
 #include <QProcess>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -145,6 +146,54 @@ protected:
         first.send(QStringLiteral("stone 3 3"));
         ASSERT_TRUE(second.replyHolds(QStringLiteral("state"), QStringLiteral("contest "), QStringLiteral("moves=1 ")))
             << second.all().toStdString();
+    }
+    // Whether the clients' clocks come to agree within a second: the clocks= field of each
+    // one's reply to command (the line starting with prefix), asked of all at once, holds the
+    // sides apart by commas and a side's numbers apart by '/'. seen: the last replies.
+    static bool clocksAgree(const QList<TKQE2EClient*>& clients, const QString& command, const QString& prefix,
+                            QString* seen, int ms = 8000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                for (TKQE2EClient* c : clients)
+                    c->send(command);
+                QList<QList<int>> values;
+                seen->clear();
+                for (TKQE2EClient* c : clients) {
+                    const QString line = c->waitFor(prefix, 2000);
+                    *seen += line + QLatin1Char('\n');
+                    QList<int> v;
+                    for (const QString& side : field(line, QStringLiteral("clocks")).split(QLatin1Char(',')))
+                        for (const QString& n : side.split(QLatin1Char('/')))
+                            v << n.toInt();
+                    values << v;
+                }
+                for (const QList<int>& v : values)
+                    if (v.size() != values[0].size() || v.size() < 2)
+                        return false;
+                for (qsizetype i = 0; i < values[0].size(); ++i) {
+                    int lo = values[0][i], hi = lo;
+                    for (const QList<int>& v : values) {
+                        lo = std::min(lo, v[i]);
+                        hi = std::max(hi, v[i]);
+                    }
+                    if (hi - lo > 1)
+                        return false;
+                }
+                return true;
+            },
+            ms);
+    }
+    // Whether the client's room comes to count down the wait for an absent player again
+    // (discont= of the reply to command above 0) after its own countdown was cut short.
+    static bool countsDownAgain(TKQE2EClient& c, const QString& command, const QString& prefix, int ms = 8000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                c.send(command);
+                return field(c.waitFor(prefix, 500), QStringLiteral("discont")).toInt() > 0;
+            },
+            ms);
     }
     bool logHas(const QString& part) const
     {

@@ -24,8 +24,8 @@ class CChsClients : public TKQE2EServerTest
 protected:
     void SetUp() override { startServer({}); }
 
-    // The client's state line once it holds part (within 10 s); empty when it does not.
-    static QString stateWith(Client& c, const QString& part)
+    // The client's state line once it holds part (within ms); empty when it does not.
+    static QString stateWith(Client& c, const QString& part, int ms = 10000)
     {
         QString line;
         (void)QTest::qWaitFor(
@@ -34,7 +34,7 @@ protected:
                 line = c.waitFor(QStringLiteral("ccstate "), 500);
                 return line.contains(part);
             },
-            10000);
+            ms);
         return line.contains(part) ? line : QString();
     }
     // alice asks bob, bob accepts, both agree the rule; the game runs on both sides.
@@ -397,6 +397,46 @@ TEST_F(CChsClients, ARefusedDrawIsToldAtOnceAndBothPlayOn)
     ASSERT_TRUE(moveSeen(*black, *red, "0 3 0 4", "1747,1022,0605,0304"));
 }
 
+// Every screen of a game shows the same clocks, within a second: the players' and a
+// watcher's, after a take-back and a refused draw offer that each waited a few seconds
+// for the answer, and those of a watcher who comes in after them.
+TEST_F(CChsClients, EveryScreenShowsTheSameClocksThroughTakeBacksAndDrawOffers)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    auto carol = client(QStringLiteral("carol"));
+    const QString a = startGame(*alice, *bob, true);
+    ASSERT_FALSE(a.isEmpty());
+    const auto [red, black] = sides(a, *alice, *bob);
+    const QString room = field(a, QStringLiteral("room"));
+    carol->send(QStringLiteral("enter ") + room);
+    ASSERT_FALSE(stateWith(*carol, QStringLiteral("playing=1")).isEmpty()) << carol->all().toStdString();
+    ASSERT_TRUE(moveSeen(*red, *black, "1 7 4 7", "1747"));
+    ASSERT_TRUE(moveSeen(*black, *red, "1 0 2 2", "1747,1022"));
+    ASSERT_FALSE(stateWith(*carol, QStringLiteral("moves=1747,1022 ")).isEmpty()) << carol->all().toStdString();
+    QString seen;
+    const QString state = QStringLiteral("ccstate"), prefix = QStringLiteral("ccstate ");
+    // Black reads the take-back question a while before he agrees.
+    black->send(QStringLiteral("answers yes 3000"));
+    red->send(QStringLiteral("ccregret"));
+    for (Client* c : {red, black, carol.get()})
+        ASSERT_FALSE(stateWith(*c, QStringLiteral("moves= ")).isEmpty()) << c->all().toStdString();
+    EXPECT_TRUE(clocksAgree({red, black, carol.get()}, state, prefix, &seen)) << seen.toStdString();
+    // Then a while before he refuses red's draw offer.
+    black->send(QStringLiteral("answers no 3000"));
+    red->send(QStringLiteral("ccdraw"));
+    ASSERT_FALSE(buttonsWith(*red, QStringLiteral("The draw was declined.")).isEmpty()) << red->all().toStdString();
+    ASSERT_FALSE(buttonsWith(*carol, QStringLiteral("declined")).isEmpty()) << carol->all().toStdString();
+    EXPECT_TRUE(clocksAgree({red, black, carol.get()}, state, prefix, &seen)) << seen.toStdString();
+    // A watcher who comes in now is shown the same.
+    auto dave = client(QStringLiteral("dave"));
+    dave->send(QStringLiteral("enter ") + room);
+    ASSERT_FALSE(stateWith(*dave, QStringLiteral("playing=1")).isEmpty()) << dave->all().toStdString();
+    EXPECT_TRUE(clocksAgree({red, black, carol.get(), dave.get()}, state, prefix, &seen)) << seen.toStdString();
+    red->shot(QStringLiteral("cc_clocks_red.png"));
+    carol->shot(QStringLiteral("cc_clocks_watcher.png"));
+}
+
 // A player whose connection drops in the middle of the game logs in again: the server puts
 // him back into the game as it stands (a new room with the moves so far), the other player's
 // room takes him back, and the game goes on.
@@ -470,19 +510,23 @@ TEST_F(CChsClients, ChatThenALostConnectionKeepsTheGame)
 
 // The server drops red at his first move: black is told, sees the countdown for red's
 // return and, when it runs out, wins; the server keeps the game with black the winner.
-class CChsClientsOneDropped : public CChsClients
+class CChsClientsOneDropped : public CChsClients, public ::testing::WithParamInterface<qint32>
 {
 protected:
     void SetUp() override
     {
         TKQLocalServerOptions o;
         o.dropAtOperation = 20101; // a move
-        o.absenceWait = 0;         // the rival may claim the game as soon as his countdown ends
+        // 0: the rival may claim the game as soon as his countdown ends; 8: the server waits
+        // a few seconds longer than the countdown that the test cuts short, answers the early
+        // claim with what is left of the wait, and the room claims again when it is over.
+        o.absenceWait = GetParam();
         startServer(o);
     }
 };
+INSTANTIATE_TEST_SUITE_P(ServerWaits, CChsClientsOneDropped, ::testing::Values(0, 8));
 
-TEST_F(CChsClientsOneDropped, TheOtherPlayerIsToldAndWinsWhenTheCountdownRunsOut)
+TEST_P(CChsClientsOneDropped, TheOtherPlayerIsToldAndWinsWhenTheCountdownRunsOut)
 {
     auto alice = client(QStringLiteral("alice"));
     auto bob = client(QStringLiteral("bob"));
@@ -497,10 +541,18 @@ TEST_F(CChsClientsOneDropped, TheOtherPlayerIsToldAndWinsWhenTheCountdownRunsOut
     ASSERT_FALSE(stateWith(*black, QStringLiteral("discont=2")).isEmpty()) << black->all().toStdString();
     EXPECT_FALSE(stateWith(*black, QStringLiteral("playing=1")).isEmpty());
     black->send(QStringLiteral("discont end"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000))
-        << log.join(QLatin1Char('\n')).toStdString();
+    if (GetParam() > 0) {
+        ASSERT_FALSE(black->waitFor(QStringLiteral("discont ended")).isEmpty()) << black->all().toStdString();
+        EXPECT_TRUE(countsDownAgain(*black, QStringLiteral("ccstate"), QStringLiteral("ccstate ")))
+            << black->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    }
+    const QString over = stateWith(*black, QStringLiteral("playing=0"), (GetParam() + 8) * 1000);
+    ASSERT_FALSE(over.isEmpty()) << black->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(logHas(QStringLiteral("game over in room ") + room)) << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, black->id);
-    const QString over = stateWith(*black, QStringLiteral("playing=0"));
     EXPECT_TRUE(over.contains(QStringLiteral("discont=-1"))) << over.toStdString();
+    // The winner's room saved the game.
+    black->send(QStringLiteral("ccrecords"));
+    EXPECT_GT(black->waitFor(QStringLiteral("ccrecords ")).size(), 10) << black->all().toStdString();
     EXPECT_FALSE(field(over, QStringLiteral("result")).isEmpty()) << over.toStdString();
 }

@@ -23,8 +23,8 @@ class IChsClients : public TKQE2EServerTest
 protected:
     void SetUp() override { startServer({}); }
 
-    // The client's state line once it holds part (within 10 s); empty when it does not.
-    static QString stateWith(Client& c, const QString& part)
+    // The client's state line once it holds part (within ms); empty when it does not.
+    static QString stateWith(Client& c, const QString& part, int ms = 10000)
     {
         QString line;
         (void)QTest::qWaitFor(
@@ -33,7 +33,7 @@ protected:
                 line = c.waitFor(QStringLiteral("icstate "), 500);
                 return line.contains(part);
             },
-            10000);
+            ms);
         return line.contains(part) ? line : QString();
     }
     // alice asks bob, bob accepts, both agree the rule; the game runs on both sides.
@@ -313,19 +313,23 @@ TEST_F(IChsClients, ALostServerKeepsTheGameSoFar)
 // The server drops white at his first move: black is told, sees the countdown for
 // white's return and, when it runs out, wins; the server keeps the game with black the
 // winner.
-class IChsClientsOneDropped : public IChsClients
+class IChsClientsOneDropped : public IChsClients, public ::testing::WithParamInterface<qint32>
 {
 protected:
     void SetUp() override
     {
         TKQLocalServerOptions o;
         o.dropAtOperation = 30101; // a move
-        o.absenceWait = 0;         // the rival may claim the game as soon as his countdown ends
+        // 0: the rival may claim the game as soon as his countdown ends; 8: the server waits
+        // a few seconds longer than the countdown that the test cuts short, answers the early
+        // claim with what is left of the wait, and the room claims again when it is over.
+        o.absenceWait = GetParam();
         startServer(o);
     }
 };
+INSTANTIATE_TEST_SUITE_P(ServerWaits, IChsClientsOneDropped, ::testing::Values(0, 8));
 
-TEST_F(IChsClientsOneDropped, TheOtherPlayerIsToldAndWinsWhenTheCountdownRunsOut)
+TEST_P(IChsClientsOneDropped, TheOtherPlayerIsToldAndWinsWhenTheCountdownRunsOut)
 {
     auto alice = client(QStringLiteral("alice"));
     auto bob = client(QStringLiteral("bob"));
@@ -340,9 +344,17 @@ TEST_F(IChsClientsOneDropped, TheOtherPlayerIsToldAndWinsWhenTheCountdownRunsOut
         << box.toStdString() << black->all().toStdString();
     ASSERT_FALSE(stateWith(*black, QStringLiteral("discont=2")).isEmpty()) << black->all().toStdString();
     black->send(QStringLiteral("discont end"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000))
-        << log.join(QLatin1Char('\n')).toStdString();
+    if (GetParam() > 0) {
+        ASSERT_FALSE(black->waitFor(QStringLiteral("discont ended")).isEmpty()) << black->all().toStdString();
+        EXPECT_TRUE(countsDownAgain(*black, QStringLiteral("icstate"), QStringLiteral("icstate ")))
+            << black->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    }
+    const QString over = stateWith(*black, QStringLiteral("playing=0"), (GetParam() + 8) * 1000);
+    ASSERT_FALSE(over.isEmpty()) << black->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(logHas(QStringLiteral("game over in room ") + room)) << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, black->id);
-    const QString over = stateWith(*black, QStringLiteral("playing=0"));
     EXPECT_TRUE(over.contains(QStringLiteral("discont=-1"))) << over.toStdString();
+    // The winner's room saved the game.
+    black->send(QStringLiteral("icrecords"));
+    EXPECT_GT(black->waitFor(QStringLiteral("icrecords ")).size(), 10) << black->all().toStdString();
 }

@@ -111,8 +111,10 @@ protected:
 
     // Alice asks Bob to play, both agree the conditions and the game starts: black and white
     // are the two clients by the colour drawn, room the play room's number.
-    // lines: the board size the owner picks (19 is the request's default).
-    void meetAndStart(Client& alice, Client& bob, Client*& black, Client*& white, QString& room, int lines = 19)
+    // lines: the board size the owner picks (19 is the request's default); terms: more of
+    // the friendly page's terms, each a "request ..." command of the client.
+    void meetAndStart(Client& alice, Client& bob, Client*& black, Client*& white, QString& room, int lines = 19,
+                      const QStringList& terms = {})
     {
         // Both see the other in the hall before asking.
         ASSERT_TRUE(alice.knows(QStringLiteral("bob"))) << alice.all().toStdString();
@@ -131,6 +133,8 @@ protected:
         ASSERT_FALSE(alice.waitFor(QStringLiteral("request first ")).isEmpty()) << alice.all().toStdString();
         if (lines != 19)
             alice.send(QStringLiteral("request lines %1").arg(lines));
+        for (const QString& t : terms)
+            alice.send(QStringLiteral("request ") + t);
         alice.shot(QStringLiteral("proposal.png"), QStringLiteral("request"));
         alice.send(QStringLiteral("request agree"));
         ASSERT_FALSE(bob.waitFor(QStringLiteral("request answer ")).isEmpty()) << bob.all().toStdString();
@@ -209,10 +213,22 @@ protected:
     {
         TKQLocalServerOptions o;
         o.dropAtOperation = 701; // a move
-        o.absenceWait = 0;       // the rival may claim the game as soon as his countdown ends
+        o.absenceWait = absenceWait();
         startServer(o);
     }
+    // 0: the rival may claim the game as soon as his countdown ends.
+    virtual qint32 absenceWait() const { return 0; }
 };
+
+// The server's wait for the absent player is over before the countdown of the one who
+// stays (0 s), or a few seconds after it: the early claim is answered with what is left
+// of the wait, his room counts that down and claims again.
+class TwoClientsOneDroppedWaits : public TwoClientsOneDropped, public ::testing::WithParamInterface<qint32>
+{
+protected:
+    qint32 absenceWait() const override { return GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(ServerWaits, TwoClientsOneDroppedWaits, ::testing::Values(0, 8));
 
 TEST_F(TwoClientsOneDropped, TheDroppedPlayersRoomSavesTheGameUnfinished)
 {
@@ -232,8 +248,9 @@ TEST_F(TwoClientsOneDropped, TheDroppedPlayersRoomSavesTheGameUnfinished)
 }
 
 // The player who stays is told, sees the countdown for the absent player's return and,
-// when it runs out, wins the game; the server keeps the game with him the winner.
-TEST_F(TwoClientsOneDropped, TheOtherPlayerIsToldAndWinsWhenTheCountdownRunsOut)
+// when it runs out, wins the game; the server keeps the game with him the winner, and his
+// room saves the record with the result.
+TEST_P(TwoClientsOneDroppedWaits, TheOtherPlayerIsToldAndWinsWhenTheCountdownRunsOut)
 {
     startGame();
     ASSERT_FALSE(HasFatalFailure());
@@ -246,11 +263,25 @@ TEST_F(TwoClientsOneDropped, TheOtherPlayerIsToldAndWinsWhenTheCountdownRunsOut)
     ASSERT_TRUE(white->replyHolds(QStringLiteral("state"), QStringLiteral("state "), QStringLiteral("discont=2")))
         << white->all().toStdString();
     white->send(QStringLiteral("discont end"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000))
-        << log.join(QLatin1Char('\n')).toStdString();
+    if (GetParam() > 0) {
+        // The claim came before the server's wait was over: the answer runs the countdown on.
+        ASSERT_FALSE(white->waitFor(QStringLiteral("discont ended")).isEmpty()) << white->all().toStdString();
+        EXPECT_TRUE(countsDownAgain(*white, QStringLiteral("state"), QStringLiteral("state ")))
+            << white->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    }
+    ASSERT_TRUE(white->replyHolds(QStringLiteral("state"), QStringLiteral("state "), QStringLiteral("playing=0"),
+                                  (GetParam() + 8) * 1000))
+        << white->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(logHas(QStringLiteral("game over in room ") + room)) << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, white->id);
-    EXPECT_TRUE(stateHas(*white, QStringLiteral("playing=0"))) << white->all().toStdString();
     EXPECT_TRUE(stateHas(*white, QStringLiteral("discont=-1"))) << white->all().toStdString();
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(onlySavedRecord(*white, 8000, &path));
+    // Black (the absent player) lost on time.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.contains("RE[BT-]")) << text.toStdString();
 }
 
 TEST_F(TwoClients, CountedToTheEndBothKeepTheSameRecord)
@@ -348,6 +379,53 @@ protected:
     }
     std::unique_ptr<Client> carol;
 };
+
+// A game on 9 lines in byo-yomi from the start, with take-backs allowed, and a third client
+// watching from the start.
+class TwoClientsInByoYomi : public TwoClients
+{
+protected:
+    void SetUp() override
+    {
+        startServer({});
+        alice = client(QStringLiteral("alice"));
+        bob = client(QStringLiteral("bob"));
+        carol = client(QStringLiteral("carol"));
+        ASSERT_FALSE(HasFatalFailure());
+        meetAndStart(*alice, *bob, black, white, room, 9, {QStringLiteral("main 0"), QStringLiteral("regret")});
+        ASSERT_FALSE(HasFatalFailure());
+        carol->send(QStringLiteral("enter ") + room);
+        ASSERT_TRUE(stateHas(*carol, QStringLiteral("type=3"))) << carol->all().toStdString();
+    }
+    std::unique_ptr<Client> carol;
+};
+
+// Every screen of the game shows the same clocks, within a second: the players' and the
+// watcher's, after a take-back and a refused draw offer that each waited a few seconds for
+// the answer.
+TEST_F(TwoClientsInByoYomi, EveryScreenShowsTheSameClocksThroughTakeBacksAndDrawOffers)
+{
+    const int moves[][2] = {{2, 2}, {6, 6}};
+    play(moves);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(stateHas(*carol, QStringLiteral("shown=2 "))) << carol->all().toStdString();
+    const QList<Client*> all = {black, white, carol.get()};
+    QString seen;
+    // White reads black's take-back question a while before he agrees: two moves go back.
+    white->send(QStringLiteral("answers yes 3000"));
+    black->send(QStringLiteral("goregret"));
+    for (Client* c : all)
+        ASSERT_TRUE(stateHas(*c, QStringLiteral("shown=0 "))) << c->all().toStdString();
+    EXPECT_TRUE(clocksAgree(all, QStringLiteral("state"), QStringLiteral("state "), &seen)) << seen.toStdString();
+    // Then a while before he refuses black's draw offer; the game goes on.
+    white->send(QStringLiteral("answers no 3000"));
+    black->send(QStringLiteral("godraw"));
+    ASSERT_TRUE(stateHas(*black, QStringLiteral("mode=4 "))) << black->all().toStdString();
+    ASSERT_TRUE(stateHas(*black, QStringLiteral("mode=2 "))) << black->all().toStdString();
+    EXPECT_TRUE(clocksAgree(all, QStringLiteral("state"), QStringLiteral("state "), &seen)) << seen.toStdString();
+    black->shot(QStringLiteral("go_clocks_black.png"));
+    carol->shot(QStringLiteral("go_clocks_watcher.png"));
+}
 
 TEST_F(TwoClientsOnNineLines, CountedSavedByBothWatchedAndPlayedAgain)
 {

@@ -64,6 +64,7 @@ public:
     void add_ChatMsg(const QString& h) override { log("chat " + h); }
     void rec_UsScmDgm(const TKQZerinSmcDgm& d) override { log("diagram " + d.sdgm_id); }
     void dotrs_SomeOneDisConnect(const QString& u, const QString& n) override { log("disconnect " + u + " " + n); }
+    void dotm_DisconnectWaitLeft(qint32 s) override { log(QStringLiteral("wait left %1").arg(s)); }
 };
 
 class StandInContestRoom : public StandInFrame, public TKQGoContestRoomOps

@@ -24,12 +24,16 @@ struct FakeWatchHost : TKQFakeRuleTexts<IKQGoWatchHost>
     int regrets = 0;
     QList<std::pair<int, QString>> ends;
     QStringList players;
+    QList<bool> waits; // the clock's waits (true) and goings-on (false), in order
+    int period = -1;   // the periods' length
 
     void add_InfoLine(const QString& line) override { infos << line; }
     void add_InfoEntry(const QStringList& lines) override { entries << lines; }
     void set_ClockTimer(bool) override {}
+    void set_ClockWaiting(bool waiting) override { waits << waiting; }
     void set_SideClock(int stcol, int bstime, int secct) override { clocks << std::tuple(stcol, bstime, secct); }
     void reset_PeriodSeconds() override {}
+    void set_PeriodLength(int secs) override { period = secs; }
     void show_Captures(int b, int w) override { captures = {b, w}; }
     bool room_SoundsOn() const override { return sounds; }
     void set_RoomSounds(bool on) override { sounds = on; }
@@ -108,6 +112,7 @@ TEST_F(WatchFixture, AWatchedGameStartsWithFullClocksAndCountsTheGames)
     watch.set_LkGMRule(&handicap, true);
     EXPECT_EQ(host.startSounds, 1);
     EXPECT_EQ(host.clocks, (QList<std::tuple<int, int, int>>{{1, 600, 3}, {2, 600, 3}}));
+    EXPECT_EQ(host.period, 30) << "the players' periods";
     EXPECT_EQ(host.captures, std::pair(0, 0));
     EXPECT_FALSE(board.mng->Is_BlackTurn) << "white moves first after handicap stones";
     EXPECT_EQ(board.mng->Logic_Board->get_NowBoardStones().size(), 3);
@@ -142,6 +147,64 @@ TEST_F(WatchFixture, MovesPassesAndAnAgreedTakeBackReachTheBoard)
     EXPECT_EQ(board.mng->get_NowStoneIndex(), before - 2);
     EXPECT_EQ(host.regrets, 1);
     EXPECT_EQ(host.infos.last(), "Black: MSG_AGREEREGRET");
+}
+
+// While a player's take-back, draw or counting request waits for its answer the players'
+// clocks wait; the watcher's wait with them, and go on with them after the answer (an
+// agreed draw ends the game and the clock stays stopped; counting stops it until it is
+// cancelled).
+TEST_F(WatchFixture, TheClockWaitsWhileARequestWaitsForItsAnswer)
+{
+    using Event = void (*)(TKQGoRoomWatch&);
+    const struct
+    {
+        const char* name;
+        Event ask, answer;
+        QList<bool> waits;
+    } cases[] = {
+        {"take-back agreed",
+         [](auto& w) { w.net_LkOnAppRegRet("wt"); },
+         [](auto& w) { w.net_LkOnRespRegRet("bk", true); },
+         {true, false}},
+        {"take-back refused",
+         [](auto& w) { w.net_LkOnAppRegRet("wt"); },
+         [](auto& w) { w.net_LkOnRespRegRet("bk", false); },
+         {true, false}},
+        {"draw refused",
+         [](auto& w) { w.net_LkOnAppStdOff("wt"); },
+         [](auto& w) { w.net_LkOnRespStdOff("bk", false); },
+         {true, false}},
+        {"draw agreed",
+         [](auto& w) { w.net_LkOnAppStdOff("wt"); },
+         [](auto& w) { w.net_LkOnRespStdOff("bk", true); },
+         {true}},
+        {"counting refused",
+         [](auto& w) { w.net_LkOnAPPCalc("wt"); },
+         [](auto& w) { w.net_LkOnRespCalc("bk", false); },
+         {true, false}},
+        {"counting agreed, then cancelled",
+         [](auto& w) { w.net_LkOnAPPCalc("wt"); },
+         [](auto& w) {
+             w.net_LkOnRespCalc("bk", true);
+             w.net_LkOnCancelCalc("bk");
+         },
+         {true, true, false}},
+    };
+    for (const auto& c : cases) {
+        watching();
+        watch.net_LkOnGoStone(2, 2, 1);
+        watch.net_LkOnGoStone(6, 6, 2);
+        host.waits.clear();
+        c.ask(watch);
+        c.answer(watch);
+        EXPECT_EQ(host.waits, c.waits) << c.name;
+    }
+    // No game watched: nothing to wait.
+    watch.net_LkOnGmOver(-1);
+    host.waits.clear();
+    watch.net_LkOnAppRegRet("wt");
+    watch.net_LkOnRespRegRet("bk", false);
+    EXPECT_TRUE(host.waits.isEmpty());
 }
 
 TEST_F(WatchFixture, EveryEndGivesItsLineRecordResultAndAnimation)

@@ -168,26 +168,40 @@ TEST_F(PlayRoomFixture, OpponentAsksForATakeBack)
     }
 }
 
-// While the opponent's take-back question is open the clocks wait, as they do on the
-// asker's screen: both screens show the same times afterwards. The game goes on after
-// either answer.
-TEST_F(PlayRoomFixture, TheClocksWaitWhileATakeBackIsAnswered)
+// While the opponent's take-back or draw question is open the clocks wait, as they do on
+// the asker's screen: both screens show the same times afterwards. The game goes on after
+// the answer, except after an agreed draw.
+TEST_F(PlayRoomFixture, TheClocksWaitWhileATakeBackOrADrawIsAnswered)
 {
-    for (qint32 answer : {1, 2}) {
+    const struct
+    {
+        const char* name;
+        void (TFramePlayGoRoom::*question)();
+        qint32 answer;
+        bool goesOn;
+    } cases[] = {
+        {"take-back agreed", &TFramePlayGoRoom::game_ShowRegret, 1, true},
+        {"take-back refused", &TFramePlayGoRoom::game_ShowRegret, 2, true},
+        {"draw refused", &TFramePlayGoRoom::game_ShowStandOff, 2, true},
+        {"draw agreed", &TFramePlayGoRoom::game_ShowStandOff, 1, false},
+    };
+    for (const auto& c : cases) {
         room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, KQRoomKind::Play);
         start(rule(1));
         localMove(3, 3);
         opponentMove(15, 15);
         localMove(4, 4);
         ASSERT_TRUE(room->Timer_Cal.isActive());
-        main.questionAnswer = answer;
+        main.questionAnswer = c.answer;
         bool ticking = true;
         main.whileAsking = [&] { ticking = room->Timer_Cal.isActive(); };
-        room->game_ShowRegret();
+        ((*room).*c.question)();
         main.whileAsking = nullptr;
-        EXPECT_FALSE(ticking) << answer;
-        EXPECT_TRUE(room->Timer_Cal.isActive()) << answer;
-        EXPECT_EQ(room->manager().Now_Mod, 2) << answer;
+        EXPECT_FALSE(ticking) << c.name;
+        EXPECT_EQ(room->Timer_Cal.isActive(), c.goesOn) << c.name;
+        if (c.goesOn) {
+            EXPECT_EQ(room->manager().Now_Mod, 2) << c.name;
+        }
     }
 }
 
@@ -400,6 +414,31 @@ TEST_F(PlayRoomFixture, DisconnectionCountdownRunsOutAndIsReported)
     EXPECT_EQ(host.sentOf(2150), (QList<QStringList>{{room31()}}));
     EXPECT_FALSE(room->Timer_DisCt.isActive());
     EXPECT_FALSE(room->ShpLabel_DisCont->isVisibleTo(room.get()));
+}
+
+// The server's answer that its wait for the absent player is not over yet runs the
+// countdown on for the seconds it names; the claim goes again at their end. A room whose
+// game waits for nobody takes no such answer.
+TEST_F(PlayRoomFixture, AnEarlyClaimIsMadeAgainWhenTheServersWaitIsOver)
+{
+    start(rule(1));
+    room->dotm_DisconnectWaitLeft(4);
+    EXPECT_FALSE(room->Timer_DisCt.isActive()) << "nobody is away";
+    room->dotrs_SomeOneDisConnect("opp", "Rival");
+    while (room->Timer_DisCt.isActive())
+        room->dotm_disconnect();
+    ASSERT_EQ(host.sentOf(2150).size(), 1);
+    room->dotm_DisconnectWaitLeft(4);
+    ASSERT_TRUE(room->Timer_DisCt.isActive());
+    EXPECT_TRUE(room->ShpLabel_DisCont->isVisibleTo(room.get()));
+    EXPECT_EQ(room->ShpLabel_DisCont->text(), "00 : 04");
+    EXPECT_EQ(main.messages.size(), 1) << "the loss of the connection is told once";
+    for (int i = 0; i < 3; ++i)
+        room->dotm_disconnect();
+    EXPECT_EQ(host.sentOf(2150).size(), 1);
+    room->dotm_disconnect();
+    EXPECT_EQ(host.sentOf(2150).size(), 2);
+    EXPECT_FALSE(room->Timer_DisCt.isActive());
 }
 
 TEST_F(PlayRoomFixture, ComebackStopsTheCountdown)

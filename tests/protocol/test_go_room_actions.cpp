@@ -159,6 +159,9 @@ TEST_F(KQGoActions, Disconnection)
     };
     checkReceives({
         {"gone", frameOf(0, 1200, Q(I(7), S("u2"), S("Bo"))), L{"dotrs_DisConnectSomeOne(7,u2,Bo)"}},
+        {"gone, seconds still to wait", frameOf(0, 1200, Q(I(7), S("u2"), S("Bo"), I(12))),
+         L{"dotrs_DisConnectWaitLeft(7,u2,12)"}},
+        {"gone, unreadable wait", frameOf(0, 1200, Q(I(7), S("u2"), S("Bo"), S("x"))), L{}},
         {"lost on waiting", frameOf(0, 1204, Q(I(7), S("u2"), S("Bo"))), L{"dotrs_DisConnectUserGmLose(7,u2,Bo)"}},
         {"back, own game", frameOf(0, 1201, back(Q(Q(I(1), I(3), I(3)), Q(I(2), I(-1), I(-1))), Q(S("u1"), S("u2")))),
          L{"dotrs_GoUsCmBackToGmSelf(7,500,3,480,2,u2,T,u2,1," + kRule + ",{<1/3/3>;<2/-1/-1>},{u1;u2})"}},

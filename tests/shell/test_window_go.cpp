@@ -26,6 +26,10 @@ public:
     {
         log.append(QStringLiteral("disconnect:") + usid);
     }
+    void dotm_DisconnectWaitLeft(qint32 secsleft) override
+    {
+        log.append(QStringLiteral("wait left:") + QString::number(secsleft));
+    }
     bool is_InGaming() const override { return inGame; }
     bool is_LkOnInGming() const override { return false; }
     void game_to_Surrender(bool) override { log.append(QStringLiteral("surrender")); }

@@ -211,8 +211,103 @@ TYPED_TEST_P(KQChessPlayRoomCase, TheRivalsReturnBringsTheWindowForward)
     }
 }
 
+// While a take-back or a draw offer waits for its answer every screen's clock waits: the
+// asker's, the answerer's while his question is open, and a watcher's until he is told the
+// answer. An agreed draw leaves the clock stopped until the game is over.
+TYPED_TEST_P(KQChessPlayRoomCase, TheClockWaitsWhileARequestWaitsForItsAnswer)
+{
+    using Room = typename TypeParam::Room;
+    const struct
+    {
+        const char* name;
+        void (Room::*question)();
+        qint32 answer;
+        bool runsAfter;
+    } questions[] = {
+        {"take-back agreed", &Room::do_RecRegApp, 1, true},
+        {"take-back refused", &Room::do_RecRegApp, 2, true},
+        {"draw refused", &Room::do_RecStdOffApp, 2, true},
+        {"draw agreed", &Room::do_RecStdOffApp, 1, false},
+    };
+    for (const auto& q : questions) {
+        this->fresh();
+        this->start(true, 1);
+        ASSERT_TRUE(this->room->clockRunning()) << q.name;
+        this->win.questionAnswer = q.answer;
+        bool ticking = true;
+        this->win.whileAsking = [&] { ticking = this->room->clockRunning(); };
+        ((*this->room).*q.question)();
+        this->win.whileAsking = nullptr;
+        EXPECT_FALSE(ticking) << q.name;
+        EXPECT_EQ(this->room->clockRunning(), q.runsAfter) << q.name;
+    }
+    // A watcher is told of each request and of its answer.
+    using Told = void (*)(Room&);
+    const struct
+    {
+        const char* name;
+        Told told;
+        bool runs;
+    } watched[] = {
+        {"take-back asked", [](Room& r) { r.do_RecRegApp(QStringLiteral("bob")); }, false},
+        {"take-back refused", [](Room& r) { r.do_RecRegRsp(false, QStringLiteral("cy")); }, true},
+        {"draw offered", [](Room& r) { r.do_RecStdOffApp(QStringLiteral("bob")); }, false},
+        {"draw refused", [](Room& r) { r.do_RecStdOffRsp(false, QStringLiteral("cy")); }, true},
+        {"take-back asked again", [](Room& r) { r.do_RecRegApp(QStringLiteral("cy")); }, false},
+        {"take-back agreed", [](Room& r) { r.do_RecRegRsp(true, QStringLiteral("bob")); }, true},
+        {"draw offered again", [](Room& r) { r.do_RecStdOffApp(QStringLiteral("bob")); }, false},
+        {"draw agreed", [](Room& r) { r.do_RecStdOffRsp(true, QStringLiteral("cy")); }, false},
+    };
+    this->fresh();
+    this->room->ini_RmInfo_SAT(KQChessRoomRule<typename TypeParam::Rule>(0), TypeParam::opening(), "bob", "cy", "bob",
+                               "cy", 3, 4, true, 400, 350);
+    ASSERT_TRUE(this->room->clockRunning());
+    for (const auto& w : watched) {
+        w.told(*this->room);
+        EXPECT_EQ(this->room->clockRunning(), w.runs) << w.name;
+    }
+}
+
+// The countdown for an absent opponent claims the game when it ends; the server's answer
+// that its own wait is not over yet runs the countdown on for the seconds it names, and
+// the claim goes again at their end. Only a player's room waiting for an absent player
+// takes it.
+TYPED_TEST_P(KQChessPlayRoomCase, AnEarlyClaimIsMadeAgainWhenTheServersWaitIsOver)
+{
+    auto& host = this->host;
+    auto claims = [&host] { return host.ids().count(qint32(KQTrs::TKQGONTAct_DisConUserOverTime)); };
+    this->start(true, 1);
+    this->room->dotm_DisconnectWaitLeft(5);
+    EXPECT_FALSE(this->room->discontRunning()) << "nobody is away";
+    this->room->dotrs_SOneDisConnect(QStringLiteral("bob"), QStringLiteral("bob"));
+    for (int i = 0; i < 300 && this->room->discontRunning(); ++i)
+        this->room->Timer_DisCtTimer();
+    EXPECT_EQ(claims(), 1);
+    this->room->dotm_DisconnectWaitLeft(3);
+    ASSERT_TRUE(this->room->discontRunning());
+    EXPECT_EQ(this->room->discontLeft(), 3);
+    EXPECT_TRUE(this->room->ShpLabel_DisCont->isVisibleTo(this->room.get()));
+    for (int i = 0; i < 2; ++i)
+        this->room->Timer_DisCtTimer();
+    EXPECT_EQ(claims(), 1) << "not before the seconds are over";
+    this->room->Timer_DisCtTimer();
+    EXPECT_EQ(claims(), 2);
+    EXPECT_FALSE(this->room->discontRunning());
+    // A watcher's room claims nothing and takes no answer.
+    this->fresh();
+    this->room->ini_RmInfo_SAT(KQChessRoomRule<typename TypeParam::Rule>(0), TypeParam::opening(), "bob", "ghost",
+                               "bob", "ghost", 3, 4, true, 400, 350);
+    ASSERT_TRUE(this->room->discontRunning());
+    for (int i = 0; i < 300 && this->room->discontRunning(); ++i)
+        this->room->Timer_DisCtTimer();
+    this->room->dotm_DisconnectWaitLeft(3);
+    EXPECT_FALSE(this->room->discontRunning());
+    EXPECT_EQ(claims(), 2);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(KQChessPlayRoomCase, StartInEverySeat, OwnReturnRebuildsTheGame,
-                            TheRivalsReturnBringsTheWindowForward);
+                            TheRivalsReturnBringsTheWindowForward, TheClockWaitsWhileARequestWaitsForItsAnswer,
+                            AnEarlyClaimIsMadeAgainWhenTheServersWaitIsOver);
 
 // The main window in the shipped texts.
 struct TKQShippedTextWindow : TKQStandInMainWindow

@@ -4,6 +4,7 @@
 
 #include "CKQLocalWire.h"
 
+#include <QDateTime>
 #include <QStringEncoder>
 #include <QtEndian>
 
@@ -154,6 +155,39 @@ void TKQLocalRoom::startClocks()
     const qint32 periods = time.get<qint32>(2).value_or(kByoYomiCount);
     mainLeft = {minutes * 60, minutes * 60};
     periodsLeft = {periods, periods};
+    clockRuns();
+}
+
+size_t TKQLocalRoom::sideToMove() const
+{
+    if (chess == KQChessType::Go)
+        return !stones.empty() && stones.back()[0] == 1 ? 1 : 0;
+    const size_t moves = chess == KQChessType::ChineseChess ? ccMoves.size() : icMoves.size();
+    return moves % 2;
+}
+
+qint32 TKQLocalRoom::mainLeftNow(size_t side) const
+{
+    const qint32 left = mainLeft[side];
+    if (clockWaits || side != sideToMove() || left <= 0 || clockSince == 0)
+        return left;
+    const qint64 ran = (QDateTime::currentMSecsSinceEpoch() - clockSince) / 1000;
+    return qint32(qMax<qint64>(0, left - ran));
+}
+
+void TKQLocalRoom::clockRuns()
+{
+    clockSince = QDateTime::currentMSecsSinceEpoch();
+    clockWaits = false;
+}
+
+void TKQLocalRoom::clockWaitsForAnswer()
+{
+    if (clockWaits)
+        return;
+    const size_t side = sideToMove();
+    mainLeft[side] = mainLeftNow(side);
+    clockWaits = true;
 }
 
 qint32 TKQLocalRoom::wireStatus() const

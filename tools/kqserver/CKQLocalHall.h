@@ -93,6 +93,10 @@ struct TKQLocalRoom
     // Each player's clock as his last move or pass reported it (black first): main
     // seconds left and byo-yomi periods; the rule's full time at a game start.
     std::array<qint32, 2> mainLeft{1800, 1800}, periodsLeft{3, 3};
+    // When the clock of the side to move last started or went on (ms since the epoch), and
+    // whether it waits while a take-back or a draw offer waits for its answer.
+    qint64 clockSince = 0;
+    bool clockWaits = false;
 
     bool isPlayer(const QString& id) const { return id == owner || id == challenger; }
     // The other player of a play room, or empty.
@@ -110,6 +114,14 @@ struct TKQLocalRoom
     qint32 gameCount = 0; // games begun in the room (newGame)
     // A game starts: both clocks hold the rule's main time and periods.
     void startClocks();
+    // The side whose clock runs: 0 black in Go and the first mover in chess, 1 the other.
+    size_t sideToMove() const;
+    // The main time side has left now: what it last reported, less the time since while its
+    // clock ran (what a watcher who comes in is shown).
+    qint32 mainLeftNow(size_t side) const;
+    // The side to move's clock starts (a move, a pass, an answer) or waits (a request).
+    void clockRuns();
+    void clockWaitsForAnswer();
 };
 
 class TKQLocalHall

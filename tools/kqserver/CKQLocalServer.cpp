@@ -799,7 +799,7 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
             send(s, T_REPLY, 905,
                  Q(r.arrangementOrDefault(), stoneList(r), textList(r.users), S(r.owner), S(r.challenger),
                    S(nickOf(r.black)), I(levelOf(r.black)), S(nickOf(r.white)), I(levelOf(r.white)),
-                   B(r.black == r.owner), I(r.mainLeft[0]), I(r.mainLeft[1]), I(r.periodsLeft[0]),
+                   B(r.black == r.owner), I(r.mainLeftNow(0)), I(r.mainLeftNow(1)), I(r.periodsLeft[0]),
                    I(r.periodsLeft[1])));
         } else if (r.status == KQRoomStatus::Over) {
             send(s, T_REPLY, 908,
@@ -1079,6 +1079,7 @@ void TKQLocalServer::onPlay(TSession& s, const TKQGONETSERMessage& m)
         r.stones.push_back(
             {pt.get<qint32>(0).value_or(0), pt.get<qint32>(1).value_or(0), pt.get<qint32>(2).value_or(0)});
         keepClock(r, r.stones.back()[0], b);
+        r.clockRuns();
         watchers(721, copy(body));
         break;
     }
@@ -1086,22 +1087,27 @@ void TKQLocalServer::onPlay(TSession& s, const TKQGONETSERMessage& m)
         const qint32 colour = r.stones.empty() || r.stones.back()[0] == kWhite ? kBlack : kWhite;
         r.stones.push_back({colour, kPassX, kPassX});
         keepClock(r, colour, b);
+        r.clockRuns();
         watchers(724, Q(I(r.num), copy(b.at(2)), copy(b.at(3)), S(s.userId)));
         break;
     }
     case 702:
+        r.clockWaitsForAnswer();
         watchers(722, who());
         break;
     case 703:
         // An agreed take-back undoes the last two moves on both boards.
         for (int undone = 0; undone < 2 && b.get<bool>(1).value_or(false) && !r.stones.empty(); ++undone)
             r.stones.pop_back();
+        r.clockRuns();
         watchers(723, whoAnd(1));
         break;
     case 708:
+        r.clockWaitsForAnswer();
         watchers(728, who());
         break;
     case 709:
+        r.clockRuns();
         watchers(729, whoAnd(1));
         if (b.get<bool>(1).value_or(false))
             endGame(r, QString(), QStringLiteral("draw"));

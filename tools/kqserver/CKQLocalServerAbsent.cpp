@@ -1,7 +1,8 @@
 // A player of a running game in a play room (Go, Chinese chess or chess) whose connection
 // drops: the room is told and the game waits for him. When the wait is over his rival's
 // claim ends the game (the absent player loses on time); when he logs in again first, he is
-// put back into the game and the room goes on.
+// put back into the game and the room goes on. A claim made before the wait is over is
+// answered with the seconds still to wait.
 #include "CKQLocalServer.h"
 #include "CKQLocalWire.h"
 
@@ -66,8 +67,17 @@ void TKQLocalServer::onAbsenceClaim(TSession& s, const TKQGONETSERMessage& m)
         return;
     }
     TKQLocalRoom& r = it.value();
-    if (QDateTime::currentMSecsSinceEpoch() - r.absentSince < qint64(m_opt.absenceWait) * 1000) {
-        log(QStringLiteral("ignored: a claim of %1 for room %2 before the wait is over").arg(s.userId).arg(rmid));
+    const qint64 leftMs = qint64(m_opt.absenceWait) * 1000 - (QDateTime::currentMSecsSinceEpoch() - r.absentSince);
+    if (leftMs > 0) {
+        // The claimant's countdown ran out before the server's: he is told again that the
+        // player is gone, with the seconds still to wait, and claims again when they are over.
+        const qint32 left = qint32((leftMs + 999) / 1000);
+        const QString nick = m_hall.users.value(r.absent).nick;
+        send(s, T_REQUEST, kGone, Q(I(r.num), S(r.absent), S(nick.isEmpty() ? r.absent : nick), I(left)));
+        log(QStringLiteral("early: a claim of %1 for room %2, %3 s before the wait is over")
+                .arg(s.userId)
+                .arg(rmid)
+                .arg(left));
         return;
     }
     const QString loser = r.absent;

@@ -184,6 +184,7 @@ void TKQLocalServer::onBoardPlay(TSession& s, const TKQGONETSERMessage& m)
         g.keepMove(r, b);
         // The mover's main time left after the move: what a watcher who enters is shown.
         r.mainLeft[senderFirst ? 0 : 1] = b.get<qint32>(2).value_or(r.mainLeft[senderFirst ? 0 : 1]);
+        r.clockRuns();
         sendTo(rival, T_REQUEST, g.base + 101, own.get());
         sendToRoom(r, T_REQUEST, g.base + 101, own.get(), players);
         break;
@@ -192,6 +193,7 @@ void TKQLocalServer::onBoardPlay(TSession& s, const TKQGONETSERMessage& m)
     // rival, and to the watchers 20 operations on.
     case 102:
     case 108:
+        r.clockWaitsForAnswer();
         sendTo(rival, T_REPLY, g.base + step, I(r.num).get());
         watchers(step + 20, Q(I(r.num), S(s.userId)));
         break;
@@ -200,6 +202,7 @@ void TKQLocalServer::onBoardPlay(TSession& s, const TKQGONETSERMessage& m)
         const bool agree = b.get<bool>(1).value_or(false);
         if (agree && step == 103)
             g.takeBack(r);
+        r.clockRuns();
         sendTo(rival, T_REPLY, g.base + step, Q(I(r.num), B(agree)).get());
         watchers(step + 20, Q(I(r.num), S(s.userId), B(agree)));
         if (agree && step == 109)
@@ -278,10 +281,12 @@ void TKQLocalServer::sendBoardEntry(TSession& s, const TKQLocalRoom& r)
     auto nickOf = [this](const QString& id) { return m_hall.users.value(id).nick; };
     auto levelOf = [this](const QString& id) { return m_hall.users.value(id).chessLevel; };
     if (r.status == KQRoomStatus::Playing) {
+        // The owner's main time, then the rival's.
+        const size_t ownerSide = r.white == r.owner ? 0 : 1;
         send(s, T_REPLY, g.base + 202,
              Q(r.arrangementOrDefault(), g.moveList(r), textList(r.users), S(r.owner), S(r.challenger),
                S(nickOf(r.white)), I(levelOf(r.white)), S(nickOf(r.black)), I(levelOf(r.black)), B(r.white == r.owner),
-               I(r.mainLeft[0]), I(r.mainLeft[1])));
+               I(r.mainLeftNow(ownerSide)), I(r.mainLeftNow(1 - ownerSide))));
     } else if (r.status == KQRoomStatus::Over) {
         send(s, T_REPLY, g.base + 204,
              Q(r.arrangementOrDefault(), g.moveList(r), textList(r.users), S(nickOf(r.white)), I(levelOf(r.white)),

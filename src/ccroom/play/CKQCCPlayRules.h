@@ -22,9 +22,6 @@ using KQCCUserFigures = KQChessUserFiguresOf<&TKQGoUserInfo::us_cchs_level, &TKQ
 // first colour) are KQPlayRoomRules's.
 struct KQCCPlayRules : KQCCUserFigures
 {
-    // The clock runs on while the user answers a take-back or a draw offer.
-    static constexpr bool ClockStopsWhileAsked = false;
-
     // The animation of a result, compared in upper case; localColour 0 for a watcher.
     // -1 for "NOUSE".
     static qint32 get_GmOverFlashID(const QString& result, qint32 localColour);

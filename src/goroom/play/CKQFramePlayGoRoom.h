@@ -14,6 +14,7 @@
 #include "goroom/play/CKQGoRoomReGame.h"
 #include "goroom/route/CKQGoTrsBeanRooms.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
+#include "roomkit/play/CKQClockTimer.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "roomkit/money/CKQMoneyInterfaces.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
@@ -217,6 +218,7 @@ public:
     }
     void game_to_NtMngJudge(qint32 resid) override;
     void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) override;
+    void dotm_DisconnectWaitLeft(qint32 secsleft) override;
     void add_userList(const QStringList& uslist);
     // A diagram posted into the room: held while a game runs, else shown in the chat.
     void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo) override;
@@ -323,7 +325,8 @@ public:
     QString LastResultText;
 
     // Timers: clock tick, heartbeat, disconnection countdown.
-    QTimer Timer_Cal, Timer_HeatBeat, Timer_DisCt;
+    TKQClockTimer Timer_Cal;
+    QTimer Timer_HeatBeat, Timer_DisCt;
 
 private:
     void ini_RoomControls();
@@ -372,6 +375,7 @@ private:
     void show_ScmInfoToWeb(const TKQZerinSmcDgm& dgm);
     // Links of the chat lines: a user's name opens the user menu (a diagram's below).
     void on_ChatUserClick(const QString& usid);
+    void start_DisconnectCountdown(qint32 secs);
     void stop_DisconnectCountdown();
     void show_BetRateInfo();
     void ini_BetInfo();

@@ -112,10 +112,7 @@ void TFramePlayGoRoom::dotrs_SomeOneDisConnect(const QString& usid, const QStrin
     is_LkOnInGming_ = true;
     Timer_Cal.stop();
     Timer_HeatBeat.stop();
-    time_discont = 300;
-    ShpLabel_DisCont->setText(TKQGoUtils::get_TimeMidSecStringShow(time_discont));
-    ShpLabel_DisCont->setVisible(true);
-    Timer_DisCt.start();
+    start_DisconnectCountdown(300);
     del_user(usid);
     const QString t = usnick + QLatin1Char(' ') + lang().MSG_DISCONNECTSONE;
     if (!play)
@@ -132,6 +129,23 @@ void TFramePlayGoRoom::dotm_disconnect()
     stop_DisconnectCountdown();
     if (SFRM_TYPE != KQRoomKind::LookOn)
         send_Trs(TrsDisconnectOver);
+}
+
+void TFramePlayGoRoom::dotm_DisconnectWaitLeft(qint32 secsleft)
+{
+    // The server's wait for the absent player is not over yet: the countdown runs on for
+    // what is left of it, and the claim goes again at its end.
+    if (SFRM_TYPE == KQRoomKind::LookOn || !is_InGaming() || !Mng_GamePlay->IS_INDISCONT)
+        return;
+    start_DisconnectCountdown(qMax(1, secsleft));
+}
+
+void TFramePlayGoRoom::start_DisconnectCountdown(qint32 secs)
+{
+    time_discont = secs;
+    ShpLabel_DisCont->setText(TKQGoUtils::get_TimeMidSecStringShow(time_discont));
+    ShpLabel_DisCont->setVisible(true);
+    Timer_DisCt.start();
 }
 
 void TFramePlayGoRoom::stop_DisconnectCountdown()

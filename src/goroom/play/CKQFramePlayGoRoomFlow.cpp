@@ -233,14 +233,14 @@ void TFramePlayGoRoom::set_GamePause()
 {
     Mng_GamePlay->game_Pause();
     set_ButtonOpe();
-    Timer_Cal.stop();
+    Timer_Cal.pause();
 }
 
 void TFramePlayGoRoom::set_GameContinue()
 {
     Mng_GamePlay->game_Continue();
     set_ButtonOpe();
-    Timer_Cal.start();
+    Timer_Cal.resume();
 }
 
 void TFramePlayGoRoom::on_Regret()
@@ -316,9 +316,15 @@ void TFramePlayGoRoom::on_StandOff()
 
 void TFramePlayGoRoom::game_ShowStandOff()
 {
+    // The clocks wait for the answer as they do on the offerer's screen (see the take-back).
+    const bool paused = Mng_GamePlay->Now_Mod == TKQGoGamePlayManager::ModePlaying;
+    if (paused)
+        set_GamePause();
     const int answer = ask(lang().MSG_APPSTDOFF);
     if (answer < 0 || !is_InGaming())
         return;
+    if (paused && Mng_GamePlay->Now_Mod == TKQGoGamePlayManager::ModePaused)
+        set_GameContinue();
     const bool yes = answer == 1;
     send_Trs(TrsStandOff, {yesNo(yes)});
     if (yes)

@@ -73,6 +73,8 @@ public:
     void start(qint32 basesecs, qint32 periodsecs, qint32 count);
     // The server's values for one side after a move; both periods restart.
     void set_Time(bool black, qint32 bstime, qint32 secct);
+    // The length of a period (a watcher's clocks, set from the rule).
+    void set_Period(qint32 periodsecs) { m_period = periodsecs; }
     // A move: both periods start afresh (a used period is not given back).
     void restart_Periods() { m_black.sec = m_white.sec = m_period; }
     // Both sides from a comeback, both periods full.

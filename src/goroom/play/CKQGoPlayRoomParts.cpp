@@ -33,6 +33,7 @@ public:
     void add_InfoLine(const QString& line) override { r.add_GameInfo(line); }
     void add_InfoEntry(const QStringList& lines) override { r.add_GameInfo(lines); }
     void set_ClockTimer(bool on) override { on ? r.start_ClockTimer() : r.stop_ClockTimer(); }
+    void set_ClockWaiting(bool waiting) override { waiting ? r.Timer_Cal.pause() : r.Timer_Cal.resume(); }
     void set_ButtonOpe() override { r.set_ButtonOpe(); }
     TKQGoRoomSeats seats() const override
     {
@@ -105,6 +106,7 @@ public:
         r.clocks().set_Time(stcol == 1, bstime, secct);
         r.show_Clocks();
     }
+    void set_PeriodLength(int secs) override { r.clocks().set_Period(secs); }
     void reset_PeriodSeconds() override
     {
         r.clocks().restart_Periods();

@@ -58,6 +58,9 @@ void TKQGoRoomWatch::set_LkGMRule(const TKQGOGameRuleInfo* gmrule, bool iniboard
     m_mng->game_setRule(*gmrule);
     if (iniboard)
         m_mng->ini_StonesInfo(gmrule->game_road, gmrule->yield_count);
+    // The periods are as long as the players' (else a watcher's clock in byo-yomi would use
+    // up a period every second).
+    m_host->set_PeriodLength(gmrule->time_sec);
     m_host->set_SideClock(1, gmrule->time_base * 60, gmrule->time_count);
     m_host->set_SideClock(2, gmrule->time_base * 60, gmrule->time_count);
     m_host->show_Captures(0, 0);
@@ -154,12 +157,16 @@ void TKQGoRoomWatch::net_LkOnGoPass(const QString& usid, int bstime, int secct)
 void TKQGoRoomWatch::net_LkOnAppRegRet(const QString& usid)
 {
     info(usid, m_host->LANG_DIC().MSG_APPREGRET);
+    if (LK_GMING)
+        m_host->set_ClockWaiting(true);
 }
 
 void TKQGoRoomWatch::net_LkOnRespRegRet(const QString& usid, bool isagree)
 {
     const TKQGOLangDic& lang = m_host->LANG_DIC();
     info(usid, isagree ? lang.MSG_AGREEREGRET : lang.MSG_REFUSEREGRET);
+    if (LK_GMING)
+        m_host->set_ClockWaiting(false);
     if (!isagree)
         return;
     m_mng->game_LkOnRegret();
@@ -170,14 +177,19 @@ void TKQGoRoomWatch::net_LkOnRespRegRet(const QString& usid, bool isagree)
 void TKQGoRoomWatch::net_LkOnAppStdOff(const QString& usid)
 {
     info(usid, m_host->LANG_DIC().CAP_STANDOFF);
+    if (LK_GMING)
+        m_host->set_ClockWaiting(true);
 }
 
 void TKQGoRoomWatch::net_LkOnRespStdOff(const QString& usid, bool isagree)
 {
     const TKQGOLangDic& lang = m_host->LANG_DIC();
     info(usid, isagree ? lang.MSG_AGREESTDOFF : lang.MSG_REFUSESTDOFF);
-    if (!isagree)
+    if (!isagree) {
+        if (LK_GMING)
+            m_host->set_ClockWaiting(false);
         return;
+    }
     setResult(QStringLiteral("ST"));
     net_LkOnGmOver(-1);
 }
@@ -185,6 +197,9 @@ void TKQGoRoomWatch::net_LkOnRespStdOff(const QString& usid, bool isagree)
 void TKQGoRoomWatch::net_LkOnAPPCalc(const QString& usid)
 {
     info(usid, m_host->LANG_DIC().CAP_APPCALC);
+    // The players' clocks wait for the answer.
+    if (LK_GMING)
+        m_host->set_ClockWaiting(true);
 }
 
 void TKQGoRoomWatch::net_LkOnRespCalc(const QString& usid, bool isagree)
@@ -192,6 +207,8 @@ void TKQGoRoomWatch::net_LkOnRespCalc(const QString& usid, bool isagree)
     const TKQGOLangDic& lang = m_host->LANG_DIC();
     if (!isagree) {
         info(usid, lang.MSG_REFUSECALCNO);
+        if (LK_GMING)
+            m_host->set_ClockWaiting(false);
         return;
     }
     info(usid, lang.MSG_AGREECALC + QStringLiteral(" ; ") + lang.MSG_GMAPPCALCOK);
@@ -225,7 +242,7 @@ void TKQGoRoomWatch::net_LkOnCancelCalc(const QString& usid)
 
 void TKQGoRoomWatch::game_LkOnDoCalc()
 {
-    m_host->set_ClockTimer(false);
+    m_host->set_ClockWaiting(true);
     m_mng->set_LkOnModeSingleCalc();
     m_host->add_InfoEntry(TKQGoRoomCounting::calcDetail(*m_mng, *m_host));
 }
@@ -233,7 +250,7 @@ void TKQGoRoomWatch::game_LkOnDoCalc()
 void TKQGoRoomWatch::game_LkOnDoCancelCalc()
 {
     m_mng->set_LkOnModeSingleCalcCanCel();
-    m_host->set_ClockTimer(true);
+    m_host->set_ClockWaiting(false);
 }
 
 void TKQGoRoomWatch::net_LkOnCalcResult(const QString& winner, const QString& winscore)

@@ -26,10 +26,15 @@ public:
     // One entry of several lines under one separator.
     virtual void add_InfoEntry(const QStringList& lines) = 0;
     virtual void set_ClockTimer(bool on) = 0;
+    // The clock waits while a player's request waits for its answer, as the players'
+    // clocks do, the running second kept; then it goes on.
+    virtual void set_ClockWaiting(bool waiting) = 0;
     // One side's main time and periods (stcol 1 black, 2 white).
     virtual void set_SideClock(int stcol, int bstime, int secct) = 0;
     // Both period seconds back to time_sec, both clocks shown.
     virtual void reset_PeriodSeconds() = 0;
+    // The length of a byo-yomi period of both clocks (the rule's time_sec).
+    virtual void set_PeriodLength(int secs) = 0;
     // Label_BlackEAT and Label_WhiteEat.
     virtual void show_Captures(int blackEat, int whiteEat) = 0;
     // The room's sounds.

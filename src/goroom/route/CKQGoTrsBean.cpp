@@ -53,6 +53,12 @@ void TKQGoTrsBean::dotrs_GoSNDisConnect(qint32 roomid, const QString& usid, cons
     }
 }
 
+void TKQGoTrsBean::dotrs_GoDisConnectWaitLeft(qint32 roomid, qint32 secsleft)
+{
+    if (auto* r = get_GoGamePlayRoom(roomid))
+        r->dotm_DisconnectWaitLeft(secsleft);
+}
+
 void TKQGoTrsBean::dotrs_GoRecGmInvalidByDiscont(qint32 roomid)
 {
     if (auto* r = get_GoGamePlayRoom(roomid))

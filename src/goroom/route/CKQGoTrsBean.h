@@ -25,6 +25,7 @@ public:
 
     // Handlers of the main window.
     void dotrs_GoSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick);
+    void dotrs_GoDisConnectWaitLeft(qint32 roomid, qint32 secsleft);
     void dotrs_GoRecGmInvalidByDiscont(qint32 roomid);
     void dotrs_GoRecUsDisconTmFlow(qint32 roomid, const QString& usid, const QString& usnick);
     void dotrs_GoGMRMNtMngResult(qint32 rmid, qint32 resid);

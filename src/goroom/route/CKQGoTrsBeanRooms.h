@@ -55,6 +55,9 @@ public:
     virtual void game_to_NtMngJudge(qint32 resid) = 0;
     // A user lost the connection.
     virtual void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) = 0;
+    // The server's wait for the absent player has secsleft seconds to go (the answer to a
+    // claim made too early).
+    virtual void dotm_DisconnectWaitLeft(qint32 secsleft) = 0;
 };
 
 // The Go contest game room (type 20); what every game's contest room takes alike is in

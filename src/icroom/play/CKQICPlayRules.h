@@ -18,9 +18,6 @@ using KQICUserFigures = KQChessUserFiguresOf<&TKQGoUserInfo::us_ichs_level, &TKQ
 // the first colour) are KQPlayRoomRules's.
 struct KQICPlayRules : KQICUserFigures
 {
-    // The clock stops while the user answers a take-back or a draw offer.
-    static constexpr bool ClockStopsWhileAsked = true;
-
     // Who won by a result code, compared in upper case: 1 white, 2 black, 3 drawn, 0 a
     // void game ("NOUSE", "REVOKE") or a code this program does not know.
     static qint32 winnerOf(const QString& result);

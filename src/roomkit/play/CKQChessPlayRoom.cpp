@@ -360,9 +360,9 @@ void TKQChessPlayRoom::show_Clocks(qint32 activeColour)
     show_Clock(2, activeColour == 2);
 }
 
-void TKQChessPlayRoom::discont_Start()
+void TKQChessPlayRoom::discont_Start(qint32 secs)
 {
-    time_discont = 300;
+    time_discont = secs;
     ShpLabel_DisCont->setText(TKQGoUtils::get_TimeMidSecStringShow(time_discont));
     ShpLabel_DisCont->setVisible(true);
     Timer_DisCt.start();
@@ -392,14 +392,14 @@ void TKQChessPlayRoom::Timer_DisCtTimer()
 void TKQChessPlayRoom::game_Pause()
 {
     board().pause();
-    Timer_Cal.stop();
+    Timer_Cal.pause();
 }
 
 void TKQChessPlayRoom::game_Continue()
 {
     board().resume();
     if (Is_InGaming)
-        Timer_Cal.start();
+        Timer_Cal.resume();
 }
 
 void TKQChessPlayRoom::exit_Room()
@@ -430,6 +430,13 @@ void TKQChessPlayRoom::dotrs_SOneDisConnect(const QString& usid, const QString& 
         add_GameInfo(text, true);
     else if (KQRoomHost())
         KQRoomHost()->Show_KQFMsgDlg(text, 20);
+}
+
+void TKQChessPlayRoom::dotm_DisconnectWaitLeft(qint32 secsleft)
+{
+    if (!is_InPlyGming() || !board().inDiscont())
+        return;
+    discont_Start(qMax(1, secsleft));
 }
 
 // ---- review -------------------------------------------------------------------------

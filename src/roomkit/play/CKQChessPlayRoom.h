@@ -12,6 +12,7 @@
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/money/CKQMoneyInterfaces.h"
+#include "roomkit/play/CKQClockTimer.h"
 #include "roomkit/play/CKQPlayRoomRules.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
 
@@ -57,6 +58,8 @@ public:
     virtual bool isSpeaker() const = 0;
     virtual void set_Speaker(bool on) = 0;
     virtual void set_InDiscont(bool on) = 0;
+    // The game waits for a player whose connection dropped.
+    virtual bool inDiscont() const = 0;
     virtual void pause() = 0;
     virtual void resume() = 0;
     virtual void resize() = 0;
@@ -88,6 +91,7 @@ public:
     bool isSpeaker() const override { return m_mng.Is_ChgDiscuss; }
     void set_Speaker(bool on) override { m_mng.Is_ChgDiscuss = on; }
     void set_InDiscont(bool on) override { m_mng.Is_InDiscont = on; }
+    bool inDiscont() const override { return m_mng.Is_InDiscont; }
     void pause() override { m_mng.set_GmPause(); }
     void resume() override { m_mng.set_GmContinue(); }
     void resize() override { m_mng.to_ResizeBdSize(); }
@@ -181,6 +185,10 @@ public:
 
     // ---- disconnection ----
     void dotrs_SOneDisConnect(const QString& usid, const QString& usnick);
+    // The server's answer to a claim made before its wait for the absent player was over:
+    // the countdown runs on for the seconds still to wait, and the claim goes again when
+    // they are over.
+    void dotm_DisconnectWaitLeft(qint32 secsleft);
 
     // ---- review ----
     // The owner begins the review (the owner's board speaks first); without the owner in
@@ -355,7 +363,10 @@ protected:
     void show_Clocks(qint32 activeColour);
     void game_Pause();
     void game_Continue();
-    void discont_Start();
+    // The clock alone waits (a question is open, or a watcher is told of one) and goes on.
+    void clock_Pause() { Timer_Cal.pause(); }
+    void clock_Resume() { Timer_Cal.resume(); }
+    void discont_Start(qint32 secs = 300);
     void discont_Stop();
     QTreeWidgetItem* find_UserItem(const QString& usid) const;
     void refresh_UserCount();
@@ -386,7 +397,8 @@ protected:
     QString bet_First, bet_All;
     std::unique_ptr<TDlgToBet> Dlg_ToBet;
     std::unique_ptr<TDlgBetInfo> Dlg_BetInfo;
-    QTimer Timer_Cal, Timer_DisCt, Timer_HeatBeat;
+    TKQClockTimer Timer_Cal;
+    QTimer Timer_DisCt, Timer_HeatBeat;
     bool Tools_Shown = true; // the strip under the board is shown
 
 private:

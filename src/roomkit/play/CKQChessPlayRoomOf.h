@@ -11,8 +11,7 @@
 //   Rules     the game's play rules: the user's figures (KQChessUserFiguresOf: level,
 //             wins, fails, levelText), nameLabel(nick, level), startText(lang, colour),
 //             get_GmOverFlashID(result, localColour), timeOutResult(usid, firstId),
-//             frameTitle(lang, titleInputs) and ClockStopsWhileAsked (the own clock stops
-//             while a take-back or draw question waits for the local answer);
+//             and frameTitle(lang, titleInputs);
 //   StudyDlg  the study window, with instance(parent) and instanceIfAny().
 // The members are defined in CKQChessPlayRoomOfImpl.h, which only the game's room
 // source includes (it instantiates the template once).

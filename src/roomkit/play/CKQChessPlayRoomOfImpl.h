@@ -310,13 +310,12 @@ void TKQChessPlayRoomOf<T>::Timer_HeatBeatTimer()
 template <class T>
 void TKQChessPlayRoomOf<T>::do_RecRegApp()
 {
-    // The question stops the answering side's clock as the request stopped the asker's.
-    if constexpr (T::Rules::ClockStopsWhileAsked)
-        Timer_Cal.stop();
+    // The question stops the answering side's clock as the request stopped the asker's:
+    // both screens then show the same times after the answer.
+    clock_Pause();
     const bool yes = ask(lang().MSG_GOREGRET);
-    if constexpr (T::Rules::ClockStopsWhileAsked)
-        if (Is_InGaming)
-            Timer_Cal.start();
+    if (Is_InGaming)
+        clock_Resume();
     if (yes && Mng_GamePlay->get_HisStoneMVCount() > 1) {
         Mng_GamePlay->goBack_OneStep();
         Mng_GamePlay->goBack_OneStep();
@@ -345,12 +344,16 @@ template <class T>
 void TKQChessPlayRoomOf<T>::do_RecRegApp(const QString& usid)
 {
     add_GameInfo(KQJoin::about(nickOf(usid), lang().MSG_APPREGRET));
+    // The players' clocks wait for the answer; so do the watchers'.
+    clock_Pause();
 }
 
 template <class T>
 void TKQChessPlayRoomOf<T>::do_RecRegRsp(bool isagree, const QString& usid)
 {
     add_GameInfo(KQJoin::about(nickOf(usid), isagree ? lang().MSG_AGREEREGRET : lang().MSG_REFUSEREGRET));
+    if (Is_InGaming)
+        clock_Resume();
     if (isagree) {
         Mng_GamePlay->goBack_OneStep();
         Mng_GamePlay->goBack_OneStep();
@@ -363,13 +366,12 @@ void TKQChessPlayRoomOf<T>::do_RecRegRsp(bool isagree, const QString& usid)
 template <class T>
 void TKQChessPlayRoomOf<T>::do_RecStdOffApp()
 {
-    if constexpr (T::Rules::ClockStopsWhileAsked)
-        Timer_Cal.stop();
+    clock_Pause();
     const bool yes = ask(lang().MSG_APPSTDOFF);
     if (yes)
         game_Pause();
-    else if (T::Rules::ClockStopsWhileAsked && Is_InGaming)
-        Timer_Cal.start();
+    else if (Is_InGaming)
+        clock_Resume();
     sendTrs(T::codes.stdOffRsp, {QString::number(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
     // Agreed, the game waits for its end; refused, it goes on.
     set_ButtonOpe();
@@ -392,12 +394,16 @@ template <class T>
 void TKQChessPlayRoomOf<T>::do_RecStdOffApp(const QString& usid)
 {
     add_GameInfo(KQJoin::about(nickOf(usid), lang().CAP_STANDOFF));
+    clock_Pause();
 }
 
 template <class T>
 void TKQChessPlayRoomOf<T>::do_RecStdOffRsp(bool isagree, const QString& usid)
 {
     add_GameInfo(KQJoin::about(nickOf(usid), isagree ? lang().MSG_AGREESTDOFF : lang().MSG_REFUSESTDOFF));
+    // Agreed, the clocks stay stopped until the game is over.
+    if (!isagree && Is_InGaming)
+        clock_Resume();
 }
 
 template <class T>

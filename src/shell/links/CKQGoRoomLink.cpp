@@ -134,6 +134,21 @@ void TKQGoRoomLink::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, co
         m_bean->dotrs_GoSNDisConnect(rmid, usid, usnick);
 }
 
+void TKQGoRoomLink::dotrs_DisConnectWaitLeft(qint32 rmid, const QString&, qint32 secsleft)
+{
+    TKQGoFrameInterface* f = m_host.roomFrame(rmid);
+    if (auto* cc = qobject_cast<TFrameCCHSPlayRoom*>(f)) {
+        cc->dotm_DisconnectWaitLeft(secsleft);
+        return;
+    }
+    if (auto* ic = qobject_cast<TFrameICHSPlayRoom*>(f)) {
+        ic->dotm_DisconnectWaitLeft(secsleft);
+        return;
+    }
+    if (isGoRoom(rmid, "dotrs_DisConnectWaitLeft"))
+        m_bean->dotrs_GoDisConnectWaitLeft(rmid, secsleft);
+}
+
 void TKQGoRoomLink::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick)
 {
     if (qobject_cast<TFrameCCHSPlayRoom*>(m_host.roomFrame(rmid))) {

@@ -68,6 +68,7 @@ public:
 
     // ---- TKQMainDisconnectReceiver: by the chess type of the room ----
     void dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick) override;
+    void dotrs_DisConnectWaitLeft(qint32 rmid, const QString& usid, qint32 secsleft) override;
     void dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick) override;
     void dotrs_GmFailByDisconnect(qint32 rmid) override;
     void dotrs_GMNotValid(qint32 rmid) override;

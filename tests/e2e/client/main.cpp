@@ -6,19 +6,24 @@
 //
 //   kq_e2e_client <game port> <udp port> <account>
 //
+// It runs off the screen; with KQ_E2E_PLATFORM=xcb its window is on the X server of DISPLAY.
+//
 // Reports: "hall", "box <text>", "invitation <text>", "request first|answer <page>",
 // "guess", "tabs <count> <caption of the active tab>", "state ...", "contest ...",
 // "records <files, separated by |>", "knows <user id> yes|no", "mailbutton on|off", "bye";
 // "noroom <command>" when a command for a room (or a board) finds none on the active tab,
 // "nouser <user id>" when a request to play names a user the hall does not list.
 // Commands: "apply <user id>", "invitation accept|refuse", "request agree|change|cancel",
-// "request lines <n>" (the friendly page with n lines), "guess first|second",
+// "request lines <n>" (the friendly page with n lines), "request main <minutes>" (its main
+// time), "request regret" (take-backs allowed there), "guess first|second",
 // "knows <user id>" (whether the hall lists him),
-// "stone <x> <y>", "pass", "resign", "count" (ask for counting), "counted" (own dead marks
+// "stone <x> <y>", "pass", "resign", "goregret" (ask to take back), "godraw" (offer a draw),
+// "count" (ask for counting), "counted" (own dead marks
 // done), "answers yes|no [ms]" (to every question from then on, each after ms with a question
 // box shown modal meanwhile; yes at once at the start), "enter
 // <room>", "review begin|next|end" (the room owner's review of the finished game),
-// "records" (the record files the rooms saved), "state", "discont end" (the countdown for
+// "records" (the record files the rooms saved), "state" (with clocks= black's and white's
+// main time, period seconds and periods, as 600/30/3), "discont end" (the countdown for
 // an absent player of the active play room runs out at once; the state lines show its
 // seconds as discont=, -1 when none runs, and the play room's challenger as rival=, - when
 // it has none),
@@ -1747,6 +1752,18 @@ private:
                 d->Tabs->setCurrentWidget(d->FriendShip.sheet);
                 d->FriendShip.game_road->setCurrentIndex(int(KQGameRequest::goRoads().indexOf(w[2].toInt())));
             }
+        } else if (c == QLatin1String("request") && w.size() > 2 && w[1] == QLatin1String("main")) {
+            // The friendly page with that many minutes of main time (0: byo-yomi at once).
+            if (auto* d = visibleDialog<TDialogGameRequest>()) {
+                d->Tabs->setCurrentWidget(d->FriendShip.sheet);
+                d->FriendShip.time_base->setCurrentIndex(int(KQGameRequest::goTimeBases().indexOf(w[2].toInt())));
+            }
+        } else if (c == QLatin1String("request") && w.size() > 1 && w[1] == QLatin1String("regret")) {
+            // The friendly page with take-backs allowed.
+            if (auto* d = visibleDialog<TDialogGameRequest>()) {
+                d->Tabs->setCurrentWidget(d->FriendShip.sheet);
+                d->FriendShip.CkBox_Regret->setChecked(true);
+            }
         } else if (c == QLatin1String("request") && w.size() > 1) {
             if (auto* d = visibleDialog<TDialogGameRequest>())
                 (w[1] == QLatin1String("agree")    ? d->Btn_Agree
@@ -1771,6 +1788,12 @@ private:
                 (c == QLatin1String("pass") ? room->Btn_PassOne : room->Btn_ToLoss)->click();
             else if (auto* cnt = contestRoom())
                 (c == QLatin1String("pass") ? cnt->Btn_PassOne : cnt->Btn_ToLoss)->click();
+            else
+                sayNoRoom(w);
+        } else if (c == QLatin1String("goregret") || c == QLatin1String("godraw")) {
+            // The play room's take-back request or draw offer.
+            if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
+                (c == QLatin1String("goregret") ? room->Btn_Regret : room->Btn_StandOff)->click();
             else
                 sayNoRoom(w);
         } else if ((c == QLatin1String("count") || c == QLatin1String("counted")) && contestRoom()) {
@@ -1840,9 +1863,16 @@ private:
             const TKQGoGameFlow* flow = m_form.GameFlow();
             // mode: the board's (2 playing, 3 counting, 10 review, 20 watching); shown: the
             // moves on the board (also while watching or reviewing).
+            // clocks: black's, then white's main time, period seconds and periods left.
+            auto clock = [frame](bool black) {
+                if (!frame)
+                    return QStringLiteral("-");
+                const TKQGoPlayClocks::Side& s = frame->clocks().side(black);
+                return QStringLiteral("%1/%2/%3").arg(s.base).arg(s.sec).arg(s.ct);
+            };
             say(QStringLiteral(
                     "state arranging=%1 room=%2 playing=%3 colour=%4 stones=%5 mode=%6 shown=%7 type=%8 discont=%9 "
-                    "rival=%10")
+                    "rival=%10 clocks=%11,%12")
                     .arg(int(flow->USIs_GmRsting))
                     .arg(room ? m_form.get_NowOpenRoomFrame()->get_RoomNum() : -1)
                     .arg(int(room && room->is_InGaming()))
@@ -1852,8 +1882,8 @@ private:
                     .arg(frame ? frame->manager().get_NowStoneIndex() : -1)
                     .arg(frame ? qint32(frame->get_RoomType()) : -1)
                     .arg(frame && frame->Timer_DisCt.isActive() ? frame->time_discont : -1)
-                    .arg(room && room->get_UserChallenger() ? room->get_UserChallenger()->user_id
-                                                            : QStringLiteral("-")));
+                    .arg(room && room->get_UserChallenger() ? room->get_UserChallenger()->user_id : QStringLiteral("-"))
+                    .arg(clock(true), clock(false)));
         } else if (c == QLatin1String("discont") && w.value(1) == QLatin1String("end")) {
             // The absent player's countdown of the active play room runs out at once.
             TKQGoFrameInterface* f = m_form.get_NowOpenRoomFrame();
@@ -1936,7 +1966,9 @@ private:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Off the screen, unless KQ_E2E_PLATFORM names another platform (xcb: the window on the
+    // X server of DISPLAY, to be looked at there).
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("KQ_E2E_PLATFORM", QStringLiteral("offscreen")).toUtf8());
     KQDeferWebGlContext(); // as the client's own start does: the web engine comes after the application
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
