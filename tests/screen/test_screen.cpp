@@ -20,6 +20,7 @@
 #include "e2e/KQE2EPeer.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/contest/CKQCntRoomBase.h"
+#include "roomkit/contest/CKQZRCntGuessFst.h"
 #include "support/KQLockedKeyring.h"
 #include "support/KQMenuItems.h"
 #include "support/KQShot.h"
@@ -210,6 +211,14 @@ TEST_P(ContestScreenTest, ContestRoomIsDrawn)
     ASSERT_FALSE(HasFatalFailure());
     TKQE2EPeer bob(local->gamePort(), QStringLiteral("bob"));
     ASSERT_TRUE(bob.login());
+    // The player answers the guess of who moves first as soon as it is asked (its box is
+    // modal: the wait below runs again once it is closed).
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* guess = qobject_cast<TDlgZRCntGuessFst*>(QApplication::activeModalWidget()))
+            guess->do_SelOk();
+    });
+    answer.start(50);
     // The chess games' rooms open in a full-screen window of their own.
     TKQCntRoomBase* room = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
