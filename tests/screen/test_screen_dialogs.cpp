@@ -223,8 +223,8 @@ TEST_F(DialogScreenTest, ContestWindows)
     page->tsbtn_list[0]->click();
     auto* signUp = page->findChild<QAbstractButton*>(QStringLiteral("SBtn_BsIf_Rgs"));
     ASSERT_TRUE(signUp);
-    signUp->click();
-    QTest::qWait(1500);
+    // the server's answer comes as a box over the page, which the player closes
+    lookAtNew([&] { signUp->click(); }, QStringLiteral("custom_contest_signed_up_box"));
     page->tsbtn_list[2]->click();
     lookAt(page, QStringLiteral("custom_contest_signed_up"));
     // The league window of the contest button, and its pages.
@@ -282,7 +282,8 @@ TEST_F(DialogScreenTest, GameRequests)
     TKQE2EPeer bob(local->gamePort(), QStringLiteral("bob"));
     ASSERT_TRUE(bob.login());
     TFrameHall* hall = form->hall();
-    QTest::qWait(500);
+    // the invitation names a user the hall lists
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hall->get_UserInfo_InAll(QStringLiteral("bob")) != nullptr; }, 10000));
     // bob asks: the invitation.
     lookAtNew([&] { bob.request(KQTrs::TKQGONTAct_GameApply, {QStringLiteral("alice")}); },
               QStringLiteral("game_invitation"));
