@@ -191,7 +191,8 @@ TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsOnlyTheServer)
     EXPECT_EQ(pupil->udpVoice, 0);
     seat.set_RecSoundUdp(false);
     seat.set_RecSoundUdp(true);
-    QTest::qWait(500); // the server learns the pupil's UDP end point
+    EXPECT_TRUE(QTest::qWaitFor([&] { return local->hearsByUdp(QStringLiteral("pupil"), seat.get_RoomNum()); }, 5000))
+        << "the server learns the pupil's choice and his UDP end point";
     teacher->devices.capture(speech, 1600);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pupil->devices.played.size() == 2 * speech.size(); }, 3000))
         << "played " << pupil->devices.played.size();

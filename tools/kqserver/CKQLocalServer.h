@@ -123,6 +123,12 @@ public:
     void setLog(TLog log) { m_log = std::move(log); }
 
     const TKQLocalHall& hall() const { return m_hall; }
+    // Whether the voice of the room goes to the user by datagrams: he chose UDP and his
+    // keep-alive told the server where to send them.
+    bool hearsByUdp(const QString& user, qint32 room) const
+    {
+        return m_udpVoice.contains({user, room}) && m_udpPeers.contains(user);
+    }
     const TKQLocalRecords& records() const { return m_records; }
     const TKQLocalCChsRecords& cchsRecords() const { return m_ccRecords; }
     const TKQLocalCChsRecords& ichsRecords() const { return m_icRecords; }
