@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,13 +20,13 @@ class TKQE2EClient
 {
 public:
     // folder: the program folder the client runs in (KQ_E2E_FOLDER); empty for one of its own.
+    // A folder of its own is made here, not by the client, so that it goes with the test even
+    // when the client is killed.
     TKQE2EClient(quint16 port, quint16 udp, const QString& account, const QString& folder = QString()) : id(account)
     {
-        if (!folder.isEmpty()) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("KQ_E2E_FOLDER"), folder);
-            proc.setProcessEnvironment(env);
-        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KQ_E2E_FOLDER"), folder.isEmpty() ? m_own.path() : folder);
+        proc.setProcessEnvironment(env);
         proc.setProcessChannelMode(QProcess::SeparateChannels);
         QObject::connect(&proc, &QProcess::readyReadStandardOutput, [this] { read(); });
         proc.start(QStringLiteral(KQ_CLIENT_PROGRAM), {QString::number(port), QString::number(udp), account});
@@ -87,6 +88,11 @@ public:
     }
 
     QString id;
+
+private:
+    QTemporaryDir m_own; // outlives the process
+
+public:
     QProcess proc;
     QStringList lines;
 

@@ -172,6 +172,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTemporaryDir>
+#include <optional>
 #include <QTest>
 #include <QEventLoop>
 #include <QTimer>
@@ -1979,9 +1980,10 @@ int main(int argc, char** argv)
     }
     // A program folder of its own with the built packs and libraries, or the folder that
     // KQ_E2E_FOLDER names (clients sharing one folder, as a player's do).
-    QTemporaryDir own;
-    const QString folder =
-        qEnvironmentVariableIsEmpty("KQ_E2E_FOLDER") ? own.path() : qEnvironmentVariable("KQ_E2E_FOLDER");
+    std::optional<QTemporaryDir> own;
+    if (qEnvironmentVariableIsEmpty("KQ_E2E_FOLDER"))
+        own.emplace();
+    const QString folder = own ? own->path() : qEnvironmentVariable("KQ_E2E_FOLDER");
     const QDir dir(folder);
     const QDir bin(QStringLiteral(KQ_BIN_DIR));
     for (const QString& f : bin.entryList({"*.rcc", "*.dat", "*.so"}, QDir::Files))
