@@ -260,14 +260,17 @@ TMemory settledMemory(int pid)
 
 struct TRoomsReading
 {
-    TMemory m;
+    TMemory tree, main;           // the process tree, and the client's own process of it
     int widgets = 0, objects = 0; // alive in the client (the probe's "objects")
 };
 
-TRoomsReading readRooms(TRun& run)
+// The client's memory waitMs after the last step, and its objects then.
+TRoomsReading readRooms(TRun& run, int waitMs = 3000)
 {
     TRoomsReading r;
-    r.m = settledMemory(run.client->pid());
+    QThread::msleep(static_cast<unsigned long>(waitMs));
+    r.tree = memory(run.client->pid());
+    r.main = memoryOf({run.client->pid()});
     run.client->send("objects");
     const QString said = run.client->waitFor(QStringLiteral("objects "), 10000);
     r.widgets = said.section(QLatin1Char(' '), 1, 1).toInt();
@@ -275,11 +278,21 @@ TRoomsReading readRooms(TRun& run)
     return r;
 }
 
+// Of what the rooms added to the hall's memory (open over hall), the share given back once
+// they are closed (closed), in per cent.
+double givenBackPct(double hall, double open, double closed)
+{
+    return open > hall ? 100.0 * (open - closed) / (open - hall) : 0.0;
+}
+
 void BM_RoomMemory(benchmark::State& state)
 {
     // the sample hall's extra rooms are Go, Chinese chess and chess in turn after its seven
     // own, so these five are Go rooms nobody plays in
     const QList<int> goRooms = {8, 11, 14, 17, 20};
+    // A user who closes his rooms has his memory back within a second: the readings after
+    // closing are taken 1 s after the last tab went, those of rooms open once they settled.
+    constexpr int kClosedWaitMs = 1000;
     for (auto _ : state) {
         TRun run;
         if (!run.start(0, 15, 60000)) {
@@ -313,34 +326,51 @@ void BM_RoomMemory(benchmark::State& state)
                 state.SkipWithError("the rooms did not close");
                 return;
             }
-            (round == 0 ? closed : closed2) = readRooms(run);
+            (round == 0 ? closed : closed2) = readRooms(run, kClosedWaitMs);
         }
+        const TRoomsReading later = readRooms(run, 9000); // 10 s after the second closing
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
         const double rooms = double(goRooms.size());
-        state.counters["hall_RSS_MB"] = hall.m.rssMb;
-        state.counters["hall_PSS_MB"] = hall.m.pssMb;
-        state.counters["hall_anon_MB"] = hall.m.anonMb;
-        state.counters["hall_noise_RSS_MB"] = std::abs(hall.m.rssMb - hall0.m.rssMb);
-        state.counters["hall_noise_PSS_MB"] = std::abs(hall.m.pssMb - hall0.m.pssMb);
-        state.counters["hall_noise_anon_MB"] = std::abs(hall.m.anonMb - hall0.m.anonMb);
-        state.counters["first_room_RSS_MB"] = rss.front() - hall.m.rssMb;
-        state.counters["RSS_MB_per_room"] = (open.m.rssMb - hall.m.rssMb) / rooms;
+        state.counters["hall_RSS_MB"] = hall.tree.rssMb;
+        state.counters["hall_PSS_MB"] = hall.tree.pssMb;
+        state.counters["hall_anon_MB"] = hall.tree.anonMb;
+        state.counters["hall_main_RSS_MB"] = hall.main.rssMb;
+        state.counters["hall_noise_RSS_MB"] = std::abs(hall.tree.rssMb - hall0.tree.rssMb);
+        state.counters["hall_noise_PSS_MB"] = std::abs(hall.tree.pssMb - hall0.tree.pssMb);
+        state.counters["hall_noise_anon_MB"] = std::abs(hall.tree.anonMb - hall0.tree.anonMb);
+        state.counters["first_room_RSS_MB"] = rss.front() - hall.tree.rssMb;
+        state.counters["RSS_MB_per_room"] = (open.tree.rssMb - hall.tree.rssMb) / rooms;
         state.counters["RSS_MB_per_later_room"] = (rss.back() - rss.front()) / (rooms - 1);
-        state.counters["PSS_MB_per_room"] = (open.m.pssMb - hall.m.pssMb) / rooms;
-        state.counters["anon_MB_per_room"] = (open.m.anonMb - hall.m.anonMb) / rooms;
-        state.counters["RSS_MB_per_room_round_2"] = (open2.m.rssMb - hall.m.rssMb) / rooms;
-        state.counters["PSS_MB_per_room_round_2"] = (open2.m.pssMb - hall.m.pssMb) / rooms;
-        state.counters["RSS_MB_kept_after_close"] = closed.m.rssMb - hall.m.rssMb;
-        state.counters["RSS_MB_kept_after_round_2"] = closed2.m.rssMb - hall.m.rssMb;
-        state.counters["PSS_MB_kept_after_close"] = closed.m.pssMb - hall.m.pssMb;
-        state.counters["PSS_MB_kept_after_round_2"] = closed2.m.pssMb - hall.m.pssMb;
-        state.counters["anon_MB_kept_after_close"] = closed.m.anonMb - hall.m.anonMb;
-        state.counters["anon_MB_kept_after_round_2"] = closed2.m.anonMb - hall.m.anonMb;
+        state.counters["PSS_MB_per_room"] = (open.tree.pssMb - hall.tree.pssMb) / rooms;
+        state.counters["anon_MB_per_room"] = (open.tree.anonMb - hall.tree.anonMb) / rooms;
+        state.counters["main_RSS_MB_per_room"] = (open.main.rssMb - hall.main.rssMb) / rooms;
+        state.counters["RSS_MB_per_room_round_2"] = (open2.tree.rssMb - hall.tree.rssMb) / rooms;
+        state.counters["PSS_MB_per_room_round_2"] = (open2.tree.pssMb - hall.tree.pssMb) / rooms;
+        // what the five rooms leave behind 1 s after they are closed, in the tree and in
+        // the main process, beside the hall before them, and as the share given back
+        state.counters["RSS_MB_kept_after_close"] = closed.tree.rssMb - hall.tree.rssMb;
+        state.counters["RSS_MB_kept_after_round_2"] = closed2.tree.rssMb - hall.tree.rssMb;
+        state.counters["PSS_MB_kept_after_close"] = closed.tree.pssMb - hall.tree.pssMb;
+        state.counters["PSS_MB_kept_after_round_2"] = closed2.tree.pssMb - hall.tree.pssMb;
+        state.counters["anon_MB_kept_after_close"] = closed.tree.anonMb - hall.tree.anonMb;
+        state.counters["anon_MB_kept_after_round_2"] = closed2.tree.anonMb - hall.tree.anonMb;
+        state.counters["main_RSS_MB_kept_after_close"] = closed.main.rssMb - hall.main.rssMb;
+        state.counters["main_RSS_MB_kept_after_round_2"] = closed2.main.rssMb - hall.main.rssMb;
+        state.counters["main_anon_MB_kept_after_close"] = closed.main.anonMb - hall.main.anonMb;
+        state.counters["main_anon_MB_kept_after_round_2"] = closed2.main.anonMb - hall.main.anonMb;
+        state.counters["RSS_MB_kept_10s_after_round_2"] = later.tree.rssMb - hall.tree.rssMb;
+        state.counters["main_RSS_MB_kept_10s_after_round_2"] = later.main.rssMb - hall.main.rssMb;
+        state.counters["given_back_pct_RSS"] = givenBackPct(hall.tree.rssMb, open.tree.rssMb, closed.tree.rssMb);
+        state.counters["given_back_pct_RSS_round_2"] =
+            givenBackPct(hall.tree.rssMb, open2.tree.rssMb, closed2.tree.rssMb);
+        state.counters["given_back_pct_main_RSS"] = givenBackPct(hall.main.rssMb, open.main.rssMb, closed.main.rssMb);
+        state.counters["given_back_pct_main_RSS_round_2"] =
+            givenBackPct(hall.main.rssMb, open2.main.rssMb, closed2.main.rssMb);
         state.counters["objects_kept_after_round_2"] = closed2.objects - hall.objects;
         state.counters["widgets_kept_after_round_2"] = closed2.widgets - hall.widgets;
-        state.counters["processes_closed"] = closed.m.processes;
-        state.counters["processes_hall"] = hall.m.processes;
-        state.counters["processes_rooms"] = open.m.processes;
+        state.counters["processes_closed"] = closed.tree.processes;
+        state.counters["processes_hall"] = hall.tree.processes;
+        state.counters["processes_rooms"] = open.tree.processes;
         state.counters["display"] = run.display.real() ? 1 : 0;
     }
 }
