@@ -8,7 +8,10 @@
 //   window did not answer input from the login click to the lists shown, and in the 3 s
 //   after;
 // - an evening's hall chat: memory of the process tree after every 1,000 chat lines up to
-//   10,000, and its growth per line from 1,000 on (the slope through all ten); and the page
+//   10,000, and its growth per line from 1,000 on (the slope through all ten), and the same of
+//   the web engine's page processes alone (their anonymous memory); what each burst of 1,000
+//   lines at once into the full pane adds to the page processes, per line (the median of the
+//   nine, read 1 s after the page took it), beside that steady growth; and the page
 //   processes' memory for the first 1,000 lines beside what the 500 the pane keeps of them
 //   need when put in with one plain script, and when given to the pane as the burst's are;
 // - rooms: the memory of the process tree as five Go rooms open one after another (each
@@ -16,8 +19,10 @@
 //   after a second round of the same (RSS adds up every process's resident pages, the
 //   libraries each web page process maps included; PSS shares those out among them and
 //   with every other process on the machine mapping them; anon counts what the processes
-//   allocated themselves), per room and as kept after closing, beside how far two readings of
-//   the idle hall differ, and the client's objects left after closing.
+//   allocated themselves), per room and as kept 1 s after closing (also 10 s after the second
+//   round), for the tree and for the client's own (main) process, and the share of what the
+//   rooms added that closing gave back, beside how far two readings of the idle hall differ,
+//   and the client's objects left after closing.
 #include "support/KQBenchProcs.h"
 
 #include <QCoreApplication>
@@ -214,7 +219,7 @@ void BM_HallChatSoak(benchmark::State& state)
         // The tree's memory after every 1,000 lines: the web engine frees its page's memory
         // in collections of its own, which move one reading by a hundred megabytes either
         // way, so the growth per line is the slope of the straight line through all ten.
-        std::vector<double> lines, pss;
+        std::vector<double> lines, pss, pageAnon;
         for (int total = 1000; total <= 10000; total += 1000) {
             if (!takeLines(run, "chat 1000")) {
                 state.SkipWithError("the chat lines were not taken");
@@ -224,7 +229,15 @@ void BM_HallChatSoak(benchmark::State& state)
                 burst.after = memoryOf(pages);
             lines.push_back(total);
             pss.push_back(memory(run.client->pid()).pssMb);
+            pageAnon.push_back(memoryOf(pages).anonMb);
         }
+        // Each later 1,000 lines at once come into a pane that holds its 500 already, so they
+        // need nothing more of the page: what each adds to the page processes (read as the
+        // first burst, 1 s after the page took it), the median of the nine.
+        std::vector<double> added;
+        for (size_t i = 1; i < pageAnon.size(); ++i)
+            added.push_back(pageAnon[i] - pageAnon[i - 1]);
+        std::nth_element(added.begin(), added.begin() + long(added.size() / 2), added.end());
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
         const double mbPerLine = KQBench::slope(lines, pss);
         const auto [lo, hi] = std::minmax_element(pss.begin(), pss.end());
@@ -233,6 +246,10 @@ void BM_HallChatSoak(benchmark::State& state)
         state.counters["tree_PSS_MB_10k"] = pss.back();
         state.counters["tree_PSS_MB_spread"] = *hi - *lo;
         state.counters["KB_per_line_1k_to_10k"] = mbPerLine * 1024.0;
+        // the page processes' own memory over the evening (steady chat), and what a burst of
+        // 1,000 lines into the full pane adds to it, per line
+        state.counters["page_anon_KB_per_line_1k_to_10k"] = KQBench::slope(lines, pageAnon) * 1024.0;
+        state.counters["page_anon_KB_per_line_burst"] = added[added.size() / 2] * 1024.0 / 1000.0;
         // the first burst (1,000 lines into a fresh pane, of which it keeps 500) beside its 500
         // kept lines put in with a plain script and given to the pane, in the page processes;
         // PSS shares the libraries out among every process on the machine mapping them, so
