@@ -8,7 +8,10 @@
 //   window did not answer input from the login click to the lists shown, and in the 3 s
 //   after;
 // - an evening's hall chat: memory of the process tree after every 1,000 chat lines up to
-//   10,000, and its growth per line from 1,000 on (the slope through all ten); and the page
+//   10,000, and its growth per line from 1,000 on (the slope through all ten), and the same of
+//   the web engine's page processes alone (their anonymous memory); what each burst of 1,000
+//   lines at once into the full pane adds to the page processes, per line (the median of the
+//   nine, read 1 s after the page took it), beside that steady growth; and the page
 //   processes' memory for the first 1,000 lines beside what the 500 the pane keeps of them
 //   need when put in with one plain script, and when given to the pane as the burst's are;
 // - rooms: the memory of the process tree as five Go rooms open one after another (each
@@ -16,8 +19,10 @@
 //   after a second round of the same (RSS adds up every process's resident pages, the
 //   libraries each web page process maps included; PSS shares those out among them and
 //   with every other process on the machine mapping them; anon counts what the processes
-//   allocated themselves), per room and as kept after closing, beside how far two readings of
-//   the idle hall differ, and the client's objects left after closing.
+//   allocated themselves), per room and as kept 1 s after closing (also 10 s after the second
+//   round), for the tree and for the client's own (main) process, and the share of what the
+//   rooms added that closing gave back, beside how far two readings of the idle hall differ,
+//   and the client's objects left after closing.
 #include "support/KQBenchProcs.h"
 
 #include <QCoreApplication>
@@ -214,7 +219,7 @@ void BM_HallChatSoak(benchmark::State& state)
         // The tree's memory after every 1,000 lines: the web engine frees its page's memory
         // in collections of its own, which move one reading by a hundred megabytes either
         // way, so the growth per line is the slope of the straight line through all ten.
-        std::vector<double> lines, pss;
+        std::vector<double> lines, pss, pageAnon;
         for (int total = 1000; total <= 10000; total += 1000) {
             if (!takeLines(run, "chat 1000")) {
                 state.SkipWithError("the chat lines were not taken");
@@ -224,7 +229,15 @@ void BM_HallChatSoak(benchmark::State& state)
                 burst.after = memoryOf(pages);
             lines.push_back(total);
             pss.push_back(memory(run.client->pid()).pssMb);
+            pageAnon.push_back(memoryOf(pages).anonMb);
         }
+        // Each later 1,000 lines at once come into a pane that holds its 500 already, so they
+        // need nothing more of the page: what each adds to the page processes (read as the
+        // first burst, 1 s after the page took it), the median of the nine.
+        std::vector<double> added;
+        for (size_t i = 1; i < pageAnon.size(); ++i)
+            added.push_back(pageAnon[i] - pageAnon[i - 1]);
+        std::nth_element(added.begin(), added.begin() + long(added.size() / 2), added.end());
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
         const double mbPerLine = KQBench::slope(lines, pss);
         const auto [lo, hi] = std::minmax_element(pss.begin(), pss.end());
@@ -233,6 +246,10 @@ void BM_HallChatSoak(benchmark::State& state)
         state.counters["tree_PSS_MB_10k"] = pss.back();
         state.counters["tree_PSS_MB_spread"] = *hi - *lo;
         state.counters["KB_per_line_1k_to_10k"] = mbPerLine * 1024.0;
+        // the page processes' own memory over the evening (steady chat), and what a burst of
+        // 1,000 lines into the full pane adds to it, per line
+        state.counters["page_anon_KB_per_line_1k_to_10k"] = KQBench::slope(lines, pageAnon) * 1024.0;
+        state.counters["page_anon_KB_per_line_burst"] = added[added.size() / 2] * 1024.0 / 1000.0;
         // the first burst (1,000 lines into a fresh pane, of which it keeps 500) beside its 500
         // kept lines put in with a plain script and given to the pane, in the page processes;
         // PSS shares the libraries out among every process on the machine mapping them, so
@@ -260,14 +277,17 @@ TMemory settledMemory(int pid)
 
 struct TRoomsReading
 {
-    TMemory m;
+    TMemory tree, main;           // the process tree, and the client's own process of it
     int widgets = 0, objects = 0; // alive in the client (the probe's "objects")
 };
 
-TRoomsReading readRooms(TRun& run)
+// The client's memory waitMs after the last step, and its objects then.
+TRoomsReading readRooms(TRun& run, int waitMs = 3000)
 {
     TRoomsReading r;
-    r.m = settledMemory(run.client->pid());
+    QThread::msleep(static_cast<unsigned long>(waitMs));
+    r.tree = memory(run.client->pid());
+    r.main = memoryOf({run.client->pid()});
     run.client->send("objects");
     const QString said = run.client->waitFor(QStringLiteral("objects "), 10000);
     r.widgets = said.section(QLatin1Char(' '), 1, 1).toInt();
@@ -275,11 +295,21 @@ TRoomsReading readRooms(TRun& run)
     return r;
 }
 
+// Of what the rooms added to the hall's memory (open over hall), the share given back once
+// they are closed (closed), in per cent.
+double givenBackPct(double hall, double open, double closed)
+{
+    return open > hall ? 100.0 * (open - closed) / (open - hall) : 0.0;
+}
+
 void BM_RoomMemory(benchmark::State& state)
 {
     // the sample hall's extra rooms are Go, Chinese chess and chess in turn after its seven
     // own, so these five are Go rooms nobody plays in
     const QList<int> goRooms = {8, 11, 14, 17, 20};
+    // A user who closes his rooms has his memory back within a second: the readings after
+    // closing are taken 1 s after the last tab went, those of rooms open once they settled.
+    constexpr int kClosedWaitMs = 1000;
     for (auto _ : state) {
         TRun run;
         if (!run.start(0, 15, 60000)) {
@@ -313,34 +343,51 @@ void BM_RoomMemory(benchmark::State& state)
                 state.SkipWithError("the rooms did not close");
                 return;
             }
-            (round == 0 ? closed : closed2) = readRooms(run);
+            (round == 0 ? closed : closed2) = readRooms(run, kClosedWaitMs);
         }
+        const TRoomsReading later = readRooms(run, 9000); // 10 s after the second closing
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
         const double rooms = double(goRooms.size());
-        state.counters["hall_RSS_MB"] = hall.m.rssMb;
-        state.counters["hall_PSS_MB"] = hall.m.pssMb;
-        state.counters["hall_anon_MB"] = hall.m.anonMb;
-        state.counters["hall_noise_RSS_MB"] = std::abs(hall.m.rssMb - hall0.m.rssMb);
-        state.counters["hall_noise_PSS_MB"] = std::abs(hall.m.pssMb - hall0.m.pssMb);
-        state.counters["hall_noise_anon_MB"] = std::abs(hall.m.anonMb - hall0.m.anonMb);
-        state.counters["first_room_RSS_MB"] = rss.front() - hall.m.rssMb;
-        state.counters["RSS_MB_per_room"] = (open.m.rssMb - hall.m.rssMb) / rooms;
+        state.counters["hall_RSS_MB"] = hall.tree.rssMb;
+        state.counters["hall_PSS_MB"] = hall.tree.pssMb;
+        state.counters["hall_anon_MB"] = hall.tree.anonMb;
+        state.counters["hall_main_RSS_MB"] = hall.main.rssMb;
+        state.counters["hall_noise_RSS_MB"] = std::abs(hall.tree.rssMb - hall0.tree.rssMb);
+        state.counters["hall_noise_PSS_MB"] = std::abs(hall.tree.pssMb - hall0.tree.pssMb);
+        state.counters["hall_noise_anon_MB"] = std::abs(hall.tree.anonMb - hall0.tree.anonMb);
+        state.counters["first_room_RSS_MB"] = rss.front() - hall.tree.rssMb;
+        state.counters["RSS_MB_per_room"] = (open.tree.rssMb - hall.tree.rssMb) / rooms;
         state.counters["RSS_MB_per_later_room"] = (rss.back() - rss.front()) / (rooms - 1);
-        state.counters["PSS_MB_per_room"] = (open.m.pssMb - hall.m.pssMb) / rooms;
-        state.counters["anon_MB_per_room"] = (open.m.anonMb - hall.m.anonMb) / rooms;
-        state.counters["RSS_MB_per_room_round_2"] = (open2.m.rssMb - hall.m.rssMb) / rooms;
-        state.counters["PSS_MB_per_room_round_2"] = (open2.m.pssMb - hall.m.pssMb) / rooms;
-        state.counters["RSS_MB_kept_after_close"] = closed.m.rssMb - hall.m.rssMb;
-        state.counters["RSS_MB_kept_after_round_2"] = closed2.m.rssMb - hall.m.rssMb;
-        state.counters["PSS_MB_kept_after_close"] = closed.m.pssMb - hall.m.pssMb;
-        state.counters["PSS_MB_kept_after_round_2"] = closed2.m.pssMb - hall.m.pssMb;
-        state.counters["anon_MB_kept_after_close"] = closed.m.anonMb - hall.m.anonMb;
-        state.counters["anon_MB_kept_after_round_2"] = closed2.m.anonMb - hall.m.anonMb;
+        state.counters["PSS_MB_per_room"] = (open.tree.pssMb - hall.tree.pssMb) / rooms;
+        state.counters["anon_MB_per_room"] = (open.tree.anonMb - hall.tree.anonMb) / rooms;
+        state.counters["main_RSS_MB_per_room"] = (open.main.rssMb - hall.main.rssMb) / rooms;
+        state.counters["RSS_MB_per_room_round_2"] = (open2.tree.rssMb - hall.tree.rssMb) / rooms;
+        state.counters["PSS_MB_per_room_round_2"] = (open2.tree.pssMb - hall.tree.pssMb) / rooms;
+        // what the five rooms leave behind 1 s after they are closed, in the tree and in
+        // the main process, beside the hall before them, and as the share given back
+        state.counters["RSS_MB_kept_after_close"] = closed.tree.rssMb - hall.tree.rssMb;
+        state.counters["RSS_MB_kept_after_round_2"] = closed2.tree.rssMb - hall.tree.rssMb;
+        state.counters["PSS_MB_kept_after_close"] = closed.tree.pssMb - hall.tree.pssMb;
+        state.counters["PSS_MB_kept_after_round_2"] = closed2.tree.pssMb - hall.tree.pssMb;
+        state.counters["anon_MB_kept_after_close"] = closed.tree.anonMb - hall.tree.anonMb;
+        state.counters["anon_MB_kept_after_round_2"] = closed2.tree.anonMb - hall.tree.anonMb;
+        state.counters["main_RSS_MB_kept_after_close"] = closed.main.rssMb - hall.main.rssMb;
+        state.counters["main_RSS_MB_kept_after_round_2"] = closed2.main.rssMb - hall.main.rssMb;
+        state.counters["main_anon_MB_kept_after_close"] = closed.main.anonMb - hall.main.anonMb;
+        state.counters["main_anon_MB_kept_after_round_2"] = closed2.main.anonMb - hall.main.anonMb;
+        state.counters["RSS_MB_kept_10s_after_round_2"] = later.tree.rssMb - hall.tree.rssMb;
+        state.counters["main_RSS_MB_kept_10s_after_round_2"] = later.main.rssMb - hall.main.rssMb;
+        state.counters["given_back_pct_RSS"] = givenBackPct(hall.tree.rssMb, open.tree.rssMb, closed.tree.rssMb);
+        state.counters["given_back_pct_RSS_round_2"] =
+            givenBackPct(hall.tree.rssMb, open2.tree.rssMb, closed2.tree.rssMb);
+        state.counters["given_back_pct_main_RSS"] = givenBackPct(hall.main.rssMb, open.main.rssMb, closed.main.rssMb);
+        state.counters["given_back_pct_main_RSS_round_2"] =
+            givenBackPct(hall.main.rssMb, open2.main.rssMb, closed2.main.rssMb);
         state.counters["objects_kept_after_round_2"] = closed2.objects - hall.objects;
         state.counters["widgets_kept_after_round_2"] = closed2.widgets - hall.widgets;
-        state.counters["processes_closed"] = closed.m.processes;
-        state.counters["processes_hall"] = hall.m.processes;
-        state.counters["processes_rooms"] = open.m.processes;
+        state.counters["processes_closed"] = closed.tree.processes;
+        state.counters["processes_hall"] = hall.tree.processes;
+        state.counters["processes_rooms"] = open.tree.processes;
         state.counters["display"] = run.display.real() ? 1 : 0;
     }
 }

@@ -75,11 +75,19 @@ QList<QPointer<TKQWebPane>>& waitingPanes()
     static QList<QPointer<TKQWebPane>> panes;
     return panes;
 }
+
+// The panes alive, oldest first.
+QList<TKQWebPane*>& livePanes()
+{
+    static QList<TKQWebPane*> panes;
+    return panes;
+}
 } // namespace
 
 // The pane is no native window of its own (nor is its engine view, see controls/web/).
 TKQWebPane::TKQWebPane(QWidget* parent) : QWidget(parent)
 {
+    livePanes().append(this);
     // the views waiting for the library come in turns once it is in
     static const bool watching = [] {
         TKQWebModule& loader = TKQWebModule::instance();
@@ -96,8 +104,18 @@ TKQWebPane::TKQWebPane(QWidget* parent) : QWidget(parent)
 
 TKQWebPane::~TKQWebPane()
 {
+    livePanes().removeOne(this);
     // the engine view first: nothing of its page reaches a pane half gone
-    delete std::exchange(m_view, nullptr);
+    if (delete std::exchange(m_view, nullptr); m_ready)
+        collectGarbageSoon(kCollectAfterCloseMs);
+}
+
+void TKQWebPane::collectGarbageSoon(int delayMs)
+{
+    // every page asks (a page asked again before it collected collects once)
+    for (TKQWebPane* pane : std::as_const(livePanes()))
+        if (pane->m_view && pane->m_ready)
+            pane->m_view->sendWork(QJsonArray{QJsonArray{QStringLiteral("collect"), delayMs}});
 }
 
 IKQWebView* TKQWebPane::view()

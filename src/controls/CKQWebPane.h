@@ -123,6 +123,12 @@ public:
     // the end): while lines wait, a waiting click of the same element is dropped and this
     // one comes after all of them.
     void clickElementOnce(const QString& id);
+    // The page processes collect their garbage delayMs from now (asked through every pane
+    // whose page is ready; a page asked again meanwhile collects once). A pane whose page
+    // went asks for it itself, kCollectAfterCloseMs later (once the engine has let the page
+    // go in its process); a page that turned over its kept lines collects by itself.
+    static void collectGarbageSoon(int delayMs);
+    static constexpr int kCollectAfterCloseMs = 300;
     // Whether lines or clicks wait to be handed to the page.
     bool workWaiting() const { return !m_work.empty(); }
     // Sets the font family of the page's body; an empty one gives back the page's own.

@@ -13,6 +13,15 @@
 #include <utility>
 
 namespace {
+// The engine's collection of garbage, as the page's scripts of the program's own world
+// call it (useEngineSwitches); the name is no standard one, nothing of a web page uses it.
+constexpr char kCollectGarbage[] = "kqCollectGarbage";
+// After lines went into the page, the time its laying out them is left before collecting.
+constexpr int kCollectAfterLinesMs = 100;
+// The updates of a page's lines after which it collects (each leaves what laying out all the
+// page's lines anew took).
+constexpr int kCollectAfterUpdates = 20;
+
 QString hookScript(const QHash<QString, QString>& eventParams)
 {
     QFile f(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
@@ -22,7 +31,8 @@ QString hookScript(const QHash<QString, QString>& eventParams)
         pairs.append(QJsonArray{it.key(), it.value()});
     // Runs in a world of its own: page scripts cannot reach the bridge. Clicks are
     // seen on the document, so elements added later count too; values travel as text.
-    js += QStringLiteral(R"JS(
+    js +=
+        QStringLiteral(R"JS(
 (function () {
   var pairs = %1;
   var bridge = null, queue = [];
@@ -41,9 +51,10 @@ QString hookScript(const QHash<QString, QString>& eventParams)
   // The lines appended, oldest first: the first node of each and how many nodes it added.
   // The nodes of a line stay side by side, so the oldest line goes whole and nothing else
   // of the page is touched; no line reaches into the next one.
-  var firsts = [], counts = [];
+  var firsts = [], counts = [], dropped = 0;
   function dropOld(keep) {
     while (firsts.length > keep) {
+      ++dropped;
       var n = firsts.shift(), left = counts.shift(), next = firsts.length ? firsts[0] : null;
       for (; n && left > 0 && n !== next; --left) {
         var after = n.nextSibling;
@@ -102,25 +113,46 @@ QString hookScript(const QHash<QString, QString>& eventParams)
       counts.push(nodes[k]);
     }
   }
+  // The engine frees the nodes of the lines that went, and what laying out the page anew
+  // left (all its lines, each time), only at its next collection, which may come much
+  // later: a page that turned over its kept lines (a burst, or that many lines one by one)
+  // or took %4 updates since its last collection, or a page of the process that went, has
+  // its garbage collected shortly after, once laid out anew. At most one collection for
+  // each turnover of the kept lines or so many updates.
+  var added = 0, updates = 0, collecting = false;
+  function collectSoon(ms) {
+    if (collecting || typeof %2 !== 'function') return;
+    collecting = true;
+    setTimeout(function () { collecting = false; added = 0; updates = 0; %2(); }, ms);
+  }
   function doWork(ops) {
     var b = document.body;
     if (!b) return;
+    var before = firsts.length, keep = 0;
     for (var i = 0; i < ops.length; ++i) {
       var op = ops[i];
-      if (op[0] === 'line') {
+      if (op[0] === 'collect') {
+        collectSoon(op[1]);
+      } else if (op[0] === 'line') {
         addLine(b, op[1]);
-        dropOld(op[2]);
+        dropOld(keep = op[2]);
       } else if (op[0] === 'lines') {
         addLines(b, op[1], op[2]);
-        dropOld(op[3]);
+        dropOld(keep = op[3]);
       } else if (op[0] === 'plain') {
         addPlain(b, op[1], op[2], op[3], op[4]);
-        dropOld(op[5]);
+        dropOld(keep = op[5]);
       } else if (op[0] === 'click') {
         var e = document.getElementById(op[1]);
         if (e) e.click();
       }
     }
+    if (keep > 0) {
+      added += firsts.length - before + dropped;
+      ++updates;
+      if (added >= keep || updates >= %4) collectSoon(%3);
+    }
+    dropped = 0;
   }
   new QWebChannel(qt.webChannelTransport, function (ch) {
     bridge = ch.objects.kqbridge;
@@ -130,7 +162,8 @@ QString hookScript(const QHash<QString, QString>& eventParams)
   });
 })();
 )JS")
-              .arg(QString::fromUtf8(QJsonDocument(pairs).toJson(QJsonDocument::Compact)));
+            .arg(QString::fromUtf8(QJsonDocument(pairs).toJson(QJsonDocument::Compact)), QLatin1String(kCollectGarbage),
+                 QString::number(kCollectAfterLinesMs), QString::number(kCollectAfterUpdates));
     return js;
 }
 
@@ -160,13 +193,18 @@ QWebEngineScript bodyStyleScript()
 // in the sandbox and, unless told not to, one for processes without it, which none of the
 // program's pages needs (such a process, should the engine want one, is launched on its own
 // then). One fork fewer, of a process grown big by then, and one process fewer kept running.
-// A user's own choice in the variable stays.
+// The script engine of the page processes offers its collection of garbage to the pages'
+// scripts, under a name of the program's (the bridge's script calls it when a page's lines
+// turned over or a page of the process went). A user's own choice in the variable stays.
 void useEngineSwitches()
 {
     static const bool once = [] {
-        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
         if (!flags.contains("unsandboxed-zygote"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-unsandboxed-zygote").trimmed());
+            flags += " --no-unsandboxed-zygote";
+        if (!flags.contains("--js-flags"))
+            flags += QByteArray(" --js-flags=--expose-gc-as=") + kCollectGarbage;
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
         return true;
     }();
     Q_UNUSED(once);

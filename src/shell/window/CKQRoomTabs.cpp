@@ -45,6 +45,7 @@ TKQGoFrameInterface* KQFrameOfTab(QWidget* tab)
 void KQGiveBackRoomMemory(int delayMs)
 {
     static QPointer<QTimer> timer;
+    static int round = 0;
     if (!timer) {
         timer = new QTimer(QCoreApplication::instance());
         timer->setSingleShot(true);
@@ -52,7 +53,11 @@ void KQGiveBackRoomMemory(int delayMs)
 #if defined(__GLIBC__)
             malloc_trim(0);
 #endif
+            // what the web engine let go of meanwhile, a while later once more
+            if (++round < 2)
+                timer->start(kRoomMemoryAgainMs);
         });
     }
+    round = 0;
     timer->start(delayMs);
 }

@@ -45,8 +45,11 @@ constexpr int KQAreaTabImageIndex = 5;
 TKQGoFrameInterface* KQFrameOfTab(QWidget* tab);
 
 // After a room is freed: the memory its controls, its chat pane's page and the web engine's
-// side of that page held goes back to the system a little later (the web engine frees its
-// part over the next turns of the event loop). The C library keeps freed memory in the
-// process's heap for the next allocations and gives back only its free top; a room's
-// tens of megabytes would stay there. Later calls within the delay make it one.
-void KQGiveBackRoomMemory(int delayMs = 1500);
+// side of that page held goes back to the system delayMs later, and what the web engine
+// freed over the turns of the event loop after it kRoomMemoryAgainMs after that (the user
+// has it back within a second). The C library keeps freed memory in the process's heap
+// for the next allocations and gives back only its free top; a room's tens of megabytes
+// would stay there. Later calls within the delay make it one. (The page processes collect
+// what the room's pages left there themselves, TKQWebPane.)
+constexpr int kRoomMemoryAgainMs = 400;
+void KQGiveBackRoomMemory(int delayMs = 200);
