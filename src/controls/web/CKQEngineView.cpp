@@ -160,13 +160,21 @@ QWebEngineScript bodyStyleScript()
 // in the sandbox and, unless told not to, one for processes without it, which none of the
 // program's pages needs (such a process, should the engine want one, is launched on its own
 // then). One fork fewer, of a process grown big by then, and one process fewer kept running.
+// With the sandbox off (as for root) no helper is started at all: the window would wait for
+// it to come up, tens of milliseconds in one turn, and the page processes it would fork are
+// launched off the window's thread without it.
 // A user's own choice in the variable stays.
 void useEngineSwitches()
 {
     static const bool once = [] {
-        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
         if (!flags.contains("unsandboxed-zygote"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-unsandboxed-zygote").trimmed());
+            flags += " --no-unsandboxed-zygote";
+        const QByteArray noSandbox = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        const bool sandboxed = !flags.contains("--no-sandbox") && (noSandbox.isEmpty() || noSandbox == "0");
+        if (!sandboxed && !flags.contains("--no-zygote"))
+            flags += " --no-zygote";
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
         return true;
     }();
     Q_UNUSED(once);
