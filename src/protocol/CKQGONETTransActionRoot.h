@@ -29,9 +29,9 @@ public:
     void do_ReceiveTrsRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) const;
     // The users read from a full list's bytes in one part at most (a few milliseconds'
     // work, so that a part ends the turn soon after its time is spent).
-    static constexpr size_t kUserListPart = 1024;
+    static constexpr size_t kUserListPart = 2048;
     // The rooms read from a room list's bytes in one part at most.
-    static constexpr size_t kRoomListPart = 1024;
+    static constexpr size_t kRoomListPart = 2048;
     // Runs the action of a request; an id that no row matches sends nothing.
     TKQSendResult do_SendTrs(KQTrs trsID, const QStringList& parmeters) const;
     // The request without parameters: only the logout (KQTrs::LogOut).
