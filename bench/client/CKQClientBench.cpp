@@ -3,10 +3,10 @@
 // - the CPU it keeps busy while it sits logged in in the hall (the process and its
 //   web-engine helpers), once the start's work is over, and its memory there;
 // - a big hall: from the start to every user and room in the lists, at 20,000,
-//   100,000 and 200,000 users (a tenth as many rooms), and from the login (the probe
-//   logs in as soon as its login window is shown) to the lists; the longest time the
-//   window did not answer input from the login click to the lists shown, and in the 3 s
-//   after;
+//   100,000 and 200,000 users (a tenth as many rooms) beside the sample hall alone (0),
+//   and from the login (the probe logs in as soon as its login window is shown) to the
+//   lists; the longest time the window did not answer input from the login click to the
+//   lists shown, and in the 3 s after;
 // - an evening's hall chat: memory of the process tree after every 1,000 chat lines up to
 //   10,000, and its growth per line from 1,000 on (the slope through all ten), and the same of
 //   the web engine's page processes alone (their anonymous memory); what each burst of 1,000
@@ -62,7 +62,9 @@ struct TRun
         return true;
     }
 
-    bool start(int users, int rooms, int waitMs)
+    // users, rooms: added to the server's sample hall; the probe says "hall" once its lists
+    // hold at least seeUsers and seeRooms (users and rooms when not given).
+    bool start(int users, int rooms, int waitMs, int seeUsers = -1, int seeRooms = -1)
     {
         QStringList args = {
             QStringLiteral("--port"),        QString::number(port), QStringLiteral("--udp-port"), QString::number(udp),
@@ -77,7 +79,8 @@ struct TRun
         client = std::make_unique<TProgram>(QStringLiteral(KQ_CLIENT_PROBE),
                                             QStringList{QString::number(port), QString::number(udp),
                                                         QString::number(web), QStringLiteral("benchuser"),
-                                                        QString::number(users), QString::number(rooms)},
+                                                        QString::number(seeUsers >= 0 ? seeUsers : users),
+                                                        QString::number(seeRooms >= 0 ? seeRooms : rooms)},
                                             display.environment());
         const QString login = client->waitFor(QStringLiteral("login "), waitMs);
         if (login.isEmpty())
@@ -120,12 +123,18 @@ void BM_IdleInHall(benchmark::State& state)
 }
 BENCHMARK(BM_IdleInHall)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
+// The local server's sample hall, which every hall holds: its users with the own user in
+// the all-users list, its rooms in the all-rooms list.
+constexpr int kSampleUsers = 8;
+constexpr int kSampleRooms = 6;
+
+// Arg 0 is the sample hall alone, the peer of the big halls.
 void BM_BigHallShown(benchmark::State& state)
 {
     const int users = int(state.range(0));
     for (auto _ : state) {
         TRun run;
-        if (!run.start(users, users / 10, 300000)) {
+        if (!run.start(users, users / 10, 300000, users + kSampleUsers, users / 10 + kSampleRooms)) {
             state.SkipWithError("the lists were not shown within 300 s");
             return;
         }
@@ -145,6 +154,7 @@ void BM_BigHallShown(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BigHallShown)
+    ->Arg(0)
     ->Arg(20000)
     ->Arg(100000)
     ->Arg(200000)

@@ -9,6 +9,7 @@
 #include "lobby/CFrameHall.h"
 #include "protocol/CKQGONETTransActionRoot.h"
 #include "protocol/CKQNetMsgQueue.h"
+#include "session/CKQSession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -299,7 +300,7 @@ struct THallInTurns
         QApplication::processEvents();
         window = std::make_unique<TWindow>(*hall);
         queue = std::make_unique<TKQNetMsgQueue>(*window);
-        queue->setTurnLimit(30, 64); // the session's limit
+        queue->setTurnLimit(TKQSession::kNetTurnMs, TKQSession::kNetTurnMinSteps); // the session's limit
         window->inTurns = queue.get();
     }
     // The longest step of taking bytes, painted after; false when fewer than users

@@ -33,8 +33,9 @@ public:
 
     // The received messages' work of one turn of the event loop: past this many
     // milliseconds, once this many frames are cut, the rest waits for the next turn
-    // (TKQNetMsgQueue::setTurnLimit).
-    static constexpr qint64 kNetTurnMs = 30;
+    // (TKQNetMsgQueue::setTurnLimit). The window's painting comes on top of a turn, so the
+    // two together stay below the 50 ms a user feels as a window not answering.
+    static constexpr qint64 kNetTurnMs = 20;
     static constexpr int kNetTurnMinSteps = 64;
     // The most bytes the game connection reads at once.
     static constexpr qint64 kReadBlockBytes = 1 << 20;

@@ -503,17 +503,22 @@ QStringList childCommandLines()
     return lines;
 }
 
-// The engine's start forks from the program one helper, the one that forks the page processes
-// in their sandbox, and none for processes without it: each fork of the program, big by then,
-// holds the window up, and the helper would be kept running for nothing.
-TEST(WebPaneProcesses, TheEngineForksOneHelperForThePageProcesses)
+// The engine's start forks from the program at most one helper, the one that forks the page
+// processes in their sandbox, and none for processes without it: each fork of the program,
+// big by then, holds the window up, and the helper would be kept running for nothing. With
+// the sandbox off (the tests run as root) there is no helper at all: the window would wait
+// for it to come up, and the page processes are launched without it.
+TEST(WebPaneProcesses, TheEngineForksAHelperOnlyForThePageProcessesSandbox)
 {
     TKQWebPane pane;
     pane.loadHtml(QStringLiteral("<html><body>own text</body></html>"));
     ASSERT_GT(processShowing(pane, "own text"), 0);
-    QStringList helpers = childCommandLines().filter(QStringLiteral("--type=zygote"));
-    ASSERT_EQ(helpers.size(), 1) << helpers.join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(helpers.front().contains(QStringLiteral("--no-zygote-sandbox"))) << helpers.front().toStdString();
+    const QStringList helpers = childCommandLines().filter(QStringLiteral("--type=zygote"));
+    const bool sandboxOff = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox");
+    ASSERT_EQ(helpers.size(), sandboxOff ? 0 : 1) << helpers.join(QLatin1Char('\n')).toStdString();
+    if (!sandboxOff) {
+        EXPECT_FALSE(helpers.front().contains(QStringLiteral("--no-zygote-sandbox"))) << helpers.front().toStdString();
+    }
 }
 
 TEST(WebPage, OnlyHttpAndHttpsLinksGo)
