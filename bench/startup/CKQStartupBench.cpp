@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -51,7 +52,11 @@ QString programFolder(QTemporaryDir& dir, const TSubject& subject)
     for (const QString& f : bin.entryList({"*.rcc", "*.dat", "*.so"}, QDir::Files))
         QFile::link(bin.filePath(f), dir.filePath(f));
     const QString program = dir.filePath(QLatin1String(subject.name));
-    QFile::copy(QLatin1String(subject.built), program);
+    // A hard link where the folders share a file system: a copy made just before the start
+    // (hundreds of megabytes with its debugging sections) would still be written out to the
+    // disk while the program starts, as no installed program is.
+    if (::link(subject.built, QFile::encodeName(program).constData()) != 0)
+        QFile::copy(QLatin1String(subject.built), program);
     return program;
 }
 
