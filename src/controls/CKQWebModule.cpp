@@ -1,7 +1,6 @@
 #include "controls/CKQWebModule.h"
 #include "controls/CKQWebGl.h"
 #include "controls/CKQWebView.h"
-#include "platform/CKQGlShareContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,7 +71,6 @@ void TKQWebModule::loadInBackground()
     if (m_state != State::NotLoaded)
         return;
     m_state = State::Loading;
-    KQChooseWebDrawing(); // read by the engine's libraries as they load
     const QString path = QDir(folder()).filePath(QLatin1String(kKQWebModuleFile));
     // the graphics driver the engine's pages need comes in on the worker too
     QThread* worker = QThread::create([this, path, loadDriver = KQWebGlDriverLoader()] {
@@ -114,7 +112,6 @@ IKQWebModule* TKQWebModule::moduleNow()
 {
     if (m_state == State::NotLoaded) {
         m_state = State::Loading;
-        KQChooseWebDrawing();
         QString error;
         IKQWebModule* module = loadFrom(QDir(folder()).filePath(QLatin1String(kKQWebModuleFile)), error);
         arrive(module, error);

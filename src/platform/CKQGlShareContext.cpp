@@ -41,7 +41,6 @@ void KQDeferGlShareContext()
 
 void KQEnsureGlShareContext()
 {
-    KQChooseWebDrawing();
     if (!KQGlShareContextDeferred() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     g_shared->setScreen(QGuiApplication::primaryScreen());
@@ -81,9 +80,4 @@ void KQChooseWebDrawing()
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--disable-gpu"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
-}
-
-bool KQWebDrawsInSoftware()
-{
-    return g_software;
 }

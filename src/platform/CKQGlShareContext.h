@@ -7,10 +7,13 @@
 // window is drawn. KQDeferGlShareContext, called instead before the application, puts
 // an empty context in its place; KQEnsureGlShareContext makes it, before the first web
 // view. Where nothing was deferred, KQEnsureGlShareContext does nothing.
-// Where OpenGL can only be drawn in software (no graphics device), the web engine draws
-// its pages without OpenGL (KQChooseWebDrawing): the context is then never made, the
-// driver never loaded, and a window that gets a web page keeps its native window (a
-// page drawn through OpenGL makes the window's surface one of OpenGL, a new X window).
+// A program may have the web engine draw without OpenGL where OpenGL can only be drawn in
+// software (no graphics device; KQChooseWebDrawing): the context is then never made, the
+// driver never loaded, and a window that gets a web page keeps its native window (a page
+// drawn through OpenGL makes the window's surface one of OpenGL, a new X window). The
+// updater does, for its one small page; the client does not: Qt Quick's software scene
+// graph composes its pages on the GUI thread, and a hall with pages of its own would
+// answer later than with the software OpenGL driver's threads.
 #include <QByteArray>
 #include <QStringList>
 
@@ -30,5 +33,3 @@ bool KQGlSoftwareOnly(const QStringList& devices, const QByteArray& alwaysSoftwa
 // software scene graph, no GPU process work) unless the environment chose a scene graph;
 // then no deferred context waits.
 void KQChooseWebDrawing();
-// Whether the web engine draws its pages in software (KQChooseWebDrawing chose it).
-bool KQWebDrawsInSoftware();
