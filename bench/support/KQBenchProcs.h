@@ -211,7 +211,10 @@ public:
                 continue;
             m_server = std::make_unique<QProcess>();
             m_server->start(xvfb, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                   QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                                   QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                   // kept as it is between programs: a server that resets once its
+                                   // last client has gone refuses the next one for a moment
+                                   QStringLiteral("-noreset")});
             for (int i = 0; i < 100 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
                 QThread::msleep(20);
             if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {

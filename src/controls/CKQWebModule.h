@@ -1,9 +1,11 @@
 #pragma once
-// The web engine's library (controls/CKQWebView.h), loaded from the program's folder when a
-// pane first needs it, or in advance on a worker thread (loadInBackground) so that no
-// window waits for it; the worker then also loads the graphics driver of the engine's
-// pictures (controls/CKQWebGl.h). The loader and its signal live on the GUI thread. A library that is
-// missing or does not give its entry is said once in the log; the panes then stay empty.
+// The web engine's library (controls/CKQWebView.h), loaded from the program's folder on a
+// worker thread (loadInBackground) when the first pane is shown, so that no window waits
+// for it, or on the spot when a view is asked for before; the worker then also loads the
+// graphics driver of the engine's pictures where the engine draws through OpenGL
+// (controls/CKQWebGl.h). Nothing of it is loaded while no page is to be shown. The loader
+// and its signal live on the GUI thread. A library that is missing or does not give its
+// entry is said once in the log; the panes then stay empty.
 #include <QObject>
 #include <QString>
 

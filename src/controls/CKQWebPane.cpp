@@ -212,7 +212,6 @@ void TKQWebPane::startNextPiece()
     const TKQWebModule::State state = TKQWebModule::instance().state();
     if (state == TKQWebModule::State::Loading || state == TKQWebModule::State::Failed)
         return; // the library's arrival asks again
-    // before anybody asked for the library, a pane's view loads it on the spot
     IKQWebModule* module = TKQWebModule::instance().module();
     QList<QPointer<TKQWebPane>>& panes = waitingPanes();
     panes.removeIf([](const QPointer<TKQWebPane>& p) { return !p || p->m_placed; });
@@ -230,9 +229,12 @@ void TKQWebPane::startNextPiece()
         return; // letting go asks again
     } else if (panes.isEmpty()) {
         did = false; // nothing waits for the engine
-    } else if (module && KQWebGlContextDeferred()) {
+    } else if (!module) {
+        TKQWebModule::instance().loadInBackground(); // its arrival asks again
+        did = false;
+    } else if (KQWebGlContextDeferred()) {
         KQEnsureWebGlContext(); // before the engine starts
-    } else if (module && module->startNext()) {
+    } else if (module->startNext()) {
         // a piece of the engine's start
     } else if (TKQWebPane* pane = take([](const TKQWebPane& p) { return p.isVisible(); })) {
         // a view for a pane on the screen is made, and placed and shown in the next turn
@@ -327,6 +329,9 @@ void TKQWebPane::letPagesGoAfterPainting()
 void TKQWebPane::showEvent(QShowEvent* e)
 {
     if (!m_placed) {
+        // the first page shown brings the engine's library in, on a worker
+        if (!g_pagesHeld)
+            TKQWebModule::instance().loadInBackground();
         if (g_pagesHeld || TKQWebModule::instance().state() == TKQWebModule::State::Loading)
             startSoon(false);
         else

@@ -7,8 +7,9 @@
 // a scheme other than http or https do nothing.
 // The pane starts the web engine (its engine view, controls/CKQWebView.h) only when it is
 // first shown or its view is asked for: until then it keeps the text to load and the
-// scripts to run after it. While the engine's library still loads the pane stays empty and
-// gets its view as soon as the library is in; without the library it stays empty.
+// scripts to run after it. The first pane shown (and let go) has the engine's library
+// loaded on a worker; while it loads the pane stays empty and gets its view as soon as
+// the library is in; without the library it stays empty.
 // The views that come by themselves (once the library is in, or the pages are let go) are
 // made one a turn of the event loop, each placed in the pane in the turn after its making
 // (the window, rebuilt for the first view placed in it, repaints in the turn after that),

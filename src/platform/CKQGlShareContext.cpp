@@ -1,10 +1,12 @@
 #include "platform/CKQGlShareContext.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <algorithm>
 #include <utility>
 
 // Qt's own setter of the shared context; QOpenGLContext::globalShareContext reads it.
@@ -14,6 +16,8 @@ QT_END_NAMESPACE
 
 namespace {
 QOpenGLContext* g_shared = nullptr; // the deferred context, made or not
+bool g_chosen = false;
+bool g_software = false; // the web engine draws without OpenGL
 
 // Runs among the application's post routines, while the platform is still there.
 void releaseShared()
@@ -46,5 +50,34 @@ void KQEnsureGlShareContext()
 
 bool KQGlShareContextDeferred()
 {
-    return g_shared && !g_shared->isValid();
+    return g_shared && !g_shared->isValid() && !g_software;
+}
+
+bool KQGlSoftwareOnly(const QStringList& devices, const QByteArray& alwaysSoftware)
+{
+    const QByteArray a = alwaysSoftware.trimmed().toLower();
+    if (!a.isEmpty() && a != "0" && a != "false" && a != "no")
+        return true;
+    return !std::any_of(devices.begin(), devices.end(), [](const QString& d) {
+        return d.startsWith(QLatin1String("renderD")) || d.startsWith(QLatin1String("card")) ||
+               (d.startsWith(QLatin1String("nvidia")) && d.size() > 6 && d.at(6).isDigit());
+    });
+}
+
+void KQChooseWebDrawing()
+{
+    if (std::exchange(g_chosen, true))
+        return;
+    const QDir::Filters nodes = QDir::System | QDir::Files | QDir::NoDotAndDotDot;
+    const QStringList devices = QDir(QStringLiteral("/dev/dri")).entryList(nodes) +
+                                QDir(QStringLiteral("/dev")).entryList({QStringLiteral("nvidia*")}, nodes);
+    // a scene graph the user chose stays
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") ||
+        !KQGlSoftwareOnly(devices, qgetenv("LIBGL_ALWAYS_SOFTWARE")))
+        return;
+    g_software = true;
+    qputenv("QT_QUICK_BACKEND", "software");
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--disable-gpu"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
 }

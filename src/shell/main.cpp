@@ -1,7 +1,6 @@
 // The client: decides from its argument and the single-instance lock whether it runs,
 // raises the running client or hands over to the updater, then runs the main window.
 #include "controls/CKQWebGl.h"
-#include "controls/CKQWebModule.h"
 #include "controls/CKQWebProcesses.h"
 #include "platform/CKQGlobalHotKey.h"
 #include "platform/CKQSingleInstance.h"
@@ -41,8 +40,6 @@ public:
                     form.activateWindow();
                 });
                 QObject::connect(&form, &TZRMForm::terminated, &m_app, [](int c) { QCoreApplication::exit(c); });
-                // the web engine comes in beside the hall's start, once the login window is seen
-                TKQWebModule::instance().loadInBackgroundAfterPaint(&form);
                 form.show();
                 code = m_app.exec();
             }

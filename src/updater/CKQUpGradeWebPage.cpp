@@ -9,6 +9,7 @@
 
 QWidget* KQMakeUpGradeWebPage(const QString& libraryPath, QWidget* parent, const QUrl& url)
 {
+    KQChooseWebDrawing(); // read by the engine's libraries as they load
     // Never unloaded: the engine keeps threads and objects of its own to the end.
     QLibrary lib(libraryPath);
     if (!lib.load()) {
@@ -21,6 +22,6 @@ QWidget* KQMakeUpGradeWebPage(const QString& libraryPath, QWidget* parent, const
         qWarning().noquote() << "The welcome page's web library has no entry" << kKQUpGradeWebEntry;
         return nullptr;
     }
-    KQEnsureGlShareContext(); // the engine draws through it
+    KQEnsureGlShareContext(); // the engine draws through it (unless it draws in software)
     return entry(parent, url);
 }

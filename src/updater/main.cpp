@@ -14,6 +14,11 @@ int main(int argc, char** argv)
         if (!flags.contains("--no-sandbox"))
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
     }
+    // Without the sandbox the one page's renderer is started on its own, without the two
+    // zygote processes the engine otherwise forks renderers from.
+    if (const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        flags.contains("--no-sandbox") && !flags.contains("--no-zygote"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --no-zygote");
     // The graphics driver is loaded when the welcome page is made, after the window is drawn.
     KQDeferGlShareContext();
     QApplication app(argc, argv);

@@ -127,7 +127,6 @@ int main(int argc, char** argv)
     route.SRount_UdpPt = quint16(args[2].toUInt());
     kqPointLocalPagesAt(*const_cast<TKQLangUrlDic*>(form.LGURL_DIC()), quint16(args[3].toUInt()));
     form.resize(1280, 800);
-    TKQWebModule::instance().loadInBackgroundAfterPaint(&form);
     form.show();
 
     bool loginSaid = false, hallSaid = false;
