@@ -6,7 +6,9 @@
 // order before the benchmark library's own ending.
 #include "goroom/play/CKQGoGamePlayManager.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/boards/CKQBoardLayers.h"
 #include "support/KQBenchPacks.h"
+#include "support/KQPlainBoard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +25,9 @@
 namespace {
 
 using kqbench::res;
+
+// The panel of an 800-pixel board (a board of 791 pixels, cells of 41).
+constexpr QSize kPanel(820, 803);
 
 // Points that never touch each other (one parity), so every move is legal.
 QList<QPoint> sparsePoints()
@@ -86,22 +91,37 @@ void BM_MoveMessageToRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_MoveMessageToRepaint)->Arg(520)->Arg(800)->Unit(benchmark::kMicrosecond);
 
-// The board a plain Qt program draws, for comparison: the board picture, the lines and
-// the star points, and the stones as pictures scaled once, all painted in paintEvent.
+// The board a plain Qt program draws, for comparison: on the panel where the board
+// stands, its board picture, stones and their shadow scaled to the board's size whenever
+// that or the skin changes (fit), and everything painted in paintEvent: the board, the
+// lines (with their raised edges), the star points and the board's edge as QPainter
+// lines, the shadows, the stones and the marks (the move numbers, or the last move's
+// triangle).
 class TPlainBoard : public QWidget
 {
 public:
-    TPlainBoard(const TKQGoResourceMIX* mix, int side, const QList<QPoint>& black, const QList<QPoint>& white)
-        : m_black(black)
-        , m_white(white)
+    TPlainBoard(const TKQGoResourceMIX* mix, QWidget* panel, int marks) : QWidget(panel), m_mix(mix), m_marks(marks)
     {
-        resize(side, side);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        const int c = (side - 12) / 19;
-        m_board = mix->get_BoardImg().scaled(side, side);
-        m_bk = mix->get_BKStoneImg().scaled(c, c, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_wt = mix->get_WTStoneImg().scaled(c, c, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_cell = c;
+        const QList<QPoint> pts = sparsePoints();
+        for (qsizetype i = 0; i < 150; ++i)
+            m_stones.append(pts[i]);
+        fit();
+    }
+    // Laid out on the panel as the board lays itself out, the pictures scaled to that size
+    // from the skin's.
+    void fit()
+    {
+        const int w = parentWidget()->width(), h = parentWidget()->height();
+        const int c = m_cell = std::max(1, (std::min(w - 20, h - 3) - 12) / 19), S = 19 * c + 12;
+        setGeometry((w - 19 - S) / 2, (h - S) / 2, S, S);
+        m_board = m_mix->get_BoardImg().scaled(S, S, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_bk = kqplain::smooth(m_mix->get_BKStoneImg(), c, c);
+        m_wt = kqplain::smooth(m_mix->get_WTStoneImg(), c, c);
+        m_shadow = m_mix->now_shadow > 0 ? m_shadowDisc.get(c - 6, c - 6, ((15 - m_mix->now_shadow) * 9 + 5) & 0xFF)
+                                         : QImage();
+        m_font = QFont(QStringLiteral("Tahoma"));
+        m_font.setPixelSize(std::max(1, c * 9 / 20));
     }
 
 protected:
@@ -109,47 +129,79 @@ protected:
     {
         QPainter p(this);
         p.drawImage(0, 0, m_board);
-        const int c = m_cell, o = 6 + c / 2, end = o + 18 * c;
+        const int c = m_cell, q = 6 + c / 2, L = q + 18 * c, s = m_mix->now_shadow;
+        if (const int a = std::min(255, m_mix->now_board3d); a > 0)
+            for (int i = 0; i < 19; ++i) {
+                const int at = q + i * c;
+                p.setPen(QColor(255, 255, 255, a));
+                p.drawLine(q + 1, at + 1, L, at + 1);
+                p.drawLine(at + 1, q + 1, at + 1, L);
+                p.setPen(QColor(0, 0, 0, a));
+                p.drawLine(q + 1, at - 1, L, at - 1);
+                p.drawLine(at - 1, q + 1, at - 1, L);
+            }
         p.setPen(Qt::black);
         for (int i = 0; i < 19; ++i) {
-            p.drawLine(o, o + i * c, end, o + i * c);
-            p.drawLine(o + i * c, o, o + i * c, end);
+            p.drawLine(q, q + i * c, L, q + i * c);
+            p.drawLine(q + i * c, q, q + i * c, L);
         }
+        p.drawRect(q - 1, q - 1, L - q + 2, L - q + 2);
+        kqplain::bevel(p, width(), height());
         p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         for (int a : {3, 9, 15})
             for (int b : {3, 9, 15})
-                p.drawEllipse(QPointF(o + a * c, o + b * c), 3, 3);
-        for (const QPoint& q : m_black)
-            p.drawImage(6 + q.x() * c, 6 + q.y() * c, m_bk);
-        for (const QPoint& q : m_white)
-            p.drawImage(6 + q.x() * c, 6 + q.y() * c, m_wt);
+                p.drawEllipse(QPointF(q + a * c + 0.5, q + b * c + 0.5), c * 0.11, c * 0.11);
+        for (const QPoint& at : m_stones)
+            p.drawImage(6 + at.x() * c + s, 6 + at.y() * c + s, m_shadow);
+        for (qsizetype i = 0; i < m_stones.size(); ++i)
+            p.drawImage(6 + m_stones[i].x() * c + 1, 6 + m_stones[i].y() * c + 1, i % 2 ? m_wt : m_bk);
+        const qsizetype last = m_stones.size() - 1;
+        const QRect lastCell(6 + m_stones[last].x() * c, 6 + m_stones[last].y() * c, c, c);
+        if (m_marks == 0) {
+            const QPointF mid = lastCell.center();
+            const QPointF tri[3] = {mid, mid + QPointF(c * 0.4, 0), mid + QPointF(0, c * 0.4)};
+            p.setBrush(last % 2 ? QColor(0, 0, 255, 225) : QColor(255, 0, 0, 225));
+            p.drawPolygon(tri, 3);
+            return;
+        }
+        p.setFont(m_font);
+        for (qsizetype i = 0; i <= last; ++i) {
+            p.setPen(i == last ? QColor(255, 0, 0) : i % 2 ? QColor(0, 0, 0) : QColor(255, 255, 255));
+            p.drawText(QRect(6 + m_stones[i].x() * c, 6 + m_stones[i].y() * c, c, c), Qt::AlignCenter,
+                       QString::number(i + 1));
+        }
     }
 
 private:
-    QList<QPoint> m_black, m_white;
-    QImage m_board, m_bk, m_wt;
+    const TKQGoResourceMIX* m_mix;
+    int m_marks;            // as the board's Mark_Last: 1 every move's number, 0 the last move's triangle
+    QList<QPoint> m_stones; // in the order played, black first
+    QImage m_board, m_bk, m_wt, m_shadow;
+    TKQPieceShadow m_shadowDisc;
+    QFont m_font;
     int m_cell = 1;
 };
 
-// The plain board's full repaint of 800 pixels with the same 150 stones: the time the
-// board's own repaint (with and without move numbers) is held against.
+// The plain board's full repaint with the same 150 stones and marks (range 0 the last
+// move's triangle, 1 every move's number), on a panel of the board's: the time the
+// board's own repaint of an unchanged position and its moves are held against.
 void BM_PlainBoardRepaint(benchmark::State& state)
 {
-    const QList<QPoint> pts = sparsePoints();
-    QList<QPoint> black, white;
-    for (qsizetype i = 0; i < 150; ++i)
-        (i % 2 ? white : black) << pts[i];
-    TPlainBoard board(res(), 800, black, white);
-    board.show();
-    if (!QTest::qWaitForWindowExposed(&board)) {
+    QWidget panel;
+    panel.resize(kPanel);
+    TPlainBoard board(res(), &panel, int(state.range(0)));
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel)) {
         state.SkipWithError("the plain board's window is not exposed");
         return;
     }
     for (auto _ : state)
         board.repaint();
+    state.counters["side"] = board.width();
 }
-BENCHMARK(BM_PlainBoardRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainBoardRepaint)->ArgName("numbers")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FullRepaint19(benchmark::State& state)
 {
@@ -172,10 +224,33 @@ void BM_FullRepaint19(benchmark::State& state)
 }
 BENCHMARK(BM_FullRepaint19)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The board drawn again from its pictures, as after the room's size changes (the panel
-// a few pixels smaller and back, so every picture is made again at each size) or the
-// skin is chosen again (the board and the stones from the packs' pictures): the work a
-// player waits for, held against the plain board's full repaint. The last move marked.
+// A board drawn again after a change, as a user waits for it: the panel a few pixels
+// smaller and back (skin:0, so every picture is made again at each size) or the other of
+// two skins chosen (skin:1, the board and the stones from the packs' pictures). after()
+// is the board's response, then the view is repainted; the skin chosen first is chosen
+// again at the end.
+template <class After>
+void redraws(benchmark::State& state, TKQGoResourceMIX* mix, QWidget& panel, QWidget* view, After after)
+{
+    const bool resize = state.range(0) == 0;
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        if (resize) {
+            panel.resize(other ? QSize(810, 813) : kPanel);
+        } else {
+            mix->set_BoardImg(other ? 1 : 0);
+            mix->set_StoneImg(other ? 1 : 0);
+        }
+        after();
+        view->repaint();
+    }
+    mix->set_BoardImg(0);
+    mix->set_StoneImg(0);
+    state.counters["side"] = view->width();
+}
+
+// Every move's number shown.
 void BM_Redraw19(benchmark::State& state)
 {
     Board b(800);
@@ -186,20 +261,29 @@ void BM_Redraw19(benchmark::State& state)
     b.placeStones();
     b.mng->Mark_Last = 1;
     const bool resize = state.range(0) == 0;
-    bool small = false;
-    for (auto _ : state) {
-        if (resize) {
-            small = !small;
-            b.panel.resize(small ? QSize(810, 813) : QSize(820, 803));
+    redraws(state, b.mix, b.panel, b.view(), [&] {
+        if (resize)
             b.mng->set_Resize();
-        } else {
+        else
             b.mng->reset_GoImg(b.mix);
-        }
-        b.view()->repaint();
-    }
-    state.counters["side"] = b.mng->get_BoardImgWidth();
+    });
 }
 BENCHMARK(BM_Redraw19)->ArgName("skin")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The plain board after the same change: fitted again to its size and skin.
+void BM_PlainRedraw19(benchmark::State& state)
+{
+    QWidget panel;
+    panel.resize(kPanel);
+    TPlainBoard board(res(), &panel, 1);
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel)) {
+        state.SkipWithError("the plain board's window is not exposed");
+        return;
+    }
+    redraws(state, res(), panel, &board, [&] { board.fit(); });
+}
+BENCHMARK(BM_PlainRedraw19)->ArgName("skin")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
