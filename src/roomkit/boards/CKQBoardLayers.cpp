@@ -8,13 +8,21 @@
 void TKQMarkLayer::reset(int w, int h)
 {
     const QSize size(qMax(1, w), qMax(1, h));
-    if (m_image.size() != size || m_image.format() != QImage::Format_ARGB32_Premultiplied) {
-        m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(Qt::transparent);
+    if (m_size != size) {
+        m_size = size;
+        m_image = QImage();
         m_used = QRegion();
         return;
     }
     clear();
+}
+
+void TKQMarkLayer::make() const
+{
+    if (m_image.isNull() && m_size.isValid()) {
+        m_image = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+    }
 }
 
 void KQClearDrawn(QImage& layer, const QRect& used)
@@ -85,11 +93,15 @@ int opaqueFrom(const QImage& img)
     const QImage a = img.format() == QImage::Format_ARGB32_Premultiplied || img.format() == QImage::Format_ARGB32
                          ? img
                          : img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = a.width();
     for (int y = a.height() - 1; y >= 0; --y) {
+        // the alpha bytes of a row together: opaque when all are 255
         const QRgb* line = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return y + 1;
+        QRgb all = 0xFF000000;
+        for (int x = 0; x < w; ++x)
+            all &= line[x];
+        if (qAlpha(all) != 255)
+            return y + 1;
     }
     return 0;
 }

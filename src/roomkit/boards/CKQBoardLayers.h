@@ -16,14 +16,24 @@ class QPainter;
 void KQClearDrawn(QImage& layer, const QRegion& used);
 void KQClearDrawn(QImage& layer, const QRect& used);
 
-// A transparent layer and the part of it drawn on since it was last cleared.
+// A transparent layer and the part of it drawn on since it was last cleared. Its picture
+// is made when it is first asked for: a board that shows no marks of a kind never fills a
+// picture of its size for them.
 class TKQMarkLayer
 {
 public:
     // A clear layer of this size (nothing is drawn on it).
     void reset(int w, int h);
-    QImage& image() { return m_image; }
-    const QImage& image() const { return m_image; }
+    QImage& image()
+    {
+        make();
+        return m_image;
+    }
+    const QImage& image() const
+    {
+        make();
+        return m_image;
+    }
     // r (and the two pixels smoothing may add around it) may now hold marks.
     void markUsed(const QRect& r) { m_used += r.adjusted(-2, -2, 2, 2); }
     // The part drawn on, in layer coordinates.
@@ -34,7 +44,9 @@ public:
     void paint(QPainter& p, const QRect& clip, const QPoint& origin = QPoint()) const;
 
 private:
-    QImage m_image;
+    void make() const;
+    mutable QImage m_image; // null until first asked for
+    QSize m_size;
     QRegion m_used;
 };
 

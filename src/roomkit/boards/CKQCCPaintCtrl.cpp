@@ -101,11 +101,11 @@ void TKQCCPaintCtrl::set_BoardCtrlSize()
     const int u = ST_UnitSz;
     const int w = 9 * u + 2 * m, h = 10 * u + 2 * m;
     m_rect = QRect((W - w) / 2, (H - h) / 2, w, h);
-    // the pictures of the same size are drawn again in their own pixels
+    // the pictures of the same size are drawn again in their own pixels; those of a new
+    // size are drawn whole before they are shown (Draw_BakImage follows)
     if (img_bgbmp.size() != QSize(w, h)) {
         img_bgbmp = QImage(w, h, QImage::Format_RGB32);
-        img_bgbmp.fill(Qt::white);
-        ctl_board = img_bgbmp.copy();
+        ctl_board = QImage(w, h, QImage::Format_RGB32);
         m_bgKey.clear();
         m_shown.clear();
     }
@@ -177,7 +177,9 @@ void TKQCCPaintCtrl::Draw_BakImage()
 
 void TKQCCPaintCtrl::draw_EmptyBoard(const QImage* tex)
 {
-    img_bgbmp.fill(Qt::white);
+    // an opaque texture (or the plain colour) covers the whole board
+    if (tex && !tex->isNull() && tex->hasAlphaChannel())
+        img_bgbmp.fill(Qt::white);
     QPainter g(&img_bgbmp);
     const int bw = img_bgbmp.width(), bh = img_bgbmp.height();
     if (tex && !tex->isNull()) {

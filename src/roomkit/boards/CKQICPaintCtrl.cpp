@@ -155,11 +155,11 @@ void TKQICPaintCtrl::set_BoardCtrlSize()
         break;
     }
     m_rect = QRect(left, top, w, h);
-    // the pictures of the same size are drawn again in their own pixels
+    // the pictures of the same size are drawn again in their own pixels; those of a new
+    // size are drawn whole before they are shown (Draw_BakImage follows)
     if (img_bgbmp.size() != QSize(w, h)) {
         img_bgbmp = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-        img_bgbmp.fill(Qt::transparent);
-        ctl_board = img_bgbmp.copy();
+        ctl_board = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
         m_opaqueFrom = 1 << 30;
         m_bgKey.clear();
         forget_Shown();
@@ -212,13 +212,18 @@ void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
         show_EmptyBoard();
         return;
     }
-    img_bgbmp.fill(Qt::transparent);
+    const QImage tile = skin && !skin->isEmpty() ? skin->at(0) : QImage();
+    const bool tiled = !tile.isNull() && tile.width() < 401;
+    // opaque tiles cover what they are drawn on: only the band above them is cleared
+    if (tiled && !tile.hasAlphaChannel())
+        KQClearDrawn(img_bgbmp, QRect(0, 0, bw, band));
+    else
+        img_bgbmp.fill(Qt::transparent);
     QPainter g(&img_bgbmp);
     g.setRenderHint(QPainter::Antialiasing);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage tile = skin && !skin->isEmpty() ? skin->at(0) : QImage();
     if (!tile.isNull() && tile.width() > 0 && tile.height() > 0) {
-        if (tile.width() < 401) {
+        if (tiled) {
             g.save();
             g.setClipRect(0, band, bw, bh - band);
             for (int y = band; y < bh; y += tile.height())
