@@ -1,16 +1,27 @@
-// The chess and Chinese-chess boards on screen, each beside a plain Qt board drawn from
-// the same pictures (the empty board as the painter made it, the pieces scaled once,
-// everything painted in paintEvent):
-//   redraw         the board drawn again as a room asks for it after a resize or a flip,
-//                  every picture made again, and the view repainted;
-//   full repaint   the same asked for at an unchanged size: the kept picture repainted;
-//   move + repaint one move shown (no slide, no sound) and the view repainted.
-// The plain board's figure is its full repaint. It stands where the board stands, on a
-// panel of the same size: a board on a wider window is copied to the screen's buffer row
-// by row, as every board in a room is, where a window of just the board's size would take
-// one copy of the whole picture. The platform is the environment's
-// (offscreen unless QT_QPA_PLATFORM says otherwise: run under xvfb-run with
-// QT_QPA_PLATFORM=xcb for an exposed window on an X server); counter "display" is 1 there.
+// The chess and Chinese-chess boards on screen, each row beside a plain Qt board doing
+// the same work in the same run. The plain board (TPlainICBoard, TPlainCCBoard) scales its
+// skin's pictures (tiles, squares or texture, river inscriptions, pieces, shadow) to its
+// size whenever that changes and paints everything in paintEvent with QPainter: pictures,
+// grid and frame lines, the board's edge, the pieces.
+//   BM_ICRedraw, BM_CCRedraw   the board drawn again as a room asks for it after a resize
+//                              (flip:0: the panel a few pixels smaller and back, every
+//                              picture made again at each size) or a flip (flip:1: the
+//                              other side at the bottom and back), and the view repainted;
+//                              peers BM_ICPlainRedraw, BM_CCPlainRedraw: the plain board
+//                              fitted to the new size (its pictures scaled again) or its
+//                              pieces put on the other side, and repainted;
+//   *FullRepaint               the same asked for with nothing changed: the kept picture
+//                              repainted; peer *PlainRepaint, the plain board repainted;
+//   *MoveRepaint               one move shown (no slide, no sound) and the view
+//                              repainted; peer *PlainRepaint.
+// Each board stands on a panel of the room's size: a board on a wider window is copied to
+// the screen's buffer row by row, as every board in a room is, where a window of just the
+// board's size would take one copy of the whole picture. The plain boards' long lines go
+// through Qt's raster engine as any QPainter line does: in Qt 6.4 it hands each to its
+// thread pool and waits, which is most of their time on a busy machine (pinned to one core
+// with taskset, far less). The platform is the environment's (offscreen unless
+// QT_QPA_PLATFORM says otherwise: run under xvfb-run with QT_QPA_PLATFORM=xcb for an exposed
+// window on an X server); counter "display" is 1 there.
 #include "resources/CKQGoResourceMIX.h"
 #include "support/KQBenchPacks.h"
 #include "support/KQPlainBoard.h"

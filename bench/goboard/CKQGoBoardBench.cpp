@@ -1,9 +1,26 @@
-// The Go board on screen: one move from the server's message to the board repainted,
-// and a full repaint of a 19-line board of 800 pixels. Offscreen unless QT_QPA_PLATFORM
-// says otherwise (xcb under xvfb-run for a window on an X server), with the packs of
-// the build; the board is shown and exposed (a repaint of a window that is not exposed
-// draws nothing), and the program ends with the application and the packs gone in
-// order before the benchmark library's own ending.
+// The Go board on screen, 19 lines on a panel of an 800-pixel board, 150 stones, each row
+// beside a plain Qt board doing the same work in the same run. The plain board
+// (TPlainBoard) scales its skin's board picture, stones and shadow to its size whenever
+// that or the skin changes and paints everything in paintEvent with QPainter: the board,
+// the lines with their raised edges, the star points, the board's edge, the shadows, the
+// stones and the same marks.
+//   BM_Redraw19          the board drawn again after a resize (skin:0: the panel a few
+//                        pixels smaller and back, every picture made again at each size)
+//                        or a skin change (skin:1: the other of two boards and stone sets),
+//                        every move's number shown, and the view repainted; peer
+//                        BM_PlainRedraw19, the plain board fitted again to its size and
+//                        skin and repainted;
+//   BM_FullRepaint19     the same asked for with nothing changed (0 the last move's
+//                        triangle, 1 every move's number): the kept picture repainted; peer
+//                        BM_PlainBoardRepaint with the same marks;
+//   BM_MoveMessageToRepaint one move from the server's message to the board repainted.
+// The plain board's long lines go through Qt's raster engine as any QPainter line does: in
+// Qt 6.4 it hands each to its thread pool and waits, which is most of its time on a busy
+// machine (pinned to one core with taskset, far less). Offscreen unless QT_QPA_PLATFORM
+// says otherwise (xcb under xvfb-run for a window on an X server), with the packs of the
+// build; the board is shown and exposed (a repaint of a window that is not exposed draws
+// nothing), and the program ends with the application and the packs gone in order before
+// the benchmark library's own ending.
 #include "goroom/play/CKQGoGamePlayManager.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/boards/CKQBoardLayers.h"
