@@ -13,6 +13,10 @@
 //   BM_FullRepaint19     the same asked for with nothing changed (0 the last move's
 //                        triangle, 1 every move's number): the kept picture repainted; peer
 //                        BM_PlainBoardRepaint with the same marks;
+//   BM_NewPosition19     another position of 150 stones shown (as a record opened at
+//                        another move), every move's number, and the view repainted; peer
+//                        BM_PlainNewPosition19, the plain board repainting the other
+//                        position;
 //   BM_MoveMessageToRepaint one move from the server's message to the board repainted.
 // The plain board's long lines go through Qt's raster engine as any QPainter line does: in
 // Qt 6.4 it hands each to its thread pool and waits, which is most of its time on a busy
@@ -21,6 +25,7 @@
 // build; the board is shown and exposed (a repaint of a window that is not exposed draws
 // nothing), and the program ends with the application and the packs gone in order before
 // the benchmark library's own ending.
+#include "go/CKQGoBoard.h"
 #include "goroom/play/CKQGoGamePlayManager.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/boards/CKQBoardLayers.h"
@@ -47,6 +52,15 @@ using kqbench::res;
 constexpr QSize kPanel(820, 803);
 
 // Points that never touch each other (one parity), so every move is legal.
+QList<QPoint> sparsePoints();
+
+// 150 of them, in the order played: the first 150 (position 0) or 150 from the 32nd on
+// (position 1, another position of as many stones).
+QList<QPoint> position(int which)
+{
+    return sparsePoints().mid(which ? 31 : 0, 150);
+}
+
 QList<QPoint> sparsePoints()
 {
     QList<QPoint> pts;
@@ -74,10 +88,10 @@ struct Board
     }
     QWidget* view() const { return mng->Ctrl_Show->view(); }
     // 150 stones of both colours, none touching another.
-    void placeStones()
+    void placeStones(int which = 0)
     {
-        const QList<QPoint> pts = sparsePoints();
-        for (qsizetype i = 0; i < 150; ++i)
+        const QList<QPoint> pts = position(which);
+        for (qsizetype i = 0; i < pts.size(); ++i)
             mng->game_GoStone(pts[i].x(), pts[i].y(), i % 2 ? 2 : 1);
     }
     // What a repaint put on the screen: the view's part of the window's backing store.
@@ -120,11 +134,11 @@ public:
     TPlainBoard(const TKQGoResourceMIX* mix, QWidget* panel, int marks) : QWidget(panel), m_mix(mix), m_marks(marks)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        const QList<QPoint> pts = sparsePoints();
-        for (qsizetype i = 0; i < 150; ++i)
-            m_stones.append(pts[i]);
+        m_stones = position(0);
         fit();
     }
+    // Another position of as many stones.
+    void showPosition(int which) { m_stones = position(which); }
     // Laid out on the panel as the board lays itself out, the pictures scaled to that size
     // from the skin's.
     void fit()
@@ -201,19 +215,36 @@ private:
     int m_cell = 1;
 };
 
+// The plain board on a panel of the board's, shown and exposed.
+struct TPlainPanel
+{
+    QWidget panel;
+    TPlainBoard board;
+    explicit TPlainPanel(int marks) : board(res(), &panel, marks)
+    {
+        panel.resize(kPanel);
+        board.fit();
+        panel.show();
+    }
+    // Whether the window is exposed; the benchmark is skipped when it is not.
+    bool exposed(benchmark::State& state)
+    {
+        if (QTest::qWaitForWindowExposed(&panel))
+            return true;
+        state.SkipWithError("the plain board's window is not exposed");
+        return false;
+    }
+};
+
 // The plain board's full repaint with the same 150 stones and marks (range 0 the last
 // move's triangle, 1 every move's number), on a panel of the board's: the time the
 // board's own repaint of an unchanged position and its moves are held against.
 void BM_PlainBoardRepaint(benchmark::State& state)
 {
-    QWidget panel;
-    panel.resize(kPanel);
-    TPlainBoard board(res(), &panel, int(state.range(0)));
-    panel.show();
-    if (!QTest::qWaitForWindowExposed(&panel)) {
-        state.SkipWithError("the plain board's window is not exposed");
+    TPlainPanel plain(int(state.range(0)));
+    if (!plain.exposed(state))
         return;
-    }
+    TPlainBoard& board = plain.board;
     for (auto _ : state)
         board.repaint();
     state.counters["side"] = board.width();
@@ -290,17 +321,55 @@ BENCHMARK(BM_Redraw19)->ArgName("skin")->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 // The plain board after the same change: fitted again to its size and skin.
 void BM_PlainRedraw19(benchmark::State& state)
 {
-    QWidget panel;
-    panel.resize(kPanel);
-    TPlainBoard board(res(), &panel, 1);
-    panel.show();
-    if (!QTest::qWaitForWindowExposed(&panel)) {
-        state.SkipWithError("the plain board's window is not exposed");
+    TPlainPanel plain(1);
+    if (!plain.exposed(state))
         return;
-    }
-    redraws(state, res(), panel, &board, [&] { board.fit(); });
+    TPlainBoard& board = plain.board;
+    redraws(state, res(), plain.panel, &board, [&] { board.fit(); });
 }
 BENCHMARK(BM_PlainRedraw19)->ArgName("skin")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A new position shown (as when a record is opened at another move): the other of two
+// positions of 150 stones, every move's number shown, drawn and the view repainted; the
+// plain board repaints the other position (BM_PlainNewPosition19).
+void BM_NewPosition19(benchmark::State& state)
+{
+    Board b(800);
+    if (!b.drawn()) {
+        state.SkipWithError("the board's window is not exposed");
+        return;
+    }
+    b.mng->Mark_Last = 1;
+    TKQGoBoard positions[2] = {*b.mng->Logic_Board, *b.mng->Logic_Board};
+    for (int which : {1, 0}) {
+        b.mng->game_resetRoad(19);
+        b.placeStones(which);
+        positions[which] = *b.mng->Logic_Board;
+    }
+    int which = 0;
+    for (auto _ : state) {
+        which = 1 - which;
+        *b.mng->Logic_Board = positions[which];
+        b.mng->to_Repaint();
+        b.view()->repaint();
+    }
+}
+BENCHMARK(BM_NewPosition19)->Unit(benchmark::kMillisecond);
+
+void BM_PlainNewPosition19(benchmark::State& state)
+{
+    TPlainPanel plain(1);
+    if (!plain.exposed(state))
+        return;
+    TPlainBoard& board = plain.board;
+    int which = 0;
+    for (auto _ : state) {
+        which = 1 - which;
+        board.showPosition(which);
+        board.repaint();
+    }
+}
+BENCHMARK(BM_PlainNewPosition19)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
