@@ -88,12 +88,15 @@ struct TICBoard
 };
 
 // The plain chess board: the skin's tile and squares and the pieces scaled to the board's
-// size whenever it changes (fit), and everything painted in paintEvent: the tiles, the 64
-// squares, the frame and the edge as QPainter lines, and the pieces.
-class TPlainICBoard : public QWidget
+// size whenever it changes (fit); the tiles, the 64 squares, the frame and the edge as
+// QPainter lines (the empty board), then the pieces.
+class TPlainICBoard : public kqplain::TBoard
 {
 public:
-    TPlainICBoard(const TICBoard& b, QWidget* panel) : QWidget(panel), m_mix(b.mix), m_raised(b.mix->IC_IsStone3D)
+    TPlainICBoard(const TICBoard& b, QWidget* panel, bool keepsBoard)
+        : TBoard(panel, keepsBoard)
+        , m_mix(b.mix)
+        , m_raised(b.mix->IC_IsStone3D)
     {
         for (int c = 0; c < 8; ++c)
             for (int r = 0; r < 8; ++r) {
@@ -125,16 +128,17 @@ public:
                 m_scaled.insert(item, kqplain::smooth(img, u, m_raised ? img.height() * u / img.width() : u));
         const QImage& sh = m_mix->IC_3DSHADOW;
         m_shadow = m_raised && !sh.isNull() ? kqplain::smooth(sh, u, sh.height() * u / sh.width()) : QImage();
+        keep();
     }
     // The other side at the bottom.
     void flip(bool other) { m_flipped = other; }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    QPoint origin() const { return QPoint(40, m_raised ? m_u : 40); }
+    void drawBoard(QPainter& p) override
     {
-        QPainter p(this);
         const int u = m_u, w = width(), h = height(), top = band();
-        const QPoint o(40, m_raised ? u : 40);
+        const QPoint o = origin();
         if (m_tile.width() == w) {
             p.drawImage(0, top, m_tile);
         } else if (!m_tile.isNull()) {
@@ -152,6 +156,11 @@ protected:
         for (int i = 1; i <= 3; ++i)
             p.drawRect(o.x() - i, o.y() - i, 8 * u + 2 * i - 1, 8 * u + 2 * i - 1);
         kqplain::bevel(p, w, h, top);
+    }
+    void drawPieces(QPainter& p) override
+    {
+        const int u = m_u;
+        const QPoint o = origin();
         for (const auto& [at, item] : m_pieces) {
             const QPoint sq = m_flipped ? QPoint(7 - at.x(), 7 - at.y()) : at;
             const QImage& img = m_scaled[item];
@@ -182,7 +191,7 @@ void BM_ICPlainRepaint(benchmark::State& state)
     TICBoard b(state.range(0) != 0);
     QWidget panel;
     panel.resize(b.panel.size());
-    TPlainICBoard plain(b, &panel);
+    TPlainICBoard plain(b, &panel, true);
     if (!exposed(panel)) {
         state.SkipWithError("the plain board's window is not exposed");
         return;
@@ -251,14 +260,15 @@ void BM_ICRedraw(benchmark::State& state)
 BENCHMARK(BM_ICRedraw)->ArgName("flip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The plain board after the same change: fitted to the new size (its pictures scaled
-// again) or the pieces put on the other side, then repainted.
+// again, everything painted in paintEvent) or its pieces put on the other side of the
+// empty board it keeps, then repainted.
 template <class Plain, class Board>
 void plainRedraws(benchmark::State& state, const Board& b, QSize smaller)
 {
     QWidget panel;
     panel.resize(b.panel.size());
-    Plain plain(b, &panel);
     const bool flip = state.range(0) != 0;
+    Plain plain(b, &panel, flip);
     redraws(state, panel, &plain, smaller, [&](bool other) {
         if (flip)
             plain.flip(other);
@@ -323,12 +333,12 @@ struct TCCBoard
 
 // The plain Chinese-chess board: the texture, the river's inscriptions, the pieces (made
 // ready for painting once, as they are loaded) and their shadow scaled to the board's size
-// whenever it changes (fit), and everything painted in paintEvent: the texture, the grid,
-// palaces and point marks, the edge as QPainter lines, the shadows and the pieces.
-class TPlainCCBoard : public QWidget
+// whenever it changes (fit); the texture, the grid, palaces and point marks, the edge as
+// QPainter lines (the empty board), then the shadows and the pieces.
+class TPlainCCBoard : public kqplain::TBoard
 {
 public:
-    TPlainCCBoard(const TCCBoard& b, QWidget* panel) : QWidget(panel), m_mix(b.mix)
+    TPlainCCBoard(const TCCBoard& b, QWidget* panel, bool keepsBoard) : TBoard(panel, keepsBoard), m_mix(b.mix)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         const QList<QImage> set = m_mix->CC_StoneList.value(int(m_mix->CC_NowStImgIdx));
@@ -364,14 +374,14 @@ public:
         m_shadow = s > 0 && side > 0
                        ? m_shadowDisc.get(side, side - 1, ((9 + TKQCCPaintCtrl::SHADOW_BASE - s) * 9 + 25) % 256)
                        : QImage();
+        keep();
     }
     // The other side at the bottom.
     void flip(bool other) { m_flipped = other; }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void drawBoard(QPainter& p) override
     {
-        QPainter p(this);
         const int u = m_u, w = width(), h = height(), c = kM + u / 2;
         if (m_tex.width() == w) {
             p.drawImage(0, 0, m_tex);
@@ -432,6 +442,10 @@ protected:
         const int top = kM + u / 2 + 4 * u + (u - m_chuHe.height()) / 2;
         p.drawImage(kM + u, top, m_chuHe);
         p.drawImage(kM + 8 * u - m_hanJie.width(), top, m_hanJie);
+    }
+    void drawPieces(QPainter& p) override
+    {
+        const int u = m_u;
         const int s = m_mix->CC_NowShaDow;
         const auto cell = [&](QPoint at) {
             const QPoint sq = m_flipped ? QPoint(8 - at.x(), 9 - at.y()) : at;
@@ -460,7 +474,7 @@ void BM_CCPlainRepaint(benchmark::State& state)
     TCCBoard b;
     QWidget panel;
     panel.resize(b.panel.size());
-    TPlainCCBoard plain(b, &panel);
+    TPlainCCBoard plain(b, &panel, true);
     if (!exposed(panel)) {
         state.SkipWithError("the plain board's window is not exposed");
         return;

@@ -124,14 +124,16 @@ BENCHMARK(BM_MoveMessageToRepaint)->Arg(520)->Arg(800)->Unit(benchmark::kMicrose
 
 // The board a plain Qt program draws, for comparison: on the panel where the board
 // stands, its board picture, stones and their shadow scaled to the board's size whenever
-// that or the skin changes (fit), and everything painted in paintEvent: the board, the
-// lines (with their raised edges), the star points and the board's edge as QPainter
-// lines, the shadows, the stones and the marks (the move numbers, or the last move's
-// triangle).
-class TPlainBoard : public QWidget
+// that or the skin changes (fit); the board, the lines (with their raised edges), the star
+// points and the board's edge as QPainter lines (the empty board), then the shadows, the
+// stones and the marks (the move numbers, or the last move's triangle).
+class TPlainBoard : public kqplain::TBoard
 {
 public:
-    TPlainBoard(const TKQGoResourceMIX* mix, QWidget* panel, int marks) : QWidget(panel), m_mix(mix), m_marks(marks)
+    TPlainBoard(const TKQGoResourceMIX* mix, QWidget* panel, int marks, bool keepsBoard)
+        : TBoard(panel, keepsBoard)
+        , m_mix(mix)
+        , m_marks(marks)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         m_stones = position(0);
@@ -153,14 +155,14 @@ public:
                                          : QImage();
         m_font = QFont(QStringLiteral("Tahoma"));
         m_font.setPixelSize(std::max(1, c * 9 / 20));
+        keep();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void drawBoard(QPainter& p) override
     {
-        QPainter p(this);
         p.drawImage(0, 0, m_board);
-        const int c = m_cell, q = 6 + c / 2, L = q + 18 * c, s = m_mix->now_shadow;
+        const int c = m_cell, q = 6 + c / 2, L = q + 18 * c;
         if (const int a = std::min(255, m_mix->now_board3d); a > 0)
             for (int i = 0; i < 19; ++i) {
                 const int at = q + i * c;
@@ -184,6 +186,12 @@ protected:
         for (int a : {3, 9, 15})
             for (int b : {3, 9, 15})
                 p.drawEllipse(QPointF(q + a * c + 0.5, q + b * c + 0.5), c * 0.11, c * 0.11);
+    }
+    void drawPieces(QPainter& p) override
+    {
+        const int c = m_cell, s = m_mix->now_shadow;
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
         for (const QPoint& at : m_stones)
             p.drawImage(6 + at.x() * c + s, 6 + at.y() * c + s, m_shadow);
         for (qsizetype i = 0; i < m_stones.size(); ++i)
@@ -215,12 +223,12 @@ private:
     int m_cell = 1;
 };
 
-// The plain board on a panel of the board's, shown and exposed.
+// The plain board on a panel of the board's, shown and exposed; keepsBoard as TBoard's.
 struct TPlainPanel
 {
     QWidget panel;
     TPlainBoard board;
-    explicit TPlainPanel(int marks) : board(res(), &panel, marks)
+    TPlainPanel(int marks, bool keepsBoard) : board(res(), &panel, marks, keepsBoard)
     {
         panel.resize(kPanel);
         board.fit();
@@ -241,7 +249,7 @@ struct TPlainPanel
 // board's own repaint of an unchanged position and its moves are held against.
 void BM_PlainBoardRepaint(benchmark::State& state)
 {
-    TPlainPanel plain(int(state.range(0)));
+    TPlainPanel plain(int(state.range(0)), true);
     if (!plain.exposed(state))
         return;
     TPlainBoard& board = plain.board;
@@ -321,7 +329,7 @@ BENCHMARK(BM_Redraw19)->ArgName("skin")->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 // The plain board after the same change: fitted again to its size and skin.
 void BM_PlainRedraw19(benchmark::State& state)
 {
-    TPlainPanel plain(1);
+    TPlainPanel plain(1, false);
     if (!plain.exposed(state))
         return;
     TPlainBoard& board = plain.board;
@@ -358,7 +366,7 @@ BENCHMARK(BM_NewPosition19)->Unit(benchmark::kMillisecond);
 
 void BM_PlainNewPosition19(benchmark::State& state)
 {
-    TPlainPanel plain(1);
+    TPlainPanel plain(1, true);
     if (!plain.exposed(state))
         return;
     TPlainBoard& board = plain.board;

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 namespace kqplain {
 
@@ -33,5 +34,43 @@ inline void bevel(QPainter& p, int w, int h, int top = 0)
     p.drawLine(0, top, w - 1, top);
     p.drawLine(0, top, 0, h - 1);
 }
+
+// A plain board: paintEvent draws the empty board (drawBoard) and what stands on it
+// (drawPieces). One that keeps its empty board (for a flip, a new position or an
+// unchanged repaint: what a Qt program draws once and puts down again) draws it into a
+// picture when it is fitted (keep, at the end of the board's fit) and paints that picture
+// instead.
+class TBoard : public QWidget
+{
+public:
+    TBoard(QWidget* parent, bool keepsBoard) : QWidget(parent), m_keeps(keepsBoard) {}
+
+protected:
+    virtual void drawBoard(QPainter& p) = 0;
+    virtual void drawPieces(QPainter& p) = 0;
+    void keep()
+    {
+        if (!m_keeps)
+            return;
+        const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
+        m_board = QImage(size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        m_board.fill(Qt::transparent);
+        QPainter p(&m_board);
+        drawBoard(p);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (m_keeps)
+            p.drawImage(0, 0, m_board);
+        else
+            drawBoard(p);
+        drawPieces(p);
+    }
+
+private:
+    bool m_keeps;
+    QImage m_board;
+};
 
 } // namespace kqplain
