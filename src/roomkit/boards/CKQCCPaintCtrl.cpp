@@ -664,11 +664,9 @@ void TKQCCPaintCtrl::paint_Layers(QPainter& p, const QRect& clip) const
         // the first paint of a full redraw: the empty board and the pieces straight on the
         // screen, one copy where drawing the layer and then showing it takes two
         m_owed->shown = true;
+        // (the paint event's region clips the pieces)
         p.drawImage(clip.topLeft(), img_bgbmp, clip);
-        p.save();
-        p.setClipRect(clip, Qt::IntersectClip);
         paint_Owed(p);
-        p.restore();
     } else {
         p.drawImage(clip.topLeft(), boardLayer(), clip);
     }
