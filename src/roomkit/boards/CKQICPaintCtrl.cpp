@@ -452,7 +452,6 @@ void TKQICPaintCtrl::redraw_Square(int c, int r, bool wtdown, const TKQICBoard* 
         copyBack(sq);
         if (withPiece) {
             QPainter g(&drawnBoard());
-            g.setRenderHint(QPainter::SmoothPixmapTransform);
             draw_Piece(g, c, r, at(board, c, r, wtdown));
         }
         update_View();
@@ -467,7 +466,6 @@ void TKQICPaintCtrl::redraw_Square(int c, int r, bool wtdown, const TKQICBoard* 
     else
         copyBack(QRect(sq.left(), 0, sq.width(), sq.top()));
     QPainter g(&drawnBoard());
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
     if (r > 0)
         draw_Piece(g, c, r - 1, at(board, c, r - 1, wtdown), squareRect(c, r - 1));
     if (withPiece)
@@ -532,7 +530,8 @@ void TKQICPaintCtrl::Draw_RepaintAll(const TKQICBoard* board, bool wtdown)
 
 void TKQICPaintCtrl::paint_Owed(QPainter& g)
 {
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    // the pieces' pictures are drawn to the square's size: put down as they are (a smooth
+    // transform hint would take the slower path of transformed pictures)
     for (const auto& [sq, st] : m_owed->pieces)
         draw_Piece(g, sq.x(), sq.y(), st);
 }
