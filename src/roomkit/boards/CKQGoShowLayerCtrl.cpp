@@ -172,7 +172,7 @@ void TKQGoShowLayerCtrl::clear_paintbox()
 {
     // copied from the empty board when they are next drawn on or shown, unless a full
     // redraw comes first
-    m_stonesOwed = true;
+    m_owed = TOwed{};
     m_stonesShown.clear();
     ini_MarkLayer();
     ini_MarkRecLayer();
@@ -181,12 +181,32 @@ void TKQGoShowLayerCtrl::clear_paintbox()
 
 void TKQGoShowLayerCtrl::settle_Stones() const
 {
-    if (!m_stonesOwed)
+    if (!m_owed)
         return;
     auto* self = const_cast<TKQGoShowLayerCtrl*>(this);
     KQBoardPaint::copyWhole(img_bgbmp, self->img_boardbmp);
-    KQBoardPaint::copyWhole(img_bgbmp, self->ctl_stones);
-    self->m_stonesOwed = false;
+    if (m_owed->shadows) {
+        QPainter g(&self->img_boardbmp);
+        for (const auto& [at, col] : m_owed->stones)
+            self->paint_StoneShadow(g, at.x(), at.y());
+    }
+    KQBoardPaint::copyWhole(img_boardbmp, self->ctl_stones);
+    if (!m_owed->stones.isEmpty()) {
+        QPainter g(&self->ctl_stones);
+        for (const auto& [at, col] : m_owed->stones)
+            self->paint_StoneImage(g, at.x(), at.y(), col);
+    }
+    self->m_owed.reset();
+}
+
+void TKQGoShowLayerCtrl::paint_Owed(QPainter& g) const
+{
+    auto* self = const_cast<TKQGoShowLayerCtrl*>(this);
+    if (m_owed->shadows)
+        for (const auto& [at, col] : m_owed->stones)
+            self->paint_StoneShadow(g, at.x(), at.y());
+    for (const auto& [at, col] : m_owed->stones)
+        self->paint_StoneImage(g, at.x(), at.y(), col);
 }
 
 void TKQGoShowLayerCtrl::Draw_BakImage()
@@ -440,20 +460,6 @@ void TKQGoShowLayerCtrl::clear_StoneShadow(int posx, int posy)
     copyRect(img_bgbmp, img_boardbmp, r);
     copyRect(img_boardbmp, ctl_stones, r);
     invalidate(r);
-}
-
-void TKQGoShowLayerCtrl::paint_AllShadows(const TKQGoBoard& logic_board)
-{
-    KQBoardPaint::copyWhole(img_bgbmp, img_boardbmp);
-    if (now_shadow < 1 || Is_SmallBoard)
-        return;
-    QPainter g(&img_boardbmp);
-    for (int x = 0; x < go_road; ++x)
-        for (int y = 0; y < go_road; ++y) {
-            const int col = logic_board.get_StoneColor(x, y);
-            if (col == 1 || col == 2)
-                paint_StoneShadow(g, x, y);
-        }
 }
 
 void TKQGoShowLayerCtrl::Draw_ClearStone(int posx, int posy, bool /*clrshadow*/)
@@ -722,14 +728,17 @@ void TKQGoShowLayerCtrl::draw_AllStones(const TKQGoBoard& logic_board, int markl
         for (int y = 0; y < go_road; ++y)
             shown.append(char(logic_board.get_StoneColor(x, y)));
     if (shown != m_stonesShown) {
-        paint_AllShadows(logic_board);
-        KQBoardPaint::copyWhole(img_boardbmp, ctl_stones);
-        QPainter g(&ctl_stones);
+        // both pictures are owed the empty board, the shadows and the stones: the first
+        // paint puts them straight on the screen, the pictures are drawn when they are
+        // next drawn on or shown again
+        TOwed owed;
+        owed.shadows = now_shadow >= 1 && !Is_SmallBoard;
         for (int x = 0; x < go_road; ++x)
             for (int y = 0; y < go_road; ++y)
-                paint_StoneImage(g, x, y, logic_board.get_StoneColor(x, y));
+                if (const int col = logic_board.get_StoneColor(x, y); col == 1 || col == 2)
+                    owed.stones.append({QPoint(x, y), col});
+        m_owed = std::move(owed);
         m_stonesShown = shown;
-        m_stonesOwed = false;
     }
     invalidate(ctl_stones.rect());
     draw_AllNums(logic_board, marklast);
@@ -784,7 +793,15 @@ void TKQGoShowLayerCtrl::repaint_CodLayer()
 
 void TKQGoShowLayerCtrl::paint_Layers(QPainter& p, const QRect& clip) const
 {
-    p.drawImage(clip.topLeft(), stoneLayer(), clip);
+    if (m_owed && !m_owed->shown) {
+        // the first paint after a full redraw: one copy where drawing both pictures and
+        // then showing one takes three (the paint event's region clips the stones)
+        m_owed->shown = true;
+        p.drawImage(clip.topLeft(), img_bgbmp, clip);
+        paint_Owed(p);
+    } else {
+        p.drawImage(clip.topLeft(), stoneLayer(), clip);
+    }
     // the mark layers are clear (and so add nothing) outside what was drawn on them
     m_marks.paint(p, clip);
     m_rectMarks.paint(p, clip);

@@ -19,6 +19,8 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class TKQGoBoard;
 class TKQGoResourceMIX;
@@ -135,7 +137,6 @@ private:
     void paint_StoneImage(QPainter& g, int posx, int posy, int stcol);
     void paint_StoneShadow(QPainter& g, int posx, int posy);
     void clear_StoneShadow(int posx, int posy);
-    void paint_AllShadows(const TKQGoBoard& logic_board);
     void paint_LastMark(int posx, int posy, int stcol);
     void paint_StoneNum(int posx, int posy, int stcol, int num, bool highlight);
     void paint_StoneNum(QPainter& g, int posx, int posy, int stcol, int num, bool highlight);
@@ -144,6 +145,7 @@ private:
     bool onBoard(int posx, int posy) const { return posx >= 0 && posy >= 0 && posx < go_road && posy < go_road; }
     void copyRect(const QImage& from, QImage& to, const QRect& r);
     void settle_Stones() const;
+    void paint_Owed(QPainter& g) const;
     void invalidate(const QRect& r);
     // While one lives, what is drawn is shown by one update of all of it when the last
     // goes (a full redraw draws hundreds of small parts).
@@ -176,9 +178,16 @@ private:
     // The mark layers (numbers, triangles and letters; the square marks), clear where
     // nothing was drawn on them.
     TKQMarkLayer m_marks, m_rectMarks;
-    // img_boardbmp and ctl_stones are owed the empty board: copied when they are next
-    // drawn on or shown, unless a full redraw draws them first.
-    bool m_stonesOwed = false;
+    // What img_boardbmp (the empty board and the shadows) and ctl_stones (and the stones)
+    // are owed after a full redraw or a cleared board, and whether a paint has shown it:
+    // they are drawn when they are next drawn on or shown again.
+    struct TOwed
+    {
+        QList<std::pair<QPoint, int>> stones; // points and colours
+        bool shadows = false;
+        bool shown = false;
+    };
+    mutable std::optional<TOwed> m_owed;
     QPointer<TKQGoShowLayerView> ctl_codlayer;
     QRect m_layerRect;
     bool m_codVisible = true;
