@@ -12,6 +12,7 @@ void TKQMarkLayer::reset(int w, int h)
         m_size = size;
         m_image = QImage();
         m_used = QRegion();
+        m_pending.clear();
         return;
     }
     clear();
@@ -43,17 +44,41 @@ void KQClearDrawn(QImage& layer, const QRegion& used)
         KQClearDrawn(layer, u);
 }
 
+const QRegion& TKQMarkLayer::used() const
+{
+    if (m_pending.isEmpty())
+        return m_used;
+    QList<QRegion> parts;
+    parts.reserve(m_pending.size() + 1);
+    parts.append(m_used);
+    for (const QRect& r : m_pending)
+        parts.append(QRegion(r));
+    m_pending.clear();
+    // pairs joined, then pairs of those: each join costs what the two hold
+    while (parts.size() > 1) {
+        QList<QRegion> joined;
+        joined.reserve(parts.size() / 2 + 1);
+        for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+            joined.append(parts[i].united(parts[i + 1]));
+        if (parts.size() % 2)
+            joined.append(parts.last());
+        parts.swap(joined);
+    }
+    m_used = parts.first();
+    return m_used;
+}
+
 QRect TKQMarkLayer::clear()
 {
+    const QRect was = used().boundingRect();
     KQClearDrawn(m_image, m_used);
-    const QRect was = m_used.boundingRect();
     m_used = QRegion();
     return was;
 }
 
 void TKQMarkLayer::paint(QPainter& p, const QRect& clip, const QPoint& origin) const
 {
-    for (const QRect& r : m_used.translated(origin) & clip)
+    for (const QRect& r : used().translated(origin) & clip)
         p.drawImage(r.topLeft(), m_image, r.translated(-origin));
 }
 

@@ -5,6 +5,7 @@
 // then put down as they are.
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QRegion>
 #include <functional>
 #include <utility>
@@ -35,9 +36,11 @@ public:
         return m_image;
     }
     // r (and the two pixels smoothing may add around it) may now hold marks.
-    void markUsed(const QRect& r) { m_used += r.adjusted(-2, -2, 2, 2); }
+    void markUsed(const QRect& r) { m_pending.append(r.adjusted(-2, -2, 2, 2)); }
     // The part drawn on, in layer coordinates.
-    const QRegion& used() const { return m_used; }
+    const QRegion& used() const;
+    // Whether anything was drawn on it since it was last cleared.
+    bool drawnOn() const { return !m_pending.isEmpty() || !m_used.isEmpty(); }
     // Clears what was drawn and returns where that was.
     QRect clear();
     // The drawn part within clip (view coordinates) onto p, the layer placed at origin.
@@ -47,7 +50,10 @@ private:
     void make() const;
     mutable QImage m_image; // null until first asked for
     QSize m_size;
-    QRegion m_used;
+    // The part drawn on, and the parts marked since it was last asked for (a board marks
+    // hundreds of points at a time: they are joined in pairs, not one by one).
+    mutable QRegion m_used;
+    mutable QList<QRect> m_pending;
 };
 
 // Board painter helpers.

@@ -477,7 +477,7 @@ void TKQGoShowLayerCtrl::Draw_ClearStone(int posx, int posy, bool /*clrshadow*/)
 void TKQGoShowLayerCtrl::Draw_ClearMark(int posx, int posy)
 {
     const QRect r = cellRect(posx, posy);
-    if (!m_marks.used().isEmpty()) // else the layer is clear
+    if (m_marks.drawnOn()) // else the layer is clear
         KQClearDrawn(m_marks.image(), r);
     invalidate(r);
 }
@@ -485,7 +485,7 @@ void TKQGoShowLayerCtrl::Draw_ClearMark(int posx, int posy)
 void TKQGoShowLayerCtrl::Draw_ClearRectMark(int posx, int posy)
 {
     const QRect r = cellRect(posx, posy);
-    if (!m_rectMarks.used().isEmpty()) // else the layer is clear
+    if (m_rectMarks.drawnOn()) // else the layer is clear
         KQClearDrawn(m_rectMarks.image(), r);
     invalidate(r);
 }
