@@ -1,17 +1,21 @@
 // The chess and Chinese-chess boards on screen, each row beside a plain Qt board doing
 // the same work in the same run. The plain board (TPlainICBoard, TPlainCCBoard) scales its
 // skin's pictures (tiles, squares or texture, river inscriptions, pieces, shadow) to its
-// size whenever that changes and paints everything in paintEvent with QPainter: pictures,
-// grid and frame lines, the board's edge, the pieces.
+// size whenever that changes. For a resize it paints everything in paintEvent with
+// QPainter (pictures, grid and frame lines, the board's edge, the pieces); for a flip or
+// an unchanged repaint it keeps its empty board, drawn so when it was fitted, and puts
+// that picture down with the pieces (kqplain::TBoard).
 //   BM_ICRedraw, BM_CCRedraw   the board drawn again as a room asks for it after a resize
 //                              (flip:0: the panel a few pixels smaller and back, every
 //                              picture made again at each size) or a flip (flip:1: the
 //                              other side at the bottom and back), and the view repainted;
 //                              peers BM_ICPlainRedraw, BM_CCPlainRedraw: the plain board
 //                              fitted to the new size (its pictures scaled again) or its
-//                              pieces put on the other side, and repainted;
+//                              pieces put on the other side of its kept empty board, and
+//                              repainted;
 //   *FullRepaint               the same asked for with nothing changed: the kept picture
-//                              repainted; peer *PlainRepaint, the plain board repainted;
+//                              repainted; peer *PlainRepaint, the plain board (its empty
+//                              board kept) repainted;
 //   *MoveRepaint               one move shown (no slide, no sound) and the view
 //                              repainted; peer *PlainRepaint.
 // Each board stands on a panel of the room's size: a board on a wider window is copied to

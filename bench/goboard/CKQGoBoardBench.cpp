@@ -1,9 +1,11 @@
 // The Go board on screen, 19 lines on a panel of an 800-pixel board, 150 stones, each row
 // beside a plain Qt board doing the same work in the same run. The plain board
 // (TPlainBoard) scales its skin's board picture, stones and shadow to its size whenever
-// that or the skin changes and paints everything in paintEvent with QPainter: the board,
-// the lines with their raised edges, the star points, the board's edge, the shadows, the
-// stones and the same marks.
+// that or the skin changes. After such a change it paints everything in paintEvent with
+// QPainter (the board, the lines with their raised edges, the star points, the board's
+// edge, the shadows, the stones and the same marks); for a new position or an unchanged
+// repaint it keeps its empty board, drawn so when it was fitted, and puts that picture
+// down with the shadows, stones and marks (kqplain::TBoard).
 //   BM_Redraw19          the board drawn again after a resize (skin:0: the panel a few
 //                        pixels smaller and back, every picture made again at each size)
 //                        or a skin change (skin:1: the other of two boards and stone sets),
