@@ -8,13 +8,22 @@
 void TKQMarkLayer::reset(int w, int h)
 {
     const QSize size(qMax(1, w), qMax(1, h));
-    if (m_image.size() != size || m_image.format() != QImage::Format_ARGB32_Premultiplied) {
-        m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(Qt::transparent);
+    if (m_size != size) {
+        m_size = size;
+        m_image = QImage();
         m_used = QRegion();
+        m_pending.clear();
         return;
     }
     clear();
+}
+
+void TKQMarkLayer::make() const
+{
+    if (m_image.isNull() && m_size.isValid()) {
+        m_image = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+    }
 }
 
 void KQClearDrawn(QImage& layer, const QRect& used)
@@ -35,17 +44,41 @@ void KQClearDrawn(QImage& layer, const QRegion& used)
         KQClearDrawn(layer, u);
 }
 
+const QRegion& TKQMarkLayer::used() const
+{
+    if (m_pending.isEmpty())
+        return m_used;
+    QList<QRegion> parts;
+    parts.reserve(m_pending.size() + 1);
+    parts.append(m_used);
+    for (const QRect& r : m_pending)
+        parts.append(QRegion(r));
+    m_pending.clear();
+    // pairs joined, then pairs of those: each join costs what the two hold
+    while (parts.size() > 1) {
+        QList<QRegion> joined;
+        joined.reserve(parts.size() / 2 + 1);
+        for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+            joined.append(parts[i].united(parts[i + 1]));
+        if (parts.size() % 2)
+            joined.append(parts.last());
+        parts.swap(joined);
+    }
+    m_used = parts.first();
+    return m_used;
+}
+
 QRect TKQMarkLayer::clear()
 {
+    const QRect was = used().boundingRect();
     KQClearDrawn(m_image, m_used);
-    const QRect was = m_used.boundingRect();
     m_used = QRegion();
     return was;
 }
 
 void TKQMarkLayer::paint(QPainter& p, const QRect& clip, const QPoint& origin) const
 {
-    for (const QRect& r : m_used.translated(origin) & clip)
+    for (const QRect& r : used().translated(origin) & clip)
         p.drawImage(r.topLeft(), m_image, r.translated(-origin));
 }
 
@@ -85,11 +118,15 @@ int opaqueFrom(const QImage& img)
     const QImage a = img.format() == QImage::Format_ARGB32_Premultiplied || img.format() == QImage::Format_ARGB32
                          ? img
                          : img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = a.width();
     for (int y = a.height() - 1; y >= 0; --y) {
+        // the alpha bytes of a row together: opaque when all are 255
         const QRgb* line = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return y + 1;
+        QRgb all = 0xFF000000;
+        for (int x = 0; x < w; ++x)
+            all &= line[x];
+        if (qAlpha(all) != 255)
+            return y + 1;
     }
     return 0;
 }

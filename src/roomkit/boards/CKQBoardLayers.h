@@ -5,6 +5,7 @@
 // then put down as they are.
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QRegion>
 #include <functional>
 #include <utility>
@@ -16,26 +17,43 @@ class QPainter;
 void KQClearDrawn(QImage& layer, const QRegion& used);
 void KQClearDrawn(QImage& layer, const QRect& used);
 
-// A transparent layer and the part of it drawn on since it was last cleared.
+// A transparent layer and the part of it drawn on since it was last cleared. Its picture
+// is made when it is first asked for: a board that shows no marks of a kind never fills a
+// picture of its size for them.
 class TKQMarkLayer
 {
 public:
     // A clear layer of this size (nothing is drawn on it).
     void reset(int w, int h);
-    QImage& image() { return m_image; }
-    const QImage& image() const { return m_image; }
+    QImage& image()
+    {
+        make();
+        return m_image;
+    }
+    const QImage& image() const
+    {
+        make();
+        return m_image;
+    }
     // r (and the two pixels smoothing may add around it) may now hold marks.
-    void markUsed(const QRect& r) { m_used += r.adjusted(-2, -2, 2, 2); }
+    void markUsed(const QRect& r) { m_pending.append(r.adjusted(-2, -2, 2, 2)); }
     // The part drawn on, in layer coordinates.
-    const QRegion& used() const { return m_used; }
+    const QRegion& used() const;
+    // Whether anything was drawn on it since it was last cleared.
+    bool drawnOn() const { return !m_pending.isEmpty() || !m_used.isEmpty(); }
     // Clears what was drawn and returns where that was.
     QRect clear();
     // The drawn part within clip (view coordinates) onto p, the layer placed at origin.
     void paint(QPainter& p, const QRect& clip, const QPoint& origin = QPoint()) const;
 
 private:
-    QImage m_image;
-    QRegion m_used;
+    void make() const;
+    mutable QImage m_image; // null until first asked for
+    QSize m_size;
+    // The part drawn on, and the parts marked since it was last asked for (a board marks
+    // hundreds of points at a time: they are joined in pairs, not one by one).
+    mutable QRegion m_used;
+    mutable QList<QRect> m_pending;
 };
 
 // Board painter helpers.

@@ -101,11 +101,11 @@ void TKQCCPaintCtrl::set_BoardCtrlSize()
     const int u = ST_UnitSz;
     const int w = 9 * u + 2 * m, h = 10 * u + 2 * m;
     m_rect = QRect((W - w) / 2, (H - h) / 2, w, h);
-    // the pictures of the same size are drawn again in their own pixels
+    // the pictures of the same size are drawn again in their own pixels; those of a new
+    // size are drawn whole before they are shown (Draw_BakImage follows)
     if (img_bgbmp.size() != QSize(w, h)) {
         img_bgbmp = QImage(w, h, QImage::Format_RGB32);
-        img_bgbmp.fill(Qt::white);
-        ctl_board = img_bgbmp.copy();
+        ctl_board = QImage(w, h, QImage::Format_RGB32);
         m_bgKey.clear();
         m_shown.clear();
     }
@@ -146,6 +146,17 @@ QList<qint64> TKQCCPaintCtrl::bg_Key() const
 
 void TKQCCPaintCtrl::Draw_BakImage()
 {
+    make_EmptyBoard();
+    KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
+    m_owed.reset();
+    m_shown.clear();
+    m_chrMarks.clear();
+    m_marks.clear();
+    update_View();
+}
+
+void TKQCCPaintCtrl::make_EmptyBoard()
+{
     // Texture: stretched when wider than 400 pixels, else tiled from the corner.
     const QList<qint64> key = bg_Key();
     if (key != m_bgKey) {
@@ -168,16 +179,13 @@ void TKQCCPaintCtrl::Draw_BakImage()
         }
         m_bgKey = key;
     }
-    KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
-    m_shown.clear();
-    m_chrMarks.clear();
-    m_marks.clear();
-    update_View();
 }
 
 void TKQCCPaintCtrl::draw_EmptyBoard(const QImage* tex)
 {
-    img_bgbmp.fill(Qt::white);
+    // an opaque texture (or the plain colour) covers the whole board
+    if (tex && !tex->isNull() && tex->hasAlphaChannel())
+        img_bgbmp.fill(Qt::white);
     QPainter g(&img_bgbmp);
     const int bw = img_bgbmp.width(), bh = img_bgbmp.height();
     if (tex && !tex->isNull()) {
@@ -390,10 +398,43 @@ void TKQCCPaintCtrl::redraw_All(const TKQCCBoard* thebd, bool isredDown)
         update_View();
         return;
     }
-    Draw_BakImage();
-    to_RepaintAllShaDow(thebd, isredDown);
-    to_RepaintAllStone(thebd, isredDown);
+    // the board layer is owed the empty board and these pieces: the first paint puts them
+    // straight on the screen, the layer is drawn when it is next drawn on or shown again
+    make_EmptyBoard();
+    m_chrMarks.clear();
+    m_marks.clear();
+    TOwed owed;
+    if (thebd)
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 10; ++y) {
+                const CSCCStone& st = thebd->at(QPoint(x, y));
+                owed.pieces.append({isredDown ? QPoint(x, y) : get_CCFlipPos(x, y), st});
+            }
+    m_owed = std::move(owed);
     m_shown = wanted;
+    update_View();
+}
+
+void TKQCCPaintCtrl::paint_Owed(QPainter& g) const
+{
+    if (can_ShaDow(0, 0))
+        for (const auto& [at, st] : m_owed->pieces)
+            if (st.is_Occupied())
+                paint_Shadow(g, at.x(), at.y());
+    for (const auto& [at, st] : m_owed->pieces)
+        paint_Piece(g, at.x(), at.y(), st);
+}
+
+void TKQCCPaintCtrl::settle_Board() const
+{
+    if (!m_owed)
+        return;
+    auto* self = const_cast<TKQCCPaintCtrl*>(this);
+    KQBoardPaint::copyWhole(img_bgbmp, self->ctl_board);
+    QPainter g(&self->ctl_board);
+    paint_Owed(g);
+    g.end();
+    self->m_owed.reset();
 }
 
 void TKQCCPaintCtrl::todraw_boardcod()
@@ -425,19 +466,35 @@ bool TKQCCPaintCtrl::can_ShaDow(int x, int y) const
 
 void TKQCCPaintCtrl::draw_StoneShaDow(int x, int y)
 {
+    if (ST_UnitSz - 2 * stone_pitch - SHADOW_BASE <= 0)
+        return;
+    settle_Board();
+    m_shown.clear();
+    QPainter g(&ctl_board);
+    paint_Shadow(g, x, y);
+}
+
+void TKQCCPaintCtrl::paint_Shadow(QPainter& g, int x, int y) const
+{
+    // one shadow picture per size and offset, put down at whole pixels; it fades towards
+    // the disc's last pixel
     const int u = ST_UnitSz, p = stone_pitch, s = shadowOffset();
     const int side = u - 2 * p - SHADOW_BASE;
     if (side <= 0)
         return;
-    // one shadow picture per size and offset, put down at whole pixels; it fades towards
-    // the disc's last pixel
-    const QImage& shadow = m_shadow.get(side, side - 1, ((9 + SHADOW_BASE - s) * 9 + 25) % 256);
-    m_shown.clear();
-    QPainter g(&ctl_board);
-    g.drawImage(cellLeft(x) + p + s, cellTop(y) + p + s, shadow);
+    g.drawImage(cellLeft(x) + p + s, cellTop(y) + p + s,
+                m_shadow.get(side, side - 1, ((9 + SHADOW_BASE - s) * 9 + 25) % 256));
 }
 
 void TKQCCPaintCtrl::draw_StoneImage(int x, int y, const CSCCStone& cst)
+{
+    settle_Board();
+    m_shown.clear();
+    QPainter g(&ctl_board);
+    paint_Piece(g, x, y, cst);
+}
+
+void TKQCCPaintCtrl::paint_Piece(QPainter& g, int x, int y, const CSCCStone& cst) const
 {
     if (!cc_resmix || cst.c_type < 1 || cst.c_type > 7 || (cst.c_col != 1 && cst.c_col != 2))
         return;
@@ -448,8 +505,6 @@ void TKQCCPaintCtrl::draw_StoneImage(int x, int y, const CSCCStone& cst)
     if (idx >= set.size() || set[idx].isNull())
         return;
     const int u = ST_UnitSz, p = stone_pitch;
-    m_shown.clear();
-    QPainter g(&ctl_board);
     g.drawImage(cellLeft(x) + p + 1, cellTop(y) + p + 1,
                 m_drawn.get(set[idx], u - 2 * p, u - 2 * p, &TKQGoResourceMIX::trsTPicToGdipGrpcs));
 }
@@ -466,6 +521,7 @@ void TKQCCPaintCtrl::Draw_Stone(int x, int y, const CSCCStone& cst)
 
 void TKQCCPaintCtrl::copyBack(const QRect& r)
 {
+    settle_Board();
     m_shown.clear();
     KQBoardPaint::copyRect(img_bgbmp, ctl_board, r);
 }
@@ -595,7 +651,7 @@ void TKQCCPaintCtrl::clrDraw_ChrNumMarks()
 
 QImage TKQCCPaintCtrl::compose_Image() const
 {
-    QImage out = ctl_board.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out = boardLayer().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&out);
     p.drawImage(0, 0, m_chrMarks.image());
     p.drawImage(0, 0, m_marks.image());
@@ -604,8 +660,17 @@ QImage TKQCCPaintCtrl::compose_Image() const
 
 void TKQCCPaintCtrl::paint_Layers(QPainter& p, const QRect& clip) const
 {
+    if (m_owed && !m_owed->shown) {
+        // the first paint of a full redraw: the empty board and the pieces straight on the
+        // screen, one copy where drawing the layer and then showing it takes two
+        m_owed->shown = true;
+        // (the paint event's region clips the pieces)
+        p.drawImage(clip.topLeft(), img_bgbmp, clip);
+        paint_Owed(p);
+    } else {
+        p.drawImage(clip.topLeft(), boardLayer(), clip);
+    }
     // the mark layers are clear (and so add nothing) outside what was drawn on them
-    p.drawImage(clip.topLeft(), ctl_board, clip);
     m_chrMarks.paint(p, clip);
     m_marks.paint(p, clip);
 }

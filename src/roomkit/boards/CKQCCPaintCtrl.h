@@ -9,6 +9,7 @@
 // letter-mark layer and the mark layer on top, which receives the mouse. Geometry is
 // integer arithmetic with m = board_preSize (margin), p = stone_pitch (piece inset)
 // and u = ST_UnitSz (cell size): cell (col, row) starts at (m + col*u, m + row*u).
+#include "cchess/CKQCCDefine.h"
 #include "roomkit/boards/CKQBoardLayers.h"
 
 #include <QImage>
@@ -16,8 +17,9 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <utility>
 
-class CSCCStone;
 class TKQCCBoard;
 class TKQCCPaintCtrl;
 class TKQGoResourceMIX;
@@ -104,7 +106,11 @@ public:
     int shadowOffset() const;
 
     // The layers as drawn, for tests and the composite.
-    const QImage& boardLayer() const { return ctl_board; }
+    const QImage& boardLayer() const
+    {
+        settle_Board();
+        return ctl_board;
+    }
     const QImage& chrMarkLayer() const { return m_chrMarks.image(); }
     const QImage& markLayer() const { return m_marks.image(); }
     const QImage& emptyBoard() const { return img_bgbmp; }
@@ -127,6 +133,14 @@ private:
     QList<QRect> codeRows() const;
     void draw_StoneShaDow(int x, int y);
     void draw_StoneImage(int x, int y, const CSCCStone& cst);
+    // A piece's shadow, the piece, at display point (x, y) onto g.
+    void paint_Shadow(QPainter& g, int x, int y) const;
+    void paint_Piece(QPainter& g, int x, int y, const CSCCStone& cst) const;
+    // The empty board made for the current size and settings (only what changed).
+    void make_EmptyBoard();
+    // The owed pieces' shadows and pieces onto g; the owed board drawn into ctl_board.
+    void paint_Owed(QPainter& g) const;
+    void settle_Board() const;
     void copyBack(const QRect& r);
     void update_View();
 
@@ -135,7 +149,7 @@ private:
     bool red_IsDown = true;
     QImage img_bgbmp, ctl_board;
     TKQMarkLayer m_chrMarks, m_marks;
-    TKQDrawnPictures m_drawn;
+    mutable TKQDrawnPictures m_drawn;
     // What the empty board was drawn from; drawn again only when it changes.
     QList<qint64> m_bgKey;
     // The coordinates' rows of the empty board without them: the board seen from the
@@ -143,7 +157,15 @@ private:
     QList<QImage> m_bareCodeRows;
     // What ctl_board shows after redraw_All; empty once anything else is drawn on it.
     QByteArray m_shown;
-    TKQPieceShadow m_shadow; // one piece's shadow
+    // After redraw_All: the pieces (display points) ctl_board is owed over the empty board,
+    // and whether a paint has shown them.
+    struct TOwed
+    {
+        QList<std::pair<QPoint, CSCCStone>> pieces;
+        bool shown = false;
+    };
+    mutable std::optional<TOwed> m_owed;
+    mutable TKQPieceShadow m_shadow; // one piece's shadow
     QRect m_rect;
     QPointer<TKQCCPaintView> ctl_view;
 };

@@ -18,13 +18,6 @@ using KQBoardPaint::hLine;
 using KQBoardPaint::lineIncl;
 using KQBoardPaint::vLine;
 
-QImage transparentImage(int side)
-{
-    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 } // namespace
 
 // ---- view ---------------------------------------------------------------------------
@@ -165,24 +158,55 @@ void TKQGoShowLayerCtrl::layout_Layers()
     m_layerRect = QRect(left, top, S, S);
     if (ctl_codlayer)
         ctl_codlayer->setGeometry(m_layerRect);
-    ctl_stones = QImage(S, S, QImage::Format_RGB32);
-    ctl_marks = transparentImage(S);
-    ctl_rctmarks = transparentImage(S);
-    img_bgbmp = QImage(S, S, QImage::Format_RGB32);
-    img_boardbmp = img_bgbmp;
+    // each picture drawn whole before it is shown (Draw_BakImage follows)
+    for (QImage* img : {&img_bgbmp, &img_boardbmp, &ctl_stones})
+        if (img->size() != QSize(S, S))
+            *img = QImage(S, S, QImage::Format_RGB32);
+    m_marks.reset(S, S);
+    m_rectMarks.reset(S, S);
     m_stonesShown.clear();
-    m_marksUsed = m_rectMarksUsed = QRegion();
     m_scaledFor = -1;
 }
 
 void TKQGoShowLayerCtrl::clear_paintbox()
 {
-    img_boardbmp = img_bgbmp.copy();
-    ctl_stones = img_bgbmp.copy();
+    // copied from the empty board when they are next drawn on or shown, unless a full
+    // redraw comes first
+    m_owed = TOwed{};
     m_stonesShown.clear();
     ini_MarkLayer();
     ini_MarkRecLayer();
     invalidate(QRect(0, 0, ctl_stones.width(), ctl_stones.height()));
+}
+
+void TKQGoShowLayerCtrl::settle_Stones() const
+{
+    if (!m_owed)
+        return;
+    auto* self = const_cast<TKQGoShowLayerCtrl*>(this);
+    KQBoardPaint::copyWhole(img_bgbmp, self->img_boardbmp);
+    if (m_owed->shadows) {
+        QPainter g(&self->img_boardbmp);
+        for (const auto& [at, col] : m_owed->stones)
+            self->paint_StoneShadow(g, at.x(), at.y());
+    }
+    KQBoardPaint::copyWhole(img_boardbmp, self->ctl_stones);
+    if (!m_owed->stones.isEmpty()) {
+        QPainter g(&self->ctl_stones);
+        for (const auto& [at, col] : m_owed->stones)
+            self->paint_StoneImage(g, at.x(), at.y(), col);
+    }
+    self->m_owed.reset();
+}
+
+void TKQGoShowLayerCtrl::paint_Owed(QPainter& g) const
+{
+    auto* self = const_cast<TKQGoShowLayerCtrl*>(this);
+    if (m_owed->shadows)
+        for (const auto& [at, col] : m_owed->stones)
+            self->paint_StoneShadow(g, at.x(), at.y());
+    for (const auto& [at, col] : m_owed->stones)
+        self->paint_StoneImage(g, at.x(), at.y(), col);
 }
 
 void TKQGoShowLayerCtrl::Draw_BakImage()
@@ -392,6 +416,7 @@ void TKQGoShowLayerCtrl::Paint_Stone(int posx, int posy, int stcol, bool isrepai
 {
     const int c = cellSize(), p = BOARD_PRESIZE;
     const QRect r(p + posx * c + 1, p + posy * c + 1, c, c);
+    settle_Stones();
     if (isrepaint)
         copyRect(img_boardbmp, ctl_stones, r);
     m_stonesShown.clear();
@@ -413,6 +438,7 @@ void TKQGoShowLayerCtrl::Draw_ShaDow(int posx, int posy)
     if (now_shadow <= 0 || Is_SmallBoard)
         return;
     const int c = cellSize(), p = BOARD_PRESIZE, s = now_shadow;
+    settle_Stones();
     m_stonesShown.clear();
     {
         QPainter g(&img_boardbmp);
@@ -429,29 +455,11 @@ void TKQGoShowLayerCtrl::clear_StoneShadow(int posx, int posy)
         return;
     const int c = cellSize(), p = BOARD_PRESIZE, s = now_shadow;
     const QRect r(p + posx * c + s, p + posy * c + s, c - 5, c - 5);
+    settle_Stones();
     m_stonesShown.clear();
     copyRect(img_bgbmp, img_boardbmp, r);
     copyRect(img_boardbmp, ctl_stones, r);
     invalidate(r);
-}
-
-void TKQGoShowLayerCtrl::markUsed(QRegion& used, const QRect& r)
-{
-    used += r.adjusted(-2, -2, 2, 2); // with the edges smoothing adds
-}
-
-void TKQGoShowLayerCtrl::paint_AllShadows(const TKQGoBoard& logic_board)
-{
-    KQBoardPaint::copyWhole(img_bgbmp, img_boardbmp);
-    if (now_shadow < 1 || Is_SmallBoard)
-        return;
-    QPainter g(&img_boardbmp);
-    for (int x = 0; x < go_road; ++x)
-        for (int y = 0; y < go_road; ++y) {
-            const int col = logic_board.get_StoneColor(x, y);
-            if (col == 1 || col == 2)
-                paint_StoneShadow(g, x, y);
-        }
 }
 
 void TKQGoShowLayerCtrl::Draw_ClearStone(int posx, int posy, bool /*clrshadow*/)
@@ -459,6 +467,7 @@ void TKQGoShowLayerCtrl::Draw_ClearStone(int posx, int posy, bool /*clrshadow*/)
     clear_StoneShadow(posx, posy);
     const int c = cellSize(), p = BOARD_PRESIZE;
     const QRect r(p + posx * c + 1, p + posy * c + 1, c, c);
+    settle_Stones();
     m_stonesShown.clear();
     copyRect(img_boardbmp, ctl_stones, r);
     invalidate(r);
@@ -468,37 +477,27 @@ void TKQGoShowLayerCtrl::Draw_ClearStone(int posx, int posy, bool /*clrshadow*/)
 void TKQGoShowLayerCtrl::Draw_ClearMark(int posx, int posy)
 {
     const QRect r = cellRect(posx, posy);
-    QPainter g(&ctl_marks);
-    g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.fillRect(r, Qt::transparent);
+    if (m_marks.drawnOn()) // else the layer is clear
+        KQClearDrawn(m_marks.image(), r);
     invalidate(r);
 }
 
 void TKQGoShowLayerCtrl::Draw_ClearRectMark(int posx, int posy)
 {
     const QRect r = cellRect(posx, posy);
-    QPainter g(&ctl_rctmarks);
-    g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.fillRect(r, Qt::transparent);
+    if (m_rectMarks.drawnOn()) // else the layer is clear
+        KQClearDrawn(m_rectMarks.image(), r);
     invalidate(r);
-}
-
-void TKQGoShowLayerCtrl::clearUsed(QImage& layer, QRegion& used)
-{
-    KQClearDrawn(layer, used);
-    used = QRegion();
 }
 
 void TKQGoShowLayerCtrl::ini_MarkLayer()
 {
-    invalidate(m_marksUsed.boundingRect());
-    clearUsed(ctl_marks, m_marksUsed);
+    invalidate(m_marks.clear());
 }
 
 void TKQGoShowLayerCtrl::ini_MarkRecLayer()
 {
-    invalidate(m_rectMarksUsed.boundingRect());
-    clearUsed(ctl_rctmarks, m_rectMarksUsed);
+    invalidate(m_rectMarks.clear());
 }
 
 void TKQGoShowLayerCtrl::paint_LastMark(int posx, int posy, int stcol)
@@ -506,13 +505,13 @@ void TKQGoShowLayerCtrl::paint_LastMark(int posx, int posy, int stcol)
     const QRect cell = cellRect(posx, posy);
     const int c = cellSize();
     const int a = cell.left() + c / 2, b = cell.top() + c / 2, d = c * 4 / 10;
-    QPainter g(&ctl_marks);
+    QPainter g(&m_marks.image());
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(Qt::NoPen);
     g.setBrush(stcol == 1 ? QColor(255, 0, 0, 225) : QColor(0, 0, 255, 225));
     const QPointF pts[3] = {QPointF(a, b), QPointF(a + d, b), QPointF(a, b + d)};
     g.drawPolygon(pts, 3);
-    markUsed(m_marksUsed, cell);
+    m_marks.markUsed(cell);
     invalidate(cell);
 }
 
@@ -561,7 +560,7 @@ const TKQGoShowLayerCtrl::TNumGlyph& TKQGoShowLayerCtrl::numGlyph(int size, int 
 
 void TKQGoShowLayerCtrl::paint_StoneNum(int posx, int posy, int stcol, int num, bool highlight)
 {
-    QPainter g(&ctl_marks);
+    QPainter g(&m_marks.image());
     paint_StoneNum(g, posx, posy, stcol, num, highlight);
 }
 
@@ -578,7 +577,7 @@ void TKQGoShowLayerCtrl::paint_StoneNum(QPainter& g, int posx, int posy, int stc
     if (num < 10)
         ++x;
     g.drawImage(x, y, glyph.image);
-    markUsed(m_marksUsed, QRect(QPoint(x, y), glyph.image.size()));
+    m_marks.markUsed(QRect(QPoint(x, y), glyph.image.size()));
     invalidate(cell);
 }
 
@@ -602,10 +601,11 @@ void TKQGoShowLayerCtrl::paint_Label(int posx, int posy, const QString& text, bo
     const int w = qRound(fm.horizontalAdvance(text)), h = qRound(fm.height());
     const QRect cell = cellRect(posx, posy);
     const int c = cellSize();
-    QPainter g(&ctl_marks);
+    QPainter g(&m_marks.image());
     // On an empty point the lines would run through the label: the board shows through
     // a round patch of its own colour instead.
     const QPoint mid(cell.left() + c / 2 + 1, cell.top() + c / 2 + 1);
+    settle_Stones();
     if (ctl_stones.rect().contains(mid) && ctl_stones.pixel(mid) == img_boardbmp.pixel(mid)) {
         g.setRenderHint(QPainter::Antialiasing);
         g.setPen(Qt::NoPen);
@@ -617,7 +617,7 @@ void TKQGoShowLayerCtrl::paint_Label(int posx, int posy, const QString& text, bo
     g.setPen(addboardcht_color);
     const QRect box(cell.left() + (c - w) / 2, cell.top() + (c - h) / 2 + 1, w + 4, h + 2);
     g.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
-    markUsed(m_marksUsed, cell | box);
+    m_marks.markUsed(cell | box);
     invalidate(cell);
 }
 
@@ -635,12 +635,12 @@ void TKQGoShowLayerCtrl::Draw_RectMark(int posx, int posy, int stcol)
 {
     Draw_ClearRectMark(posx, posy);
     const int c = cellSize(), p = BOARD_PRESIZE;
-    QPainter g(&ctl_rctmarks);
+    QPainter g(&m_rectMarks.image());
     g.setPen(QColor(160, 160, 160));
     g.setBrush(stcol == 2 ? Qt::white : Qt::black);
     // Outline and fill cover c div 3 + 1 pixels.
     g.drawRect(p + posx * c + c / 3, p + posy * c + c / 3, c / 3, c / 3);
-    markUsed(m_rectMarksUsed, cellRect(posx, posy));
+    m_rectMarks.markUsed(cellRect(posx, posy));
     invalidate(cellRect(posx, posy));
 }
 
@@ -648,12 +648,12 @@ void TKQGoShowLayerCtrl::Draw_RoundMark(int posx, int posy)
 {
     Draw_ClearRectMark(posx, posy);
     const int c = cellSize(), p = BOARD_PRESIZE;
-    QPainter g(&ctl_rctmarks);
+    QPainter g(&m_rectMarks.image());
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QColor(255, 128, 0));
     g.setBrush(QColor(255, 128, 0));
     g.drawEllipse(QRectF(p + posx * c + c / 4 + 0.5, p + posy * c + c / 4 + 0.5, c / 2 - 1, c / 2 - 1));
-    markUsed(m_rectMarksUsed, cellRect(posx, posy));
+    m_rectMarks.markUsed(cellRect(posx, posy));
     invalidate(cellRect(posx, posy));
 }
 
@@ -728,12 +728,16 @@ void TKQGoShowLayerCtrl::draw_AllStones(const TKQGoBoard& logic_board, int markl
         for (int y = 0; y < go_road; ++y)
             shown.append(char(logic_board.get_StoneColor(x, y)));
     if (shown != m_stonesShown) {
-        paint_AllShadows(logic_board);
-        KQBoardPaint::copyWhole(img_boardbmp, ctl_stones);
-        QPainter g(&ctl_stones);
+        // both pictures are owed the empty board, the shadows and the stones: the first
+        // paint puts them straight on the screen, the pictures are drawn when they are
+        // next drawn on or shown again
+        TOwed owed;
+        owed.shadows = now_shadow >= 1 && !Is_SmallBoard;
         for (int x = 0; x < go_road; ++x)
             for (int y = 0; y < go_road; ++y)
-                paint_StoneImage(g, x, y, logic_board.get_StoneColor(x, y));
+                if (const int col = logic_board.get_StoneColor(x, y); col == 1 || col == 2)
+                    owed.stones.append({QPoint(x, y), col});
+        m_owed = std::move(owed);
         m_stonesShown = shown;
     }
     invalidate(ctl_stones.rect());
@@ -750,7 +754,7 @@ void TKQGoShowLayerCtrl::draw_AllNums(const TKQGoBoard& logic_board, int marklas
     const bool lastOnBoard = !moves.isEmpty() && logic_board.is_OnBoard(moves.last().pos_x, moves.last().pos_y);
     if (marklast == 1) {
         {
-            QPainter g(&ctl_marks);
+            QPainter g(&m_marks.image());
             for (int x = 0; x < go_road; ++x)
                 for (int y = 0; y < go_road; ++y) {
                     const int col = logic_board.get_StoneColor(x, y);
@@ -789,11 +793,18 @@ void TKQGoShowLayerCtrl::repaint_CodLayer()
 
 void TKQGoShowLayerCtrl::paint_Layers(QPainter& p, const QRect& clip) const
 {
-    p.drawImage(clip.topLeft(), ctl_stones, clip);
+    if (m_owed && !m_owed->shown) {
+        // the first paint after a full redraw: one copy where drawing both pictures and
+        // then showing one takes three (the paint event's region clips the stones)
+        m_owed->shown = true;
+        p.drawImage(clip.topLeft(), img_bgbmp, clip);
+        paint_Owed(p);
+    } else {
+        p.drawImage(clip.topLeft(), stoneLayer(), clip);
+    }
     // the mark layers are clear (and so add nothing) outside what was drawn on them
-    for (const auto& [layer, used] : {std::pair{&ctl_marks, &m_marksUsed}, std::pair{&ctl_rctmarks, &m_rectMarksUsed}})
-        for (const QRect& r : *used& clip)
-            p.drawImage(r.topLeft(), *layer, r);
+    m_marks.paint(p, clip);
+    m_rectMarks.paint(p, clip);
     if (m_codVisible && codlayer_Paint) {
         p.save();
         p.setClipRect(clip);
@@ -806,9 +817,9 @@ QImage TKQGoShowLayerCtrl::compose_Image(bool withHover) const
 {
     QImage out(ctl_stones.size(), QImage::Format_ARGB32_Premultiplied);
     QPainter p(&out);
-    p.drawImage(0, 0, ctl_stones);
-    p.drawImage(0, 0, ctl_marks);
-    p.drawImage(0, 0, ctl_rctmarks);
+    p.drawImage(0, 0, stoneLayer());
+    p.drawImage(0, 0, m_marks.image());
+    p.drawImage(0, 0, m_rectMarks.image());
     if (withHover && m_codVisible && codlayer_Paint)
         codlayer_Paint(p);
     return out;

@@ -19,6 +19,8 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class TKQGoBoard;
 class TKQGoResourceMIX;
@@ -114,9 +116,13 @@ public:
     void paint_Layers(QPainter& p, const QRect& clip) const;
 
     // Layer contents for tests and the composite.
-    const QImage& stoneLayer() const { return ctl_stones; }
-    const QImage& markLayer() const { return ctl_marks; }
-    const QImage& rectMarkLayer() const { return ctl_rctmarks; }
+    const QImage& stoneLayer() const
+    {
+        settle_Stones();
+        return ctl_stones;
+    }
+    const QImage& markLayer() const { return m_marks.image(); }
+    const QImage& rectMarkLayer() const { return m_rectMarks.image(); }
     const QImage& emptyBoard() const { return img_bgbmp; }
     int df_numfontsize_one = FONTSIZE_DEFAULT, df_numfontsize_two = FONTSIZE_DEFAULT,
         df_numfontsize_three = FONTSIZE_DEFAULT, df_addchrtfontsize = FONTSIZE_DEFAULT;
@@ -131,7 +137,6 @@ private:
     void paint_StoneImage(QPainter& g, int posx, int posy, int stcol);
     void paint_StoneShadow(QPainter& g, int posx, int posy);
     void clear_StoneShadow(int posx, int posy);
-    void paint_AllShadows(const TKQGoBoard& logic_board);
     void paint_LastMark(int posx, int posy, int stcol);
     void paint_StoneNum(int posx, int posy, int stcol, int num, bool highlight);
     void paint_StoneNum(QPainter& g, int posx, int posy, int stcol, int num, bool highlight);
@@ -139,11 +144,9 @@ private:
     QRect cellRect(int posx, int posy) const;
     bool onBoard(int posx, int posy) const { return posx >= 0 && posy >= 0 && posx < go_road && posy < go_road; }
     void copyRect(const QImage& from, QImage& to, const QRect& r);
-    // r (and its edges) may hold marks on a mark layer whose drawn part is used.
-    static void markUsed(QRegion& used, const QRect& r);
+    void settle_Stones() const;
+    void paint_Owed(QPainter& g) const;
     void invalidate(const QRect& r);
-    // Clears what was drawn on a mark layer (used) and empties used.
-    static void clearUsed(QImage& layer, QRegion& used);
     // While one lives, what is drawn is shown by one update of all of it when the last
     // goes (a full redraw draws hundreds of small parts).
     class THeldUpdates
@@ -171,10 +174,20 @@ private:
     QWidget* ctl_parent;
     QImage img_showbg, img_showbkstone, img_showwtstone; // pictures of the resource object
     QImage img_bgbmp, img_boardbmp;
-    QImage ctl_stones, ctl_marks, ctl_rctmarks;
-    // The parts of the mark layers drawn on since they were last cleared; the layers are
-    // clear elsewhere.
-    QRegion m_marksUsed, m_rectMarksUsed;
+    QImage ctl_stones;
+    // The mark layers (numbers, triangles and letters; the square marks), clear where
+    // nothing was drawn on them.
+    TKQMarkLayer m_marks, m_rectMarks;
+    // What img_boardbmp (the empty board and the shadows) and ctl_stones (and the stones)
+    // are owed after a full redraw or a cleared board, and whether a paint has shown it:
+    // they are drawn when they are next drawn on or shown again.
+    struct TOwed
+    {
+        QList<std::pair<QPoint, int>> stones; // points and colours
+        bool shadows = false;
+        bool shown = false;
+    };
+    mutable std::optional<TOwed> m_owed;
     QPointer<TKQGoShowLayerView> ctl_codlayer;
     QRect m_layerRect;
     bool m_codVisible = true;

@@ -155,11 +155,11 @@ void TKQICPaintCtrl::set_BoardCtrlSize()
         break;
     }
     m_rect = QRect(left, top, w, h);
-    // the pictures of the same size are drawn again in their own pixels
+    // the pictures of the same size are drawn again in their own pixels; those of a new
+    // size are drawn whole before they are shown (Draw_BakImage follows)
     if (img_bgbmp.size() != QSize(w, h)) {
         img_bgbmp = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-        img_bgbmp.fill(Qt::transparent);
-        ctl_board = img_bgbmp.copy();
+        ctl_board = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
         m_opaqueFrom = 1 << 30;
         m_bgKey.clear();
         forget_Shown();
@@ -212,13 +212,18 @@ void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
         show_EmptyBoard();
         return;
     }
-    img_bgbmp.fill(Qt::transparent);
+    const QImage tile = skin && !skin->isEmpty() ? skin->at(0) : QImage();
+    const bool tiled = !tile.isNull() && tile.width() < 401;
+    // opaque tiles cover what they are drawn on: only the band above them is cleared
+    if (tiled && !tile.hasAlphaChannel())
+        KQClearDrawn(img_bgbmp, QRect(0, 0, bw, band));
+    else
+        img_bgbmp.fill(Qt::transparent);
     QPainter g(&img_bgbmp);
     g.setRenderHint(QPainter::Antialiasing);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage tile = skin && !skin->isEmpty() ? skin->at(0) : QImage();
     if (!tile.isNull() && tile.width() > 0 && tile.height() > 0) {
-        if (tile.width() < 401) {
+        if (tiled) {
             g.save();
             g.setClipRect(0, band, bw, bh - band);
             for (int y = band; y < bh; y += tile.height())
@@ -287,6 +292,7 @@ void TKQICPaintCtrl::show_EmptyBoard()
 
 void TKQICPaintCtrl::make_Bare()
 {
+    m_owed.reset();
     KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
     const int c = codes();
     if (c) {
@@ -299,14 +305,27 @@ void TKQICPaintCtrl::make_Bare()
 
 void TKQICPaintCtrl::settle_Board() const
 {
-    if (m_pendingBare)
-        const_cast<TKQICPaintCtrl*>(this)->make_Bare();
+    auto* self = const_cast<TKQICPaintCtrl*>(this);
+    if (m_pendingBare) {
+        self->make_Bare();
+    } else if (m_owed) {
+        const QByteArray shown = m_shown;
+        TOwed owed = std::move(*self->m_owed);
+        self->make_Bare();
+        self->m_owed = std::move(owed);
+        QPainter g(&self->ctl_board);
+        self->paint_Owed(g);
+        g.end();
+        self->m_owed.reset();
+        self->m_shown = shown;
+    }
 }
 
 void TKQICPaintCtrl::forget_Shown()
 {
     m_shown.clear();
     m_pendingBare = false;
+    m_owed.reset(); // what the layer is owed is drawn again in full
 }
 
 void TKQICPaintCtrl::ini_DrawBoard(bool wtdown)
@@ -395,9 +414,12 @@ void TKQICPaintCtrl::draw_Piece(QPainter& g, int c, int r, const KQIC_Stone& st,
     if (!img)
         return;
     const QRect sq = squareRect(c, r);
-    g.save();
-    if (!clip.isNull())
+    // a painter's state is saved only for a clip of the piece's own
+    const bool clipped = !clip.isNull();
+    if (clipped) {
+        g.save();
         g.setClipRect(clip);
+    }
     if (m_style == Raised) {
         const int u = ST_UnitSz;
         const int p = img->height() * u / qMax(1, img->width());
@@ -411,7 +433,8 @@ void TKQICPaintCtrl::draw_Piece(QPainter& g, int c, int r, const KQIC_Stone& st,
     } else {
         g.drawImage(sq.topLeft(), m_drawn.get(*img, sq.width(), sq.height()));
     }
-    g.restore();
+    if (clipped)
+        g.restore();
 }
 
 KQIC_Stone TKQICPaintCtrl::at(const TKQICBoard* board, int c, int r, bool wtdown) const
@@ -429,7 +452,6 @@ void TKQICPaintCtrl::redraw_Square(int c, int r, bool wtdown, const TKQICBoard* 
         copyBack(sq);
         if (withPiece) {
             QPainter g(&drawnBoard());
-            g.setRenderHint(QPainter::SmoothPixmapTransform);
             draw_Piece(g, c, r, at(board, c, r, wtdown));
         }
         update_View();
@@ -444,7 +466,6 @@ void TKQICPaintCtrl::redraw_Square(int c, int r, bool wtdown, const TKQICBoard* 
     else
         copyBack(QRect(sq.left(), 0, sq.width(), sq.top()));
     QPainter g(&drawnBoard());
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
     if (r > 0)
         draw_Piece(g, c, r - 1, at(board, c, r - 1, wtdown), squareRect(c, r - 1));
     if (withPiece)
@@ -492,17 +513,27 @@ void TKQICPaintCtrl::Draw_RepaintAll(const TKQICBoard* board, bool wtdown)
         update_View();
         return;
     }
-    if (m_shown != bare || m_pendingBare)
-        make_Bare();
-    if (board) {
-        QPainter g(&ctl_board);
-        g.setRenderHint(QPainter::SmoothPixmapTransform);
+    // the board layer is owed the empty board with its coordinates and these pieces: the
+    // first paint puts them straight on the screen, the layer is drawn when it is next
+    // drawn on or shown again
+    TOwed owed;
+    if (board)
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 8; ++c)
-                draw_Piece(g, c, r, at(board, c, r, wtdown));
-    }
+                if (const KQIC_Stone st = at(board, c, r, wtdown); pieceImage(st))
+                    owed.pieces.append({QPoint(c, r), st});
+    m_owed = std::move(owed);
+    m_pendingBare = false;
     m_shown = wanted;
     update_View();
+}
+
+void TKQICPaintCtrl::paint_Owed(QPainter& g)
+{
+    // the pieces' pictures are drawn to the square's size: put down as they are (a smooth
+    // transform hint would take the slower path of transformed pictures)
+    for (const auto& [sq, st] : m_owed->pieces)
+        draw_Piece(g, sq.x(), sq.y(), st);
 }
 
 void TKQICPaintCtrl::Draw_Stone(int x, int y, bool wtdown, const TKQICBoard* board)
@@ -811,9 +842,19 @@ QImage TKQICPaintCtrl::compose_Image() const
 
 void TKQICPaintCtrl::paint_View(QPainter& p, const QRect& clip) const
 {
-    settle_Board();
+    if (m_owed && !m_owed->shown && !m_pendingBare && m_opaque && codes() == 0) {
+        // the first paint of a full redraw of an opaque board: the empty board and the
+        // pieces straight on the screen, one copy where drawing the layer and then
+        // showing it takes two
+        m_owed->shown = true;
+        // (the paint event's region clips the pieces)
+        KQBoardPaint::drawPart(p, img_bgbmp, clip, m_opaqueFrom);
+        const_cast<TKQICPaintCtrl*>(this)->paint_Owed(p);
+    } else {
+        settle_Board();
+        KQBoardPaint::drawPart(p, ctl_board, clip, m_opaqueFrom);
+    }
     // the layers above the board add only where they hold marks
-    KQBoardPaint::drawPart(p, ctl_board, clip, m_opaqueFrom);
     m_chrMarks.paint(p, clip, squareOrigin());
     m_stsMarks.paint(p, clip, squareOrigin());
     if (m_moveVisible) {

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class TKQGoResourceMIX;
 class TKQICPaintCtrl;
@@ -144,6 +146,8 @@ private:
     void show_EmptyBoard();
     void make_Bare();
     void settle_Board() const;
+    // The owed pieces onto g.
+    void paint_Owed(QPainter& g);
     // The board layer's record is forgotten (it was drawn on otherwise).
     void forget_Shown();
     // The coordinates drawn on the board: 0 none, else 1 + white at the bottom.
@@ -173,6 +177,14 @@ private:
     // anything else is drawn on it. m_pendingBare: the empty board is owed.
     QByteArray m_shown;
     bool m_pendingBare = false;
+    // After a full redraw: the pieces (display squares) ctl_board is owed over the empty
+    // board with its coordinates, and whether a paint has shown them.
+    struct TOwed
+    {
+        QList<std::pair<QPoint, KQIC_Stone>> pieces;
+        bool shown = false;
+    };
+    mutable std::optional<TOwed> m_owed;
     QRect m_rect;
     QTimer ctl_tm;
     AnimPlan m_anim;
