@@ -187,26 +187,35 @@ void TKQGoShowLayerCtrl::settle_Stones() const
     KQBoardPaint::copyWhole(img_bgbmp, self->img_boardbmp);
     if (m_owed->shadows) {
         QPainter g(&self->img_boardbmp);
-        for (const auto& [at, col] : m_owed->stones)
-            self->paint_StoneShadow(g, at.x(), at.y());
+        paint_OwedShadows(g);
     }
     KQBoardPaint::copyWhole(img_boardbmp, self->ctl_stones);
     if (!m_owed->stones.isEmpty()) {
         QPainter g(&self->ctl_stones);
-        for (const auto& [at, col] : m_owed->stones)
-            self->paint_StoneImage(g, at.x(), at.y(), col);
+        paint_OwedStones(g);
     }
     self->m_owed.reset();
 }
 
-void TKQGoShowLayerCtrl::paint_Owed(QPainter& g) const
+void TKQGoShowLayerCtrl::paint_OwedShadows(QPainter& g) const
 {
     auto* self = const_cast<TKQGoShowLayerCtrl*>(this);
-    if (m_owed->shadows)
-        for (const auto& [at, col] : m_owed->stones)
-            self->paint_StoneShadow(g, at.x(), at.y());
+    for (const auto& [at, col] : m_owed->stones)
+        self->paint_StoneShadow(g, at.x(), at.y());
+}
+
+void TKQGoShowLayerCtrl::paint_OwedStones(QPainter& g) const
+{
+    auto* self = const_cast<TKQGoShowLayerCtrl*>(this);
     for (const auto& [at, col] : m_owed->stones)
         self->paint_StoneImage(g, at.x(), at.y(), col);
+}
+
+void TKQGoShowLayerCtrl::paint_Owed(QPainter& g) const
+{
+    if (m_owed->shadows)
+        paint_OwedShadows(g);
+    paint_OwedStones(g);
 }
 
 void TKQGoShowLayerCtrl::Draw_BakImage()

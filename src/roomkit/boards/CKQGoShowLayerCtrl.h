@@ -145,6 +145,9 @@ private:
     bool onBoard(int posx, int posy) const { return posx >= 0 && posy >= 0 && posx < go_road && posy < go_road; }
     void copyRect(const QImage& from, QImage& to, const QRect& r);
     void settle_Stones() const;
+    // The owed shadows, the owed stones, or both (shadows first), onto g.
+    void paint_OwedShadows(QPainter& g) const;
+    void paint_OwedStones(QPainter& g) const;
     void paint_Owed(QPainter& g) const;
     void invalidate(const QRect& r);
     // While one lives, what is drawn is shown by one update of all of it when the last

@@ -293,14 +293,18 @@ void TKQICPaintCtrl::show_EmptyBoard()
 void TKQICPaintCtrl::make_Bare()
 {
     m_owed.reset();
+    draw_Bare();
+    m_shown = QByteArray(1, char(codes()));
+    m_pendingBare = false;
+}
+
+void TKQICPaintCtrl::draw_Bare()
+{
     KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
-    const int c = codes();
-    if (c) {
+    if (codes()) {
         QPainter g(&ctl_board);
         draw_Codes(g);
     }
-    m_shown = QByteArray(1, char(c));
-    m_pendingBare = false;
 }
 
 void TKQICPaintCtrl::settle_Board() const
@@ -309,15 +313,12 @@ void TKQICPaintCtrl::settle_Board() const
     if (m_pendingBare) {
         self->make_Bare();
     } else if (m_owed) {
-        const QByteArray shown = m_shown;
-        TOwed owed = std::move(*self->m_owed);
-        self->make_Bare();
-        self->m_owed = std::move(owed);
+        // the owed pieces over the bare board; what the layer shows stays as it was
+        self->draw_Bare();
         QPainter g(&self->ctl_board);
         self->paint_Owed(g);
         g.end();
         self->m_owed.reset();
-        self->m_shown = shown;
     }
 }
 

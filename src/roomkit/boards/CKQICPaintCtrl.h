@@ -145,6 +145,8 @@ private:
     // than that, later (settle_Board) when a full redraw may find its pieces there already.
     void show_EmptyBoard();
     void make_Bare();
+    // The empty board and its coordinates into ctl_board.
+    void draw_Bare();
     void settle_Board() const;
     // The owed pieces onto g.
     void paint_Owed(QPainter& g);
