@@ -141,7 +141,12 @@ TEST_F(RoomsWindowTest, LocalRoomsOpenOnceFromTheirMenusAndLeaveWithoutAWord)
         EXPECT_EQ(pages()->count(), before);
         EXPECT_EQ(form->get_RoomFrame(c.rmid), nullptr);
         QTest::qWait(50);
-        EXPECT_EQ(int(server.received().size()), sent);
+        EXPECT_EQ(int(server.received().size()), sent) << [&] {
+            QStringList ops;
+            for (qint32 op : receivedOps().mid(sent))
+                ops << QString::number(op);
+            return ops.join(QLatin1Char(',')).toStdString();
+        }();
     }
 }
 
