@@ -5,10 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
-#include <QPointer>
 #include <QThread>
-#include <QTimer>
-#include <QWidget>
 #include <QtDebug>
 
 TKQWebModule& TKQWebModule::instance()
@@ -85,27 +82,6 @@ void TKQWebModule::loadInBackground()
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start(QThread::LowPriority);
     Q_EMIT loadingStarted();
-}
-
-void TKQWebModule::loadInBackgroundAfterPaint(QWidget* window)
-{
-    class TFirstPaint : public QObject
-    {
-    public:
-        explicit TFirstPaint(QWidget* w) : QObject(w) {}
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint && o == parent()) {
-                o->removeEventFilter(this);
-                // after the picture has gone to the screen
-                QTimer::singleShot(0, &TKQWebModule::instance(), [] { TKQWebModule::instance().loadInBackground(); });
-                deleteLater();
-            }
-            return false;
-        }
-    };
-    if (window && m_state == State::NotLoaded)
-        window->installEventFilter(new TFirstPaint(window));
 }
 
 IKQWebModule* TKQWebModule::moduleNow()

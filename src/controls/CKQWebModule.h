@@ -10,7 +10,6 @@
 #include <QString>
 
 class IKQWebModule;
-class QWidget;
 
 class TKQWebModule : public QObject
 {
@@ -36,8 +35,6 @@ public:
 
     // Starts loading on a worker thread; nothing when it is loading, loaded or failed.
     void loadInBackground();
-    // Starts loading on a worker thread once window has painted for the first time.
-    void loadInBackgroundAfterPaint(QWidget* window);
     // The entry, loading the library on this thread first if nobody has started to; nullptr
     // while it still loads on the worker (ready() comes then) or when it failed.
     IKQWebModule* moduleNow();

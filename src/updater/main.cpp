@@ -1,4 +1,5 @@
 // The updater: brings the program folder up to date, then starts the client with "-NP".
+#include "platform/CKQEngineSwitches.h"
 #include "platform/CKQGlShareContext.h"
 #include "platform/CKQSingleInstance.h"
 #include "updater/CKQGoUpdtForm.h"
@@ -14,11 +15,10 @@ int main(int argc, char** argv)
         if (!flags.contains("--no-sandbox"))
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
     }
-    // Without the sandbox the one page's renderer is started on its own, without the two
-    // zygote processes the engine otherwise forks renderers from.
-    if (const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        flags.contains("--no-sandbox") && !flags.contains("--no-zygote"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --no-zygote");
+    // Without the sandbox the one page's renderer is started on its own, without the
+    // helper processes the engine otherwise forks renderers from.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            KQEngineWithoutZygote(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), qgetenv("QTWEBENGINE_DISABLE_SANDBOX")));
     // The graphics driver is loaded when the welcome page is made, after the window is drawn.
     KQDeferGlShareContext();
     QApplication app(argc, argv);

@@ -99,17 +99,14 @@ TEST_F(WebModuleTest, APaneMadeBeforeTheLibraryGetsItsViewWhenItArrives)
     module.setFolder(QStringLiteral(KQ_BIN_DIR)); // the library found there now
     ASSERT_EQ(module.state(), State::NotLoaded);
 
-    // The library is loaded in advance once the first window has painted; the pane is
-    // made as the load starts.
-    QWidget login;
-    login.resize(200, 100);
-    module.loadInBackgroundAfterPaint(&login);
+    // The pane is made as the load starts on the worker.
+    QObject context;
     std::unique_ptr<QWidget> top;
     TKQWebPane* pane = nullptr;
     int hooked = 0;
     TDHTMLEvent hook;
     bool emptyWhileLoading = false;
-    QObject::connect(&module, &TKQWebModule::loadingStarted, &login, [&] {
+    QObject::connect(&module, &TKQWebModule::loadingStarted, &context, [&] {
         top = std::make_unique<QWidget>();
         top->resize(300, 200);
         pane = new TKQWebPane(top.get());
@@ -123,8 +120,7 @@ TEST_F(WebModuleTest, APaneMadeBeforeTheLibraryGetsItsViewWhenItArrives)
                             pane->findChildren<QWidget*>().isEmpty();
     });
     QSignalSpy arrived(&module, &TKQWebModule::finished);
-    EXPECT_EQ(module.state(), State::NotLoaded) << "nothing before the window paints";
-    login.show();
+    module.loadInBackground();
     ASSERT_TRUE(arrived.wait(30000));
     EXPECT_TRUE(arrived[0][0].toBool());
     ASSERT_TRUE(pane);

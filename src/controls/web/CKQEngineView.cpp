@@ -1,4 +1,5 @@
 #include "controls/web/CKQEngineView.h"
+#include "platform/CKQEngineSwitches.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -193,9 +194,7 @@ QWebEngineScript bodyStyleScript()
 // in the sandbox and, unless told not to, one for processes without it, which none of the
 // program's pages needs (such a process, should the engine want one, is launched on its own
 // then). One fork fewer, of a process grown big by then, and one process fewer kept running.
-// With the sandbox off (as for root) no helper is started at all: the window would wait for
-// it to come up, tens of milliseconds in one turn, and the page processes it would fork are
-// launched off the window's thread without it.
+// With the sandbox off (as for root) no helper is started at all (KQEngineWithoutZygote).
 // The script engine of the page processes offers its collection of garbage to the pages'
 // scripts, under a name of the program's (the bridge's script calls it when a page's lines
 // turned over or a page of the process went). A user's own choice in the variable stays.
@@ -205,10 +204,7 @@ void useEngineSwitches()
         QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
         if (!flags.contains("unsandboxed-zygote"))
             flags += " --no-unsandboxed-zygote";
-        const QByteArray noSandbox = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
-        const bool sandboxed = !flags.contains("--no-sandbox") && (noSandbox.isEmpty() || noSandbox == "0");
-        if (!sandboxed && !flags.contains("--no-zygote"))
-            flags += " --no-zygote";
+        flags = KQEngineWithoutZygote(flags, qgetenv("QTWEBENGINE_DISABLE_SANDBOX"));
         if (!flags.contains("--js-flags"))
             flags += QByteArray(" --js-flags=--expose-gc-as=") + kCollectGarbage;
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
