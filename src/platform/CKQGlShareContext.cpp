@@ -18,6 +18,10 @@ namespace {
 QOpenGLContext* g_shared = nullptr; // the deferred context, made or not
 bool g_chosen = false;
 bool g_software = false; // the web engine draws without OpenGL
+// The engine's switches before KQChooseWebDrawing added to them (null: not set).
+QByteArray g_flagsBefore;
+constexpr char kFlags[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+constexpr char kQuickBackend[] = "QT_QUICK_BACKEND";
 
 // Runs among the application's post routines, while the platform is still there.
 void releaseShared()
@@ -72,12 +76,24 @@ void KQChooseWebDrawing()
     const QStringList devices = QDir(QStringLiteral("/dev/dri")).entryList(nodes) +
                                 QDir(QStringLiteral("/dev")).entryList({QStringLiteral("nvidia*")}, nodes);
     // a scene graph the user chose stays
-    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") ||
-        !KQGlSoftwareOnly(devices, qgetenv("LIBGL_ALWAYS_SOFTWARE")))
+    if (!qEnvironmentVariableIsEmpty(kQuickBackend) || !KQGlSoftwareOnly(devices, qgetenv("LIBGL_ALWAYS_SOFTWARE")))
         return;
     g_software = true;
-    qputenv("QT_QUICK_BACKEND", "software");
-    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--disable-gpu"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
+    qputenv(kQuickBackend, "software");
+    g_flagsBefore = qEnvironmentVariableIsSet(kFlags) ? qgetenv(kFlags) : QByteArray();
+    if (!g_flagsBefore.contains("--disable-gpu"))
+        qputenv(kFlags, (g_flagsBefore + " --disable-gpu").trimmed());
+}
+
+QProcessEnvironment KQEnvironmentForPrograms()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!g_software)
+        return env;
+    env.remove(QLatin1String(kQuickBackend));
+    if (g_flagsBefore.isNull())
+        env.remove(QLatin1String(kFlags));
+    else
+        env.insert(QLatin1String(kFlags), QString::fromLocal8Bit(g_flagsBefore));
+    return env;
 }

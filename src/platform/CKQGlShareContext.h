@@ -15,6 +15,7 @@
 // graph composes its pages on the GUI thread, and a hall with pages of its own would
 // answer later than with the software OpenGL driver's threads.
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 // Before the application only; nothing when there is an application or a shared context.
@@ -33,3 +34,7 @@ bool KQGlSoftwareOnly(const QStringList& devices, const QByteArray& alwaysSoftwa
 // software scene graph, no GPU process work) unless the environment chose a scene graph;
 // then no deferred context waits.
 void KQChooseWebDrawing();
+// The environment for a program this one starts: what KQChooseWebDrawing set for this
+// program's own pages is taken out again (the other program chooses its drawing itself;
+// the client, started by the updater, would otherwise draw its pages in software too).
+QProcessEnvironment KQEnvironmentForPrograms();

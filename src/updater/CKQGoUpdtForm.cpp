@@ -5,6 +5,7 @@
 #include "platform/CKQResPack.h"
 #include "platform/CKQUserFile.h"
 #include "platform/CKQChildFiles.h"
+#include "platform/CKQGlShareContext.h"
 #include "platform/CKQSingleInstance.h"
 #include "updater/CKQUpGradeWebPage.h"
 
@@ -572,6 +573,10 @@ void TKQGoUpdtForm::to_RunKQGo()
     // The client gets none of this program's files and sockets: a socket of the web
     // engine's helper processes held open by the client would keep them running.
     KQCloseFilesOnExec();
-    QProcess::startDetached(m_setup.clientProgram, {QStringLiteral("-NP")});
+    QProcess client;
+    client.setProgram(m_setup.clientProgram);
+    client.setArguments({QStringLiteral("-NP")});
+    client.setProcessEnvironment(KQEnvironmentForPrograms()); // it chooses its own drawing
+    client.startDetached();
     finish(true);
 }

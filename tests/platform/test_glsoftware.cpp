@@ -33,3 +33,36 @@ TEST(GlSoftwareOnly, FromTheDevicesAndTheDriversSwitch)
 }
 
 } // namespace
+
+namespace {
+
+// The updater draws its page in software where OpenGL is only drawn in software; the
+// client it starts keeps its own choice (OpenGL), so the updater's is not handed on,
+// while the switches the updater had before (the sandbox's) are.
+TEST(WebDrawing, ThePageDrawnInSoftwareIsNotHandedToProgramsStarted)
+{
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray backend = qgetenv("QT_QUICK_BACKEND");
+    const QByteArray software = qgetenv("LIBGL_ALWAYS_SOFTWARE");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    qunsetenv("QT_QUICK_BACKEND");
+    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    KQChooseWebDrawing();
+    EXPECT_EQ(qgetenv("QT_QUICK_BACKEND"), "software");
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), "--no-sandbox --disable-gpu");
+    const QProcessEnvironment env = KQEnvironmentForPrograms();
+    EXPECT_FALSE(env.contains(QStringLiteral("QT_QUICK_BACKEND")));
+    EXPECT_EQ(env.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS")), QStringLiteral("--no-sandbox"));
+    EXPECT_EQ(env.value(QStringLiteral("LIBGL_ALWAYS_SOFTWARE")), QStringLiteral("1")) << "the user's own";
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    restore("QT_QUICK_BACKEND", backend);
+    restore("LIBGL_ALWAYS_SOFTWARE", software);
+}
+
+} // namespace
