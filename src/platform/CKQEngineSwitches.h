@@ -3,6 +3,7 @@
 // set them before the engine starts. Written here whole: the client's web engine library
 // links nothing of the program's.
 #include <QByteArray>
+#include <QLoggingCategory>
 
 // Whether the engine's page processes run in their sandbox: not where its switches turn
 // the sandbox off, or QTWEBENGINE_DISABLE_SANDBOX (disableSandbox) is set to anything but 0.
@@ -20,4 +21,12 @@ inline QByteArray KQEngineWithoutZygote(const QByteArray& flags, const QByteArra
     if (KQEngineSandboxed(flags, disableSandbox) || flags.contains("--no-zygote"))
         return flags;
     return (flags.trimmed() + " --no-zygote").trimmed();
+}
+
+// Before the engine starts: its report of the switches and drawing it starts with (some
+// thirty lines at every start) is left out of the program's output. QT_LOGGING_RULES
+// still shows it.
+inline void KQQuietEngineReport()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 }

@@ -2,6 +2,7 @@
 // raises the running client or hands over to the updater, then runs the main window.
 #include "controls/CKQWebGl.h"
 #include "controls/CKQWebProcesses.h"
+#include "platform/CKQEngineSwitches.h"
 #include "platform/CKQGlobalHotKey.h"
 #include "platform/CKQSingleInstance.h"
 #include "platform/CKQX11HotKeys.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     // the graphics driver is loaded when a window first shows a web page
     KQDeferWebGlContext();
     KQShareWebPageProcesses();
+    KQQuietEngineReport();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QStringList args = app.arguments();

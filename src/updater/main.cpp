@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     // helper processes the engine otherwise forks renderers from.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             KQEngineWithoutZygote(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), qgetenv("QTWEBENGINE_DISABLE_SANDBOX")));
+    KQQuietEngineReport();
     // The graphics driver is loaded when the welcome page is made, after the window is drawn.
     KQDeferGlShareContext();
     QApplication app(argc, argv);
