@@ -316,10 +316,8 @@ void TSPanelSkinForm::set_ToolIconPos()
 void TSPanelSkinForm::to_ReAlign()
 {
     const int W = width(), H = height();
-    rndtpt_out = KQPaint::outline8(W, H);
     fm_bdrnd = QPolygon({QPoint(2, 0), QPoint(W - 2, 0), QPoint(W, 2), QPoint(W, H - 3), QPoint(W - 3, H), QPoint(2, H),
                          QPoint(0, H - 3), QPoint(0, 2)});
-    rndtpt_in = KQPaint::inline12(W, H);
     // (a headless platform has no window shapes)
     static const bool shapes = QGuiApplication::platformName() != QLatin1String("offscreen") &&
                                QGuiApplication::platformName() != QLatin1String("minimal");
@@ -394,8 +392,10 @@ void TSPanelSkinForm::draw_SkinBakImg()
         p.setPen(inner);
         p.drawRect(1, 1, W - 3, H - 3);
     } else {
-        KQPaint::strokePolygon(p, rndtpt_out, outer);
-        KQPaint::strokePolygon(p, rndtpt_in, inner);
+        // at the size the window has now: a window sized while hidden is laid out only
+        // when it shows, after its background may have been painted
+        KQPaint::strokePolygon(p, KQPaint::outline8(W, H), outer);
+        KQPaint::strokePolygon(p, KQPaint::inline12(W, H), inner);
     }
     p.end();
     Image_Bak->set_Picture(out);

@@ -127,7 +127,7 @@ private:
     bool FS_SBoardSizeable = true;
     QString FS_SSTitle;
     TSPnlSkFmImgDwStyle FS_SBkImgDwStyle = spfdws_stretch;
-    QPolygon rndtpt_out, rndtpt_in, fm_bdrnd;
+    QPolygon fm_bdrnd;
     bool fst_show = true;
     bool is_mintorst = false;
     int incol_bd = 232, outcol_bd = 96;

@@ -142,6 +142,27 @@ TEST_F(SkinFormTest, SkinPictureIsSharedAndPaintedWithTheOutline)
     EXPECT_EQ(f.Image_TitlBak->Picture().pixelColor(40, 20), QColor(30, 120, 200));
 }
 
+// Small windows are sized before they are first shown, and given the main window's skin
+// then: the outline goes round the window at its size, none is left where a window of the
+// size it was made at would end.
+TEST_F(SkinFormTest, AWindowSizedBeforeItShowsIsOutlinedAtItsSize)
+{
+    QImage skin(40, 30, QImage::Format_RGB32);
+    skin.fill(QColor(30, 120, 200));
+    TSPanelSkinForm f;
+    const QSize made = f.size();
+    f.resize(made.width() + 34, made.height() - 94);
+    f.set_S_SkinBakImg(std::make_shared<const QImage>(skin));
+    f.show();
+    const QImage& bak = f.bakImage();
+    ASSERT_EQ(bak.size(), f.size());
+    const int middle = bak.height() / 2;
+    EXPECT_EQ(bak.pixelColor(made.width() - 1, middle), QColor(30, 120, 200));
+    EXPECT_EQ(bak.pixelColor(made.width() - 2, middle), QColor(30, 120, 200));
+    EXPECT_NE(bak.pixelColor(bak.width() - 1, middle), QColor(30, 120, 200));
+    EXPECT_EQ(bak.pixelColor(bak.width() / 2, bak.height() - 10), QColor(30, 120, 200));
+}
+
 // The background is painted again when what it is painted from changes, and only then:
 // a window sized, maximised and shown asks for it several times over before it is seen.
 TEST_F(SkinFormTest, BackgroundIsPaintedAgainOnlyWhenWhatItShowsChanges)
