@@ -71,8 +71,8 @@ function(kq_bench name)
   target_link_libraries(bench_${name} PRIVATE benchmark::benchmark_main ${A_DEPENDS})
   target_compile_definitions(bench_${name} PRIVATE KQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                              KQ_BIN_DIR="${KQ_BIN_DIR}")
-  # The benchmarks' shared helpers (support/).
-  target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+  # The benchmarks' shared helpers (support/), and the tests' link of the built program files.
+  target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/tests)
   kq_common_settings(bench_${name})
 endfunction()
 

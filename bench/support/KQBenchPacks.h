@@ -4,6 +4,7 @@
 // names a platform). The packs go before the application, both before the benchmark
 // library's own ending.
 #include "resources/CKQGoResourceMIX.h"
+#include "support/KQBuildPacks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,10 +33,7 @@ inline TKQGoResourceMIX* res()
     TPacks& p = packs();
     if (!p.mix) {
         p.dir = std::make_unique<QTemporaryDir>();
-        const QDir bin(QStringLiteral(KQ_BIN_DIR));
-        for (const QString& f :
-             bin.entryList({QStringLiteral("*.rcc"), QStringLiteral("*.so"), QStringLiteral("*.dat")}))
-            QFile::link(bin.filePath(f), p.dir->filePath(f));
+        kqLinkBuildPacks(QDir(p.dir->path()));
         p.mix = std::make_unique<TKQGoResourceMIX>(p.dir->path() + QLatin1Char('/'), [](const QString&) {});
     }
     return p.mix.get();

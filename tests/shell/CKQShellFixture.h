@@ -5,6 +5,7 @@
 #include "controls/CKQWebPane.h"
 #include "kqserver/CKQLocalServer.h"
 #include "support/CKQFakeGameServer.h"
+#include "support/KQBuildPacks.h"
 #include "support/KQDeliveryRecorder.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "resources/CKQGoServerListDic.h"
@@ -42,17 +43,10 @@ class TKQShellFixture : public ::testing::Test
 {
 protected:
     // Links every pack, data file and library of the built program folder into dir.
-    static void fillProgramDir(const QString& dir)
-    {
-        const QDir bin(QStringLiteral(KQ_BIN_DIR));
-        for (const QString& f : bin.entryList({"*.rcc", "*.dat", "*.so"}, QDir::Files))
-            QFile::link(bin.filePath(f), dir + QLatin1Char('/') + f);
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        fillProgramDir(m_dir.path());
+        kqLinkBuildPacks(QDir(m_dir.path()));
     }
 
     // Creates the window; answers[kind] answers the boxes of that kind (1 otherwise).

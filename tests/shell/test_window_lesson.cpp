@@ -67,7 +67,7 @@ protected:
     std::unique_ptr<LessonWindow> logIn(const QString& account)
     {
         auto w = std::make_unique<LessonWindow>();
-        fillProgramDir(w->dir.path());
+        kqLinkBuildPacks(QDir(w->dir.path()));
         TZRMForm::TSetup setup;
         setup.programDir = w->dir.path() + QLatin1Char('/');
         setup.fetchRouteHint = false;

@@ -30,6 +30,7 @@
 #include "lobby/CKQHallLists.h"
 #include "resources/CKQGoServerListDic.h"
 #include "shell/window/CKQZRMForm.h"
+#include "support/KQBuildPacks.h"
 #include "support/KQWebAddresses.h"
 #include "controls/CKQEventHook.h"
 #include "controls/CKQWebGl.h"
@@ -108,9 +109,7 @@ int main(int argc, char** argv)
     const int wantUsers = args.value(5).toInt();
     const int wantRooms = args.value(6).toInt();
     QTemporaryDir dir;
-    const QDir bin(QStringLiteral(KQ_BIN_DIR));
-    for (const QString& f : bin.entryList({"*.rcc", "*.dat", "*.so"}, QDir::Files))
-        QFile::link(bin.filePath(f), dir.filePath(f));
+    kqLinkBuildPacks(QDir(dir.path()));
     TZRMForm::TSetup setup;
     setup.programDir = dir.path() + QLatin1Char('/');
     setup.fetchRouteHint = false;

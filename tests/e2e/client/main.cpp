@@ -80,6 +80,7 @@
 // board=...".
 #include "ccroom/broadcast/CKQCCBocRooms.h"
 #include "controls/CKQWebGl.h"
+#include "support/KQBuildPacks.h"
 #include "controls/CKQWebPane.h"
 #include "ccroom/relayed/CKQCCVRGmMng.h"
 #include "ccroom/relayed/CKQFrameCCHSVRGMRm.h"
@@ -1985,9 +1986,7 @@ int main(int argc, char** argv)
         own.emplace();
     const QString folder = own ? own->path() : qEnvironmentVariable("KQ_E2E_FOLDER");
     const QDir dir(folder);
-    const QDir bin(QStringLiteral(KQ_BIN_DIR));
-    for (const QString& f : bin.entryList({"*.rcc", "*.dat", "*.so"}, QDir::Files))
-        QFile::link(bin.filePath(f), dir.filePath(f));
+    kqLinkBuildPacks(dir);
     int code = 0;
     {
         TZRMForm::TSetup setup;
