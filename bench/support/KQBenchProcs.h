@@ -145,16 +145,17 @@ inline TMemory memory(int root)
 }
 
 // The web engine's page processes below root: the ones its zygote forked (they keep the
-// zygote's command line).
+// zygote's command line), or, where the engine runs without a zygote (no sandbox), the
+// ones launched as renderers.
 inline std::vector<int> pageProcesses(int root)
 {
-    const auto isZygote = [](int pid) {
+    const auto isOfType = [](int pid, const char* type) {
         QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        return f.open(QIODevice::ReadOnly) && f.readAll().contains("--type=zygote");
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains(type);
     };
     std::vector<int> pages;
     for (int pid : tree(root))
-        if (isZygote(statFields(pid).value(1).toInt()))
+        if (isOfType(statFields(pid).value(1).toInt(), "--type=zygote") || isOfType(pid, "--type=renderer"))
             pages.push_back(pid);
     return pages;
 }
