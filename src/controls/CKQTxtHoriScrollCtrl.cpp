@@ -1,5 +1,6 @@
 #include "controls/CKQTxtHoriScrollCtrl.h"
 
+#include "controls/CKQAfterPainting.h"
 #include "controls/CKQControlsHost.h"
 #include "core/CKQCoreServices.h"
 #include "resources/CKQGOLangDic.h"
@@ -229,8 +230,10 @@ void TKQTxtHoriScrollCtrl::makeWindow()
     // draws itself whole at every change; one drawn plainly takes the panel's
     // rectangle alone. The strip's window is made once the panel's window is composed
     // so: the switch remakes the window's native windows, which an embedded window
-    // does not outlive.
-    if (m_box || !Scroll_MnPanel || !Scroll_MnPanel->isVisible())
+    // does not outlive. It is made in a turn after the panel's first painting there (the
+    // window's first composition, the longest turn of the hall's start), not on top of it:
+    // its making paints the window once more.
+    if (m_box || !m_composed || !Scroll_MnPanel || !Scroll_MnPanel->isVisible())
         return;
     const QWindow* top = Scroll_MnPanel->window()->windowHandle();
     if (!top || top->surfaceType() == QSurface::RasterSurface)
@@ -366,6 +369,7 @@ bool TKQTxtHoriScrollCtrl::eventFilter(QObject* o, QEvent* e)
     if (o == Scroll_MnPanel && e->type() == QEvent::Paint && !m_takingBackdrop) {
         QPainter p(Scroll_MnPanel);
         paintStrip(p, false);
+        composedSoon();
     }
     if (o == Scroll_MnPanel && e->type() == QEvent::Resize) {
         for (QLabel* l : ring())
@@ -382,6 +386,25 @@ bool TKQTxtHoriScrollCtrl::eventFilter(QObject* o, QEvent* e)
                                 e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange))
         takeBackdropSoon();
     return QObject::eventFilter(o, e);
+}
+
+void TKQTxtHoriScrollCtrl::composedSoon()
+{
+    const QWindow* top = Scroll_MnPanel->window()->windowHandle();
+    if (m_composed || !top || top->surfaceType() == QSurface::RasterSurface || std::exchange(m_composedDue, true))
+        return;
+    KQAfterPainting(this, [this] {
+        // a timer started after the window's painting comes after the input that waited
+        // through it
+        auto* soon = new QTimer(this);
+        soon->setSingleShot(true);
+        connect(soon, &QTimer::timeout, this, [this, soon] {
+            soon->deleteLater();
+            m_composed = true;
+            makeWindow();
+        });
+        soon->start(0);
+    });
 }
 
 void TKQTxtHoriScrollCtrl::takeBackdropSoon()

@@ -70,6 +70,9 @@ private:
     void takeBackdrop();
     // takeBackdrop once the events of this turn are handled.
     void takeBackdropSoon();
+    // After the panel's first painting in a composed window: m_composed, and the strip's
+    // window, in a turn after it.
+    void composedSoon();
     // The labels' pictures are drawn again at the next paint.
     void forgetFaces();
     void redraw();
@@ -81,6 +84,8 @@ private:
     bool m_panelShown = false;
     TKQStripWindow* m_window = nullptr; // owned by m_box
     QPointer<QWidget> m_box;            // the window's place on the panel
+    bool m_composed = false;            // the panel painted in a composed window, a turn ago
+    bool m_composedDue = false;         // that turn asked for
     QPixmap m_backdrop;                 // what lies under the panel
     std::array<QPixmap, 12> m_faces;    // the labels' pictures, in ring order
     TKQStripRing m_ring;

@@ -1,5 +1,6 @@
 #include "controls/CKQWebPane.h"
 
+#include "controls/CKQAfterPainting.h"
 #include "controls/CKQWebGl.h"
 #include "controls/CKQWebLines.h"
 #include "controls/CKQWebModule.h"
@@ -68,12 +69,20 @@ const QHash<QString, QString>& TKQWebPane::eventParams()
 
 namespace {
 bool g_pagesHeld = false;
-bool g_pieceAsked = false; // the next piece of the start, in a turn to come
+bool g_pieceAsked = false;    // the next piece of the start, in a turn to come
+bool g_afterPainting = false; // the next piece waits for the windows' painting first
 // The panes whose views are to be made in turns to come, in order.
 QList<QPointer<TKQWebPane>>& waitingPanes()
 {
     static QList<QPointer<TKQWebPane>> panes;
     return panes;
+}
+
+// The windows rebuilt for their first view, whose painting waits for a turn of its own.
+QList<QPointer<QWidget>>& rebuiltWindows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
 }
 
 // The panes alive, oldest first.
@@ -166,11 +175,14 @@ void TKQWebPane::placeView()
     setFocusProxy(w);
     w->show();
     // The first view placed in a window rebuilds the window's surface for the composition
-    // through the graphics library, and the window then paints all of itself anew: that
-    // painting waits for a turn of its own, so that the window answers between the two.
+    // through the graphics library, and the window then paints all of itself anew and
+    // composes for the first time, the longest turn of the start: that painting waits for a
+    // turn of its own (a piece of the start, see startNextPiece), so that the window answers
+    // between the two.
     if (native && top->windowHandle() && top->windowHandle()->surfaceType() != surface && top->updatesEnabled()) {
         top->setUpdatesEnabled(false);
-        QTimer::singleShot(0, top, [top] { top->setUpdatesEnabled(true); });
+        rebuiltWindows().append(top);
+        startInTurns();
     }
     Q_EMIT viewStarted();
 }
@@ -202,13 +214,27 @@ void TKQWebPane::startInTurns()
         QObject::connect(t, &QTimer::timeout, t, &TKQWebPane::startNextPiece);
         return t;
     }();
-    if (!std::exchange(g_pieceAsked, true))
+    if (!g_afterPainting && !std::exchange(g_pieceAsked, true))
         next->start();
 }
 
 void TKQWebPane::startNextPiece()
 {
     g_pieceAsked = false;
+    if (QList<QPointer<QWidget>>& rebuilt = rebuiltWindows(); !rebuilt.isEmpty()) {
+        // The rebuilt windows paint, and the next piece is asked for once they have: its
+        // turn then comes after the input and timers that waited meanwhile, not on top
+        // of the painting.
+        for (const QPointer<QWidget>& w : std::exchange(rebuilt, {}))
+            if (w)
+                w->setUpdatesEnabled(true);
+        g_afterPainting = true;
+        KQAfterPainting(&TKQWebModule::instance(), [] {
+            g_afterPainting = false;
+            startInTurns();
+        });
+        return;
+    }
     const TKQWebModule::State state = TKQWebModule::instance().state();
     if (state == TKQWebModule::State::Loading || state == TKQWebModule::State::Failed)
         return; // the library's arrival asks again
@@ -307,23 +333,8 @@ bool TKQWebPane::pagesHeld()
 
 void TKQWebPane::letPagesGoAfterPainting()
 {
-    // A window asks for its painting with an event of low priority; one posted after it
-    // with the same priority comes after it.
-    class TLetGo : public QObject
-    {
-    public:
-        bool event(QEvent* e) override
-        {
-            if (e->type() != QEvent::User)
-                return QObject::event(e);
-            holdPages(false);
-            deleteLater();
-            return true;
-        }
-    };
-    if (!g_pagesHeld)
-        return;
-    QCoreApplication::postEvent(new TLetGo, new QEvent(QEvent::User), Qt::LowEventPriority);
+    if (g_pagesHeld)
+        KQAfterPainting(&TKQWebModule::instance(), [] { holdPages(false); });
 }
 
 void TKQWebPane::showEvent(QShowEvent* e)
