@@ -458,6 +458,8 @@ public:
     // ---- painting and skins ----
     void reDraw_RightTools();
     void set_SkinResFromSetting();
+    // The window's drawing style of a background picture's style.
+    static TSPnlSkFmImgDwStyle drawStyle(DrawStyle style);
     void set_SkinBkImgDwStyle(DrawStyle style) override;
     void set_MFormSkinPic(const QImage& picture) override;
     // The skinned title and the window text.
