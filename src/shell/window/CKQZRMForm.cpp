@@ -237,8 +237,11 @@ bool TZRMForm::create()
     const QString fatal =
         QStringLiteral("Fatal error: a program file is missing or damaged; please download the program again.");
     // Time the packs leave before they are taken readies what the first paint needs.
+    makeFonts();
     if (!m_setup.resources->ready())
         prepare_MaximisedStore();
+    if (!m_setup.resources->ready())
+        prepareLoginFaces();
     RES_MIX_ = m_setup.resources->take([this](const QString& t) { ask(0, t); });
     m_setup.resources.reset();
     if (!RES_MIX_->res_OK) {
@@ -270,7 +273,6 @@ bool TZRMForm::create()
                        {qint32(RES_MIX_->img_bg.size()), qint32(RES_MIX_->imgstone_bk.size()),
                         qint32(RES_MIX_->CC_StoneList.size()), qint32(RES_MIX_->IC_BoardList.size()),
                         qint32(RES_MIX_->IC_3DStoneList.size()), qint32(RES_MIX_->IC_PtStoneList.size())});
-    makeFonts();
     set_SkinResFromSetting();
     TSkinAhead ahead = skinAhead.get();
     const TSPnlSkFmImgDwStyle style = drawStyle(IKQMainSkin::styleFor(ahead.read.picture));
@@ -376,6 +378,26 @@ void TZRMForm::makeFonts()
     SFT_SMALL_ = font(h + 1);
     SFT_BIG_ = font(h - 2);
     SFT_XBIG_ = font(h - 4);
+}
+
+void TZRMForm::prepareLoginFaces()
+{
+    // The login window's faces: its own, bold, and its title's; their glyphs of the
+    // printable ASCII made, which its first layout and paint then find.
+    QFont bold = SFT_BIG_, title = SFT_BIG_;
+    bold.setBold(true);
+    title.setPixelSize(22);
+    title.setBold(true);
+    QString ascii;
+    for (char16_t c = 0x20; c < 0x7f; ++c)
+        ascii += QChar(c);
+    QImage scratch(1600, 40, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter p(&scratch);
+    for (const QFont& f : {SFT_BIG_, bold, title}) {
+        p.setFont(f);
+        p.drawText(QPointF(0, 30), ascii);
+    }
 }
 
 void TZRMForm::buildControls()

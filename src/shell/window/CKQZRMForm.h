@@ -761,6 +761,7 @@ private:
     template <class F>
     void guarded(const char* where, F&& f);
     void makeFonts();
+    void prepareLoginFaces();
     TFrameHall* newHall();
     void makeGameFlow();
     // The hosts of the links that reach the window through an interface of their own.
