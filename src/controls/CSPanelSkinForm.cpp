@@ -5,7 +5,9 @@
 #include "controls/CKQCtrlPaint.h"
 #include "controls/CKQImage.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -349,25 +351,20 @@ const QImage& TSPanelSkinForm::bakImage() const
     return Image_Bak->Picture();
 }
 
-void TSPanelSkinForm::draw_SkinBakImg()
+QImage TSPanelSkinForm::drawnBackground(const QImage& pic, QSize size, TSPnlSkFmImgDwStyle style, bool maximised,
+                                        int outerGrey, int innerGrey)
 {
-    if (!pic_SkinBakImage || pic_SkinBakImage->isNull())
-        return;
-    const QImage& pic = *pic_SkinBakImage;
-    const int W = width(), H = height();
-    Image_Bak->setGeometry(0, 0, W, H);
-    const TBakDrawn drawn{pic_SkinBakImage, size(), FS_SBkImgDwStyle, is_max};
-    if (BkImg_IsLoad && drawn == m_bakDrawn) {
-        to_ReDraw_TitleBak(); // the title bar may have moved over the same background
-        return;
-    }
-    m_bakDrawn = drawn;
-    QImage out(W, H, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
+    const int W = size.width(), H = size.height();
+    // Every drawing style covers the whole window: an opaque picture gives an opaque
+    // background, drawn without clearing first and put on the screen without blending.
+    const bool opaque = !pic.hasAlphaChannel();
+    QImage out(W, H, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!opaque)
+        out.fill(Qt::transparent);
     QPainter p(&out);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const int pw = pic.width(), ph = pic.height();
-    switch (FS_SBkImgDwStyle) {
+    switch (style) {
     case spfdws_stretch:
         p.drawImage(QRect(0, 0, W, H), pic);
         break;
@@ -385,20 +382,56 @@ void TSPanelSkinForm::draw_SkinBakImg()
             p.drawImage(QRect(0, r * ph, W, ph), pic);
         break;
     }
-    const QColor outer(outcol_bd, outcol_bd, outcol_bd, 188), inner(incol_bd, incol_bd, incol_bd, 98);
-    if (is_max) {
+    const QColor outer(outerGrey, outerGrey, outerGrey, 188), inner(innerGrey, innerGrey, innerGrey, 98);
+    if (maximised) {
         p.setPen(outer);
         p.drawRect(0, 0, W - 1, H - 1);
         p.setPen(inner);
         p.drawRect(1, 1, W - 3, H - 3);
     } else {
-        // at the size the window has now: a window sized while hidden is laid out only
-        // when it shows, after its background may have been painted
         KQPaint::strokePolygon(p, KQPaint::outline8(W, H), outer);
         KQPaint::strokePolygon(p, KQPaint::inline12(W, H), inner);
     }
-    p.end();
+    return out;
+}
+
+void TSPanelSkinForm::offer_DrawnBackground(const QImage& pic, QSize size, TSPnlSkFmImgDwStyle style, bool maximised,
+                                            QImage drawn)
+{
+    if (!drawn.isNull())
+        m_bakOffered.push_back({pic.cacheKey(), size, style, maximised, std::move(drawn)});
+}
+
+void TSPanelSkinForm::draw_SkinBakImg()
+{
+    if (!pic_SkinBakImage || pic_SkinBakImage->isNull())
+        return;
+    const QImage& pic = *pic_SkinBakImage;
+    const int W = width(), H = height();
+    Image_Bak->setGeometry(0, 0, W, H);
+    const TBakDrawn drawn{pic_SkinBakImage, size(), FS_SBkImgDwStyle, is_max};
+    if (BkImg_IsLoad && drawn == m_bakDrawn) {
+        to_ReDraw_TitleBak(); // the title bar may have moved over the same background
+        return;
+    }
+    m_bakDrawn = drawn;
+    QImage out;
+    const auto offered = std::find_if(m_bakOffered.begin(), m_bakOffered.end(), [&](const TBakOffered& o) {
+        return o.picture == pic.cacheKey() && o.size == size() && o.style == FS_SBkImgDwStyle && o.maximized == is_max;
+    });
+    if (offered != m_bakOffered.end()) {
+        out = std::move(offered->drawn);
+        m_bakOffered.erase(offered);
+    } else {
+        out = drawnBackground(pic, size(), FS_SBkImgDwStyle, is_max, outcol_bd, incol_bd);
+    }
+    // what was drawn for another picture is not asked for any more
+    std::erase_if(m_bakOffered, [&](const TBakOffered& o) { return o.picture != pic.cacheKey(); });
+    const bool opaque = !out.hasAlphaChannel();
     Image_Bak->set_Picture(out);
+    // Nothing of the window shows through an opaque background: what lies under it is
+    // not painted first.
+    Image_Bak->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     BkImg_IsLoad = true;
     to_ReDraw_TitleBak();
 }
@@ -430,10 +463,31 @@ void TSPanelSkinForm::to_maxWindow()
     tpos = geometry();
     shadowActive(false);
     // the work area's origin counts: panels may sit at the left or top
-    setGeometry(workArea(this));
+    setGeometry(maximisedGeometry());
     if (FS_BTENB_MAX)
         showBtnPicture(Img_Norm, kPicNormal);
     to_ReAlign();
+}
+
+QRect TSPanelSkinForm::maximisedGeometry() const
+{
+    return workArea(this);
+}
+
+void TSPanelSkinForm::prepare_MaximisedStore()
+{
+    winId();
+    QBackingStore* store = backingStore();
+    if (!store)
+        return;
+    const QRect all(QPoint(), maximisedGeometry().size());
+    store->resize(all.size());
+    store->beginPaint(all);
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter p(device);
+        p.fillRect(all, Qt::black);
+    }
+    store->endPaint();
 }
 
 void TSPanelSkinForm::to_normWindow()

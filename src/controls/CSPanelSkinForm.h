@@ -12,6 +12,7 @@
 #include <QPolygon>
 #include <QRegion>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class TFormShadow;
@@ -57,6 +58,14 @@ public:
     void set_S_SkinBakImg(const TKQSkinPicture& v);
     // Uses a copy of the picture; a null picture only drops the old skin.
     void set_MFormSkinPic(const QImage& pic);
+    // The background of a window of that size (skin and outline) drawn from pic in that
+    // style, maximised or not; any thread may draw it.
+    static QImage drawnBackground(const QImage& pic, QSize size, TSPnlSkFmImgDwStyle style, bool maximised,
+                                  int outerGrey = kOuterGrey, int innerGrey = kInnerGrey);
+    // A background drawn before (on another thread) from pic: the next time the window's
+    // background is drawn from that picture at that size, style and state, it takes this
+    // one instead.
+    void offer_DrawnBackground(const QImage& pic, QSize size, TSPnlSkFmImgDwStyle style, bool maximised, QImage drawn);
 
     // ---- operations ----
     void reset_TitleCapPos();
@@ -73,6 +82,12 @@ public:
     // The answer of the hit test at a screen point.
     int WMNCHitTest(const QPoint& global) const;
     bool is_Maximized() const { return is_max; }
+    // Where the window lies maximised: the work area of its screen.
+    QRect maximisedGeometry() const;
+    // Makes the window's native window and its backing store at the maximised size, and
+    // has the store's memory given to it: the first paint of the window maximised finds
+    // them made. For a window that is maximised before it is first shown.
+    void prepare_MaximisedStore();
     // The painted background (skin and outline) of the whole window.
     const QImage& bakImage() const;
     // The window's outline: the cut-corner polygon, or the rectangle when maximised.
@@ -130,7 +145,8 @@ private:
     QPolygon fm_bdrnd;
     bool fst_show = true;
     bool is_mintorst = false;
-    int incol_bd = 232, outcol_bd = 96;
+    static constexpr int kInnerGrey = 232, kOuterGrey = 96;
+    int incol_bd = kInnerGrey, outcol_bd = kOuterGrey;
     int RndRec_SZ = 11;
     bool is_max = false;
     QRect tpos;
@@ -147,5 +163,14 @@ private:
         bool maximized = false;
         bool operator==(const TBakDrawn&) const = default;
     } m_bakDrawn;
+    struct TBakOffered
+    {
+        qint64 picture;
+        QSize size;
+        TSPnlSkFmImgDwStyle style;
+        bool maximized;
+        QImage drawn;
+    };
+    std::vector<TBakOffered> m_bakOffered;
     std::unique_ptr<TFormShadow> shadow_windlg;
 };

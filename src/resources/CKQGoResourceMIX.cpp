@@ -762,68 +762,98 @@ void TKQGoResourceMIX::load_Chess()
     res_OK = true;
 }
 
-void TKQGoResourceMIX::load_bkimgs(int skidx, IKQMainSkin* mainSkin)
+TKQGoResourceMIX::TSkinRead TKQGoResourceMIX::read_Skins(const QString& folder, int skidx)
 {
+    TSkinRead r;
+    r.folder = folder;
+    r.skidx = skidx;
     TKQResPack pack;
-    if (!openPack(pack, KQPacks::Skins, kNotFound2))
-        return;
-    const auto missing = [&] {
-        report(file_path + KQPacks::Skins + kRedownload);
-        throw LoadError("skin item missing");
-    };
-    auto item = [&](int id) {
-        auto bytes = pack.Item(Kind::RawData, id);
-        if (!bytes)
-            missing();
-        return *bytes;
-    };
+    if (!pack.Open(folder + KQPacks::Skins))
+        return r;
+    r.failure = TSkinRead::Broken;
     try {
         const int n = count(pack, 2000, kNameLen);
-        zrskin_count = n;
+        r.count = n;
+        r.failure = TSkinRead::ItemMissing;
         const int chosen = skidx >= 0 && skidx < n ? skidx : 0;
-        QDir().mkpath(file_path + RESDIR_SKIMG);
+        QDir().mkpath(folder + RESDIR_SKIMG);
         // The skins up to the first missing one: their files written and the chosen one
-        // decoded at once, on worker threads; then the outcome taken skin by skin, as
-        // writing and decoding one after the other would have met it.
-        std::vector<QByteArray> skins;
+        // decoded at once, on worker threads.
         for (int i = 0; i < n; ++i) {
             auto bytes = pack.Item(Kind::RawData, 2001 + i);
             if (!bytes)
                 break;
-            skins.push_back(std::move(*bytes));
+            r.skins.push_back(std::move(*bytes));
         }
-        const int have = int(skins.size());
-        std::vector<char> written(skins.size(), 0);
-        QImage pic;
+        const int have = int(r.skins.size());
+        r.written.assign(r.skins.size(), 0);
         bool decoded = false;
         KQParallelFor(have + 1, [&](int i) {
             if (i < have)
-                written[size_t(i)] =
-                    KQWriteUserFile(file_path + RESDIR_SKIMG + get_SkinBkImgFName(i), skins[size_t(i)]) ? 1 : 0;
+                r.written[size_t(i)] =
+                    KQWriteUserFile(folder + RESDIR_SKIMG + get_SkinBkImgFName(i), r.skins[size_t(i)]) ? 1 : 0;
             else if (chosen < have)
-                decoded = pic.loadFromData(skins[size_t(chosen)], "JPEG");
+                decoded = r.picture.loadFromData(r.skins[size_t(chosen)], "JPEG");
         });
-        for (int i = 0; i < have; ++i) {
-            if (!written[size_t(i)])
-                writeFile(RESDIR_SKIMG + get_SkinBkImgFName(i), skins[size_t(i)]);
+        if (chosen < have && !decoded) {
+            r.failure = TSkinRead::Broken;
+            return r;
+        }
+        r.picture = r.picture.convertToFormat(QImage::Format_RGB32);
+        if (have < n)
+            return r;
+        const auto invite = pack.Item(Kind::RawData, 1011);
+        if (!invite)
+            return r;
+        // from here on a missing item or one that is no picture fails without a text
+        r.failure = TSkinRead::Broken;
+        r.invite = lazy(*invite, "JPEG", &jpegDecoded);
+        for (int i = 0; i < 6; ++i)
+            r.contest[i] = lazy(need(pack, Kind::RawData, 1012 + i), "JPEG", &jpegDecoded);
+        r.failure = TSkinRead::None;
+    } catch (const std::exception&) {
+    }
+    return r;
+}
+
+void TKQGoResourceMIX::load_bkimgs(int skidx, IKQMainSkin* mainSkin, std::optional<TSkinRead> ahead)
+{
+    const TSkinRead r =
+        ahead && ahead->folder == file_path && ahead->skidx == skidx ? std::move(*ahead) : read_Skins(file_path, skidx);
+    if (r.failure == TSkinRead::NoPack) {
+        const QString path = file_path + KQPacks::Skins;
+        report(QFileInfo(path).isFile() ? KQDamagedFileText(path) : path + kNotFound2);
+        res_OK = false;
+        return;
+    }
+    zrskin_count = r.count;
+    const int chosen = skidx >= 0 && skidx < r.count ? skidx : 0;
+    try {
+        // The outcome taken skin by skin, as writing and decoding one after the other
+        // would have met it.
+        for (int i = 0; i < int(r.skins.size()); ++i) {
+            if (!r.written[size_t(i)])
+                writeFile(RESDIR_SKIMG + get_SkinBkImgFName(i), r.skins[size_t(i)]);
             if (i == chosen) {
-                if (!decoded)
+                if (r.picture.isNull())
                     throw LoadError("item not decodable");
-                pic = pic.convertToFormat(QImage::Format_RGB32);
                 if (mainSkin) {
-                    mainSkin->set_SkinBkImgDwStyle(pic.width() < 348 ? IKQMainSkin::spfdws_title
-                                                                     : IKQMainSkin::spfdws_stretch);
-                    mainSkin->set_MFormSkinPic(pic);
+                    mainSkin->set_SkinBkImgDwStyle(IKQMainSkin::styleFor(r.picture));
+                    mainSkin->set_MFormSkinPic(r.picture);
                 }
             }
         }
-        if (have < n)
-            missing();
-        bkimg_ivtdlg = lazy(item(1011), "JPEG", &jpegDecoded);
+        if (r.failure == TSkinRead::ItemMissing) {
+            report(file_path + KQPacks::Skins + kRedownload);
+            throw LoadError("skin item missing");
+        }
+        if (r.failure != TSkinRead::None)
+            throw LoadError("item not decodable");
+        bkimg_ivtdlg = r.invite;
         TKQLazyImage* contest[6] = {&bgimg_gocstbase, &bgimg_gocstvs,   &bgimg_cccstbase,
                                     &bgimg_cccstvs,   &bgimg_iccstbase, &bgimg_iccstvs};
         for (int i = 0; i < 6; ++i)
-            *contest[i] = lazy(need(pack, Kind::RawData, 1012 + i), "JPEG", &jpegDecoded);
+            *contest[i] = r.contest[i];
     } catch (const std::exception&) {
         res_OK = false;
     }

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TKQResPack;
 
@@ -73,6 +74,8 @@ class IKQMainSkin
 {
 public:
     enum DrawStyle { spfdws_stretch, spfdws_title };
+    // How a background picture is drawn: a narrow one tiled, a wide one stretched.
+    static DrawStyle styleFor(const QImage& picture) { return picture.width() < 348 ? spfdws_title : spfdws_stretch; }
     virtual ~IKQMainSkin() = default;
     virtual void set_SkinBkImgDwStyle(DrawStyle style) = 0;
     virtual void set_MFormSkinPic(const QImage& picture) = 0;
@@ -131,9 +134,28 @@ public:
     bool chk_SdDtFExists();
     // Prepares, loads and binds the codec library; true when it is ready.
     bool ini_IlbcDll();
-    // Reads the skin pack; skin skidx (0 when out of range) becomes the main window's
-    // background. Clears res_OK on failure.
-    void load_bkimgs(int skidx, IKQMainSkin* mainSkin);
+    // The skin pack read for skin skidx (0 when out of range), on any thread: the skins'
+    // files written where they could be, the chosen one decoded, the dialogs' backgrounds
+    // kept to be decoded. What failed is kept for load_bkimgs to report.
+    struct TSkinRead
+    {
+        // NoPack and ItemMissing have texts of their own; Broken (an item missing or no
+        // picture) only fails the load.
+        enum Failure { None, NoPack, ItemMissing, Broken };
+        QString folder;
+        int skidx = -1;
+        Failure failure = NoPack;
+        int count = 0;
+        std::vector<QByteArray> skins; // up to the first missing one
+        std::vector<char> written;
+        QImage picture; // the chosen skin (RGB32), null when it is missing
+        TKQLazyImage invite, contest[6];
+    };
+    static TSkinRead read_Skins(const QString& folder, int skidx);
+    // Reads the skin pack (or takes ahead, read before for the same folder and skin); skin
+    // skidx (0 when out of range) becomes the main window's background. Clears res_OK on
+    // failure.
+    void load_bkimgs(int skidx, IKQMainSkin* mainSkin, std::optional<TSkinRead> ahead = std::nullopt);
 
     // The group-data file: its description text and the 24x24 group logos cut from its
     // logo sheet, colour key made transparent.

@@ -13,6 +13,7 @@ TKQResourceLoad::TKQResourceLoad(const QString& folder) : m_folder(folder), m_gu
             m_folder, [this](const QString& text) { m_reports << text; }, TKQGoResourceMIX::LoadThread::Other);
         // the territory engine's library object belongs to the thread that uses it
         m_mix->trtJudge.trtDll.moveToThread(m_gui);
+        m_ended.store(true, std::memory_order_release);
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -25,6 +26,8 @@ public:
     TKQResourceLoad& operator=(const TKQResourceLoad&) = delete;
 
     const QString& folder() const { return m_folder; }
+    // Whether the load has ended (take then waits for nothing).
+    bool ready() const { return m_ended.load(std::memory_order_acquire); }
     // Waits for the load, passes its failure texts to report, finishes the holder on this
     // thread and gives it (reporting to report from then on). Once; nothing after that.
     std::unique_ptr<TKQGoResourceMIX> take(const TKQGoResourceMIX::Reporter& report);
@@ -36,5 +39,6 @@ private:
     QThread* m_gui;
     std::unique_ptr<TKQGoResourceMIX> m_mix;
     QStringList m_reports; // written by the load's thread only, read after it ended
+    std::atomic<bool> m_ended{false};
     std::thread m_thread;
 };

@@ -208,6 +208,65 @@ TEST_F(SkinFormTest, BackgroundIsPaintedAgainOnlyWhenWhatItShowsChanges)
     }
 }
 
+// A background drawn before is taken only by the drawing it was made for: the same
+// picture at the same size, style and state. A marked drawing shows which was used.
+TEST_F(SkinFormTest, ABackgroundDrawnBeforeIsTakenOnlyWhereItFits)
+{
+    QImage skin(40, 30, QImage::Format_RGB32);
+    skin.fill(QColor(30, 120, 200));
+    QImage other = skin.copy();
+    QImage marked(100, 80, QImage::Format_RGB32);
+    marked.fill(QColor(0, 200, 0));
+    const struct
+    {
+        const char* offer;
+        const QImage* picture;
+        QSize size;
+        TSPnlSkFmImgDwStyle style;
+        bool maximised;
+        bool taken;
+    } cases[] = {
+        {"made for it", &skin, {100, 80}, spfdws_stretch, false, true},
+        {"another size", &skin, {120, 80}, spfdws_stretch, false, false},
+        {"another style", &skin, {100, 80}, spfdws_title, false, false},
+        {"maximised", &skin, {100, 80}, spfdws_stretch, true, false},
+        {"an equal picture of its own", &other, {100, 80}, spfdws_stretch, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offer);
+        TSPanelSkinForm f;
+        f.resize(100, 80);
+        f.offer_DrawnBackground(*c.picture, c.size, c.style, c.maximised, marked);
+        f.set_MFormSkinPic(skin);
+        const QImage& bak = f.bakImage();
+        ASSERT_EQ(bak.size(), QSize(100, 80));
+        EXPECT_EQ(bak.pixelColor(50, 40), c.taken ? QColor(0, 200, 0) : QColor(30, 120, 200));
+        // taken once: the next drawing of the same is drawn again
+        f.set_MFormSkinPic(skin);
+        EXPECT_EQ(f.bakImage().pixelColor(50, 40), QColor(30, 120, 200));
+    }
+}
+
+// An opaque skin gives an opaque background, which the window paints without painting
+// what lies under it; a skin with transparency keeps it.
+TEST_F(SkinFormTest, OnlyAnOpaqueSkinGivesAnOpaqueBackground)
+{
+    QImage opaque(40, 30, QImage::Format_RGB32), clear(40, 30, QImage::Format_ARGB32_Premultiplied);
+    opaque.fill(QColor(30, 120, 200));
+    clear.fill(Qt::transparent);
+    for (const QImage* skin : {&opaque, &clear}) {
+        TSPanelSkinForm f;
+        f.resize(100, 80);
+        f.set_MFormSkinPic(*skin);
+        const bool isOpaque = skin == &opaque;
+        EXPECT_EQ(f.bakImage().hasAlphaChannel(), !isOpaque);
+        EXPECT_EQ(f.Image_Bak->testAttribute(Qt::WA_OpaquePaintEvent), isOpaque);
+        if (!isOpaque) {
+            EXPECT_EQ(f.bakImage().pixelColor(50, 40).alpha(), 0);
+        }
+    }
+}
+
 // ---- question boxes ----
 
 TEST_F(SkinFormTest, QuestionBoxCountsDownOnCancelAndEndsWithCancel)

@@ -698,6 +698,75 @@ TEST(ResourceMixSkins, Failures)
     EXPECT_EQ(l.messages, QStringList{dir.folder() + QStringLiteral("KQGOS.rcc  Not Found!")});
 }
 
+// The skin pack read ahead (on another thread while the packs load) is taken only for the
+// folder and skin it was read for, and what it met is reported when it is taken, as the
+// taker's own read would have reported it.
+TEST(ResourceMixSkins, AReadAheadIsTakenForItsOwnSkinAndReportedWhenTaken)
+{
+    TKQPackTestFolder dir;
+    Loaded l = load(dir);
+    ASSERT_TRUE(l.res->res_OK);
+    const TKQGoResourceMIX::TSkinRead ahead = TKQGoResourceMIX::read_Skins(dir.folder(), 2);
+    ASSERT_FALSE(ahead.picture.isNull());
+    // after the read the pack's skins change: a read taken shows what it read
+    QImage red(400, 300, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    dir.changePack(
+        QStringLiteral("KQGOS.rcc"), {},
+        {{QStringLiteral("rcdata/2003"), encode(red, "JPEG")}, {QStringLiteral("rcdata/2004"), encode(red, "JPEG")}});
+    const struct
+    {
+        const char* take;
+        int skin;
+        QString folder;
+        bool taken;
+    } cases[] = {
+        {"its own skin", 2, dir.folder(), true},
+        {"another skin", 3, dir.folder(), false},
+        {"another folder", 2, dir.folder() + QStringLiteral("x/"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.take);
+        TKQGoResourceMIX::TSkinRead read = ahead;
+        read.folder = c.folder;
+        SkinRecorder skin;
+        l.res->load_bkimgs(c.skin, &skin, read);
+        EXPECT_TRUE(l.res->res_OK);
+        ASSERT_EQ(skin.pictures.size(), 1);
+        EXPECT_EQ(skin.pictures[0].cacheKey() == ahead.picture.cacheKey(), c.taken);
+        EXPECT_EQ(skin.pictures[0].pixelColor(10, 10) == ahead.picture.pixelColor(10, 10), c.taken);
+    }
+
+    const struct
+    {
+        const char* failure;
+        std::function<void()> change;
+        QString message; // empty: none
+    } failures[] = {
+        {"a skin missing", [&] { dir.changePack(QStringLiteral("KQGOS.rcc"), {QStringLiteral("rcdata/2003")}); },
+         dir.folder() + QStringLiteral("KQGOS.rcchave error please redownload")},
+        {"a dialog's background missing",
+         [&] {
+             dir.changePack(QStringLiteral("KQGOS.rcc"), {QStringLiteral("rcdata/1015")},
+                            {{QStringLiteral("rcdata/2003"), encode(red, "JPEG")}});
+         },
+         QString()},
+        {"no pack", [&] { dir.remove(QStringLiteral("KQGOS.rcc")); },
+         dir.folder() + QStringLiteral("KQGOS.rcc  Not Found!")},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.failure);
+        f.change();
+        TKQGoResourceMIX::TSkinRead read = TKQGoResourceMIX::read_Skins(dir.folder(), 0);
+        l.messages.clear();
+        l.res->res_OK = true;
+        SkinRecorder skin;
+        l.res->load_bkimgs(0, &skin, std::move(read));
+        EXPECT_FALSE(l.res->res_OK);
+        EXPECT_EQ(l.messages, f.message.isEmpty() ? QStringList() : QStringList{f.message});
+    }
+}
+
 // A skin that does not decode and a skin file that cannot be written meet the load in
 // the skins' order: the first of them in that order decides what is reported, and the
 // main window gets the chosen skin only when nothing before it failed.

@@ -99,6 +99,7 @@
 #include <QVBoxLayout>
 #include <QTreeWidget>
 #include <QUrl>
+#include <future>
 
 namespace {
 constexpr int kTabHeight = 30;
@@ -111,6 +112,15 @@ QString replaced(QString text, const QString& marker, const QString& value)
 {
     return text.replace(marker, value);
 }
+
+// The skin read while the packs load and the window's background drawn from it, at the
+// size the window has before it is maximised and at the maximised one.
+struct TSkinAhead
+{
+    TKQGoResourceMIX::TSkinRead read;
+    QSize normal, full;
+    QImage normalDrawn, fullDrawn;
+};
 
 // A round glyph with the caption's first letter, for a tool without its own picture.
 QIcon toolGlyph(const QString& caption)
@@ -192,6 +202,21 @@ bool TZRMForm::create()
     if (!m_setup.resources)
         m_setup.resources = std::make_shared<TKQResourceLoad>(m_setup.programDir);
     m_session->us_sys_hardid.clear();
+    setMinimumSize(kMinimumWindow);
+    // The settings name the skin: it is read, and the window's background drawn at the
+    // size it has now and maximised, on a thread of its own while the packs load.
+    SETTING_DIC_ = std::make_unique<TKQGOSettingInfoDic>(true, m_setup.programDir + QStringLiteral("KQGo.INI"));
+    auto skinAhead =
+        std::async(std::launch::async, [folder = m_setup.programDir, skin = SETTING_DIC_->INFO_APPSKIN_BKIMG,
+                                        normal = size(), full = maximisedGeometry().size()] {
+            TSkinAhead a{TKQGoResourceMIX::read_Skins(folder, skin), normal, full, {}, {}};
+            if (!a.read.picture.isNull()) {
+                const TSPnlSkFmImgDwStyle style = drawStyle(IKQMainSkin::styleFor(a.read.picture));
+                a.normalDrawn = drawnBackground(a.read.picture, normal, style, false);
+                a.fullDrawn = drawnBackground(a.read.picture, full, style, true);
+            }
+            return a;
+        });
     if (m_setup.showSplash) {
         myspldlg = std::make_unique<TKQPlashForm>();
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -201,7 +226,6 @@ bool TZRMForm::create()
     }
     setMainTitle(QStringLiteral("Welcome"));
     setWindowFlag(Qt::Window);
-    setMinimumSize(kMinimumWindow);
 
     // Flags, the UDP endpoint (listening from now on), the queue.
     m_session->makeUdpEndpoint();
@@ -212,10 +236,17 @@ bool TZRMForm::create()
 
     const QString fatal =
         QStringLiteral("Fatal error: a program file is missing or damaged; please download the program again.");
+    // Time the packs leave before they are taken readies what the first paint needs.
+    makeFonts();
+    if (!m_setup.resources->ready())
+        prepare_MaximisedStore();
+    if (!m_setup.resources->ready())
+        prepareLoginFaces();
     RES_MIX_ = m_setup.resources->take([this](const QString& t) { ask(0, t); });
     m_setup.resources.reset();
     if (!RES_MIX_->res_OK) {
         ask(0, fatal);
+        skinAhead.wait(); // its files are written before the holder removes them
         RES_MIX_.reset();
         return false;
     }
@@ -236,16 +267,18 @@ bool TZRMForm::create()
         return false;
     }
     WORDSHIELD_DIC_ = std::make_unique<TKQWordShield>(TKQGoResourceMIX::iniText(res.WordShield_Ini));
-    SETTING_DIC_ = std::make_unique<TKQGOSettingInfoDic>(true, m_setup.programDir + QStringLiteral("KQGo.INI"));
     if (SETTING_DIC_->fileTooLarge())
         ask(0, replaced(LANG_DIC_->MSG_ERR_SETFILEBIG, QStringLiteral("%1%"), SETTING_DIC_->fileName()));
     KQCheckSkinSetting(*SETTING_DIC_,
                        {qint32(RES_MIX_->img_bg.size()), qint32(RES_MIX_->imgstone_bk.size()),
                         qint32(RES_MIX_->CC_StoneList.size()), qint32(RES_MIX_->IC_BoardList.size()),
                         qint32(RES_MIX_->IC_3DStoneList.size()), qint32(RES_MIX_->IC_PtStoneList.size())});
-    makeFonts();
     set_SkinResFromSetting();
-    RES_MIX_->load_bkimgs(SETTING_DIC_->INFO_APPSKIN_BKIMG, this);
+    TSkinAhead ahead = skinAhead.get();
+    const TSPnlSkFmImgDwStyle style = drawStyle(IKQMainSkin::styleFor(ahead.read.picture));
+    offer_DrawnBackground(ahead.read.picture, ahead.normal, style, false, std::move(ahead.normalDrawn));
+    offer_DrawnBackground(ahead.read.picture, ahead.full, style, true, std::move(ahead.fullDrawn));
+    RES_MIX_->load_bkimgs(SETTING_DIC_->INFO_APPSKIN_BKIMG, this, std::move(ahead.read));
     if (!RES_MIX_->res_OK) {
         ask(0, fatal);
         RES_MIX_.reset();
@@ -345,6 +378,26 @@ void TZRMForm::makeFonts()
     SFT_SMALL_ = font(h + 1);
     SFT_BIG_ = font(h - 2);
     SFT_XBIG_ = font(h - 4);
+}
+
+void TZRMForm::prepareLoginFaces()
+{
+    // The login window's faces: its own, bold, and its title's; their glyphs of the
+    // printable ASCII made, which its first layout and paint then find.
+    QFont bold = SFT_BIG_, title = SFT_BIG_;
+    bold.setBold(true);
+    title.setPixelSize(22);
+    title.setBold(true);
+    QString ascii;
+    for (char16_t c = 0x20; c < 0x7f; ++c)
+        ascii += QChar(c);
+    QImage scratch(1600, 40, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter p(&scratch);
+    for (const QFont& f : {SFT_BIG_, bold, title}) {
+        p.setFont(f);
+        p.drawText(QPointF(0, 30), ascii);
+    }
 }
 
 void TZRMForm::buildControls()
@@ -1895,9 +1948,14 @@ void TZRMForm::set_SkinResFromSetting()
     RES_MIX_->IC_StoneMove = s.INFO_ICSKIN_STMVAVI;
 }
 
+TSPnlSkFmImgDwStyle TZRMForm::drawStyle(DrawStyle style)
+{
+    return style == spfdws_title ? ::spfdws_title : ::spfdws_stretch;
+}
+
 void TZRMForm::set_SkinBkImgDwStyle(DrawStyle style)
 {
-    set_S_SBkImgDwStyle(style == spfdws_title ? ::spfdws_title : ::spfdws_stretch);
+    set_S_SBkImgDwStyle(drawStyle(style));
 }
 
 void TZRMForm::set_MFormSkinPic(const QImage& picture)

@@ -458,6 +458,8 @@ public:
     // ---- painting and skins ----
     void reDraw_RightTools();
     void set_SkinResFromSetting();
+    // The window's drawing style of a background picture's style.
+    static TSPnlSkFmImgDwStyle drawStyle(DrawStyle style);
     void set_SkinBkImgDwStyle(DrawStyle style) override;
     void set_MFormSkinPic(const QImage& picture) override;
     // The skinned title and the window text.
@@ -759,6 +761,7 @@ private:
     template <class F>
     void guarded(const char* where, F&& f);
     void makeFonts();
+    void prepareLoginFaces();
     TFrameHall* newHall();
     void makeGameFlow();
     // The hosts of the links that reach the window through an interface of their own.

@@ -144,7 +144,7 @@ void TZRMForm::reDraw_BkImg(const QImage& picture)
 {
     if (picture.isNull())
         return;
-    set_SkinBkImgDwStyle(picture.width() < 348 ? spfdws_title : spfdws_stretch);
+    set_SkinBkImgDwStyle(IKQMainSkin::styleFor(picture));
     set_MFormSkinPic(picture);
     reDraw_RightTools();
     if (m_pages)
