@@ -30,7 +30,7 @@ public:
     // The users read from a full list's bytes in one part at most (a few milliseconds'
     // work, so that a part ends the turn soon after its time is spent), in slices of at
     // least kUserListSliceLeast read side by side (KQRunInSlices).
-    static constexpr size_t kUserListPart = 8192;
+    static constexpr size_t kUserListPart = 4096;
     static constexpr size_t kUserListSliceLeast = 1024;
     // The rooms read from a room list's bytes in one part at most.
     static constexpr size_t kRoomListPart = 2048;
