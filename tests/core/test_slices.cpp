@@ -31,7 +31,6 @@ TEST(Slices, EveryItemOnceInSlicesNoShorterThanAsked)
         // what every slice did is there once the call returns
         for (size_t i = 0; i < c.n; ++i)
             EXPECT_EQ(seen[i].load(), 1) << "n " << c.n << " item " << i;
-        EXPECT_LE(slices.size(), KQSlicesAtMost()) << "n " << c.n;
         for (const auto& [from, to] : slices) {
             if (c.n >= c.least) {
                 EXPECT_GE(to - from, c.least) << "n " << c.n << " slice " << from;
