@@ -22,6 +22,13 @@ bool forEachElement(const char* p, qint64 n, F&& f)
     return true;
 }
 
+// A Sequence whose declared length is that of its bytes.
+bool isSequenceFilling(QByteArrayView encoded)
+{
+    return encoded.size() >= KQ_WIRE_HEADER_SIZE && quint8(encoded[0]) == KQWireTag::Sequence &&
+           qint64(TKQGONETSERObject::readInt32(encoded.data() + 1)) + KQ_WIRE_HEADER_SIZE == encoded.size();
+}
+
 struct TKQWireDecoder
 {
     std::pmr::memory_resource* storage = nullptr; // nullptr: values on the heap, Strings copied
@@ -141,8 +148,7 @@ std::optional<std::vector<QByteArrayView>> TKQGONETSERCodeUtils::splitSEROBJStri
 
 bool TKQGONETSERCodeUtils::isWholeSequenceOf(QByteArrayView encoded, bool (*element)(QByteArrayView))
 {
-    if (encoded.size() < KQ_WIRE_HEADER_SIZE || quint8(encoded[0]) != KQWireTag::Sequence ||
-        qint64(TKQGONETSERObject::readInt32(encoded.data() + 1)) + KQ_WIRE_HEADER_SIZE != encoded.size())
+    if (!isSequenceFilling(encoded))
         return false;
     const QByteArrayView payload = encoded.sliced(KQ_WIRE_HEADER_SIZE);
     qsizetype filled = 0;
@@ -158,8 +164,7 @@ bool TKQGONETSERCodeUtils::isWholeSequenceOf(QByteArrayView encoded, bool (*elem
 
 std::optional<std::vector<QByteArrayView>> TKQGONETSERCodeUtils::splitWholeSequence(QByteArrayView encoded)
 {
-    if (encoded.size() < KQ_WIRE_HEADER_SIZE || quint8(encoded[0]) != KQWireTag::Sequence ||
-        qint64(TKQGONETSERObject::readInt32(encoded.data() + 1)) + KQ_WIRE_HEADER_SIZE != encoded.size())
+    if (!isSequenceFilling(encoded))
         return std::nullopt;
     std::optional<std::vector<QByteArrayView>> parts = splitSEROBJString(encoded.sliced(KQ_WIRE_HEADER_SIZE));
     if (!parts)
@@ -170,4 +175,24 @@ std::optional<std::vector<QByteArrayView>> TKQGONETSERCodeUtils::splitWholeSeque
     if (sum != encoded.size())
         return std::nullopt;
     return parts;
+}
+
+std::optional<size_t> TKQGONETSERCodeUtils::splitWholeSequenceInto(QByteArrayView encoded,
+                                                                   std::span<QByteArrayView> room)
+{
+    if (!isSequenceFilling(encoded))
+        return std::nullopt;
+    const QByteArrayView payload = encoded.sliced(KQ_WIRE_HEADER_SIZE);
+    size_t count = 0;
+    qsizetype filled = 0;
+    const bool whole = forEachElement(payload.data(), payload.size(), [&](const char* e, qint32 len) {
+        if (count == room.size())
+            return false;
+        room[count++] = QByteArrayView(e, len + KQ_WIRE_HEADER_SIZE);
+        filled += len + KQ_WIRE_HEADER_SIZE;
+        return true;
+    });
+    if (!whole || count == 0 || filled != payload.size())
+        return std::nullopt;
+    return count;
 }

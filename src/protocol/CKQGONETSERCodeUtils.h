@@ -4,6 +4,7 @@
 #include "protocol/CKQGONETSERObject.h"
 
 #include <optional>
+#include <span>
 
 // Deepest nesting of Sequences a received value may have; deeper data is refused.
 constexpr int KQ_WIRE_MAX_DEPTH = 64;
@@ -39,6 +40,10 @@ public:
     // The encoded elements of an encoded Sequence (tag, length, payload) when they fill
     // it exactly, with no bytes left over; none otherwise (also for no elements).
     static std::optional<std::vector<QByteArrayView>> splitWholeSequence(QByteArrayView encoded);
+    // The same into room given by the caller (a record's few fields, read without an
+    // allocation): how many elements were put in it, or none also when they are more
+    // than it holds.
+    static std::optional<size_t> splitWholeSequenceInto(QByteArrayView encoded, std::span<QByteArrayView> room);
     // Whether encoded is a Sequence that its elements fill exactly, at least one, each
     // of which is (with tag, length and payload) what element says.
     static bool isWholeSequenceOf(QByteArrayView encoded, bool (*element)(QByteArrayView));

@@ -45,11 +45,6 @@ qint32 TKQGONETSERObject::readByteLength(QByteArrayView bytes)
     return bytes.size() < 4 ? 0 : readInt32(bytes.data());
 }
 
-qint32 TKQGONETSERObject::readInt32(const char* p)
-{
-    return qFromBigEndian<qint32>(p);
-}
-
 void TKQGONETSERObject::appendInt32(QByteArray& out, qint32 v)
 {
     char b[4];

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
 #include <memory>
 #include <memory_resource>
 #include <vector>
@@ -61,7 +62,7 @@ public:
     static QByteArray writeByteLength(qint32 v);
     // The first 4 bytes as a big-endian signed integer (0 with fewer bytes).
     static qint32 readByteLength(QByteArrayView bytes);
-    static qint32 readInt32(const char* p);
+    static qint32 readInt32(const char* p) { return qFromBigEndian<qint32>(p); }
     static void appendInt32(QByteArray& out, qint32 v);
 
     // Places a new value in storage (nullptr: on the heap).

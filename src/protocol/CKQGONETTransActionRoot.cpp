@@ -1,4 +1,5 @@
 #include "protocol/CKQGONETTransActionRoot.h"
+#include "core/CKQSlices.h"
 #include "protocol/CKQGONETSERCodeUtils.h"
 
 #include "protocol/CKQGONTActHall.h"
@@ -230,9 +231,16 @@ bool TKQGONETTransActionRoot::takeUserListPart(TKQGONETSERMessage& msg) const
         p = fresh.get();
         msg.setParts(std::move(fresh));
     }
-    const size_t end = std::min(p->elements.size(), p->next + kUserListPart);
+    // the part's records read side by side, then taken in the list's order
+    const size_t from = p->next;
+    const size_t end = std::min(p->elements.size(), from + kUserListPart);
+    std::vector<std::unique_ptr<TKQGoUserInfo>> read(end - from);
+    KQRunInSlices(read.size(), kUserListSliceLeast, [&](size_t a, size_t b) {
+        for (size_t i = a; i < b; ++i)
+            read[i] = get_UserInfoByWire(p->elements[from + i]);
+    });
     for (; p->next < end; ++p->next) {
-        std::unique_ptr<TKQGoUserInfo> user = get_UserInfoByWire(p->elements[p->next]);
+        std::unique_ptr<TKQGoUserInfo> user = std::move(read[p->next - from]);
         if (!user) {
             msg.setParts(nullptr); // the whole list goes the decoded way
             return false;

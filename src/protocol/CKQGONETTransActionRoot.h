@@ -28,8 +28,10 @@ public:
     // message and an unreadable user or list by do_ReceiveTrs in its place.
     void do_ReceiveTrsRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) const;
     // The users read from a full list's bytes in one part at most (a few milliseconds'
-    // work, so that a part ends the turn soon after its time is spent).
-    static constexpr size_t kUserListPart = 2048;
+    // work, so that a part ends the turn soon after its time is spent), in slices of at
+    // least kUserListSliceLeast read side by side (KQRunInSlices).
+    static constexpr size_t kUserListPart = 4096;
+    static constexpr size_t kUserListSliceLeast = 1024;
     // The rooms read from a room list's bytes in one part at most.
     static constexpr size_t kRoomListPart = 2048;
     // Runs the action of a request; an id that no row matches sends nothing.

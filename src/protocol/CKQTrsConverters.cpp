@@ -57,7 +57,7 @@ int readFields(const TKQTrsBodyReader& b, R& rec, std::initializer_list<TKQField
 class TKQWireFieldReader
 {
 public:
-    explicit TKQWireFieldReader(const std::vector<QByteArrayView>& elements) : m_e(elements) {}
+    explicit TKQWireFieldReader(std::span<const QByteArrayView> elements) : m_e(elements) {}
     int count() const { return int(m_e.size()); }
     template <class T>
     std::optional<T> get(int i) const;
@@ -70,7 +70,7 @@ private:
             return std::nullopt;
         return m_e[size_t(i)].sliced(KQ_WIRE_HEADER_SIZE);
     }
-    const std::vector<QByteArrayView>& m_e;
+    std::span<const QByteArrayView> m_e;
 };
 
 template <>
@@ -108,6 +108,10 @@ const std::array<TKQField<TKQUserRec>, kUserRequired> kUserFields = {
 
 } // namespace
 
+// The elements of a record read straight from its bytes at most (a record with more is
+// decoded first).
+constexpr size_t kWireRecordFieldsMost = 32;
+
 // The fields of a hall room, in their order on the wire.
 using TKQRoomRec = TKQGoRoomInfo;
 const std::array<TKQField<TKQRoomRec>, 17> kRoomFields = {
@@ -128,9 +132,11 @@ std::unique_ptr<TKQGoRoomInfo> get_RoomInfoByWire(QByteArrayView encoded)
 {
     // Straight from the bytes when every field is there in its kind and exact size (as
     // a server writes them); anything else is decoded first, to be read as decoded.
-    if (const std::optional<std::vector<QByteArrayView>> elements = TKQGONETSERCodeUtils::splitWholeSequence(encoded)) {
+    std::array<QByteArrayView, kWireRecordFieldsMost> room;
+    if (const std::optional<size_t> n = TKQGONETSERCodeUtils::splitWholeSequenceInto(encoded, room)) {
         auto rec = std::make_unique<TKQGoRoomInfo>();
-        if (readFields<TKQRoomRec>(TKQWireFieldReader(*elements), *rec, kRoomFields) == int(kRoomFields.size()))
+        if (readFields<TKQRoomRec>(TKQWireFieldReader(std::span<const QByteArrayView>(room.data(), *n)), *rec,
+                                   kRoomFields) == int(kRoomFields.size()))
             return rec;
     }
     std::pmr::monotonic_buffer_resource storage;
@@ -149,13 +155,14 @@ std::unique_ptr<TKQGoUserInfo> get_UserInfoBySERSeq(const TKQGONETSERObject* seq
 
 std::unique_ptr<TKQGoUserInfo> get_UserInfoByWire(QByteArrayView body)
 {
-    const std::optional<std::vector<QByteArrayView>> elements = TKQGONETSERCodeUtils::splitWholeSequence(body);
-    if (!elements)
-        return nullptr;
-    const TKQWireFieldReader b(*elements);
-    auto rec = std::make_unique<TKQGoUserInfo>();
     // every field of its kind and size and nothing after them
-    if (b.count() > kUserRequired + 1 || readFields<TKQUserRec>(b, *rec, kUserFields) != kUserRequired)
+    std::array<QByteArrayView, kUserRequired + 1> room;
+    const std::optional<size_t> n = TKQGONETSERCodeUtils::splitWholeSequenceInto(body, room);
+    if (!n)
+        return nullptr;
+    const TKQWireFieldReader b(std::span<const QByteArrayView>(room.data(), *n));
+    auto rec = std::make_unique<TKQGoUserInfo>();
+    if (readFields<TKQUserRec>(b, *rec, kUserFields) != kUserRequired)
         return nullptr;
     if (b.count() > kUserRequired) {
         const std::optional<bool> acpt = b.get<bool>(kUserRequired);

@@ -241,6 +241,9 @@ TEST(HallFilledInTurns, EndsAsTheHallFilledAtOnce)
          userList(101, listed(0, 9000)) + comesAll(9000, 9100) + leaves(5) + leaves(9050) + comes(user(5, 3, 1)) +
              loginOver() + leaves(17),
          65536},
+        {"a list of several parts read side by side holding ids twice, the first of each kept",
+         userList(101, listed(0, 20000) << user(3, 20, 2) << user(12000, 1, 3) << user(19999, 5, 1)) + loginOver(),
+         1 << 20},
         {"a room list longer than one part, rooms changed and closed behind it",
          userList(101, listed(0, 50)) + roomList(rooms(5000)) + roomChanges(room(7, KQRoomType::Lesson, 2)) +
              roomGoes(4000) + comesAll(50, 80) + loginOver() + roomGoes(11) + roomChanges(room(5001)),
