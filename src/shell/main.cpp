@@ -10,6 +10,9 @@
 #include "shell/window/CKQZRMForm.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QThread>
+#include <memory>
 
 namespace {
 class TKQProgramStartup : public TKQSystemStartupActions
@@ -19,6 +22,11 @@ public:
 
     int runClient() override
     {
+        // The fonts of the system are gathered (fontconfig's start, tens of milliseconds)
+        // on a thread of their own while the packs start loading and the window is made;
+        // the window's first text then finds them gathered, or waits only for the rest.
+        std::unique_ptr<QThread> fonts(QThread::create([] { QFontDatabase::families(); }));
+        fonts->start();
         auto hotKeys = KQCreateGlobalHotKeys();
         KQSetGlobalHotKeys(hotKeys.get());
         int code = 0;
@@ -46,6 +54,7 @@ public:
             }
         }
         KQSetGlobalHotKeys(nullptr);
+        fonts->wait();
         return code;
     }
 
