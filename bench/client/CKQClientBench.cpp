@@ -30,6 +30,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <benchmark/benchmark.h>
 #include <numeric>
 #include <vector>
@@ -203,6 +204,24 @@ bool firstLines(const QByteArray& command, TFirstLines& out)
     return true;
 }
 
+// The kinds of memory a counter of growth may name, as the counters spell them.
+struct TMemoryKind
+{
+    const char* name;
+    double TMemory::*mb;
+};
+constexpr TMemoryKind kRss{"RSS", &TMemory::rssMb}, kPss{"PSS", &TMemory::pssMb}, kAnon{"anon", &TMemory::anonMb};
+
+// The growth from before to after in each of kinds, as the counters named by pattern with
+// the kind's name for its %1.
+void countGrowth(benchmark::State& state, const char* pattern, const TMemory& before, const TMemory& after,
+                 std::initializer_list<TMemoryKind> kinds)
+{
+    for (const TMemoryKind& k : kinds)
+        state.counters[QString::fromLatin1(pattern).arg(QLatin1String(k.name)).toStdString()] =
+            after.*k.mb - before.*k.mb;
+}
+
 void BM_HallChatSoak(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -267,12 +286,9 @@ void BM_HallChatSoak(benchmark::State& state)
         // pane's lines run more of the engine's code than the plain script (its compiler for
         // the scripts that run often, the first time any does in the process), which PSS
         // counts in the first burst and the 500 given to the pane alike.
-        state.counters["page_PSS_MB_first_burst"] = burst.after.pssMb - burst.before.pssMb;
-        state.counters["page_PSS_MB_500_plain"] = plain.after.pssMb - plain.before.pssMb;
-        state.counters["page_PSS_MB_500_own"] = own.after.pssMb - own.before.pssMb;
-        state.counters["page_anon_MB_first_burst"] = burst.after.anonMb - burst.before.anonMb;
-        state.counters["page_anon_MB_500_plain"] = plain.after.anonMb - plain.before.anonMb;
-        state.counters["page_anon_MB_500_own"] = own.after.anonMb - own.before.anonMb;
+        countGrowth(state, "page_%1_MB_first_burst", burst.before, burst.after, {kPss, kAnon});
+        countGrowth(state, "page_%1_MB_500_plain", plain.before, plain.after, {kPss, kAnon});
+        countGrowth(state, "page_%1_MB_500_own", own.before, own.after, {kPss, kAnon});
         state.counters["display"] = run.display.real() ? 1 : 0;
     }
 }
@@ -375,16 +391,10 @@ void BM_RoomMemory(benchmark::State& state)
         state.counters["PSS_MB_per_room_round_2"] = (open2.tree.pssMb - hall.tree.pssMb) / rooms;
         // what the five rooms leave behind 1 s after they are closed, in the tree and in
         // the main process, beside the hall before them, and as the share given back
-        state.counters["RSS_MB_kept_after_close"] = closed.tree.rssMb - hall.tree.rssMb;
-        state.counters["RSS_MB_kept_after_round_2"] = closed2.tree.rssMb - hall.tree.rssMb;
-        state.counters["PSS_MB_kept_after_close"] = closed.tree.pssMb - hall.tree.pssMb;
-        state.counters["PSS_MB_kept_after_round_2"] = closed2.tree.pssMb - hall.tree.pssMb;
-        state.counters["anon_MB_kept_after_close"] = closed.tree.anonMb - hall.tree.anonMb;
-        state.counters["anon_MB_kept_after_round_2"] = closed2.tree.anonMb - hall.tree.anonMb;
-        state.counters["main_RSS_MB_kept_after_close"] = closed.main.rssMb - hall.main.rssMb;
-        state.counters["main_RSS_MB_kept_after_round_2"] = closed2.main.rssMb - hall.main.rssMb;
-        state.counters["main_anon_MB_kept_after_close"] = closed.main.anonMb - hall.main.anonMb;
-        state.counters["main_anon_MB_kept_after_round_2"] = closed2.main.anonMb - hall.main.anonMb;
+        countGrowth(state, "%1_MB_kept_after_close", hall.tree, closed.tree, {kRss, kPss, kAnon});
+        countGrowth(state, "%1_MB_kept_after_round_2", hall.tree, closed2.tree, {kRss, kPss, kAnon});
+        countGrowth(state, "main_%1_MB_kept_after_close", hall.main, closed.main, {kRss, kAnon});
+        countGrowth(state, "main_%1_MB_kept_after_round_2", hall.main, closed2.main, {kRss, kAnon});
         state.counters["RSS_MB_kept_10s_after_round_2"] = later.tree.rssMb - hall.tree.rssMb;
         state.counters["main_RSS_MB_kept_10s_after_round_2"] = later.main.rssMb - hall.main.rssMb;
         state.counters["given_back_pct_RSS"] = givenBackPct(hall.tree.rssMb, open.tree.rssMb, closed.tree.rssMb);
