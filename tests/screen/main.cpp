@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <gmock/gmock.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,10 +41,19 @@ int startServer(const char* size)
         return -1;
     if (g_server == 0) {
         close(fds[0]);
+        // The display ends with the tests, however they end; it holds none of their output,
+        // which the test runner reads to its end.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int err = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3); // for the failure to start
+        if (const int null = open("/dev/null", O_WRONLY); null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
         const QByteArray fd = QByteArray::number(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", size, "-nolisten", "tcp", "-noreset",
                static_cast<char*>(nullptr));
-        std::fprintf(stderr, "screen tests: cannot start Xvfb (%s); scripts/setup installs it\n", std::strerror(errno));
+        dprintf(err, "screen tests: cannot start Xvfb (%s); scripts/setup installs it\n", std::strerror(errno));
         _exit(127);
     }
     close(fds[1]);
