@@ -32,3 +32,16 @@ bool KQWriteUserFile(const QString& path, const QByteArray& bytes, QString* erro
         *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), why);
     return ok;
 }
+
+bool KQPutUserFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QFileInfo info(path);
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    if (info.isFile() && !info.isSymLink() && info.size() == bytes.size() && !(info.permissions() & others)) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes)
+            return true;
+    }
+    return KQWriteUserFile(path, bytes, error);
+}

@@ -9,3 +9,8 @@
 // was and no new one left, when it cannot be written whole (error, when given, then
 // says which file and why).
 bool KQWriteUserFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// As KQWriteUserFile, for a file written again at every start: one that already holds
+// exactly these bytes, as a plain file the user only may read, is left as it is (nothing
+// is written or replaced); any other is written.
+bool KQPutUserFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -148,13 +148,13 @@ private:
 };
 
 // Files under base (name in the folder, bytes) written a few at a time on worker threads,
-// each as KQWriteUserFile writes it; the name of the first that was not written, if any.
+// each as KQPutUserFile puts it; the name of the first that was not written, if any.
 using TFiles = std::vector<std::pair<QString, QByteArray>>;
 std::optional<size_t> firstUnwritten(const QString& base, const TFiles& files)
 {
     std::vector<char> failed(files.size(), 0);
     KQParallelFor(int(files.size()), [&](int i) {
-        failed[size_t(i)] = KQWriteUserFile(base + files[size_t(i)].first, files[size_t(i)].second) ? 0 : 1;
+        failed[size_t(i)] = KQPutUserFile(base + files[size_t(i)].first, files[size_t(i)].second) ? 0 : 1;
     });
     const auto it = std::find(failed.begin(), failed.end(), 1);
     return it == failed.end() ? std::nullopt : std::optional<size_t>(size_t(it - failed.begin()));
@@ -531,7 +531,7 @@ const TKQResPack& TKQGoResourceMIX::ownPack()
 void TKQGoResourceMIX::writeFile(const QString& rel, const QByteArray& bytes)
 {
     const QString path = file_path + rel;
-    if (!KQWriteUserFile(path, bytes)) {
+    if (!KQPutUserFile(path, bytes)) {
         report(path + QStringLiteral(" cannot be written!"));
         throw LoadError("file not written");
     }
@@ -791,7 +791,7 @@ TKQGoResourceMIX::TSkinRead TKQGoResourceMIX::read_Skins(const QString& folder, 
         KQParallelFor(have + 1, [&](int i) {
             if (i < have)
                 r.written[size_t(i)] =
-                    KQWriteUserFile(folder + RESDIR_SKIMG + get_SkinBkImgFName(i), r.skins[size_t(i)]) ? 1 : 0;
+                    KQPutUserFile(folder + RESDIR_SKIMG + get_SkinBkImgFName(i), r.skins[size_t(i)]) ? 1 : 0;
             else if (chosen < have)
                 decoded = r.picture.loadFromData(r.skins[size_t(chosen)], "JPEG");
         });

@@ -1,6 +1,7 @@
 // Files the user saves are written beside their target and put in its place only whole:
 // a new file, one replaced, and the failures (no folder, a folder in the file's place),
-// after which the target is as it was and nothing is left beside it.
+// after which the target is as it was and nothing is left beside it; and the files put
+// again at every start, left alone where they already hold what would be written.
 #include "platform/CKQUserFile.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,6 +76,69 @@ TEST(UserFile, WrittenWholeOrNotAtAll)
         EXPECT_EQ(now, expected);
         if (c.written) {
             EXPECT_EQ(QFile(path).permissions() & (QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
+        }
+    }
+}
+
+namespace {
+
+ino_t inode(const QString& path)
+{
+    struct stat st
+    {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+struct PutCase
+{
+    const char* what;
+    QByteArray before;
+    QFile::Permissions permissions; // of the file there before
+    bool link;                      // the name is a link to that file
+    bool leftAlone;                 // the file there before is still the file
+};
+
+} // namespace
+
+// A file put at every start is left alone only where it is already what would be written:
+// the same bytes, a plain file, the user's only. Otherwise it is written as a new file.
+TEST(UserFile, PutOnlyWhereItDiffers)
+{
+    const QFile::Permissions mine = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const PutCase cases[] = {
+        {"the same bytes", "face", mine, false, true},
+        {"other bytes of the same length", "fake", mine, false, false},
+        {"a longer file", "faces", mine, false, false},
+        {"an empty file", "", mine, false, false},
+        {"the same bytes, readable by others", "face", mine | QFile::ReadOther | QFile::ReadGroup, false, false},
+        {"a link to the same bytes", "face", mine, true, false},
+    };
+    for (const PutCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString target = dir.filePath("smile.gif");
+        const QString real = c.link ? dir.filePath("elsewhere.gif") : target;
+        {
+            QFile f(real);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.before);
+            f.close();
+            ASSERT_TRUE(f.setPermissions(c.permissions));
+        }
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(real, target));
+        }
+        const ino_t was = inode(target);
+        QString error;
+        EXPECT_TRUE(KQPutUserFile(target, "face", &error)) << error.toStdString();
+        EXPECT_EQ(contents(target), "face");
+        EXPECT_EQ(inode(target) == was, c.leftAlone);
+        EXPECT_FALSE(QFileInfo(target).isSymLink());
+        EXPECT_EQ(QFile(target).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
+                  QFile::Permissions());
+        if (c.link) {
+            EXPECT_EQ(contents(real), "face"); // what the link pointed to is not touched
         }
     }
 }
