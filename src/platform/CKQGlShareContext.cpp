@@ -16,6 +16,7 @@ QT_END_NAMESPACE
 
 namespace {
 QOpenGLContext* g_shared = nullptr; // the deferred context, made or not
+bool g_tried = false;               // its making was tried (made or failed)
 bool g_chosen = false;
 bool g_software = false; // the web engine draws without OpenGL
 // The engine's switches before KQChooseWebDrawing added to them (null: not set).
@@ -47,6 +48,7 @@ void KQEnsureGlShareContext()
 {
     if (!KQGlShareContextDeferred() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
+    g_tried = true;
     g_shared->setScreen(QGuiApplication::primaryScreen());
     g_shared->setFormat(QSurfaceFormat::defaultFormat());
     g_shared->create();
@@ -54,7 +56,7 @@ void KQEnsureGlShareContext()
 
 bool KQGlShareContextDeferred()
 {
-    return g_shared && !g_shared->isValid() && !g_software;
+    return g_shared && !g_tried && !g_software;
 }
 
 bool KQGlSoftwareOnly(const QStringList& devices, const QByteArray& alwaysSoftware)

@@ -20,9 +20,11 @@
 
 // Before the application only; nothing when there is an application or a shared context.
 void KQDeferGlShareContext();
-// Makes the deferred context if it waits to be made (with an application only).
+// Makes the deferred context if it waits to be made (with an application only). Tried
+// once: where the platform cannot make it (no OpenGL on the display), the engine goes
+// without it, and nothing waits for it any more.
 void KQEnsureGlShareContext();
-// Whether a deferred context waits to be made.
+// Whether a deferred context waits to be made (not yet tried).
 bool KQGlShareContextDeferred();
 
 // Whether OpenGL is drawn in software only: no graphics device among devices (the names

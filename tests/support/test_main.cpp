@@ -1,4 +1,6 @@
 // Test main shared by every test program: runs Qt headless and GoogleTest.
+#include "platform/CKQGlShareContext.h"
+
 #include <QApplication>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -18,7 +20,12 @@ int main(int argc, char** argv)
         qputenv("KQ_WEB_MODULE_DIR", KQ_BIN_DIR);
     ::testing::InitGoogleMock(&argc, argv);
     // Web panes share GL contexts with the widgets; must be set before the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // KQ_TEST_DEFER_GL runs them as the client starts: the shared context made only before
+    // the first web view.
+    if (qEnvironmentVariableIsSet("KQ_TEST_DEFER_GL"))
+        KQDeferGlShareContext();
+    else
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
