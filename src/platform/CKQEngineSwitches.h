@@ -5,6 +5,16 @@
 #include <QByteArray>
 #include <QLoggingCategory>
 
+// The switches of a program run by root (root): the engine keeps no page process in its
+// sandbox for root and ends the whole program at its first page instead, so the sandbox is
+// turned off there, as for no other user.
+inline QByteArray KQEngineForUser(const QByteArray& flags, bool root)
+{
+    if (!root || flags.contains("--no-sandbox"))
+        return flags;
+    return (flags.trimmed() + " --no-sandbox").trimmed();
+}
+
 // Whether the engine's page processes run in their sandbox: not where its switches turn
 // the sandbox off, or QTWEBENGINE_DISABLE_SANDBOX (disableSandbox) is set to anything but 0.
 inline bool KQEngineSandboxed(const QByteArray& flags, const QByteArray& disableSandbox)

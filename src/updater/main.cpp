@@ -9,12 +9,8 @@
 
 int main(int argc, char** argv)
 {
-    // The web engine's sandbox cannot run as root; users are never root.
-    if (geteuid() == 0) {
-        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        if (!flags.contains("--no-sandbox"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
-    }
+    // The web engine's sandbox cannot run as root.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", KQEngineForUser(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0));
     // Without the sandbox the one page's renderer is started on its own, without the
     // helper processes the engine otherwise forks renderers from.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",

@@ -1,6 +1,7 @@
 // The web engine's switches as the programs set them: a helper process left out where the
 // page processes keep their sandbox makes every page fail to start; one started where
-// they have none holds the window up while it comes.
+// they have none holds the window up while it comes; the sandbox left on for root ends
+// the program.
 #include "platform/CKQEngineSwitches.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +28,26 @@ TEST(EngineSwitches, NoZygoteOnlyWithoutTheSandbox)
     for (const auto& c : cases)
         EXPECT_EQ(KQEngineWithoutZygote(c.flags, c.disableSandbox), c.result)
             << "'" << c.flags.toStdString() << "' / '" << c.disableSandbox.toStdString() << "'";
+}
+
+// As root the engine would end the program at its first page: only root turns the sandbox off.
+TEST(EngineSwitches, TheSandboxIsOffForRootOnly)
+{
+    const struct
+    {
+        QByteArray flags;
+        bool root;
+        QByteArray result;
+    } cases[] = {
+        {"", false, ""},
+        {"--disable-gpu", false, "--disable-gpu"},
+        {"", true, "--no-sandbox"},
+        {" --disable-gpu ", true, "--disable-gpu --no-sandbox"},
+        {"--no-sandbox", true, "--no-sandbox"},  // said once
+        {"--no-sandbox", false, "--no-sandbox"}, // the user's own choice
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KQEngineForUser(c.flags, c.root), c.result) << "'" << c.flags.toStdString() << "' root " << c.root;
 }
 
 } // namespace

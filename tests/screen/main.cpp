@@ -2,6 +2,7 @@
 // in software), runs Qt on it through the xcb platform as a player's desktop does, and
 // starts the application as the client does (the web engine's graphics context deferred).
 #include "CKQScreenCheck.h"
+#include "platform/CKQEngineSwitches.h"
 #include "controls/CKQWebGl.h"
 
 #include <QApplication>
@@ -94,11 +95,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "xcb");
     // No desktop session: the keyring and the desktop's settings are not asked.
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (geteuid() == 0) {
-        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        if (!flags.contains("--no-sandbox"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
-    }
+    // The web engine's sandbox cannot run as root.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", KQEngineForUser(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0));
     KQDeferWebGlContext(); // as the client's own start does
     // the web engine's library is in the program folder of the build
     qputenv("KQ_WEB_MODULE_DIR", KQ_BIN_DIR);

@@ -1,4 +1,5 @@
 // Test main shared by every test program: runs Qt headless and GoogleTest.
+#include "platform/CKQEngineSwitches.h"
 #include "platform/CKQGlShareContext.h"
 
 #include <QApplication>
@@ -9,12 +10,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The web engine's sandbox refuses to start as root; users are never root.
-    if (geteuid() == 0) {
-        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        if (!flags.contains("--no-sandbox"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
-    }
+    // The web engine's sandbox cannot run as root.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", KQEngineForUser(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0));
     // The web engine's library is in the program folder of the build, not beside the tests.
     if (qEnvironmentVariableIsEmpty("KQ_WEB_MODULE_DIR"))
         qputenv("KQ_WEB_MODULE_DIR", KQ_BIN_DIR);

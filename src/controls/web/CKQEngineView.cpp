@@ -11,6 +11,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -204,6 +205,7 @@ void useEngineSwitches()
         QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
         if (!flags.contains("unsandboxed-zygote"))
             flags += " --no-unsandboxed-zygote";
+        flags = KQEngineForUser(flags, geteuid() == 0); // the sandbox cannot run as root
         flags = KQEngineWithoutZygote(flags, qgetenv("QTWEBENGINE_DISABLE_SANDBOX"));
         if (!flags.contains("--js-flags"))
             flags += QByteArray(" --js-flags=--expose-gc-as=") + kCollectGarbage;
