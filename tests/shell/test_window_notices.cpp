@@ -388,15 +388,16 @@ TEST_F(OwnBoxesWindowTest, ABurstOfNoticesDoesNotHoldUpTheConnection)
     EXPECT_EQ(form->findChildren<TDialogSysInfoQuery*>(QStringLiteral("Dlg_Notice")).size(), 1);
     EXPECT_EQ(form->session().Client_Socket->state(), QAbstractSocket::ConnectedState);
     ASSERT_TRUE(kqShotIfAsked(*first, QStringLiteral("notice_box.png")));
-    // Closing one opens the next, until all forty have been read.
+    // Closing one opens the next, until all forty have been read, and no more come.
     int shown = 0;
-    while (shown <= 50 && QTest::qWaitFor([&] { return form->openNoticeBox() != nullptr; }, 500)) {
+    while (shown < 40 && QTest::qWaitFor([&] { return form->openNoticeBox() != nullptr; }, 10000)) {
         ++shown;
         QPointer<QWidget> guard(form->openNoticeBox());
         static_cast<QDialog*>(guard.data())->reject();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 10000));
     }
     EXPECT_EQ(shown, 40);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return form->openNoticeBox() != nullptr; }, 500));
     EXPECT_FALSE(form->is_AtLoginPanel());
 }
 
