@@ -7,6 +7,7 @@
 #include "core/CKQCoreServices.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontInfo>
 #include <QJsonArray>
@@ -71,6 +72,7 @@ namespace {
 bool g_pagesHeld = false;
 bool g_pieceAsked = false;    // the next piece of the start, in a turn to come
 bool g_afterPainting = false; // the next piece waits for the windows' painting first
+bool g_placingPiece = false;  // a view placed as a piece of the start
 // The panes whose views are to be made in turns to come, in order.
 QList<QPointer<TKQWebPane>>& waitingPanes()
 {
@@ -83,6 +85,30 @@ QList<QPointer<QWidget>>& rebuiltWindows()
 {
     static QList<QPointer<QWidget>> windows;
     return windows;
+}
+
+// The views placed in a rebuilt window, shown in a turn of their own (before its painting).
+QList<QPointer<QWidget>>& viewsToShow()
+{
+    static QList<QPointer<QWidget>> views;
+    return views;
+}
+
+// Drops the requests to paint of a rebuilt window while its updates are off. Such a request
+// (asked for before the rebuilding) paints nothing, but it sizes the window's new backing
+// store; the painting that comes with the updates then takes every widget marked on its own
+// instead of the window as one piece, and paints the whole window twice: once as the window,
+// opaque, and once more for its children's parts.
+class THeldRequests : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::UpdateRequest; }
+};
+
+THeldRequests& heldRequests()
+{
+    static THeldRequests* const filter = new THeldRequests;
+    return *filter;
 }
 
 // The panes alive, oldest first.
@@ -173,14 +199,21 @@ void TKQWebPane::placeView()
     w->setParent(this);
     w->setGeometry(rect());
     setFocusProxy(w);
-    w->show();
     // The first view placed in a window rebuilds the window's surface for the composition
     // through the graphics library, and the window then paints all of itself anew and
     // composes for the first time, the longest turn of the start: that painting waits for a
     // turn of its own (a piece of the start, see startNextPiece), so that the window answers
-    // between the two.
-    if (native && top->windowHandle() && top->windowHandle()->surfaceType() != surface && top->updatesEnabled()) {
+    // between the two. A view placed as a piece of the start is shown in a piece of its own
+    // too, between the rebuilding and the painting.
+    const bool rebuilt =
+        native && top->windowHandle() && top->windowHandle()->surfaceType() != surface && top->updatesEnabled();
+    if (rebuilt && g_placingPiece)
+        viewsToShow().append(w);
+    else
+        w->show();
+    if (rebuilt) {
         top->setUpdatesEnabled(false);
+        top->installEventFilter(&heldRequests());
         rebuiltWindows().append(top);
         startInTurns();
     }
@@ -221,13 +254,23 @@ void TKQWebPane::startInTurns()
 void TKQWebPane::startNextPiece()
 {
     g_pieceAsked = false;
+    if (QList<QPointer<QWidget>>& views = viewsToShow(); !views.isEmpty()) {
+        // the views of the rebuilt windows, their windows painted in the next piece
+        for (const QPointer<QWidget>& w : std::exchange(views, {}))
+            if (w)
+                w->show();
+        startInTurns();
+        return;
+    }
     if (QList<QPointer<QWidget>>& rebuilt = rebuiltWindows(); !rebuilt.isEmpty()) {
         // The rebuilt windows paint, and the next piece is asked for once they have: its
         // turn then comes after the input and timers that waited meanwhile, not on top
         // of the painting.
         for (const QPointer<QWidget>& w : std::exchange(rebuilt, {}))
-            if (w)
+            if (w) {
+                w->removeEventFilter(&heldRequests());
                 w->setUpdatesEnabled(true);
+            }
         g_afterPainting = true;
         KQAfterPainting(&TKQWebModule::instance(), [] {
             g_afterPainting = false;
@@ -264,10 +307,13 @@ void TKQWebPane::startNextPiece()
         // a piece of the engine's start
     } else if (TKQWebPane* pane = take([](const TKQWebPane& p) { return p.isVisible(); })) {
         // a view for a pane on the screen is made, and placed and shown in the next turn
-        if (!pane->m_view && pane->makeView())
+        if (!pane->m_view && pane->makeView()) {
             panes.prepend(pane);
-        else
+        } else {
+            g_placingPiece = true;
             pane->view();
+            g_placingPiece = false;
+        }
     } else {
         panes.clear(); // a pane hidden again waits for its next showing
         did = false;

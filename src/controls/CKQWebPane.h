@@ -12,8 +12,9 @@
 // the library is in; without the library it stays empty.
 // The views that come by themselves (once the library is in, or the pages are let go) are
 // made one a turn of the event loop, each placed in the pane in the turn after its making
-// (the window, rebuilt for the first view placed in it, repaints in a turn after that, and
-// the next piece waits for a turn after the painting), after the engine's own start, itself
+// (the window, rebuilt for the first view placed in it, shows the view in a turn after that
+// and repaints, once and whole, in a turn after the showing, and the next piece waits for a
+// turn after the painting), after the engine's own start, itself
 // in pieces of a turn each, so that the window keeps answering. Nothing starts while none waits: the
 // engine's start forks its helper processes, which a window filling big lists would feel.
 

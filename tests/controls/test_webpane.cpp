@@ -353,22 +353,31 @@ TEST(WebPaneHold, LetGoAfterPaintingPaintsTheWindowFirst)
     EXPECT_FALSE(TKQWebPane::pagesHeld());
 }
 
+namespace {
+// A window that counts its paintings.
+class TPaintsWatch : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+} // namespace
+
 // The first view placed in a window rebuilds the window's surface for the composition through
 // the graphics library (on a platform that composes so), after which the window paints all of
 // itself anew; that painting comes in a later turn than the placing, the window answering
-// between them, and the window is painted then.
+// between them, and the window is painted then, once: a request to paint the window asked
+// for before its rebuilding (and handled while its updates are off) does not make it paint
+// all of itself twice.
 TEST(WebPaneHold, TheWindowRebuiltForTheFirstViewPaintsInATurnOfItsOwn)
 {
-    class TWatch : public QWidget
-    {
-    public:
-        int paints = 0;
-
-    protected:
-        void paintEvent(QPaintEvent*) override { ++paints; }
-    };
-    TWatch top;
+    TPaintsWatch top;
     top.resize(300, 200);
+    auto* back = new TPaintsWatch; // a picture under the whole window, as the main window's
+    back->setParent(&top);
+    back->setGeometry(top.rect());
     auto* pane = new TKQWebPane(&top);
     pane->setGeometry(0, 0, 150, 100); // the window paints around it
     pane->loadHtml("<html><body>a text</body></html>");
@@ -377,10 +386,13 @@ TEST(WebPaneHold, TheWindowRebuiltForTheFirstViewPaintsInATurnOfItsOwn)
     KQ_WAIT_TRUE(top.paints > 0, 5000);
     const QSurface::SurfaceType before = top.windowHandle()->surfaceType();
     bool updatesAtPlacing = true;
-    int paintsAtPlacing = -1;
+    int paintsAtPlacing = -1, backAtPlacing = -1;
     QObject::connect(pane, &TKQWebPane::viewStarted, [&] {
         updatesAtPlacing = top.updatesEnabled();
         paintsAtPlacing = top.paints;
+        backAtPlacing = back->paints;
+        // as a repaint asked for just before the rebuilding comes after it
+        QCoreApplication::postEvent(&top, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     });
     TKQWebPane::holdPages(false);
     KQ_WAIT_TRUE(paintsAtPlacing >= 0, 20000);
@@ -388,7 +400,11 @@ TEST(WebPaneHold, TheWindowRebuiltForTheFirstViewPaintsInATurnOfItsOwn)
         GTEST_SKIP() << "the platform draws the window without rebuilding it";
     EXPECT_FALSE(updatesAtPlacing);
     KQ_WAIT_TRUE(top.updatesEnabled(), 5000);
+    EXPECT_TRUE(pane->view()->widget()->isVisible());
     KQ_WAIT_TRUE(top.paints > paintsAtPlacing, 5000);
+    // the painting that came with the updates, the window and what lies under the pane once
+    EXPECT_EQ(top.paints, paintsAtPlacing + 1);
+    EXPECT_EQ(back->paints, backAtPlacing + 1);
 }
 
 // A web server on the loopback address answering every request with one page.
