@@ -7,8 +7,6 @@
 
 #include <QFontMetrics>
 #include <QLinearGradient>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -29,41 +27,6 @@ const QString kNumerals[9] = {QStringLiteral("一"), QStringLiteral("二"), QStr
 
 } // namespace
 
-// ---- view ---------------------------------------------------------------------------
-
-TKQCCPaintView::TKQCCPaintView(TKQCCPaintCtrl* ctrl, QWidget* parent) : QWidget(parent), m_ctrl(ctrl)
-{
-    setObjectName(QStringLiteral("ctl_marks"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
-
-void TKQCCPaintView::paintEvent(QPaintEvent* event)
-{
-    QPainter p(this);
-    m_ctrl->paint_Layers(p, event->rect());
-}
-
-void TKQCCPaintView::mousePressEvent(QMouseEvent* event)
-{
-    if (onMouseDown)
-        onMouseDown(event->button(), event->modifiers(), event->position().toPoint().x(),
-                    event->position().toPoint().y());
-}
-
-void TKQCCPaintView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (onMouseMove)
-        onMouseMove(Qt::NoButton, event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
-}
-
-void TKQCCPaintView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (onMouseUp)
-        onMouseUp(event->button(), event->modifiers(), event->position().toPoint().x(),
-                  event->position().toPoint().y());
-}
-
 // ---- painter ------------------------------------------------------------------------
 
 TKQCCPaintCtrl::TKQCCPaintCtrl(QWidget* Owner, const TKQGoResourceMIX* resmix, bool smallboard)
@@ -74,7 +37,8 @@ TKQCCPaintCtrl::TKQCCPaintCtrl(QWidget* Owner, const TKQGoResourceMIX* resmix, b
     , cc_resmix(resmix)
 {
     if (ctl_parent) {
-        ctl_view = new TKQCCPaintView(this, ctl_parent);
+        ctl_view = new TKQCCPaintView(
+            QStringLiteral("ctl_marks"), [this](QPainter& p, const QRect& clip) { paint_Layers(p, clip); }, ctl_parent);
         ctl_view->show();
     }
     set_BoardCtrlSize();

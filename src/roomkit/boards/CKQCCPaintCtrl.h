@@ -11,6 +11,7 @@
 // and u = ST_UnitSz (cell size): cell (col, row) starts at (m + col*u, m + row*u).
 #include "cchess/CKQCCDefine.h"
 #include "roomkit/boards/CKQBoardLayers.h"
+#include "roomkit/boards/CKQBoardView.h"
 #include "roomkit/boards/CKQOwedPicture.h"
 
 #include <QImage>
@@ -21,29 +22,10 @@
 #include <utility>
 
 class TKQCCBoard;
-class TKQCCPaintCtrl;
 class TKQGoResourceMIX;
 
-// The view of the three layers, covering the board image on the parent. Mouse events
-// go to the handlers the board manager installs, in the view's coordinates.
-class TKQCCPaintView : public QWidget
-{
-    Q_OBJECT
-public:
-    using MouseHandler = std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
-    TKQCCPaintView(TKQCCPaintCtrl* ctrl, QWidget* parent);
-
-    MouseHandler onMouseDown, onMouseMove, onMouseUp;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    TKQCCPaintCtrl* m_ctrl;
-};
+// The view of the three layers, covering the board image on the parent.
+using TKQCCPaintView = TKQBoardView;
 
 class TKQCCPaintCtrl
 {

@@ -6,8 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 #include <utility>
@@ -20,48 +18,6 @@ using KQBoardPaint::vLine;
 
 } // namespace
 
-// ---- view ---------------------------------------------------------------------------
-
-TKQGoShowLayerView::TKQGoShowLayerView(TKQGoShowLayerCtrl* ctrl, QWidget* parent) : QWidget(parent), m_ctrl(ctrl)
-{
-    setObjectName(QStringLiteral("ctl_codlayer"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
-
-void TKQGoShowLayerView::paintEvent(QPaintEvent* event)
-{
-    QPainter p(this);
-    m_ctrl->paint_Layers(p, event->rect());
-}
-
-void TKQGoShowLayerView::mousePressEvent(QMouseEvent* event)
-{
-    if (onMouseDown)
-        onMouseDown(event->button(), event->modifiers(), event->position().toPoint().x(),
-                    event->position().toPoint().y());
-}
-
-void TKQGoShowLayerView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (onMouseMove)
-        onMouseMove(Qt::NoButton, event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
-}
-
-void TKQGoShowLayerView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (onMouseUp)
-        onMouseUp(event->button(), event->modifiers(), event->position().toPoint().x(),
-                  event->position().toPoint().y());
-}
-
-void TKQGoShowLayerView::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    if (onMouseMove)
-        onMouseMove(Qt::NoButton, Qt::NoModifier, -1, -1);
-}
-
 // ---- painter ------------------------------------------------------------------------
 
 TKQGoShowLayerCtrl::TKQGoShowLayerCtrl(QWidget* Owner, const TKQGoResourceMIX* resmix, int goroad, bool samallboard)
@@ -73,7 +29,13 @@ TKQGoShowLayerCtrl::TKQGoShowLayerCtrl(QWidget* Owner, const TKQGoResourceMIX* r
     take_ResImages(resmix);
     if (ctl_parent) {
         ctl_parent->setAttribute(Qt::WA_OpaquePaintEvent, false);
-        ctl_codlayer = new TKQGoShowLayerView(this, ctl_parent);
+        ctl_codlayer = new TKQGoShowLayerView(
+            QStringLiteral("ctl_codlayer"), [this](QPainter& p, const QRect& clip) { paint_Layers(p, clip); },
+            ctl_parent);
+        ctl_codlayer->onMouseLeave = [v = ctl_codlayer.data()] {
+            if (v->onMouseMove)
+                v->onMouseMove(Qt::NoButton, Qt::NoModifier, -1, -1);
+        };
         ctl_codlayer->show();
     }
     layout_Layers();

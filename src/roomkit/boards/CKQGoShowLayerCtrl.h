@@ -10,6 +10,7 @@
 // (W - 2p) / go_road; point (x, y) owns the cell at (p + x*c, p + y*c) and its crossing
 // lies at the cell's centre.
 #include "roomkit/boards/CKQBoardLayers.h"
+#include "roomkit/boards/CKQBoardView.h"
 #include "roomkit/boards/CKQOwedPicture.h"
 
 #include <QColor>
@@ -24,30 +25,10 @@
 
 class TKQGoBoard;
 class TKQGoResourceMIX;
-class TKQGoShowLayerCtrl;
 
-// The view of the four layers: a child of the host panel covering the stone layer.
-// Mouse events go to the handlers the board manager installs; coordinates are those
-// of the stone layer.
-class TKQGoShowLayerView : public QWidget
-{
-    Q_OBJECT
-public:
-    using MouseHandler = std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
-    TKQGoShowLayerView(TKQGoShowLayerCtrl* ctrl, QWidget* parent);
-
-    MouseHandler onMouseDown, onMouseMove, onMouseUp;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-
-private:
-    TKQGoShowLayerCtrl* m_ctrl;
-};
+// The view of the four layers: a child of the host panel covering the stone layer; the
+// mouse leaving it is a move to (-1, -1).
+using TKQGoShowLayerView = TKQBoardView;
 
 class TKQGoShowLayerCtrl
 {
