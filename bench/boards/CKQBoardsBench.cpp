@@ -239,12 +239,16 @@ void redraws(benchmark::State& state, QWidget& panel, QWidget* view, QSize small
         return;
     }
     const QSize size = panel.size();
-    bool other = false;
-    for (auto _ : state) {
-        other = !other;
+    // the smaller panel or the other side (other), or back, and the board's response
+    const auto change = [&](bool other) {
         if (state.range(0) == 0)
             panel.resize(other ? smaller : size);
         after(other);
+    };
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        change(other);
         view->repaint();
     }
     state.counters["side"] = view->width();
@@ -252,13 +256,9 @@ void redraws(benchmark::State& state, QWidget& panel, QWidget* view, QSize small
     if (shotName.isEmpty() || qEnvironmentVariableIsEmpty("KQ_SHOT_DIR"))
         return;
     // the change and back, whichever way the loop ended
-    for (const bool o : {true, false}) {
-        if (state.range(0) == 0)
-            panel.resize(o ? smaller : size);
-        after(o);
-        if (o)
-            view->repaint();
-    }
+    change(true);
+    view->repaint();
+    change(false);
     shot(view, shotName + QStringLiteral("_first.png"));
     shot(view, shotName + QStringLiteral("_kept.png"));
 }

@@ -294,9 +294,8 @@ void redraws(benchmark::State& state, TKQGoResourceMIX* mix, QWidget& panel, QWi
              const QString& shotName = QString())
 {
     const bool resize = state.range(0) == 0;
-    bool other = false;
-    for (auto _ : state) {
-        other = !other;
+    // the smaller panel or the other skin (other), or back, and the board's response
+    const auto change = [&](bool other) {
         if (resize) {
             panel.resize(other ? QSize(810, 813) : kPanel);
         } else {
@@ -304,22 +303,19 @@ void redraws(benchmark::State& state, TKQGoResourceMIX* mix, QWidget& panel, QWi
             mix->set_StoneImg(other ? 1 : 0);
         }
         after();
+    };
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        change(other);
         view->repaint();
     }
     state.counters["side"] = view->width();
     if (!shotName.isEmpty() && !qEnvironmentVariableIsEmpty("KQ_SHOT_DIR")) {
         // the change and back, whichever way the loop ended
-        for (const bool o : {true, false}) {
-            if (resize) {
-                panel.resize(o ? QSize(810, 813) : kPanel);
-            } else {
-                mix->set_BoardImg(o ? 1 : 0);
-                mix->set_StoneImg(o ? 1 : 0);
-            }
-            after();
-            if (o)
-                view->repaint();
-        }
+        change(true);
+        view->repaint();
+        change(false);
         const QDir dir(QString::fromLocal8Bit(qgetenv("KQ_SHOT_DIR")));
         view->grab().save(dir.filePath(shotName + QStringLiteral("_first.png")));
         view->grab().save(dir.filePath(shotName + QStringLiteral("_kept.png")));

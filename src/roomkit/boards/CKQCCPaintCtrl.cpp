@@ -392,8 +392,10 @@ void TKQCCPaintCtrl::settle_Board() const
     auto* self = const_cast<TKQCCPaintCtrl*>(this);
     m_kept.settle([self](const TOwed& owed) {
         KQBoardPaint::copyWhole(self->img_bgbmp, self->ctl_board);
-        QPainter g(&self->ctl_board);
-        self->paint_Owed(g, owed);
+        if (!owed.pieces.isEmpty()) {
+            QPainter g(&self->ctl_board);
+            self->paint_Owed(g, owed);
+        }
     });
 }
 
