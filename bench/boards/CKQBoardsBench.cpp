@@ -228,24 +228,39 @@ BENCHMARK(BM_ICFullRepaint)->ArgName("raised")->Arg(0)->Arg(1)->Unit(benchmark::
 // smaller and back (flip:0, so every picture is made again at each size) or the other
 // side at the bottom and back (flip:1). after(other) is the board's response (other: the
 // smaller size or the other side), then the view is repainted.
+// With shotName and KQ_SHOT_DIR set, the board is also kept as the first paint after the
+// change back shows it (shotName_first.png) and as a later paint shows it (_kept.png).
 template <class After>
-void redraws(benchmark::State& state, QWidget& panel, QWidget* view, QSize smaller, After after)
+void redraws(benchmark::State& state, QWidget& panel, QWidget* view, QSize smaller, After after,
+             const QString& shotName = QString())
 {
     if (!exposed(panel)) {
         state.SkipWithError("the board's window is not exposed");
         return;
     }
     const QSize size = panel.size();
-    bool other = false;
-    for (auto _ : state) {
-        other = !other;
+    // the smaller panel or the other side (other), or back, and the board's response
+    const auto change = [&](bool other) {
         if (state.range(0) == 0)
             panel.resize(other ? smaller : size);
         after(other);
+    };
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        change(other);
         view->repaint();
     }
     state.counters["side"] = view->width();
     state.counters["display"] = onDisplay();
+    if (shotName.isEmpty() || qEnvironmentVariableIsEmpty("KQ_SHOT_DIR"))
+        return;
+    // the change and back, whichever way the loop ended
+    change(true);
+    view->repaint();
+    change(false);
+    shot(view, shotName + QStringLiteral("_first.png"));
+    shot(view, shotName + QStringLiteral("_kept.png"));
 }
 
 constexpr QSize kICSmaller(810, 800);
@@ -255,11 +270,14 @@ void BM_ICRedraw(benchmark::State& state)
 {
     TICBoard b(false);
     const bool flip = state.range(0) != 0;
-    redraws(state, b.panel, b.view(), kICSmaller, [&](bool other) {
-        if (flip)
-            b.mng->set_IsWhiteDown(!other);
-        b.mng->set_Resize();
-    });
+    redraws(
+        state, b.panel, b.view(), kICSmaller,
+        [&](bool other) {
+            if (flip)
+                b.mng->set_IsWhiteDown(!other);
+            b.mng->set_Resize();
+        },
+        QStringLiteral("icredraw_flip%1").arg(state.range(0)));
 }
 BENCHMARK(BM_ICRedraw)->ArgName("flip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -512,11 +530,14 @@ void BM_CCRedraw(benchmark::State& state)
 {
     TCCBoard b;
     const bool flip = state.range(0) != 0;
-    redraws(state, b.panel, b.view(), kCCSmaller, [&](bool other) {
-        if (flip)
-            b.mng->set_IsRedDown(!other);
-        b.mng->to_ResizeBdSize();
-    });
+    redraws(
+        state, b.panel, b.view(), kCCSmaller,
+        [&](bool other) {
+            if (flip)
+                b.mng->set_IsRedDown(!other);
+            b.mng->to_ResizeBdSize();
+        },
+        QStringLiteral("ccredraw_flip%1").arg(state.range(0)));
 }
 BENCHMARK(BM_CCRedraw)->ArgName("flip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

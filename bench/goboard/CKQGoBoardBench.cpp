@@ -287,13 +287,15 @@ BENCHMARK(BM_FullRepaint19)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // two skins chosen (skin:1, the board and the stones from the packs' pictures). after()
 // is the board's response, then the view is repainted; the skin chosen first is chosen
 // again at the end.
+// With shotName and KQ_SHOT_DIR set, the board is also kept as the first paint after the
+// change back shows it (shotName_first.png) and as a later paint shows it (_kept.png).
 template <class After>
-void redraws(benchmark::State& state, TKQGoResourceMIX* mix, QWidget& panel, QWidget* view, After after)
+void redraws(benchmark::State& state, TKQGoResourceMIX* mix, QWidget& panel, QWidget* view, After after,
+             const QString& shotName = QString())
 {
     const bool resize = state.range(0) == 0;
-    bool other = false;
-    for (auto _ : state) {
-        other = !other;
+    // the smaller panel or the other skin (other), or back, and the board's response
+    const auto change = [&](bool other) {
         if (resize) {
             panel.resize(other ? QSize(810, 813) : kPanel);
         } else {
@@ -301,11 +303,25 @@ void redraws(benchmark::State& state, TKQGoResourceMIX* mix, QWidget& panel, QWi
             mix->set_StoneImg(other ? 1 : 0);
         }
         after();
+    };
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        change(other);
         view->repaint();
+    }
+    state.counters["side"] = view->width();
+    if (!shotName.isEmpty() && !qEnvironmentVariableIsEmpty("KQ_SHOT_DIR")) {
+        // the change and back, whichever way the loop ended
+        change(true);
+        view->repaint();
+        change(false);
+        const QDir dir(QString::fromLocal8Bit(qgetenv("KQ_SHOT_DIR")));
+        view->grab().save(dir.filePath(shotName + QStringLiteral("_first.png")));
+        view->grab().save(dir.filePath(shotName + QStringLiteral("_kept.png")));
     }
     mix->set_BoardImg(0);
     mix->set_StoneImg(0);
-    state.counters["side"] = view->width();
 }
 
 // Every move's number shown.
@@ -319,12 +335,15 @@ void BM_Redraw19(benchmark::State& state)
     b.placeStones();
     b.mng->Mark_Last = 1;
     const bool resize = state.range(0) == 0;
-    redraws(state, b.mix, b.panel, b.view(), [&] {
-        if (resize)
-            b.mng->set_Resize();
-        else
-            b.mng->reset_GoImg(b.mix);
-    });
+    redraws(
+        state, b.mix, b.panel, b.view(),
+        [&] {
+            if (resize)
+                b.mng->set_Resize();
+            else
+                b.mng->reset_GoImg(b.mix);
+        },
+        QStringLiteral("redraw_skin%1").arg(state.range(0)));
 }
 BENCHMARK(BM_Redraw19)->ArgName("skin")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -5,26 +5,16 @@
 #include "roomkit/boards/CKQCCShowManager.h"
 #include "roomkit/boards/CKQGoShowLayerCtrl.h"
 #include "roomkit/boards/CKQICShowManager.h"
+#include "roomkit/test_case_name.h"
 #include "roomkit/test_goshow_support.h"
 
 #include "go/CKQGoBoard.h"
 
 #include <QPainter>
 #include <QWidget>
-#include <cctype>
 #include <functional>
-#include <string>
 
 namespace {
-
-std::string caseName(const char* name)
-{
-    std::string n = name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return n;
-}
 
 // ---- Go ------------------------------------------------------------------------------
 

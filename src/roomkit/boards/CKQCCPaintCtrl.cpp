@@ -7,8 +7,6 @@
 
 #include <QFontMetrics>
 #include <QLinearGradient>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -29,41 +27,6 @@ const QString kNumerals[9] = {QStringLiteral("一"), QStringLiteral("二"), QStr
 
 } // namespace
 
-// ---- view ---------------------------------------------------------------------------
-
-TKQCCPaintView::TKQCCPaintView(TKQCCPaintCtrl* ctrl, QWidget* parent) : QWidget(parent), m_ctrl(ctrl)
-{
-    setObjectName(QStringLiteral("ctl_marks"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
-
-void TKQCCPaintView::paintEvent(QPaintEvent* event)
-{
-    QPainter p(this);
-    m_ctrl->paint_Layers(p, event->rect());
-}
-
-void TKQCCPaintView::mousePressEvent(QMouseEvent* event)
-{
-    if (onMouseDown)
-        onMouseDown(event->button(), event->modifiers(), event->position().toPoint().x(),
-                    event->position().toPoint().y());
-}
-
-void TKQCCPaintView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (onMouseMove)
-        onMouseMove(Qt::NoButton, event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
-}
-
-void TKQCCPaintView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (onMouseUp)
-        onMouseUp(event->button(), event->modifiers(), event->position().toPoint().x(),
-                  event->position().toPoint().y());
-}
-
 // ---- painter ------------------------------------------------------------------------
 
 TKQCCPaintCtrl::TKQCCPaintCtrl(QWidget* Owner, const TKQGoResourceMIX* resmix, bool smallboard)
@@ -74,7 +37,8 @@ TKQCCPaintCtrl::TKQCCPaintCtrl(QWidget* Owner, const TKQGoResourceMIX* resmix, b
     , cc_resmix(resmix)
 {
     if (ctl_parent) {
-        ctl_view = new TKQCCPaintView(this, ctl_parent);
+        ctl_view = new TKQCCPaintView(
+            QStringLiteral("ctl_marks"), [this](QPainter& p, const QRect& clip) { paint_Layers(p, clip); }, ctl_parent);
         ctl_view->show();
     }
     set_BoardCtrlSize();
@@ -107,7 +71,7 @@ void TKQCCPaintCtrl::set_BoardCtrlSize()
         img_bgbmp = QImage(w, h, QImage::Format_RGB32);
         ctl_board = QImage(w, h, QImage::Format_RGB32);
         m_bgKey.clear();
-        m_shown.clear();
+        m_kept.forgetShown();
     }
     m_chrMarks.reset(w, h);
     m_marks.reset(w, h);
@@ -147,9 +111,8 @@ QList<qint64> TKQCCPaintCtrl::bg_Key() const
 void TKQCCPaintCtrl::Draw_BakImage()
 {
     make_EmptyBoard();
-    KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
-    m_owed.reset();
-    m_shown.clear();
+    m_kept.forget();
+    m_kept.oweEmpty({}, TOwed{});
     m_chrMarks.clear();
     m_marks.clear();
     update_View();
@@ -378,7 +341,7 @@ void TKQCCPaintCtrl::redraw_All(const TKQCCBoard* thebd, bool isredDown)
     // their pictures, seen from one side
     const QList<qint64> bg = bg_Key();
     QByteArray wanted;
-    const auto add = [&wanted](qint64 k) { wanted.append(reinterpret_cast<const char*>(&k), sizeof k); };
+    const auto add = [&wanted](qint64 k) { KQShownKey(wanted, k); };
     for (const qint64 k : bg)
         add(k);
     add(shadowOffset());
@@ -392,7 +355,7 @@ void TKQCCPaintCtrl::redraw_All(const TKQCCBoard* thebd, bool isredDown)
                 const CSCCStone& st = thebd->at(QPoint(x, y));
                 wanted.append(char(st.c_type)).append(char(st.c_col));
             }
-    if (bg == m_bgKey && wanted == m_shown) { // shown already
+    if (bg == m_bgKey && m_kept.shows(wanted)) {
         m_chrMarks.clear();
         m_marks.clear();
         update_View();
@@ -410,31 +373,37 @@ void TKQCCPaintCtrl::redraw_All(const TKQCCBoard* thebd, bool isredDown)
                 const CSCCStone& st = thebd->at(QPoint(x, y));
                 owed.pieces.append({isredDown ? QPoint(x, y) : get_CCFlipPos(x, y), st});
             }
-    m_owed = std::move(owed);
-    m_shown = wanted;
+    m_kept.owe(std::move(wanted), std::move(owed));
     update_View();
 }
 
-void TKQCCPaintCtrl::paint_Owed(QPainter& g) const
+void TKQCCPaintCtrl::paint_Owed(QPainter& g, const TOwed& owed) const
 {
     if (can_ShaDow(0, 0))
-        for (const auto& [at, st] : m_owed->pieces)
+        for (const auto& [at, st] : owed.pieces)
             if (st.is_Occupied())
                 paint_Shadow(g, at.x(), at.y());
-    for (const auto& [at, st] : m_owed->pieces)
+    for (const auto& [at, st] : owed.pieces)
         paint_Piece(g, at.x(), at.y(), st);
 }
 
 void TKQCCPaintCtrl::settle_Board() const
 {
-    if (!m_owed)
-        return;
     auto* self = const_cast<TKQCCPaintCtrl*>(this);
-    KQBoardPaint::copyWhole(img_bgbmp, self->ctl_board);
-    QPainter g(&self->ctl_board);
-    paint_Owed(g);
-    g.end();
-    self->m_owed.reset();
+    m_kept.settle([self](const TOwed& owed) {
+        KQBoardPaint::copyWhole(self->img_bgbmp, self->ctl_board);
+        if (!owed.pieces.isEmpty()) {
+            QPainter g(&self->ctl_board);
+            self->paint_Owed(g, owed);
+        }
+    });
+}
+
+QImage& TKQCCPaintCtrl::drawnBoard()
+{
+    settle_Board();
+    m_kept.forgetShown();
+    return ctl_board;
 }
 
 void TKQCCPaintCtrl::todraw_boardcod()
@@ -468,9 +437,7 @@ void TKQCCPaintCtrl::draw_StoneShaDow(int x, int y)
 {
     if (ST_UnitSz - 2 * stone_pitch - SHADOW_BASE <= 0)
         return;
-    settle_Board();
-    m_shown.clear();
-    QPainter g(&ctl_board);
+    QPainter g(&drawnBoard());
     paint_Shadow(g, x, y);
 }
 
@@ -488,9 +455,7 @@ void TKQCCPaintCtrl::paint_Shadow(QPainter& g, int x, int y) const
 
 void TKQCCPaintCtrl::draw_StoneImage(int x, int y, const CSCCStone& cst)
 {
-    settle_Board();
-    m_shown.clear();
-    QPainter g(&ctl_board);
+    QPainter g(&drawnBoard());
     paint_Piece(g, x, y, cst);
 }
 
@@ -521,9 +486,7 @@ void TKQCCPaintCtrl::Draw_Stone(int x, int y, const CSCCStone& cst)
 
 void TKQCCPaintCtrl::copyBack(const QRect& r)
 {
-    settle_Board();
-    m_shown.clear();
-    KQBoardPaint::copyRect(img_bgbmp, ctl_board, r);
+    KQBoardPaint::copyRect(img_bgbmp, drawnBoard(), r);
 }
 
 void TKQCCPaintCtrl::Dw_ClnShaDow(int x, int y)
@@ -660,13 +623,11 @@ QImage TKQCCPaintCtrl::compose_Image() const
 
 void TKQCCPaintCtrl::paint_Layers(QPainter& p, const QRect& clip) const
 {
-    if (m_owed && !m_owed->shown) {
-        // the first paint of a full redraw: the empty board and the pieces straight on the
-        // screen, one copy where drawing the layer and then showing it takes two
-        m_owed->shown = true;
-        // (the paint event's region clips the pieces)
+    // the first paint of a full redraw puts the empty board and the pieces straight on the
+    // screen (the paint event's region clips the pieces)
+    if (const TOwed* owed = m_kept.putStraight()) {
         p.drawImage(clip.topLeft(), img_bgbmp, clip);
-        paint_Owed(p);
+        paint_Owed(p, *owed);
     } else {
         p.drawImage(clip.topLeft(), boardLayer(), clip);
     }

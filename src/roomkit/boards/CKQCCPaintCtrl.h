@@ -11,39 +11,21 @@
 // and u = ST_UnitSz (cell size): cell (col, row) starts at (m + col*u, m + row*u).
 #include "cchess/CKQCCDefine.h"
 #include "roomkit/boards/CKQBoardLayers.h"
+#include "roomkit/boards/CKQBoardView.h"
+#include "roomkit/boards/CKQOwedPicture.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
-#include <optional>
 #include <utility>
 
 class TKQCCBoard;
-class TKQCCPaintCtrl;
 class TKQGoResourceMIX;
 
-// The view of the three layers, covering the board image on the parent. Mouse events
-// go to the handlers the board manager installs, in the view's coordinates.
-class TKQCCPaintView : public QWidget
-{
-    Q_OBJECT
-public:
-    using MouseHandler = std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
-    TKQCCPaintView(TKQCCPaintCtrl* ctrl, QWidget* parent);
-
-    MouseHandler onMouseDown, onMouseMove, onMouseUp;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    TKQCCPaintCtrl* m_ctrl;
-};
+// The view of the three layers, covering the board image on the parent.
+using TKQCCPaintView = TKQBoardView;
 
 class TKQCCPaintCtrl
 {
@@ -138,9 +120,19 @@ private:
     void paint_Piece(QPainter& g, int x, int y, const CSCCStone& cst) const;
     // The empty board made for the current size and settings (only what changed).
     void make_EmptyBoard();
-    // The owed pieces' shadows and pieces onto g; the owed board drawn into ctl_board.
-    void paint_Owed(QPainter& g) const;
+    // What ctl_board is owed over the empty board after redraw_All: the pieces (display
+    // points); it shows the empty board, the pieces' shadows and the pieces from their
+    // pictures, seen from one side.
+    struct TOwed
+    {
+        QList<std::pair<QPoint, CSCCStone>> pieces;
+    };
+    // The owed pieces' shadows and pieces onto g.
+    void paint_Owed(QPainter& g, const TOwed& owed) const;
+    // The board layer made what it is owed.
     void settle_Board() const;
+    // The board layer for drawing on (it no longer shows a full redraw).
+    QImage& drawnBoard();
     void copyBack(const QRect& r);
     void update_View();
 
@@ -155,16 +147,7 @@ private:
     // The coordinates' rows of the empty board without them: the board seen from the
     // other side draws only them again.
     QList<QImage> m_bareCodeRows;
-    // What ctl_board shows after redraw_All; empty once anything else is drawn on it.
-    QByteArray m_shown;
-    // After redraw_All: the pieces (display points) ctl_board is owed over the empty board,
-    // and whether a paint has shown them.
-    struct TOwed
-    {
-        QList<std::pair<QPoint, CSCCStone>> pieces;
-        bool shown = false;
-    };
-    mutable std::optional<TOwed> m_owed;
+    mutable TKQOwedPicture<TOwed> m_kept;
     mutable TKQPieceShadow m_shadow; // one piece's shadow
     QRect m_rect;
     QPointer<TKQCCPaintView> ctl_view;

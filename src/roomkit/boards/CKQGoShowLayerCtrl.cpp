@@ -6,8 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 #include <utility>
@@ -20,48 +18,6 @@ using KQBoardPaint::vLine;
 
 } // namespace
 
-// ---- view ---------------------------------------------------------------------------
-
-TKQGoShowLayerView::TKQGoShowLayerView(TKQGoShowLayerCtrl* ctrl, QWidget* parent) : QWidget(parent), m_ctrl(ctrl)
-{
-    setObjectName(QStringLiteral("ctl_codlayer"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
-
-void TKQGoShowLayerView::paintEvent(QPaintEvent* event)
-{
-    QPainter p(this);
-    m_ctrl->paint_Layers(p, event->rect());
-}
-
-void TKQGoShowLayerView::mousePressEvent(QMouseEvent* event)
-{
-    if (onMouseDown)
-        onMouseDown(event->button(), event->modifiers(), event->position().toPoint().x(),
-                    event->position().toPoint().y());
-}
-
-void TKQGoShowLayerView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (onMouseMove)
-        onMouseMove(Qt::NoButton, event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
-}
-
-void TKQGoShowLayerView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (onMouseUp)
-        onMouseUp(event->button(), event->modifiers(), event->position().toPoint().x(),
-                  event->position().toPoint().y());
-}
-
-void TKQGoShowLayerView::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    if (onMouseMove)
-        onMouseMove(Qt::NoButton, Qt::NoModifier, -1, -1);
-}
-
 // ---- painter ------------------------------------------------------------------------
 
 TKQGoShowLayerCtrl::TKQGoShowLayerCtrl(QWidget* Owner, const TKQGoResourceMIX* resmix, int goroad, bool samallboard)
@@ -73,7 +29,13 @@ TKQGoShowLayerCtrl::TKQGoShowLayerCtrl(QWidget* Owner, const TKQGoResourceMIX* r
     take_ResImages(resmix);
     if (ctl_parent) {
         ctl_parent->setAttribute(Qt::WA_OpaquePaintEvent, false);
-        ctl_codlayer = new TKQGoShowLayerView(this, ctl_parent);
+        ctl_codlayer = new TKQGoShowLayerView(
+            QStringLiteral("ctl_codlayer"), [this](QPainter& p, const QRect& clip) { paint_Layers(p, clip); },
+            ctl_parent);
+        ctl_codlayer->onMouseLeave = [v = ctl_codlayer.data()] {
+            if (v->onMouseMove)
+                v->onMouseMove(Qt::NoButton, Qt::NoModifier, -1, -1);
+        };
         ctl_codlayer->show();
     }
     layout_Layers();
@@ -95,7 +57,7 @@ void TKQGoShowLayerCtrl::take_ResImages(const TKQGoResourceMIX* resmix)
     img_showwtstone = resmix->get_WTStoneImg();
     img_showbg = resmix->get_BoardImg();
     m_scaledFor = -1;
-    m_stonesShown.clear();
+    m_kept.forgetShown();
 }
 
 void TKQGoShowLayerCtrl::reset_GoImg(const TKQGoResourceMIX* resmix)
@@ -164,7 +126,7 @@ void TKQGoShowLayerCtrl::layout_Layers()
             *img = QImage(S, S, QImage::Format_RGB32);
     m_marks.reset(S, S);
     m_rectMarks.reset(S, S);
-    m_stonesShown.clear();
+    m_kept.forgetShown();
     m_scaledFor = -1;
 }
 
@@ -172,8 +134,8 @@ void TKQGoShowLayerCtrl::clear_paintbox()
 {
     // copied from the empty board when they are next drawn on or shown, unless a full
     // redraw comes first
-    m_owed = TOwed{};
-    m_stonesShown.clear();
+    m_kept.forget();
+    m_kept.oweEmpty({}, TOwed{});
     ini_MarkLayer();
     ini_MarkRecLayer();
     invalidate(QRect(0, 0, ctl_stones.width(), ctl_stones.height()));
@@ -181,41 +143,46 @@ void TKQGoShowLayerCtrl::clear_paintbox()
 
 void TKQGoShowLayerCtrl::settle_Stones() const
 {
-    if (!m_owed)
-        return;
     auto* self = const_cast<TKQGoShowLayerCtrl*>(this);
-    KQBoardPaint::copyWhole(img_bgbmp, self->img_boardbmp);
-    if (m_owed->shadows) {
-        QPainter g(&self->img_boardbmp);
-        paint_OwedShadows(g);
-    }
-    KQBoardPaint::copyWhole(img_boardbmp, self->ctl_stones);
-    if (!m_owed->stones.isEmpty()) {
-        QPainter g(&self->ctl_stones);
-        paint_OwedStones(g);
-    }
-    self->m_owed.reset();
+    m_kept.settle([self](const TOwed& owed) {
+        KQBoardPaint::copyWhole(self->img_bgbmp, self->img_boardbmp);
+        if (owed.shadows) {
+            QPainter g(&self->img_boardbmp);
+            self->paint_OwedShadows(g, owed);
+        }
+        KQBoardPaint::copyWhole(self->img_boardbmp, self->ctl_stones);
+        if (!owed.stones.isEmpty()) {
+            QPainter g(&self->ctl_stones);
+            self->paint_OwedStones(g, owed);
+        }
+    });
 }
 
-void TKQGoShowLayerCtrl::paint_OwedShadows(QPainter& g) const
+void TKQGoShowLayerCtrl::drawOn_Stones()
+{
+    settle_Stones();
+    m_kept.forgetShown();
+}
+
+void TKQGoShowLayerCtrl::paint_OwedShadows(QPainter& g, const TOwed& owed) const
 {
     auto* self = const_cast<TKQGoShowLayerCtrl*>(this);
-    for (const auto& [at, col] : m_owed->stones)
+    for (const auto& [at, col] : owed.stones)
         self->paint_StoneShadow(g, at.x(), at.y());
 }
 
-void TKQGoShowLayerCtrl::paint_OwedStones(QPainter& g) const
+void TKQGoShowLayerCtrl::paint_OwedStones(QPainter& g, const TOwed& owed) const
 {
     auto* self = const_cast<TKQGoShowLayerCtrl*>(this);
-    for (const auto& [at, col] : m_owed->stones)
+    for (const auto& [at, col] : owed.stones)
         self->paint_StoneImage(g, at.x(), at.y(), col);
 }
 
-void TKQGoShowLayerCtrl::paint_Owed(QPainter& g) const
+void TKQGoShowLayerCtrl::paint_Owed(QPainter& g, const TOwed& owed) const
 {
-    if (m_owed->shadows)
-        paint_OwedShadows(g);
-    paint_OwedStones(g);
+    if (owed.shadows)
+        paint_OwedShadows(g, owed);
+    paint_OwedStones(g, owed);
 }
 
 void TKQGoShowLayerCtrl::Draw_BakImage()
@@ -425,10 +392,9 @@ void TKQGoShowLayerCtrl::Paint_Stone(int posx, int posy, int stcol, bool isrepai
 {
     const int c = cellSize(), p = BOARD_PRESIZE;
     const QRect r(p + posx * c + 1, p + posy * c + 1, c, c);
-    settle_Stones();
+    drawOn_Stones();
     if (isrepaint)
         copyRect(img_boardbmp, ctl_stones, r);
-    m_stonesShown.clear();
     QPainter g(&ctl_stones);
     paint_StoneImage(g, posx, posy, stcol);
     g.end();
@@ -447,8 +413,7 @@ void TKQGoShowLayerCtrl::Draw_ShaDow(int posx, int posy)
     if (now_shadow <= 0 || Is_SmallBoard)
         return;
     const int c = cellSize(), p = BOARD_PRESIZE, s = now_shadow;
-    settle_Stones();
-    m_stonesShown.clear();
+    drawOn_Stones();
     {
         QPainter g(&img_boardbmp);
         paint_StoneShadow(g, posx, posy);
@@ -464,8 +429,7 @@ void TKQGoShowLayerCtrl::clear_StoneShadow(int posx, int posy)
         return;
     const int c = cellSize(), p = BOARD_PRESIZE, s = now_shadow;
     const QRect r(p + posx * c + s, p + posy * c + s, c - 5, c - 5);
-    settle_Stones();
-    m_stonesShown.clear();
+    drawOn_Stones();
     copyRect(img_bgbmp, img_boardbmp, r);
     copyRect(img_boardbmp, ctl_stones, r);
     invalidate(r);
@@ -476,8 +440,7 @@ void TKQGoShowLayerCtrl::Draw_ClearStone(int posx, int posy, bool /*clrshadow*/)
     clear_StoneShadow(posx, posy);
     const int c = cellSize(), p = BOARD_PRESIZE;
     const QRect r(p + posx * c + 1, p + posy * c + 1, c, c);
-    settle_Stones();
-    m_stonesShown.clear();
+    drawOn_Stones();
     copyRect(img_boardbmp, ctl_stones, r);
     invalidate(r);
     Draw_ClearMark(posx, posy);
@@ -732,11 +695,11 @@ void TKQGoShowLayerCtrl::draw_AllStones(const TKQGoBoard& logic_board, int markl
     shown.reserve(go_road * go_road + 40);
     for (const qint64 k : {qint64(now_shadow), qint64(Is_SmallBoard), qint64(go_road), qint64(cellSize()),
                            img_showbkstone.cacheKey(), img_showwtstone.cacheKey()})
-        shown.append(reinterpret_cast<const char*>(&k), sizeof k);
+        KQShownKey(shown, k);
     for (int x = 0; x < go_road; ++x)
         for (int y = 0; y < go_road; ++y)
             shown.append(char(logic_board.get_StoneColor(x, y)));
-    if (shown != m_stonesShown) {
+    if (!m_kept.shows(shown)) {
         // both pictures are owed the empty board, the shadows and the stones: the first
         // paint puts them straight on the screen, the pictures are drawn when they are
         // next drawn on or shown again
@@ -746,8 +709,7 @@ void TKQGoShowLayerCtrl::draw_AllStones(const TKQGoBoard& logic_board, int markl
             for (int y = 0; y < go_road; ++y)
                 if (const int col = logic_board.get_StoneColor(x, y); col == 1 || col == 2)
                     owed.stones.append({QPoint(x, y), col});
-        m_owed = std::move(owed);
-        m_stonesShown = shown;
+        m_kept.owe(std::move(shown), std::move(owed));
     }
     invalidate(ctl_stones.rect());
     draw_AllNums(logic_board, marklast);
@@ -802,12 +764,12 @@ void TKQGoShowLayerCtrl::repaint_CodLayer()
 
 void TKQGoShowLayerCtrl::paint_Layers(QPainter& p, const QRect& clip) const
 {
-    if (m_owed && !m_owed->shown) {
-        // the first paint after a full redraw: one copy where drawing both pictures and
-        // then showing one takes three (the paint event's region clips the stones)
-        m_owed->shown = true;
+    // the first paint after a full redraw puts the empty board, the shadows and the stones
+    // straight on the screen: one copy where drawing both pictures and then showing one
+    // takes three (the paint event's region clips the stones)
+    if (const TOwed* owed = m_kept.putStraight()) {
         p.drawImage(clip.topLeft(), img_bgbmp, clip);
-        paint_Owed(p);
+        paint_Owed(p, *owed);
     } else {
         p.drawImage(clip.topLeft(), stoneLayer(), clip);
     }

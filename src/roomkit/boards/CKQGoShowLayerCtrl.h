@@ -10,6 +10,8 @@
 // (W - 2p) / go_road; point (x, y) owns the cell at (p + x*c, p + y*c) and its crossing
 // lies at the cell's centre.
 #include "roomkit/boards/CKQBoardLayers.h"
+#include "roomkit/boards/CKQBoardView.h"
+#include "roomkit/boards/CKQOwedPicture.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,35 +21,14 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
-#include <optional>
 #include <utility>
 
 class TKQGoBoard;
 class TKQGoResourceMIX;
-class TKQGoShowLayerCtrl;
 
-// The view of the four layers: a child of the host panel covering the stone layer.
-// Mouse events go to the handlers the board manager installs; coordinates are those
-// of the stone layer.
-class TKQGoShowLayerView : public QWidget
-{
-    Q_OBJECT
-public:
-    using MouseHandler = std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
-    TKQGoShowLayerView(TKQGoShowLayerCtrl* ctrl, QWidget* parent);
-
-    MouseHandler onMouseDown, onMouseMove, onMouseUp;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-
-private:
-    TKQGoShowLayerCtrl* m_ctrl;
-};
+// The view of the four layers: a child of the host panel covering the stone layer; the
+// mouse leaving it is a move to (-1, -1).
+using TKQGoShowLayerView = TKQBoardView;
 
 class TKQGoShowLayerCtrl
 {
@@ -144,11 +125,22 @@ private:
     QRect cellRect(int posx, int posy) const;
     bool onBoard(int posx, int posy) const { return posx >= 0 && posy >= 0 && posx < go_road && posy < go_road; }
     void copyRect(const QImage& from, QImage& to, const QRect& r);
+    // What img_boardbmp (the empty board and the shadows) and ctl_stones (and the stones)
+    // are owed over the empty board after a full redraw or a cleared board; what they show
+    // is told by the settings they are drawn with and the colour of every point.
+    struct TOwed
+    {
+        QList<std::pair<QPoint, int>> stones; // points and colours
+        bool shadows = false;
+    };
+    // Both pictures made what they are owed.
     void settle_Stones() const;
+    // For drawing on: both pictures no longer show a full redraw.
+    void drawOn_Stones();
     // The owed shadows, the owed stones, or both (shadows first), onto g.
-    void paint_OwedShadows(QPainter& g) const;
-    void paint_OwedStones(QPainter& g) const;
-    void paint_Owed(QPainter& g) const;
+    void paint_OwedShadows(QPainter& g, const TOwed& owed) const;
+    void paint_OwedStones(QPainter& g, const TOwed& owed) const;
+    void paint_Owed(QPainter& g, const TOwed& owed) const;
     void invalidate(const QRect& r);
     // While one lives, what is drawn is shown by one update of all of it when the last
     // goes (a full redraw draws hundreds of small parts).
@@ -181,16 +173,7 @@ private:
     // The mark layers (numbers, triangles and letters; the square marks), clear where
     // nothing was drawn on them.
     TKQMarkLayer m_marks, m_rectMarks;
-    // What img_boardbmp (the empty board and the shadows) and ctl_stones (and the stones)
-    // are owed after a full redraw or a cleared board, and whether a paint has shown it:
-    // they are drawn when they are next drawn on or shown again.
-    struct TOwed
-    {
-        QList<std::pair<QPoint, int>> stones; // points and colours
-        bool shadows = false;
-        bool shown = false;
-    };
-    mutable std::optional<TOwed> m_owed;
+    mutable TKQOwedPicture<TOwed> m_kept;
     QPointer<TKQGoShowLayerView> ctl_codlayer;
     QRect m_layerRect;
     bool m_codVisible = true;
@@ -202,9 +185,6 @@ private:
     int m_scaledFor = -1;
     TKQPieceShadow m_shadow; // the shadow of one stone
     QHash<quint64, TNumGlyph> m_numGlyphs;
-    // What the stone layer shows after a full redraw (the settings it was drawn with and
-    // the colour of every point), empty once anything else is drawn on it.
-    QByteArray m_stonesShown;
     int m_updatesHeld = 0;
     QRect m_heldDirty; // what held updates will show
 };

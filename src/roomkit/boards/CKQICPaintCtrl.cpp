@@ -162,7 +162,7 @@ void TKQICPaintCtrl::set_BoardCtrlSize()
         ctl_board = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
         m_opaqueFrom = 1 << 30;
         m_bgKey.clear();
-        forget_Shown();
+        m_kept.forget();
     }
     m_chrMarks.reset(8 * ST_UnitSz, 8 * ST_UnitSz);
     m_stsMarks.reset(8 * ST_UnitSz, 8 * ST_UnitSz);
@@ -185,7 +185,7 @@ void TKQICPaintCtrl::clrDraw_BoardLayer()
     img_bgbmp.fill(Qt::transparent);
     ctl_board.fill(Qt::transparent);
     m_bgKey.clear();
-    forget_Shown();
+    m_kept.forget();
     m_opaque = false;
     m_opaqueFrom = 1 << 30;
     if (ctl_view)
@@ -267,7 +267,7 @@ void TKQICPaintCtrl::Draw_BakImage(bool wtdown)
     }
     g.end();
     m_bgKey = key;
-    forget_Shown();
+    m_kept.forget();
     m_opaqueFrom = KQBoardPaint::opaqueFrom(img_bgbmp);
     m_opaque = m_opaqueFrom == 0;
     if (ctl_view)
@@ -282,20 +282,8 @@ int TKQICPaintCtrl::codes() const
 
 void TKQICPaintCtrl::show_EmptyBoard()
 {
-    const QByteArray bare(1, char(codes()));
-    if (m_shown.startsWith(bare) && m_shown.size() > bare.size())
-        m_pendingBare = true; // a full redraw that follows may find its pieces there already
-    else if (m_shown != bare || m_pendingBare)
-        make_Bare();
+    m_kept.oweEmpty(bareKey(codes()), TOwed{});
     update_View();
-}
-
-void TKQICPaintCtrl::make_Bare()
-{
-    m_owed.reset();
-    draw_Bare();
-    m_shown = QByteArray(1, char(codes()));
-    m_pendingBare = false;
 }
 
 void TKQICPaintCtrl::draw_Bare()
@@ -310,23 +298,13 @@ void TKQICPaintCtrl::draw_Bare()
 void TKQICPaintCtrl::settle_Board() const
 {
     auto* self = const_cast<TKQICPaintCtrl*>(this);
-    if (m_pendingBare) {
-        self->make_Bare();
-    } else if (m_owed) {
-        // the owed pieces over the bare board; what the layer shows stays as it was
+    m_kept.settle([self](const TOwed& owed) {
         self->draw_Bare();
-        QPainter g(&self->ctl_board);
-        self->paint_Owed(g);
-        g.end();
-        self->m_owed.reset();
-    }
-}
-
-void TKQICPaintCtrl::forget_Shown()
-{
-    m_shown.clear();
-    m_pendingBare = false;
-    m_owed.reset(); // what the layer is owed is drawn again in full
+        if (!owed.pieces.isEmpty()) {
+            QPainter g(&self->ctl_board);
+            self->paint_Owed(g, owed);
+        }
+    });
 }
 
 void TKQICPaintCtrl::ini_DrawBoard(bool wtdown)
@@ -379,7 +357,7 @@ void TKQICPaintCtrl::clnDraw_BoardCod()
 QImage& TKQICPaintCtrl::drawnBoard()
 {
     settle_Board();
-    m_shown.clear();
+    m_kept.forgetShown();
     return ctl_board;
 }
 
@@ -387,7 +365,7 @@ void TKQICPaintCtrl::copyBack(const QRect& r)
 {
     if (r.contains(ctl_board.rect())) {
         KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
-        forget_Shown();
+        m_kept.forget();
         return;
     }
     KQBoardPaint::copyRect(img_bgbmp, drawnBoard(), r);
@@ -486,11 +464,10 @@ void TKQICPaintCtrl::redraw_Square(int c, int r, bool wtdown, const TKQICBoard* 
 void TKQICPaintCtrl::Draw_RepaintAll(const TKQICBoard* board, bool wtdown)
 {
     // the empty board with its coordinates, then the pieces as seen from the bottom side
-    const QByteArray bare(1, char(codes()));
-    QByteArray wanted = bare;
+    QByteArray wanted = bareKey(codes());
     if (board) {
         // the pictures they are drawn from
-        const auto add = [&wanted](qint64 k) { wanted.append(reinterpret_cast<const char*>(&k), sizeof k); };
+        const auto add = [&wanted](qint64 k) { KQShownKey(wanted, k); };
         if (cc_resmix) {
             const QList<QList<QImage>>& sets =
                 m_style == Raised ? cc_resmix->IC_3DStoneList : cc_resmix->IC_PtStoneList;
@@ -509,8 +486,7 @@ void TKQICPaintCtrl::Draw_RepaintAll(const TKQICBoard* board, bool wtdown)
                 wanted.append(char(st.c_type)).append(char(st.c_col));
             }
     }
-    if (m_shown == wanted) { // shown already
-        m_pendingBare = false;
+    if (m_kept.shows(wanted)) {
         update_View();
         return;
     }
@@ -523,17 +499,15 @@ void TKQICPaintCtrl::Draw_RepaintAll(const TKQICBoard* board, bool wtdown)
             for (int c = 0; c < 8; ++c)
                 if (const KQIC_Stone st = at(board, c, r, wtdown); pieceImage(st))
                     owed.pieces.append({QPoint(c, r), st});
-    m_owed = std::move(owed);
-    m_pendingBare = false;
-    m_shown = wanted;
+    m_kept.owe(std::move(wanted), std::move(owed));
     update_View();
 }
 
-void TKQICPaintCtrl::paint_Owed(QPainter& g)
+void TKQICPaintCtrl::paint_Owed(QPainter& g, const TOwed& owed)
 {
     // the pieces' pictures are drawn to the square's size: put down as they are (a smooth
     // transform hint would take the slower path of transformed pictures)
-    for (const auto& [sq, st] : m_owed->pieces)
+    for (const auto& [sq, st] : owed.pieces)
         draw_Piece(g, sq.x(), sq.y(), st);
 }
 
@@ -843,14 +817,12 @@ QImage TKQICPaintCtrl::compose_Image() const
 
 void TKQICPaintCtrl::paint_View(QPainter& p, const QRect& clip) const
 {
-    if (m_owed && !m_owed->shown && !m_pendingBare && m_opaque && codes() == 0) {
-        // the first paint of a full redraw of an opaque board: the empty board and the
-        // pieces straight on the screen, one copy where drawing the layer and then
-        // showing it takes two
-        m_owed->shown = true;
-        // (the paint event's region clips the pieces)
+    // the first paint of a full redraw of an opaque board without coordinates puts the
+    // empty board and the pieces straight on the screen (the paint event's region clips
+    // the pieces)
+    if (const TOwed* owed = m_kept.putStraight([this](const TOwed&) { return m_opaque && codes() == 0; })) {
         KQBoardPaint::drawPart(p, img_bgbmp, clip, m_opaqueFrom);
-        const_cast<TKQICPaintCtrl*>(this)->paint_Owed(p);
+        const_cast<TKQICPaintCtrl*>(this)->paint_Owed(p, *owed);
     } else {
         settle_Board();
         KQBoardPaint::drawPart(p, ctl_board, clip, m_opaqueFrom);

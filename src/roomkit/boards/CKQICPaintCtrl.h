@@ -15,6 +15,7 @@
 // the moving picture.
 #include "chess/CKQICBoard.h"
 #include "roomkit/boards/CKQBoardLayers.h"
+#include "roomkit/boards/CKQOwedPicture.h"
 
 #include <QImage>
 #include <QPointer>
@@ -22,7 +23,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <optional>
 #include <utility>
 
 class TKQGoResourceMIX;
@@ -139,21 +139,19 @@ private:
     void draw_Piece(QPainter& g, int c, int r, const KQIC_Stone& st, const QRect& clip = QRect());
     KQIC_Stone at(const TKQICBoard* board, int c, int r, bool wtdown) const;
     void copyBack(const QRect& r);
-    // The board layer for drawing on (it no longer shows the empty board only).
+    // The board layer for drawing on (it no longer shows a full redraw).
     QImage& drawnBoard();
-    // The board layer as the empty board with its coordinates: copied when it shows more
-    // than that, later (settle_Board) when a full redraw may find its pieces there already.
+    // The board layer owed the empty board with its coordinates (a full redraw that
+    // follows may find its pieces there already).
     void show_EmptyBoard();
-    void make_Bare();
-    // The empty board and its coordinates into ctl_board.
-    void draw_Bare();
-    void settle_Board() const;
-    // The owed pieces onto g.
-    void paint_Owed(QPainter& g);
-    // The board layer's record is forgotten (it was drawn on otherwise).
-    void forget_Shown();
     // The coordinates drawn on the board: 0 none, else 1 + white at the bottom.
     int codes() const;
+    // What the board layer shows as the empty board with coordinates codes.
+    static QByteArray bareKey(int codes) { return QByteArray(1, char(codes)); }
+    // The empty board and its coordinates into ctl_board.
+    void draw_Bare();
+    // The board layer made what it is owed.
+    void settle_Board() const;
     void redraw_Square(int c, int r, bool wtdown, const TKQICBoard* board, bool withPiece);
     void draw_Codes(QPainter& g);
     void play_Kind(int kind);
@@ -174,19 +172,16 @@ private:
     QList<qint64> m_bgKey;
     bool m_opaque = false;      // the board covers its view
     int m_opaqueFrom = 1 << 30; // the board's rows from this one down are opaque
-    // What ctl_board shows when it shows no more than the empty board (the coordinates) and
-    // the pieces of a full redraw (the side at the bottom and the 64 squares); empty when
-    // anything else is drawn on it. m_pendingBare: the empty board is owed.
-    QByteArray m_shown;
-    bool m_pendingBare = false;
-    // After a full redraw: the pieces (display squares) ctl_board is owed over the empty
-    // board with its coordinates, and whether a paint has shown them.
+    // What ctl_board is owed over the empty board with its coordinates after a full
+    // redraw: the pieces (display squares). What it shows is told by the coordinates and
+    // the pieces of a full redraw (their pictures, the side at the bottom, the 64 squares).
     struct TOwed
     {
         QList<std::pair<QPoint, KQIC_Stone>> pieces;
-        bool shown = false;
     };
-    mutable std::optional<TOwed> m_owed;
+    // The owed pieces onto g.
+    void paint_Owed(QPainter& g, const TOwed& owed);
+    mutable TKQOwedPicture<TOwed> m_kept;
     QRect m_rect;
     QTimer ctl_tm;
     AnimPlan m_anim;
