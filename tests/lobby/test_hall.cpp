@@ -23,6 +23,8 @@
 #include <QHeaderView>
 #include <QTreeView>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -261,6 +263,70 @@ TEST_F(HallTest, UserListPutsTheOwnUserFirstAndSortsManagersAndProfessionalsAhea
     hall.user_Add(1, &meAgain, true);
     EXPECT_EQ(host.own.user_level, 9);
     EXPECT_EQ(hall.userModel(TKQHallUserModel::All)->rowCount(), 5);
+}
+
+// The list of users comes in its order, and the login's end orders the users again only
+// when something moved them since: whatever came between, the rows end as in a hall that
+// got the last state in one list.
+TEST(HallUsersOrdered, TheLoginsEndOrdersWhateverChangedSinceTheList)
+{
+    struct TChange
+    {
+        const char* name;
+        std::function<void(TFrameHall&, TKQLobbyHost&)> after; // between the list and the login's end
+        QStringList want;                                      // the all-users view then
+    };
+    const auto comes = [](const TKQGoUserInfo& u) {
+        return [u](TFrameHall& h, TKQLobbyHost&) { h.user_Add(1, &u, true); };
+    };
+    TKQGoUserInfo grouped = kqUser(QStringLiteral("c"), QStringLiteral("C"), 12);
+    grouped.user_orgid = 500;
+    const TChange changes[] = {
+        {"nothing", [](TFrameHall&, TKQLobbyHost&) {}, {"me", "b", "c", "a", "d"}},
+        {"a user's level changes (his row stays where it was)",
+         comes(kqUser(QStringLiteral("a"), QStringLiteral("A"), 25)),
+         {"me", "a", "b", "c", "d"}},
+        {"a user comes", comes(kqUser(QStringLiteral("e"), QStringLiteral("E"), 15)), {"me", "b", "e", "c", "a", "d"}},
+        {"a user leaves",
+         [](TFrameHall& h, TKQLobbyHost&) { h.user_Delete(1, QStringLiteral("c")); },
+         {"me", "b", "a", "d"}},
+        {"users come together",
+         [](TFrameHall& h, TKQLobbyHost&) {
+             std::vector<std::unique_ptr<TKQGoUserInfo>> users;
+             users.push_back(std::make_unique<TKQGoUserInfo>(kqUser(QStringLiteral("d"), QStringLiteral("D"), 30)));
+             users.push_back(std::make_unique<TKQGoUserInfo>(kqUser(QStringLiteral("f"), QStringLiteral("F"), 1)));
+             h.user_AddOnline(users);
+         },
+         {"me", "d", "b", "c", "a", "f"}},
+        {"the column sorted by changes",
+         [](TFrameHall& h, TKQLobbyHost&) { h.sort.UsComp_Sort = 0; },
+         {"me", "a", "b", "c", "d"}},
+        {"the own user joins a group (its members first by nickname)",
+         [](TFrameHall& h, TKQLobbyHost& host) {
+             h.sort.UsComp_Sort = 1;
+             host.own.user_orgid = 500;
+         },
+         {"me", "c", "a", "b", "d"}},
+    };
+    for (const TChange& c : changes) {
+        TKQLobbyServices services;
+        TKQLobbyHost host;
+        TFrameHall hall(host);
+        TKQGoUserListManager list;
+        for (const TKQGoUserInfo& u :
+             {kqUser(QStringLiteral("me"), QStringLiteral("Me"), 5),
+              kqUser(QStringLiteral("a"), QStringLiteral("A"), 8), kqUser(QStringLiteral("b"), QStringLiteral("B"), 20),
+              grouped, kqUser(QStringLiteral("d"), QStringLiteral("D"), 2)})
+            list.add_user(&u);
+        hall.user_Add(1, list);
+        c.after(hall, host);
+        hall.doUsListSort_IniLog();
+        QStringList got;
+        const TKQHallUserModel* m = hall.userModel(TKQHallUserModel::All);
+        for (int i = 0; i < m->rowCount(); ++i)
+            got << m->userAt(i)->user_id;
+        EXPECT_EQ(got, c.want) << c.name;
+    }
 }
 
 TEST_F(HallTest, UserOrdersAsTable)
