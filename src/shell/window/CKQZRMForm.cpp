@@ -683,6 +683,7 @@ bool TZRMForm::is_AtLoginPanel() const
 void TZRMForm::Show_LoginFrame()
 {
     TKQWebPane::holdPages(false); // a login that did not complete holds no page
+    m_hallListed = false;
     Pnl_CallManager->hide();
     doCrtFm_Login();
     m_frameLogin->ComboBox_ServList->setCurrentIndex(0);
