@@ -185,7 +185,7 @@ void TZRMForm::showHallWhenListed()
     if (!is_AtLoginPanel())
         return;
     const TKQNetMsgQueue* queue = m_session->NetTrans_Util.get();
-    if (!queue || !(queue->hasPending() || queue->isHeld())) {
+    if (!queue || !(queue->messageWaiting() || queue->isHeld())) {
         m_hallListed = false;
         return recInfoOver(false);
     }
