@@ -368,6 +368,21 @@ TEST_F(HallTest, UserOrdersAsTable)
 
 // The view's sort gives the order of KQHallCompareUsers on every column and in both
 // directions, ids sharing their starts and levels alike included.
+namespace {
+// The users in the order of their comparison.
+std::vector<const TKQGoUserInfo*> usersByComparison(const std::vector<TKQGoUserInfo>& users, const TKQGoUserInfo& own,
+                                                    int column, bool ascending)
+{
+    std::vector<const TKQGoUserInfo*> out;
+    for (const TKQGoUserInfo& u : users)
+        out.push_back(&u);
+    std::sort(out.begin(), out.end(), [&](const TKQGoUserInfo* a, const TKQGoUserInfo* b) {
+        return KQHallCompareUsers(*a, *b, &own, column, ascending) < 0;
+    });
+    return out;
+}
+} // namespace
+
 TEST_F(HallTest, UserViewSortIsTheUserOrder)
 {
     TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"));
@@ -415,12 +430,7 @@ TEST_F(HallTest, UserViewSortIsTheUserOrder)
             sort.UsComp_Sort = column;
             sort.Sort_FQ = ascending;
             view.sortRows(sort, &own);
-            std::vector<const TKQGoUserInfo*> expected;
-            for (const TKQGoUserInfo& u : users)
-                expected.push_back(&u);
-            std::sort(expected.begin(), expected.end(), [&](const TKQGoUserInfo* a, const TKQGoUserInfo* b) {
-                return KQHallCompareUsers(*a, *b, &own, column, ascending) < 0;
-            });
+            const std::vector<const TKQGoUserInfo*> expected = usersByComparison(users, own, column, ascending);
             ASSERT_EQ(view.rowCount(), int(expected.size()));
             for (int row = 0; row < view.rowCount(); ++row)
                 EXPECT_EQ(view.userAt(row)->user_id, expected[size_t(row)]->user_id)
@@ -456,6 +466,57 @@ TEST_F(HallTest, UserViewSortIsTheUserOrder)
     view.add_UserRow(&users[0], false);
     EXPECT_FALSE(view.finishSortInSteps());
     EXPECT_EQ(view.userAt(view.rowCount() - 1), &users[0]);
+}
+
+// A list long enough to be sorted in several runs side by side, then merged: every
+// column and direction of both kinds of view in the order of its comparison.
+TEST(HallLongSorts, SeveralRunsSortAsTheComparison)
+{
+    const size_t n = 3 * TKQHallUserModel::kSortRunLeast + 17;
+    QRandomGenerator rnd(5);
+    TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"));
+    own.user_orgid = 450;
+    std::vector<TKQGoUserInfo> users;
+    std::vector<TKQGoRoomInfo> rooms;
+    for (size_t i = 0; i < n; ++i) {
+        TKQGoUserInfo u = kqUser(QStringLiteral("u%1").arg(rnd.bounded(100000)) + QString::number(i),
+                                 QStringLiteral("n%1").arg(rnd.bounded(50)), rnd.bounded(35), 1 + rnd.bounded(3));
+        u.us_cchs_level = rnd.bounded(5);
+        u.user_orgid = rnd.bounded(4) == 0 ? 450 : 0;
+        u.user_countryid = rnd.bounded(3);
+        if (rnd.bounded(50) == 0)
+            u.user_typestr = QStringLiteral("000010");
+        users.push_back(u);
+        TKQGoRoomInfo r = kqRoom(qint32(i) + 1, rnd.bounded(10) == 0 ? 5 : 1, rnd.bounded(3), rnd.bounded(1, 6));
+        r.room_users = rnd.bounded(4);
+        r.room_bklevel = QString::number(rnd.bounded(20));
+        rooms.push_back(r);
+    }
+    for (int column = 0; column <= 5; ++column)
+        for (bool ascending : {false, true}) {
+            TKQHallUserModel view(TKQHallUserModel::All, {});
+            for (const TKQGoUserInfo& u : users)
+                view.add_UserRow(&u, false);
+            view.sortRows(TKQHallSortState{1, column, ascending}, &own);
+            const std::vector<const TKQGoUserInfo*> want = usersByComparison(users, own, column, ascending);
+            for (size_t row = 0; row < n; ++row)
+                ASSERT_EQ(view.userAt(int(row)), want[row]) << "column " << column << " row " << row;
+        }
+    for (int column : {0, 3, 5})
+        for (bool ascending : {false, true}) {
+            TKQHallRoomModel view(TKQHallRoomModel::All);
+            for (TKQGoRoomInfo& r : rooms)
+                view.add_RoomRow(&r);
+            view.sortRows(TKQHallSortState{column, 2, ascending}, QStringLiteral("Me"));
+            std::vector<const TKQGoRoomInfo*> want;
+            for (const TKQGoRoomInfo& r : rooms)
+                want.push_back(&r);
+            std::sort(want.begin(), want.end(), [&](const TKQGoRoomInfo* a, const TKQGoRoomInfo* b) {
+                return KQHallCompareRoomsAll(*a, *b, QStringLiteral("Me"), column, ascending) < 0;
+            });
+            for (size_t row = 0; row < n; ++row)
+                ASSERT_EQ(view.roomAt(int(row)), want[row]) << "room column " << column << " row " << row;
+        }
 }
 
 TEST_F(HallTest, FriendsFollowTheOnlineListAndGoGreyWhenTheyLeave)
