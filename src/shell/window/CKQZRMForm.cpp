@@ -1133,6 +1133,7 @@ void TZRMForm::dts_AbnormalDisConnect()
 
 void TZRMForm::connectionLost(bool leaveSession)
 {
+    m_hallListed = false; // a hall the list of users was to show stays unshown
     if (leaveSession) {
         setUpdatesEnabled(false);
         // Games cut off keep their records, as finished ones do, and so do the lessons'
