@@ -698,6 +698,8 @@ void TFrameHall::user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updco
 {
     if (!user)
         return;
+    if (usertype == 1)
+        m_usersOrdered.reset();
     TKQHallUserModel* all = m_userModels[TKQHallUserModel::All];
     if (usertype == 1 && isOwn(*user)) {
         // The row map is keyed by id: a merge that changes the own id moves the row.
@@ -770,6 +772,7 @@ void TFrameHall::user_AddOnline(std::vector<std::unique_ptr<TKQGoUserInfo>>& use
 {
     // What user_Add(1, user, true) does for each, with the new records taken and their
     // rows put in together (a big hall sends its users beyond the list one by one).
+    m_usersOrdered.reset();
     TKQHallUserModel* all = m_userModels[TKQHallUserModel::All];
     std::vector<const TKQGoUserInfo*> newRows;
     bool added = false;
@@ -844,12 +847,17 @@ void TFrameHall::user_Add(qint32 usertype, TKQGoUserListManager& users)
     m_userModels[k]->append_UserRows(rows);
     for (auto* m : m_userModels)
         m->endBatch();
+    // The users online in their order at once (in the turn that takes them, before the
+    // hall shows them): the login's end finds them so unless they changed since.
+    if (usertype == 1)
+        orderUsers(false);
     updateRoomButtons();
 }
 
 void TFrameHall::user_Delete(qint32 usertype, const QString& usid)
 {
     if (usertype == 1) {
+        m_usersOrdered.reset();
         paceUserChange();
         m_userModels[TKQHallUserModel::All]->del_UserRow(usid);
         ListMng_User_All.delete_user(usid);
@@ -877,7 +885,27 @@ void TFrameHall::doUsListSort_IniLog()
 
 void TFrameHall::finishUsListSort(bool ordered)
 {
+    orderUsers(ordered);
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    toSet_TopToolBtns(own && own->ustype_CanMnyZRCntRm());
+    usnote_DoScroll(true);
+}
+
+TFrameHall::TUsersOrder TFrameHall::usersOrder() const
+{
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    return {m_userModels[TKQHallUserModel::All]->rowChanges(), sort.UsComp_Sort, sort.Sort_FQ,
+            own ? own->user_id : QString(), own ? own->user_orgid : 0};
+}
+
+void TFrameHall::orderUsers(bool ordered)
+{
     TKQHallUserModel* all = m_userModels[TKQHallUserModel::All];
+    if (m_usersOrdered && *m_usersOrdered == usersOrder()) {
+        // the rows are where this order put them: nothing changed them since
+        all->dropSortInSteps();
+        return;
+    }
     const TKQGoUserInfo* own = m_host.hallOwnUser();
     all->beginBatch();
     if (own)
@@ -889,16 +917,16 @@ void TFrameHall::finishUsListSort(bool ordered)
     if (own)
         all->add_UserRow(own, true);
     all->endBatch();
-    toSet_TopToolBtns(own && own->ustype_CanMnyZRCntRm());
-    usnote_DoScroll(true);
+    m_usersOrdered = usersOrder();
 }
 
 void TFrameHall::doUsListSort_InTurns(std::function<void()> then)
 {
     ++m_usListSorts;
     TKQHallUserModel* all = m_userModels[TKQHallUserModel::All];
-    if (size_t(all->rowCount()) <= TKQHallUserModel::kSortStepRows) {
-        // short enough for one step
+    if (size_t(all->rowCount()) <= TKQHallUserModel::kSortStepRows ||
+        (m_usersOrdered && *m_usersOrdered == usersOrder())) {
+        // short enough for one step, or in order already
         finishUsListSort(false);
         if (then)
             then();
@@ -944,6 +972,7 @@ void TFrameHall::userColumnClick(TKQHallUserModel::Kind kind, int column)
 
 void TFrameHall::clear_AllList()
 {
+    m_usersOrdered.reset();
     ListMng_User_All.delete_alluser();
     ListMng_User_FD.delete_alluser();
     ListMng_User_PS.delete_alluser();

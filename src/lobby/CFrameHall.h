@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QGridLayout;
@@ -245,6 +246,25 @@ private:
     // The rest of doUsListSort_IniLog once the order is known: the own user's row at the
     // top, the rows in order (ordered: by the order worked out in steps).
     void finishUsListSort(bool ordered);
+    // The all-users view in the order of the login's end (ordered: as worked out in
+    // steps): the rows sorted, the own user's at the top; nothing to do when they are
+    // where the last call put them.
+    void orderUsers(bool ordered);
+    // What the order of the all-users view depends on: its rows (their changes), the
+    // column and direction, the own user (his group puts members first by nickname).
+    struct TUsersOrder
+    {
+        quint64 changes = 0;
+        qint32 column = 0;
+        bool ascending = false;
+        QString ownId;
+        qint32 ownGroup = 0;
+        bool operator==(const TUsersOrder&) const = default;
+    };
+    TUsersOrder usersOrder() const;
+    // The order orderUsers left, while no user's record changed since (a change of a
+    // record moves no row, but may move it in the order).
+    std::optional<TUsersOrder> m_usersOrdered;
     void usListSortStepLater(quint64 sorting, std::function<void()> then);
     quint64 m_usListSorts = 0; // doUsListSort_InTurns calls
     // An online user's record copied into his friends' or blocked list entry, when there is one.

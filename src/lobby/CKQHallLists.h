@@ -5,6 +5,7 @@
 // room number or the user id), so sorting never depends on the input order.
 #include "core/CKQGoRoomInfo.h"
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQSlices.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // The sort state shared by the hall's views.
@@ -43,6 +45,8 @@ class TKQHallRows : public QAbstractTableModel
 {
 public:
     using QAbstractTableModel::QAbstractTableModel;
+    // The rows a thread sorts at least, of a sort side by side (sortByKey).
+    static constexpr size_t kSortRunLeast = 4096;
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
     bool hasRow(const Key& key) const { return m_map.contains(key); }
     // Counts every change of the rows or their order.
@@ -153,19 +157,44 @@ protected:
             Q_EMIT layoutChanged();
     }
     // The same with a key computed once per record (key(rec) gives it): rec a before b
-    // when less(key a, a, key b, b).
+    // when less(key a, a, key b, b). The keys are worked out and runs of the rows sorted
+    // side by side (KQRunInSlices: key and less only read the records), then the runs
+    // merged.
     template <class KeyFn, class Less>
     void sortByKey(KeyFn key, Less less)
     {
         using K = decltype(key(*m_rows.front()));
+        using TKeyed = std::pair<K, Rec*>;
         if (m_rows.empty())
             return;
-        std::vector<std::pair<K, Rec*>> keyed;
-        keyed.reserve(m_rows.size());
-        for (Rec* r : m_rows)
-            keyed.emplace_back(key(*r), r);
-        std::sort(keyed.begin(), keyed.end(),
-                  [&](const auto& a, const auto& b) { return less(a.first, *a.second, b.first, *b.second); });
+        const auto before = [&](const TKeyed& a, const TKeyed& b) {
+            return less(a.first, *a.second, b.first, *b.second);
+        };
+        std::vector<TKeyed> keyed(m_rows.size());
+        std::mutex runsLock;
+        std::vector<std::pair<size_t, size_t>> runs;
+        KQRunInSlices(keyed.size(), kSortRunLeast, [&](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i)
+                keyed[i] = TKeyed(key(*m_rows[i]), m_rows[i]);
+            std::sort(keyed.begin() + qsizetype(from), keyed.begin() + qsizetype(to), before);
+            const std::lock_guard<std::mutex> hold(runsLock);
+            runs.emplace_back(from, to);
+        });
+        std::sort(runs.begin(), runs.end());
+        // each pair of neighbouring runs into one, until one is left
+        while (runs.size() > 1) {
+            std::vector<std::pair<size_t, size_t>> merged;
+            for (size_t i = 0; i < runs.size(); i += 2) {
+                if (i + 1 == runs.size()) {
+                    merged.push_back(runs[i]);
+                    break;
+                }
+                std::inplace_merge(keyed.begin() + qsizetype(runs[i].first), keyed.begin() + qsizetype(runs[i].second),
+                                   keyed.begin() + qsizetype(runs[i + 1].second), before);
+                merged.emplace_back(runs[i].first, runs[i + 1].second);
+            }
+            runs.swap(merged);
+        }
         setOrder(keyed);
     }
     // The rows in the order of keyed (pairs of a key and a record), which holds every

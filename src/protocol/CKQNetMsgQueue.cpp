@@ -47,6 +47,18 @@ void TKQNetMsgQueue::setHeld(bool held)
         resumeLater();
 }
 
+bool TKQNetMsgQueue::messageWaiting() const
+{
+    qint32 length = 0;
+    return hasPending() || wholeFrameNext(length);
+}
+
+bool TKQNetMsgQueue::wholeFrameNext(qint32& length) const
+{
+    length = m_cutter.nextLength();
+    return length >= 0 && m_cutter.buffered() >= KQ_FRAME_PREFIX_SIZE + qsizetype(length);
+}
+
 bool TKQNetMsgQueue::budgetSpent() const
 {
     // a handler's nested loop takes what comes (its own turns would find the outer one over)
@@ -59,8 +71,8 @@ bool TKQNetMsgQueue::bigFrameNext() const
 {
     if (m_budgetNs < 0 || m_depth != 1 || m_toTheEnd)
         return false;
-    const qint32 length = m_cutter.nextLength();
-    return length >= KQ_BIG_FRAME_BYTES && m_cutter.buffered() >= KQ_FRAME_PREFIX_SIZE + qsizetype(length);
+    qint32 length = 0;
+    return wholeFrameNext(length) && length >= KQ_BIG_FRAME_BYTES;
 }
 
 bool TKQNetMsgQueue::turnOver() const

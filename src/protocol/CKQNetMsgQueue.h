@@ -89,6 +89,9 @@ public:
     void setTurnLimit(qint64 budgetMs, int minSteps);
     // Bytes or messages wait for a later turn (or for the hold's end).
     bool hasPending() const;
+    // A message waits to be handed: as hasPending(), or whole in the bytes not cut yet (a
+    // frame still arriving does not count).
+    bool messageWaiting() const;
     // While held, received bytes wait in the buffer and no message is handed on (the
     // windows they go to are still being made); a hold set by a handler stops the drain
     // after it. Letting go takes up what waits in a later turn of the event loop, in
@@ -119,6 +122,8 @@ private:
     bool budgetSpent() const;
     // A long frame, whole in the bytes, comes next: it begins a turn of its own.
     bool bigFrameNext() const;
+    // The next frame is whole in the bytes; its declared length in length.
+    bool wholeFrameNext(qint32& length) const;
     void resumeLater();
     void resume();
 

@@ -23,6 +23,8 @@
 #include <QHeaderView>
 #include <QTreeView>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -263,6 +265,70 @@ TEST_F(HallTest, UserListPutsTheOwnUserFirstAndSortsManagersAndProfessionalsAhea
     EXPECT_EQ(hall.userModel(TKQHallUserModel::All)->rowCount(), 5);
 }
 
+// The list of users comes in its order, and the login's end orders the users again only
+// when something moved them since: whatever came between, the rows end as in a hall that
+// got the last state in one list.
+TEST(HallUsersOrdered, TheLoginsEndOrdersWhateverChangedSinceTheList)
+{
+    struct TChange
+    {
+        const char* name;
+        std::function<void(TFrameHall&, TKQLobbyHost&)> after; // between the list and the login's end
+        QStringList want;                                      // the all-users view then
+    };
+    const auto comes = [](const TKQGoUserInfo& u) {
+        return [u](TFrameHall& h, TKQLobbyHost&) { h.user_Add(1, &u, true); };
+    };
+    TKQGoUserInfo grouped = kqUser(QStringLiteral("c"), QStringLiteral("C"), 12);
+    grouped.user_orgid = 500;
+    const TChange changes[] = {
+        {"nothing", [](TFrameHall&, TKQLobbyHost&) {}, {"me", "b", "c", "a", "d"}},
+        {"a user's level changes (his row stays where it was)",
+         comes(kqUser(QStringLiteral("a"), QStringLiteral("A"), 25)),
+         {"me", "a", "b", "c", "d"}},
+        {"a user comes", comes(kqUser(QStringLiteral("e"), QStringLiteral("E"), 15)), {"me", "b", "e", "c", "a", "d"}},
+        {"a user leaves",
+         [](TFrameHall& h, TKQLobbyHost&) { h.user_Delete(1, QStringLiteral("c")); },
+         {"me", "b", "a", "d"}},
+        {"users come together",
+         [](TFrameHall& h, TKQLobbyHost&) {
+             std::vector<std::unique_ptr<TKQGoUserInfo>> users;
+             users.push_back(std::make_unique<TKQGoUserInfo>(kqUser(QStringLiteral("d"), QStringLiteral("D"), 30)));
+             users.push_back(std::make_unique<TKQGoUserInfo>(kqUser(QStringLiteral("f"), QStringLiteral("F"), 1)));
+             h.user_AddOnline(users);
+         },
+         {"me", "d", "b", "c", "a", "f"}},
+        {"the column sorted by changes",
+         [](TFrameHall& h, TKQLobbyHost&) { h.sort.UsComp_Sort = 0; },
+         {"me", "a", "b", "c", "d"}},
+        {"the own user joins a group (its members first by nickname)",
+         [](TFrameHall& h, TKQLobbyHost& host) {
+             h.sort.UsComp_Sort = 1;
+             host.own.user_orgid = 500;
+         },
+         {"me", "c", "a", "b", "d"}},
+    };
+    for (const TChange& c : changes) {
+        TKQLobbyServices services;
+        TKQLobbyHost host;
+        TFrameHall hall(host);
+        TKQGoUserListManager list;
+        for (const TKQGoUserInfo& u :
+             {kqUser(QStringLiteral("me"), QStringLiteral("Me"), 5),
+              kqUser(QStringLiteral("a"), QStringLiteral("A"), 8), kqUser(QStringLiteral("b"), QStringLiteral("B"), 20),
+              grouped, kqUser(QStringLiteral("d"), QStringLiteral("D"), 2)})
+            list.add_user(&u);
+        hall.user_Add(1, list);
+        c.after(hall, host);
+        hall.doUsListSort_IniLog();
+        QStringList got;
+        const TKQHallUserModel* m = hall.userModel(TKQHallUserModel::All);
+        for (int i = 0; i < m->rowCount(); ++i)
+            got << m->userAt(i)->user_id;
+        EXPECT_EQ(got, c.want) << c.name;
+    }
+}
+
 TEST_F(HallTest, UserOrdersAsTable)
 {
     TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"));
@@ -302,6 +368,21 @@ TEST_F(HallTest, UserOrdersAsTable)
 
 // The view's sort gives the order of KQHallCompareUsers on every column and in both
 // directions, ids sharing their starts and levels alike included.
+namespace {
+// The users in the order of their comparison.
+std::vector<const TKQGoUserInfo*> usersByComparison(const std::vector<TKQGoUserInfo>& users, const TKQGoUserInfo& own,
+                                                    int column, bool ascending)
+{
+    std::vector<const TKQGoUserInfo*> out;
+    for (const TKQGoUserInfo& u : users)
+        out.push_back(&u);
+    std::sort(out.begin(), out.end(), [&](const TKQGoUserInfo* a, const TKQGoUserInfo* b) {
+        return KQHallCompareUsers(*a, *b, &own, column, ascending) < 0;
+    });
+    return out;
+}
+} // namespace
+
 TEST_F(HallTest, UserViewSortIsTheUserOrder)
 {
     TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"));
@@ -349,12 +430,7 @@ TEST_F(HallTest, UserViewSortIsTheUserOrder)
             sort.UsComp_Sort = column;
             sort.Sort_FQ = ascending;
             view.sortRows(sort, &own);
-            std::vector<const TKQGoUserInfo*> expected;
-            for (const TKQGoUserInfo& u : users)
-                expected.push_back(&u);
-            std::sort(expected.begin(), expected.end(), [&](const TKQGoUserInfo* a, const TKQGoUserInfo* b) {
-                return KQHallCompareUsers(*a, *b, &own, column, ascending) < 0;
-            });
+            const std::vector<const TKQGoUserInfo*> expected = usersByComparison(users, own, column, ascending);
             ASSERT_EQ(view.rowCount(), int(expected.size()));
             for (int row = 0; row < view.rowCount(); ++row)
                 EXPECT_EQ(view.userAt(row)->user_id, expected[size_t(row)]->user_id)
@@ -390,6 +466,57 @@ TEST_F(HallTest, UserViewSortIsTheUserOrder)
     view.add_UserRow(&users[0], false);
     EXPECT_FALSE(view.finishSortInSteps());
     EXPECT_EQ(view.userAt(view.rowCount() - 1), &users[0]);
+}
+
+// A list long enough to be sorted in several runs side by side, then merged: every
+// column and direction of both kinds of view in the order of its comparison.
+TEST(HallLongSorts, SeveralRunsSortAsTheComparison)
+{
+    const size_t n = 3 * TKQHallUserModel::kSortRunLeast + 17;
+    QRandomGenerator rnd(5);
+    TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"));
+    own.user_orgid = 450;
+    std::vector<TKQGoUserInfo> users;
+    std::vector<TKQGoRoomInfo> rooms;
+    for (size_t i = 0; i < n; ++i) {
+        TKQGoUserInfo u = kqUser(QStringLiteral("u%1").arg(rnd.bounded(100000)) + QString::number(i),
+                                 QStringLiteral("n%1").arg(rnd.bounded(50)), rnd.bounded(35), 1 + rnd.bounded(3));
+        u.us_cchs_level = rnd.bounded(5);
+        u.user_orgid = rnd.bounded(4) == 0 ? 450 : 0;
+        u.user_countryid = rnd.bounded(3);
+        if (rnd.bounded(50) == 0)
+            u.user_typestr = QStringLiteral("000010");
+        users.push_back(u);
+        TKQGoRoomInfo r = kqRoom(qint32(i) + 1, rnd.bounded(10) == 0 ? 5 : 1, rnd.bounded(3), rnd.bounded(1, 6));
+        r.room_users = rnd.bounded(4);
+        r.room_bklevel = QString::number(rnd.bounded(20));
+        rooms.push_back(r);
+    }
+    for (int column = 0; column <= 5; ++column)
+        for (bool ascending : {false, true}) {
+            TKQHallUserModel view(TKQHallUserModel::All, {});
+            for (const TKQGoUserInfo& u : users)
+                view.add_UserRow(&u, false);
+            view.sortRows(TKQHallSortState{1, column, ascending}, &own);
+            const std::vector<const TKQGoUserInfo*> want = usersByComparison(users, own, column, ascending);
+            for (size_t row = 0; row < n; ++row)
+                ASSERT_EQ(view.userAt(int(row)), want[row]) << "column " << column << " row " << row;
+        }
+    for (int column : {0, 3, 5})
+        for (bool ascending : {false, true}) {
+            TKQHallRoomModel view(TKQHallRoomModel::All);
+            for (TKQGoRoomInfo& r : rooms)
+                view.add_RoomRow(&r);
+            view.sortRows(TKQHallSortState{column, 2, ascending}, QStringLiteral("Me"));
+            std::vector<const TKQGoRoomInfo*> want;
+            for (const TKQGoRoomInfo& r : rooms)
+                want.push_back(&r);
+            std::sort(want.begin(), want.end(), [&](const TKQGoRoomInfo* a, const TKQGoRoomInfo* b) {
+                return KQHallCompareRoomsAll(*a, *b, QStringLiteral("Me"), column, ascending) < 0;
+            });
+            for (size_t row = 0; row < n; ++row)
+                ASSERT_EQ(view.roomAt(int(row)), want[row]) << "room column " << column << " row " << row;
+        }
 }
 
 TEST_F(HallTest, FriendsFollowTheOnlineListAndGoGreyWhenTheyLeave)

@@ -11,6 +11,7 @@
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -319,6 +320,39 @@ TEST(NetMsgQueue, HeldMessagesWaitAndFollowInOrder)
     EXPECT_FALSE(q.isHeld());
     q.trs_NetReceive(second);
     EXPECT_EQ(owner.ops, (QList<qint32>{7, 8, 9}));
+}
+
+// What a handler sees waiting behind its message: the messages queued, or cut later from
+// bytes already here, but not a frame still arriving.
+TEST(NetMsgQueue, AHandlerSeesWhatWaitsBehindIt)
+{
+    const QByteArray second = opFrame(2);
+    struct TWaitCase
+    {
+        const char* name;
+        QByteArray bytes;
+        qint64 turnMs; // the queue's turn limit (-1: none)
+        bool waiting;  // as the handler of the first message sees it
+    };
+    const TWaitCase cases[] = {
+        {"nothing after it", opFrame(1), -1, false},
+        {"a whole frame after it", opFrame(1) + second, -1, true},
+        {"a whole frame after it, in turns", opFrame(1) + second, 0, true},
+        {"the beginning of a frame after it", opFrame(1) + second.first(second.size() - 1), -1, false},
+        {"a length alone after it", opFrame(1) + second.first(3), -1, false},
+    };
+    for (const TWaitCase& c : cases) {
+        TQueueRecorder owner;
+        TKQNetMsgQueue q(owner);
+        q.setTurnLimit(c.turnMs, 1);
+        std::optional<bool> seen;
+        owner.onMessage = [&](qint32 op) {
+            if (op == 1)
+                seen = q.messageWaiting();
+        };
+        q.trs_NetReceive(c.bytes);
+        EXPECT_EQ(seen, std::optional<bool>(c.waiting)) << c.name;
+    }
 }
 
 // A handler's nested event loop takes the frames that arrive in it as it comes, and the

@@ -298,6 +298,41 @@ TEST_F(LoginOverWindowTest, UsersOnlineShowTheHallLockedUntilTheLoginDataIsCompl
     EXPECT_FALSE(form->is_AtLoginPanel());
 }
 
+// The list of users with more of the login's messages behind it in the same read shows the
+// hall after them: locked when the login data is not complete yet, unlocked when its end
+// came with them; the pages held until the hall is painted either way.
+struct TBehindTheList
+{
+    const char* name;
+    qint32 type, operation; // the message behind the list
+    bool unlocked;          // the hall shown unlocked
+};
+class UsersOnlineWithMoreBehindThem : public LoginOverWindowTest, public ::testing::WithParamInterface<TBehindTheList>
+{};
+
+TEST_P(UsersOnlineWithMoreBehindThem, ShowTheHallAfterIt)
+{
+    const TBehindTheList& c = GetParam();
+    createForm();
+    routeToFakes(0);
+    form->show();
+    ASSERT_NO_FATAL_FAILURE(loginAccepted());
+    server.sendBytes(TKQFakeGameServer::frame(2, 101, std::make_unique<TKQGONETSERSequenceObject>()) +
+                     TKQFakeGameServer::frame(c.type, c.operation, std::make_unique<TKQGONETSERNullObject>()));
+    ASSERT_TRUE(server.waitFor([&] { return !form->is_AtLoginPanel(); }));
+    EXPECT_EQ(form->PageControl_Main()->isEnabled(), c.unlocked);
+    auto* chat = form->hall()->findChild<TKQWebPane*>(QStringLiteral("WBsw_HallInfo"));
+    ASSERT_NE(chat, nullptr);
+    if (c.unlocked)
+        EXPECT_TRUE(server.waitFor([&] { return chat->pageStarted(); }));
+    else
+        EXPECT_TRUE(TKQWebPane::pagesHeld());
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginOverWindowTest, UsersOnlineWithMoreBehindThem,
+                         ::testing::Values(TBehindTheList{"a notice", 2, 109, false},
+                                           TBehindTheList{"the login's end", 1, 115, true}));
+
 TEST_F(LoginOverWindowTest, AConnectionLostBeforeTheLoginDataIsCompleteHoldsNoPage)
 {
     createForm();

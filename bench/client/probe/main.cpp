@@ -146,8 +146,8 @@ int main(int argc, char** argv)
     });
     QTimer watch;
     // The lists are on the screen with the first paint of the window after they are
-    // full: the window's request to paint is watched as well as the timer, which other
-    // work of the event loop can hold up.
+    // full: the window's requests to paint and its exposures are watched as well as the
+    // timer, which other work of the event loop can hold up.
     const auto hallShown = [&] {
         TFrameHall* hall = form.hall();
         if (hallSaid || !loginSaid || !hall || form.is_AtLoginPanel() ||
@@ -166,6 +166,9 @@ int main(int argc, char** argv)
                 .arg(hall->roomModel(TKQHallRoomModel::All)->rowCount()));
     };
     const std::unique_ptr<TKQEventHook> paints(KQOnEvent(&form, QEvent::UpdateRequest, hallShown));
+    // and at an exposure of a window, which paints it at once (the main window's native
+    // window may be made anew, so every window's are watched)
+    const std::unique_ptr<TKQEventHook> exposures(KQOnEvent(&app, QEvent::Expose, hallShown));
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!loginSaid && form.is_AtLoginPanel()) {

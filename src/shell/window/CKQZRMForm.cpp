@@ -683,6 +683,7 @@ bool TZRMForm::is_AtLoginPanel() const
 void TZRMForm::Show_LoginFrame()
 {
     TKQWebPane::holdPages(false); // a login that did not complete holds no page
+    m_hallListed = false;
     Pnl_CallManager->hide();
     doCrtFm_Login();
     m_frameLogin->ComboBox_ServList->setCurrentIndex(0);
@@ -1132,6 +1133,7 @@ void TZRMForm::dts_AbnormalDisConnect()
 
 void TZRMForm::connectionLost(bool leaveSession)
 {
+    m_hallListed = false; // a hall the list of users was to show stays unshown
     if (leaveSession) {
         setUpdatesEnabled(false);
         // Games cut off keep their records, as finished ones do, and so do the lessons'

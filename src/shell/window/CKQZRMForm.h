@@ -727,6 +727,12 @@ private:
     // The end of the login's information once the hall's users are in order: the hall
     // shown and unlocked, its pages let go, the session's timers started.
     void recInfoOver(bool isclosedlg);
+    // The list of users online shows the hall, locked until the login data is complete;
+    // while more of what came with the list waits in the receive queue (a big hall's room
+    // list, the login's end), after that, so that the hall is painted once with its lists
+    // full. Its pages are held from the list on.
+    void showHallWhenListed();
+    bool m_hallListed = false; // the list of users came, the hall not shown yet
     bool create();
     void buildControls();
     void buildMenus();

@@ -17,6 +17,8 @@
 #include "shell/rules/CKQUserSettings.h"
 
 #include <QPointer>
+#include <QTimer>
+#include <utility>
 
 namespace {
 // The notices' side of the main window.
@@ -164,7 +166,9 @@ void TZRMForm::dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool isusi
 
 void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
 {
-    if (!isclosedlg || !frame_hall)
+    if (!isclosedlg)
+        return showHallWhenListed();
+    if (!frame_hall)
         return recInfoOver(isclosedlg);
     // The users' order first, over turns of its own when the list is long (a big hall's
     // is long to sort), before the hall shows them; what the server sends meanwhile
@@ -176,13 +180,32 @@ void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
     });
 }
 
+void TZRMForm::showHallWhenListed()
+{
+    if (!is_AtLoginPanel())
+        return;
+    const TKQNetMsgQueue* queue = m_session->NetTrans_Util.get();
+    if (!queue || !(queue->messageWaiting() || queue->isHeld())) {
+        m_hallListed = false;
+        return recInfoOver(false);
+    }
+    TKQWebPane::holdPages(true);
+    if (std::exchange(m_hallListed, true))
+        return;
+    // looked at again after the queue's next turn
+    QTimer::singleShot(0, this, [this] {
+        if (std::exchange(m_hallListed, false))
+            showHallWhenListed();
+    });
+}
+
 void TZRMForm::recInfoOver(bool isclosedlg)
 {
     if (is_AtLoginPanel()) {
         m_session->Timer_NMNetDisct->stop();
         // A hall shown before its login data is complete fills its lists before its web
         // panes start the web engine.
-        TKQWebPane::holdPages(!isclosedlg);
+        TKQWebPane::holdPages(!isclosedlg || std::exchange(m_hallListed, false));
         Show_Hall();
         Hall_Lock();
     }
