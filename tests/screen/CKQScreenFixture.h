@@ -43,17 +43,23 @@ protected:
 
     // The window drawn on the screen as its widgets draw it; its picture saved when asked.
     // At least least widgets are compared, among them those of mustCheck.
+    // A window freed while it is looked at fails the test (it closed before it was seen).
     void expectDrawn(QWidget* top, const QString& picture, const QStringList& mustCheck, int least = 10)
     {
-        ASSERT_TRUE(kqWaitForWebPages(top)) << "the web pages did not load";
+        const QPointer<QWidget> alive(top);
+        const char* const gone = "the window closed while it was looked at: ";
+        ASSERT_TRUE(kqWaitForWebPages(top)) << (alive ? "the web pages did not load: " : gone) << picture.toStdString();
         // the screen may lag behind on a loaded machine: compared again until it shows all
         TKQScreenReport report;
         (void)QTest::qWaitFor(
             [&] {
+                if (!alive)
+                    return true;
                 report = kqCompareScreen(top);
                 return report.black.isEmpty() && report.unlike.isEmpty() && report.checked >= least;
             },
             10000);
+        ASSERT_TRUE(alive) << gone << picture.toStdString();
         EXPECT_TRUE(kqShotIfAsked(kqScreenPicture(top), picture));
         EXPECT_GE(report.checked, least) << report.names.join(QLatin1Char(' ')).toStdString();
         for (const QString& name : mustCheck)
