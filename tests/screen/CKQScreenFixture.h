@@ -6,8 +6,12 @@
 #include "kqserver/CKQLocalPages.h"
 #include "resources/CKQLangUrlDic.h"
 #include "shell/CKQShellFixture.h"
+#include "shell/dialogs/CDlgSmallDlgs.h"
 #include "support/KQWebAddresses.h"
 #include "support/KQShot.h"
+
+#include <QApplication>
+#include <QMenu>
 
 class TKQScreenFixture : public TKQShellFixture
 {
@@ -69,6 +73,27 @@ protected:
         EXPECT_TRUE(report.unlike.isEmpty())
             << "the screen shows otherwise: " << report.unlike.join(QStringLiteral(", ")).toStdString();
         EXPECT_EQ(kqGlFailures(), 0) << "the graphics library could not draw a window";
+    }
+
+    // The windows on the screen.
+    static QList<QWidget*> shownWindows()
+    {
+        QList<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shown << w;
+        return shown;
+    }
+    // A window on the screen beside those of before, as a step opens it: no menu, tool tip
+    // or popup, nor the box the main window shows while it waits for the server's answer (it
+    // goes when the answer comes); none while there is none.
+    static QWidget* newWindow(const QList<QWidget*>& before)
+    {
+        for (QWidget* w : shownWindows())
+            if (!before.contains(w) && !qobject_cast<QMenu*>(w) && !qobject_cast<TDialogWaitSvInfo*>(w) &&
+                w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
+                return w;
+        return nullptr;
     }
 
     std::unique_ptr<TKQLocalServer> local;

@@ -26,7 +26,6 @@
 #include "community/CDlgZRGrpMny.h"
 #include "protocol/CKQUsGrpInfo.h"
 #include "shell/KQStudyDialogsInWindow.h"
-#include "shell/dialogs/CDlgSmallDlgs.h"
 #include "shell/links/CKQChatSend.h"
 #include "shell/links/CKQCsmLink.h"
 #include "shell/links/CKQGroupLink.h"
@@ -37,7 +36,6 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPointer>
-#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -90,10 +88,7 @@ protected:
     QWidget* lookAtNew(const std::function<void()>& open, const QString& picture,
                        const std::function<bool(QWidget*)>& ready = {}, const std::function<void(QWidget*)>& close = {})
     {
-        QSet<QWidget*> before;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                before.insert(w);
+        const QList<QWidget*> before = shownWindows();
         QPointer<QWidget> found;
         bool looked = false;
         QTimer poll;
@@ -101,31 +96,26 @@ protected:
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (found)
                 return;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (!w->isVisible() || before.contains(w) || qobject_cast<QMenu*>(w) ||
-                    qobject_cast<TDialogWaitSvInfo*>(w) || w->windowType() == Qt::ToolTip ||
-                    w->windowType() == Qt::Popup)
-                    continue;
-                found = w;
-                poll.stop();
-                if (ready) {
-                    EXPECT_TRUE(QTest::qWaitFor([&] { return found && ready(found); }, 8000))
-                        << picture.toStdString() << " did not fill";
-                }
-                if (found)
-                    lookAt(found, picture);
-                else
-                    ADD_FAILURE() << picture.toStdString() << " closed before it was looked at";
-                looked = true;
-                if (found && found->isModal()) {
-                    if (close)
-                        close(found);
-                    else if (auto* d = qobject_cast<QDialog*>(found.data()))
-                        d->reject();
-                    else
-                        found->close();
-                }
+            found = newWindow(before);
+            if (!found)
                 return;
+            poll.stop();
+            if (ready) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return found && ready(found); }, 8000))
+                    << picture.toStdString() << " did not fill";
+            }
+            if (found)
+                lookAt(found, picture);
+            else
+                ADD_FAILURE() << picture.toStdString() << " closed before it was looked at";
+            looked = true;
+            if (found && found->isModal()) {
+                if (close)
+                    close(found);
+                else if (auto* d = qobject_cast<QDialog*>(found.data()))
+                    d->reject();
+                else
+                    found->close();
             }
         });
         poll.start();
