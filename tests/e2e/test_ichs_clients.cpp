@@ -219,7 +219,8 @@ TEST_F(IChsClients, PlayWatchMateReviewAndRecords)
     if (python.isEmpty())
         GTEST_SKIP() << "python3 is not installed";
     QProcess probe;
-    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import chess")});
+    // the library itself, not a folder named chess where the test runs (the build's tests folder has one)
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import chess\nchess.Board")});
     if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
         GTEST_SKIP() << "python-chess is not installed";
     QStringList uci;

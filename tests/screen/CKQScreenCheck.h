@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
@@ -114,12 +115,16 @@ inline TKQScreenReport kqCompareScreen(QWidget* top)
 }
 
 // Waits until every web pane shown in top has its page and has loaded it, and a little
-// longer for the web engine to hand its first pictures to the window.
+// longer for the web engine to hand its first pictures to the window; false when they did
+// not load or top was freed meanwhile.
 inline bool kqWaitForWebPages(QWidget* top, int ms = 30000)
 {
+    const QPointer<QWidget> alive(top);
     bool shown = false;
     const bool loaded = QTest::qWaitFor(
         [&] {
+            if (!alive)
+                return true;
             if (TKQWebPane::pagesHeld())
                 return false;
             shown = false;
@@ -134,9 +139,9 @@ inline bool kqWaitForWebPages(QWidget* top, int ms = 30000)
         },
         ms);
     // a window without a visible pane has no pictures to wait for
-    if (shown || !loaded)
+    if (alive && (shown || !loaded))
         QTest::qWait(1500);
-    return loaded;
+    return loaded && alive;
 }
 
 // Whether the screen's picture of w changes when change() is done: the window still

@@ -6,8 +6,12 @@
 #include "kqserver/CKQLocalPages.h"
 #include "resources/CKQLangUrlDic.h"
 #include "shell/CKQShellFixture.h"
+#include "shell/dialogs/CDlgSmallDlgs.h"
 #include "support/KQWebAddresses.h"
 #include "support/KQShot.h"
+
+#include <QApplication>
+#include <QMenu>
 
 class TKQScreenFixture : public TKQShellFixture
 {
@@ -43,17 +47,23 @@ protected:
 
     // The window drawn on the screen as its widgets draw it; its picture saved when asked.
     // At least least widgets are compared, among them those of mustCheck.
+    // A window freed while it is looked at fails the test (it closed before it was seen).
     void expectDrawn(QWidget* top, const QString& picture, const QStringList& mustCheck, int least = 10)
     {
-        ASSERT_TRUE(kqWaitForWebPages(top)) << "the web pages did not load";
+        const QPointer<QWidget> alive(top);
+        const char* const gone = "the window closed while it was looked at: ";
+        ASSERT_TRUE(kqWaitForWebPages(top)) << (alive ? "the web pages did not load: " : gone) << picture.toStdString();
         // the screen may lag behind on a loaded machine: compared again until it shows all
         TKQScreenReport report;
         (void)QTest::qWaitFor(
             [&] {
+                if (!alive)
+                    return true;
                 report = kqCompareScreen(top);
                 return report.black.isEmpty() && report.unlike.isEmpty() && report.checked >= least;
             },
             10000);
+        ASSERT_TRUE(alive) << gone << picture.toStdString();
         EXPECT_TRUE(kqShotIfAsked(kqScreenPicture(top), picture));
         EXPECT_GE(report.checked, least) << report.names.join(QLatin1Char(' ')).toStdString();
         for (const QString& name : mustCheck)
@@ -63,6 +73,27 @@ protected:
         EXPECT_TRUE(report.unlike.isEmpty())
             << "the screen shows otherwise: " << report.unlike.join(QStringLiteral(", ")).toStdString();
         EXPECT_EQ(kqGlFailures(), 0) << "the graphics library could not draw a window";
+    }
+
+    // The windows on the screen.
+    static QList<QWidget*> shownWindows()
+    {
+        QList<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shown << w;
+        return shown;
+    }
+    // A window on the screen beside those of before, as a step opens it: no menu, tool tip
+    // or popup, nor the box the main window shows while it waits for the server's answer (it
+    // goes when the answer comes); none while there is none.
+    static QWidget* newWindow(const QList<QWidget*>& before)
+    {
+        for (QWidget* w : shownWindows())
+            if (!before.contains(w) && !qobject_cast<QMenu*>(w) && !qobject_cast<TDialogWaitSvInfo*>(w) &&
+                w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
+                return w;
+        return nullptr;
     }
 
     std::unique_ptr<TKQLocalServer> local;

@@ -36,7 +36,6 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPointer>
-#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -59,9 +58,13 @@ protected:
     // its picture saved as dialogs/<picture>.png when asked.
     void lookAt(QWidget* top, const QString& picture)
     {
+        const QPointer<QWidget> alive(top);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(top)) << picture.toStdString();
         QTest::qWait(200);
+        ASSERT_TRUE(alive) << picture.toStdString() << " closed before it was looked at";
         expectDrawn(top, QStringLiteral("dialogs/%1.png").arg(picture), {}, 1);
+        if (!alive)
+            return;
         const QStringList faults = kqLookFaults(top);
         EXPECT_TRUE(faults.isEmpty()) << picture.toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
@@ -80,14 +83,12 @@ protected:
 
     // The window that open() brings up (modal or not), looked at once it is ready; a
     // modal one is closed with close (rejected when none is given), a window that stays
-    // is handed back.
+    // is handed back. The box the main window shows while it waits for the server's answer
+    // is not that window: it goes when the answer comes.
     QWidget* lookAtNew(const std::function<void()>& open, const QString& picture,
                        const std::function<bool(QWidget*)>& ready = {}, const std::function<void(QWidget*)>& close = {})
     {
-        QSet<QWidget*> before;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                before.insert(w);
+        const QList<QWidget*> before = shownWindows();
         QPointer<QWidget> found;
         bool looked = false;
         QTimer poll;
@@ -95,27 +96,26 @@ protected:
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (found)
                 return;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (!w->isVisible() || before.contains(w) || qobject_cast<QMenu*>(w) ||
-                    w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
-                    continue;
-                found = w;
-                poll.stop();
-                if (ready) {
-                    EXPECT_TRUE(QTest::qWaitFor([&] { return ready(w); }, 8000))
-                        << picture.toStdString() << " did not fill";
-                }
-                lookAt(w, picture);
-                looked = true;
-                if (found && found->isModal()) {
-                    if (close)
-                        close(found);
-                    else if (auto* d = qobject_cast<QDialog*>(found.data()))
-                        d->reject();
-                    else
-                        found->close();
-                }
+            found = newWindow(before);
+            if (!found)
                 return;
+            poll.stop();
+            if (ready) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return found && ready(found); }, 8000))
+                    << picture.toStdString() << " did not fill";
+            }
+            if (found)
+                lookAt(found, picture);
+            else
+                ADD_FAILURE() << picture.toStdString() << " closed before it was looked at";
+            looked = true;
+            if (found && found->isModal()) {
+                if (close)
+                    close(found);
+                else if (auto* d = qobject_cast<QDialog*>(found.data()))
+                    d->reject();
+                else
+                    found->close();
             }
         });
         poll.start();
@@ -231,6 +231,30 @@ TEST_F(DialogScreenTest, ContestWindows)
     if (auto* league = qobject_cast<TKQPagedDlg*>(
             lookAtNew([&] { QTest::mouseClick(tool(7), Qt::LeftButton); }, QStringLiteral("league"))))
         lookAtPages(league, QStringLiteral("league_page"));
+}
+
+// A window that comes with the server's answer, the main window's wait box shown until then
+// (on a loaded machine the box stands a while, and goes when the answer comes): the custom
+// contest's page is looked at, not the box.
+TEST_F(DialogScreenTest, AWindowThatComesAfterTheWaitBox)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logIn();
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_TRUE(area);
+    QTreeWidget* custom = area->list(TKQZRAreaLayout::shCsm);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return custom->topLevelItemCount() > 0; }, 5000));
+    // the row's double click, as the hall's list of custom contests gives it too
+    auto* page = qobject_cast<TKQPagedDlg*>(lookAtNew(
+        [&] {
+            // the box is on the screen before the request goes, as it is while a late answer
+            // is on its way
+            form->do_SysWaitDlg_Show(form->LANG_DIC().CAP_WAITMSG_DATAREQ, false);
+            QTimer::singleShot(500, custom, [custom] { emit custom->itemDoubleClicked(custom->topLevelItem(0), 0); });
+        },
+        QStringLiteral("custom_contest_after_the_wait_box")));
+    ASSERT_TRUE(page);
+    page->close();
 }
 
 TEST_F(DialogScreenTest, OwnInformationAndSettings)

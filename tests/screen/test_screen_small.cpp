@@ -119,9 +119,13 @@ protected:
     // The window on the screen as its widgets draw it, and nothing of it cut off.
     void lookAt(QWidget* top, const QString& picture, const QStringList& named)
     {
+        const QPointer<QWidget> alive(top);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(top)) << picture.toStdString();
         QTest::qWait(200);
+        ASSERT_TRUE(alive) << picture.toStdString() << " closed before it was looked at";
         expectDrawn(top, QStringLiteral("small/%1.png").arg(picture), {}, 1);
+        if (!alive)
+            return;
         const QStringList faults = smallScreenFaults(top, named);
         EXPECT_TRUE(faults.isEmpty()) << picture.toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
@@ -131,28 +135,21 @@ protected:
     // once it shows and closed.
     void lookAtNew(const std::function<void()>& open, const QString& picture)
     {
-        QList<QWidget*> before;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                before << w;
+        const QList<QWidget*> before = shownWindows();
         bool looked = false;
         QTimer poll;
         poll.setInterval(100);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (!w->isVisible() || before.contains(w) || qobject_cast<QMenu*>(w) ||
-                    w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
-                    continue;
-                poll.stop();
-                lookAt(w, picture, {});
-                looked = true;
-                QPointer<QWidget> guard(w);
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-                if (guard)
-                    guard->close();
+            QPointer<QWidget> w = newWindow(before);
+            if (!w)
                 return;
-            }
+            poll.stop();
+            lookAt(w, picture, {});
+            looked = true;
+            if (auto* d = qobject_cast<QDialog*>(w.data()))
+                d->reject();
+            if (w)
+                w->close();
         });
         poll.start();
         open();
