@@ -291,6 +291,29 @@ struct CCReviewRoom : ::testing::Test
 
 } // namespace
 
+// The room drawn as it is first shown, before any event is handled, into memory of a
+// colour no widget paints: the board panel beside the board shows the room's background,
+// as the board stands where the panel's size puts it before anything is painted.
+TEST_F(CCReviewRoom, TheBoardPanelIsPaintedWholeWhenFirstShown)
+{
+    room->show();
+    QImage drawn(room->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::magenta);
+    room->render(&drawn);
+    const auto* panel = room->findChild<QWidget*>(QStringLiteral("Panel_BDBase"));
+    ASSERT_TRUE(panel);
+    const auto* view = panel->findChild<QWidget*>(QStringLiteral("ctl_marks"));
+    ASSERT_TRUE(view);
+    const QRect board(view->mapTo(room.get(), QPoint()), view->size());
+    ASSERT_GT(board.left(), 0);
+    const QRgb background = room->palette().color(QPalette::Window).rgb();
+    int others = 0;
+    for (int y = 0; y < panel->height(); ++y)
+        for (int x = 0; x < board.left(); ++x)
+            others += drawn.pixel(x, y) != background;
+    EXPECT_EQ(others, 0) << "pixels left of the board that are not the room's background";
+}
+
 TEST_F(CCReviewRoom, StoredRecordsFromTheServer)
 {
     room->show();

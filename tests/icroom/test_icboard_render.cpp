@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +94,43 @@ TEST(ICBoardRender, EverySkinAndPieceStyle)
         EXPECT_TRUE(kqShotIfAsked(small.paint_ctrl->compose_Image(), QStringLiteral("icshow/small.png")));
     }
     res->IC_NowBdImgIdx = bd;
+    res->IC_IsStone3D = raised;
+    res->IC_StoneMove = anim;
+}
+
+// Coordinates switched on right after a full redraw, before the board has drawn its pieces
+// into its picture, are drawn once: the board shows what a board that had drawn its pieces
+// first shows, on its picture and on the screen.
+TEST(ICBoardRender, CoordinatesSwitchedOnBeforeThePiecesAreDrawnAreDrawnOnce)
+{
+    TKQGoResourceMIX* res = icShowRes();
+    const bool raised = res->IC_IsStone3D, anim = res->IC_StoneMove;
+    res->IC_StoneMove = false;
+    const auto board = [res](bool whiteDown, bool settleFirst) {
+        auto panel = icPanel(640, 700);
+        TKQICGMPlayMng mng(panel.get(), res);
+        mng.set_StoneSoundAffect(false);
+        mng.game_Start(whiteDown ? KQIC_WHITE : KQIC_BLACK);
+        if (settleFirst)
+            (void)mng.paint_ctrl->boardLayer();
+        mng.to_PaintBoardCod();
+        QImage onScreen(mng.paint_ctrl->boardRect().size(), QImage::Format_ARGB32_Premultiplied);
+        onScreen.fill(Qt::transparent);
+        QPainter p(&onScreen);
+        mng.paint_ctrl->paint_View(p, onScreen.rect());
+        p.end();
+        return std::pair(mng.paint_ctrl->compose_Image(), onScreen);
+    };
+    for (const bool r : {true, false})
+        for (const bool whiteDown : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (r ? "raised" : "flat") << (whiteDown ? ", white" : ", black") << " at the bottom");
+            res->IC_IsStone3D = r;
+            const auto [picture, onScreen] = board(whiteDown, false);
+            const auto [settledPicture, settledOnScreen] = board(whiteDown, true);
+            EXPECT_EQ(picture, settledPicture) << "the board's picture";
+            EXPECT_EQ(onScreen, settledOnScreen) << "the paint";
+        }
     res->IC_IsStone3D = raised;
     res->IC_StoneMove = anim;
 }

@@ -87,19 +87,31 @@ void TKQChessBoardTools::place()
             b->raise();
 }
 
+void TKQChessBoardTools::relayout()
+{
+    place();
+    ++m_relayouts;
+    if (onRelayout)
+        onRelayout();
+}
+
 bool TKQChessBoardTools::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_panel) {
-        if (event->type() == QEvent::Resize) {
+        if (event->type() == QEvent::Resize && !m_panel->isVisible()) {
+            // A panel not on the screen yet (its resizes come as one when it is shown) lays
+            // its board out at once: its first paint finds the board where it stays. Moved
+            // during a paint, the board's view (opaque) would leave the part it covered when
+            // the paint began painted by no one.
+            Is_PanelResize = false;
+            relayout();
+        } else if (event->type() == QEvent::Resize) {
             // The board follows at the next paint, once for a burst of resizes.
             Is_PanelResize = true;
             m_panel->update();
         } else if (event->type() == QEvent::Paint && Is_PanelResize) {
             Is_PanelResize = false;
-            place();
-            ++m_relayouts;
-            if (onRelayout)
-                onRelayout();
+            relayout();
         }
     }
     return QObject::eventFilter(watched, event);

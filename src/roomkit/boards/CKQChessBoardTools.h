@@ -2,7 +2,8 @@
 // The controls around a chess room's board that the record, broadcast and lesson rooms
 // of both chess games share: the small tool buttons on the board panel (tool bar shown
 // or hidden, coordinates, full screen, turning the board over), the board's relayout
-// once per paint after any number of resizes, and the navigation tool bar with the
+// once per paint after any number of resizes on the screen (at once for the one resize a
+// panel not yet shown is given), and the navigation tool bar with the
 // study pair whose states follow the board manager's mode. The rules are
 // KQChessRecordPane's; the room tells what each button does.
 #include "roomkit/records/CKQChessRecordPane.h"
@@ -42,6 +43,8 @@ protected:
 
 private:
     void place();
+    // The tools placed and the board laid out to the panel.
+    void relayout();
     void showToolbar(bool shown);
 
     QWidget* m_panel;

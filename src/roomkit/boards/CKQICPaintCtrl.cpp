@@ -282,14 +282,14 @@ int TKQICPaintCtrl::codes() const
 
 void TKQICPaintCtrl::show_EmptyBoard()
 {
-    m_kept.oweEmpty(bareKey(codes()), TOwed{});
+    m_kept.oweEmpty(bareKey(codes()), TOwed{codes(), {}});
     update_View();
 }
 
-void TKQICPaintCtrl::draw_Bare()
+void TKQICPaintCtrl::draw_Bare(int codes)
 {
     KQBoardPaint::copyWhole(img_bgbmp, ctl_board);
-    if (codes()) {
+    if (codes) {
         QPainter g(&ctl_board);
         draw_Codes(g);
     }
@@ -299,7 +299,7 @@ void TKQICPaintCtrl::settle_Board() const
 {
     auto* self = const_cast<TKQICPaintCtrl*>(this);
     m_kept.settle([self](const TOwed& owed) {
-        self->draw_Bare();
+        self->draw_Bare(owed.codes);
         if (!owed.pieces.isEmpty()) {
             QPainter g(&self->ctl_board);
             self->paint_Owed(g, owed);
@@ -493,7 +493,7 @@ void TKQICPaintCtrl::Draw_RepaintAll(const TKQICBoard* board, bool wtdown)
     // the board layer is owed the empty board with its coordinates and these pieces: the
     // first paint puts them straight on the screen, the layer is drawn when it is next
     // drawn on or shown again
-    TOwed owed;
+    TOwed owed{codes(), {}};
     if (board)
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 8; ++c)
@@ -820,7 +820,7 @@ void TKQICPaintCtrl::paint_View(QPainter& p, const QRect& clip) const
     // the first paint of a full redraw of an opaque board without coordinates puts the
     // empty board and the pieces straight on the screen (the paint event's region clips
     // the pieces)
-    if (const TOwed* owed = m_kept.putStraight([this](const TOwed&) { return m_opaque && codes() == 0; })) {
+    if (const TOwed* owed = m_kept.putStraight([this](const TOwed& o) { return m_opaque && o.codes == 0; })) {
         KQBoardPaint::drawPart(p, img_bgbmp, clip, m_opaqueFrom);
         const_cast<TKQICPaintCtrl*>(this)->paint_Owed(p, *owed);
     } else {

@@ -148,8 +148,8 @@ private:
     int codes() const;
     // What the board layer shows as the empty board with coordinates codes.
     static QByteArray bareKey(int codes) { return QByteArray(1, char(codes)); }
-    // The empty board and its coordinates into ctl_board.
-    void draw_Bare();
+    // The empty board and the coordinates codes into ctl_board.
+    void draw_Bare(int codes);
     // The board layer made what it is owed.
     void settle_Board() const;
     void redraw_Square(int c, int r, bool wtdown, const TKQICBoard* board, bool withPiece);
@@ -172,11 +172,14 @@ private:
     QList<qint64> m_bgKey;
     bool m_opaque = false;      // the board covers its view
     int m_opaqueFrom = 1 << 30; // the board's rows from this one down are opaque
-    // What ctl_board is owed over the empty board with its coordinates after a full
-    // redraw: the pieces (display squares). What it shows is told by the coordinates and
-    // the pieces of a full redraw (their pictures, the side at the bottom, the 64 squares).
+    // What ctl_board is owed after a full redraw: the coordinates the empty board had then
+    // (codes(); coordinates switched on or off later draw their own change over the settled
+    // board) and the pieces over it (display squares). What it shows is told by the
+    // coordinates and the pieces of a full redraw (their pictures, the side at the bottom,
+    // the 64 squares).
     struct TOwed
     {
+        int codes = 0;
         QList<std::pair<QPoint, KQIC_Stone>> pieces;
     };
     // The owed pieces onto g.
