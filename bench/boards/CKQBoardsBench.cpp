@@ -124,8 +124,9 @@ public:
         m_tile = tile.width() > 400 ? kqplain::smooth(tile, w, h - band()) : tile;
         m_light = kqplain::smooth(skin.value(1), u, u);
         m_dark = kqplain::smooth(skin.value(2), u, u);
-        const QList<QImage> set = m_raised ? m_mix->IC_3DStoneList.value(int(m_mix->IC_NowStImg3DIdx))
-                                           : m_mix->IC_PtStoneList.value(int(m_mix->IC_NowStImg2DIdx));
+        const QList<QImage> set =
+            TKQLazyImage::images(m_raised ? m_mix->IC_3DStoneList.value(int(m_mix->IC_NowStImg3DIdx))
+                                          : m_mix->IC_PtStoneList.value(int(m_mix->IC_NowStImg2DIdx)));
         m_scaled.clear();
         for (const auto& [sq, item] : m_pieces)
             if (const QImage& img = set.value(item); !m_scaled.contains(item) && !img.isNull())
@@ -363,7 +364,7 @@ public:
     TPlainCCBoard(const TCCBoard& b, QWidget* panel, bool keepsBoard) : TBoard(panel, keepsBoard), m_mix(b.mix)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        const QList<QImage> set = m_mix->CC_StoneList.value(int(m_mix->CC_NowStImgIdx));
+        const QList<QImage> set = TKQLazyImage::images(m_mix->CC_StoneList.value(int(m_mix->CC_NowStImgIdx)));
         for (int x = 0; x < 9; ++x)
             for (int y = 0; y < 10; ++y) {
                 const CSCCStone& st = b.mng->the_board.at(QPoint(x, y));

@@ -585,8 +585,9 @@ void TFormSetting::drawCChsPreview()
         return;
     const TKQGoResourceMIX* r = res();
     const TKQLazyImage* bg = r ? at(r->img_bg, qMax(0, CmbBox_CChsBoard->currentIndex())) : nullptr;
-    const QList<QImage>* set = r ? at(r->CC_StoneList, qMax(0, CmbBox_CChsStone->currentIndex())) : nullptr;
-    m_ccPreview = KQPreview::drawCChess(kChessPreview - 2, bg ? bg->image() : QImage(), set ? *set : QList<QImage>(),
+    const QList<TKQLazyImage>* set = r ? at(r->CC_StoneList, qMax(0, CmbBox_CChsStone->currentIndex())) : nullptr;
+    m_ccPreview = KQPreview::drawCChess(kChessPreview - 2, bg ? bg->image() : QImage(),
+                                        set ? TKQLazyImage::images(*set) : QList<QImage>(),
                                         KQSetting::ccShadowOffset(CmbBox_CChsShadow->currentIndex()),
                                         KQSetting::board3DAlpha(CmbBox_CChsBoard3D->currentIndex()));
     Image_CChsBoard->setPixmap(QPixmap::fromImage(m_ccPreview));
@@ -600,10 +601,11 @@ void TFormSetting::drawIChsPreview()
     const bool raised = Rbtn_IChs3DStone->isChecked();
     const QList<QImage>* board = r ? at(r->IC_BoardList, qMax(0, CmbBox_IChsBoard->currentIndex())) : nullptr;
     const QComboBox* stones = raised ? CmbBox_IChs3DStone : CmbBox_IChs2DStone;
-    const QList<QImage>* set =
+    const QList<TKQLazyImage>* set =
         r ? at(raised ? r->IC_3DStoneList : r->IC_PtStoneList, qMax(0, stones->currentIndex())) : nullptr;
     m_icPreview = KQPreview::drawIChess(kChessPreview - 2, board ? *board : QList<QImage>(),
-                                        set ? *set : QList<QImage>(), raised, r ? r->IC_3DSHADOW : QImage());
+                                        set ? TKQLazyImage::images(*set) : QList<QImage>(), raised,
+                                        r ? r->IC_3DSHADOW : QImage());
     Image_IChsBoard->setPixmap(QPixmap::fromImage(m_icPreview));
 }
 

@@ -5,7 +5,7 @@
 // room number or the user id), so sorting never depends on the input order.
 #include "core/CKQGoRoomInfo.h"
 #include "core/CKQGoUserInfo.h"
-#include "core/CKQSlices.h"
+#include "platform/CKQParallel.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,5 +1,5 @@
 #include "protocol/CKQGONETTransActionRoot.h"
-#include "core/CKQSlices.h"
+#include "platform/CKQParallel.h"
 #include "protocol/CKQGONETSERCodeUtils.h"
 
 #include "protocol/CKQGONTActHall.h"

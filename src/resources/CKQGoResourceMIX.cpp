@@ -83,6 +83,14 @@ QImage jpegDecodedRgb(const QByteArray& bytes)
 {
     return QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
 }
+QImage pngDecoded(const QByteArray& bytes)
+{
+    return QImage::fromData(bytes, "PNG");
+}
+QImage pngDecodedPremultiplied(const QByteArray& bytes)
+{
+    return TKQGoResourceMIX::trsTPngToGdipGrpcs(QImage::fromData(bytes, "PNG"));
+}
 
 QImage png(const TKQResPack& pack, int id)
 {
@@ -703,17 +711,26 @@ void TKQGoResourceMIX::load_ChineseChess()
     const int n = count(pack, 600, kCountLen);
     const qsizetype first = CC_StoneList.size();
     CC_StoneList.resize(first + n);
+    // The sets are decoded when a board first draws them; the first set's pieces now,
+    // for the menu pictures made of them.
+    std::vector<QImage> menuSet(14);
     for (int s = 0; s < n; ++s)
-        CC_StoneList[first + s].resize(14);
-    for (int s = 0; s < n; ++s)
-        for (int k = 0; k < 14; ++k)
-            decodes.png(pack, 1001 + 100 * k + s, &CC_StoneList[first + s][k]);
+        for (int k = 0; k < 14; ++k) {
+            QByteArray bytes = need(pack, Kind::RawData, 1001 + 100 * k + s);
+            if (first + s == 0)
+                decodes.add(std::move(bytes), "PNG", &menuSet[size_t(k)]);
+            else
+                CC_StoneList[first + s] << lazy(std::move(bytes), "PNG", &pngDecoded);
+        }
     decodes.run();
     pack.Close();
     if (CC_StoneList.isEmpty())
         throw LoadError("no Chinese-chess piece set");
-    for (const QImage& piece : CC_StoneList[0])
-        CC_MenuStoneList << menuPiece(piece, int(ImgList_ImgSize));
+    if (first == 0)
+        for (const QImage& piece : menuSet) {
+            CC_StoneList[0] << piece;
+            CC_MenuStoneList << menuPiece(piece, int(ImgList_ImgSize));
+        }
     res_OK = true;
 }
 
@@ -731,28 +748,27 @@ void TKQGoResourceMIX::load_Chess()
     const int flat = count(pack, 700, kCountLen);
     const int raised = count(pack, 800, kCountLen);
     // every list at its full size before the places of its pictures are taken
-    const auto grow = [](QList<QList<QImage>>& lists, int more, int each) {
-        const qsizetype first = lists.size();
-        lists.resize(first + more);
-        for (qsizetype i = first; i < lists.size(); ++i)
-            lists[i].resize(each);
-        return first;
-    };
-    const qsizetype board0 = grow(IC_BoardList, boards, 3);
-    const qsizetype flat0 = grow(IC_PtStoneList, flat, 12);
-    const qsizetype raised0 = grow(IC_3DStoneList, raised, 12);
+    const qsizetype board0 = IC_BoardList.size();
+    IC_BoardList.resize(board0 + boards);
+    for (qsizetype i = board0; i < IC_BoardList.size(); ++i)
+        IC_BoardList[i].resize(3);
     const qsizetype plain0 = IC_NMStoneList.size();
     IC_NMStoneList.resize(plain0 + 12);
     for (int k = 0; k < boards; ++k)
         for (int part = 0; part < 3; ++part)
             decodes.bitmap(pack, 1001 + 100 * part + k, &IC_BoardList[board0 + k][part]);
-    // the flat sets from the last to the first
-    for (int s = flat - 1, row = 0; s >= 0; --s, ++row)
+    // the sets are decoded when a board first draws them; the flat sets from the last to
+    // the first
+    const auto set = [&pack](int firstId, int s) {
+        QList<TKQLazyImage> pieces;
         for (int k = 0; k < 12; ++k)
-            decodes.png(pack, 10001 + 100 * k + s, &IC_PtStoneList[flat0 + row][k], ready);
+            pieces << lazy(need(pack, Kind::RawData, firstId + 100 * k + s), "PNG", &pngDecodedPremultiplied);
+        return pieces;
+    };
+    for (int s = flat - 1; s >= 0; --s)
+        IC_PtStoneList << set(10001, s);
     for (int s = 0; s < raised; ++s)
-        for (int k = 0; k < 12; ++k)
-            decodes.png(pack, 20001 + 100 * k + s, &IC_3DStoneList[raised0 + s][k], ready);
+        IC_3DStoneList << set(20001, s);
     for (int k = 0; k < 12; ++k)
         decodes.png(pack, 30001 + k, &IC_NMStoneList[plain0 + k], ready);
     decodes.run();

@@ -5,8 +5,8 @@
 // territory engine and the voice codec, and removes what it wrote when destroyed.
 //
 // Pictures are QImage whatever the pack stored (PNG, JPEG, bitmap); the large ones that
-// no window needs at start (the Go boards, the dialog and contest backgrounds) are
-// TKQLazyImage, read as a QImage and decoded when first used; GIF animations
+// no window needs at start (the Go boards, the dialog and contest backgrounds) and the
+// chess pieces are TKQLazyImage, read as a QImage and decoded when first used; GIF animations
 // are kept as their encoded bytes (play them with QMovie over a QBuffer); sounds are
 // complete WAVE files in memory. A null QImage or an empty byte array is "nothing".
 #include "platform/CKQIniFile.h"
@@ -236,16 +236,17 @@ public:
     QList<QImage> SMenuIconList_GDImg;
     QImage SPgCtrlTabSelBk_Png, SPgCtrlTabSelBk_Bmp;
     QList<QImage> StoneIconList_GO, StoneIconList_CC, StoneIconList_IC, ZRCntGuess_GO, ZRCntGuess_CC, ZRCntGuess_IC;
-    QImage CC_ChuHe, CC_HanJie;        // river inscriptions
-    QList<QList<QImage>> CC_StoneList; // Chinese-chess piece sets, 14 each
+    QImage CC_ChuHe, CC_HanJie; // river inscriptions
+    // Chinese-chess piece sets, 14 each (the pictures decoded when first drawn)
+    QList<QList<TKQLazyImage>> CC_StoneList;
     quint32 CC_NowBdImgIdx = 0, CC_NowStImgIdx = 0;
     qint32 CC_NowShaDow = 0, CC_Board3D = 0;
-    QList<QImage> CC_MenuStoneList;      // 14 small pieces (18 x 18)
-    QList<QList<QImage>> IC_BoardList;   // boards: background tile, light square, dark square
-    QList<QList<QImage>> IC_PtStoneList; // flat sets, 12 each
-    QList<QList<QImage>> IC_3DStoneList; // raised sets, 12 each
-    QList<QImage> IC_NMStoneList;        // 12 plain pieces
-    QList<QImage> IC_MenuStoneList;      // 12 small pieces (18 x 18)
+    QList<QImage> CC_MenuStoneList;            // 14 small pieces (18 x 18)
+    QList<QList<QImage>> IC_BoardList;         // boards: background tile, light square, dark square
+    QList<QList<TKQLazyImage>> IC_PtStoneList; // flat sets, 12 each (decoded when first drawn)
+    QList<QList<TKQLazyImage>> IC_3DStoneList; // raised sets, 12 each (the same)
+    QList<QImage> IC_NMStoneList;              // 12 plain pieces
+    QList<QImage> IC_MenuStoneList;            // 12 small pieces (18 x 18)
     QImage IC_3DSHADOW;
     quint32 IC_NowBdImgIdx = 0, IC_NowStImg3DIdx = 0, IC_NowStImg2DIdx = 0;
     bool IC_IsStone3D = true;

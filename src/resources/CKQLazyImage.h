@@ -6,6 +6,7 @@
 // once for all of them. Used from the GUI thread only.
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <memory>
 #include <utility>
 
@@ -37,6 +38,16 @@ public:
     operator const QImage&() const { return image(); }
     // Whether the picture has been made (or was given made).
     bool decoded() const { return !m_state || !m_state->decode; }
+
+    // Every picture of list, decoded.
+    static QList<QImage> images(const QList<TKQLazyImage>& list)
+    {
+        QList<QImage> out;
+        out.reserve(list.size());
+        for (const TKQLazyImage& each : list)
+            out << each.image();
+        return out;
+    }
 
     bool isNull() const { return image().isNull(); }
     int width() const { return image().width(); }

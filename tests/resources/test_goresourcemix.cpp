@@ -985,3 +985,59 @@ TEST(ResourceMixLazyPictures, ABrokenBackgroundFailsTheLoad)
         EXPECT_FALSE(l.res->res_OK) << item;
     }
 }
+
+// The chess pieces stay encoded until a board draws them (but for the first Chinese-chess
+// set, which the menu pictures are made of) and become the pictures an eager decode of the
+// pack gives; the flat chess sets keep their order, the last of the pack first.
+TEST(ResourceMixLazyPictures, ChessPiecesDecodedWhenFirstDrawn)
+{
+    TKQPackTestFolder dir;
+    Loaded l = load(dir);
+    ASSERT_TRUE(l.res->res_OK);
+    const TKQGoResourceMIX& r = *l.res;
+    const TKQPackTestFolder::Items cc = dir.items(KQPacks::ChineseChess);
+    const TKQPackTestFolder::Items ic = dir.items(KQPacks::Chess);
+    const auto png = [](const QByteArray& bytes) { return QImage::fromData(bytes, "PNG"); };
+    struct TSets
+    {
+        const char* what;
+        const QList<QList<TKQLazyImage>>& sets;
+        int firstId;
+        bool lastFirst;     // the pack's last set is the list's first
+        bool premultiplied; // made ready for painting as the eager load made them
+    };
+    const TSets all[] = {{"Chinese chess", r.CC_StoneList, 1001, false, false},
+                         {"flat chess", r.IC_PtStoneList, 10001, true, true},
+                         {"raised chess", r.IC_3DStoneList, 20001, false, true}};
+    for (const TSets& t : all) {
+        ASSERT_GE(t.sets.size(), 2) << t.what;
+        for (qsizetype s = 0; s < t.sets.size(); ++s)
+            for (const TKQLazyImage& piece : t.sets[s])
+                EXPECT_EQ(piece.decoded(), t.firstId == 1001 && s == 0) << t.what << " set " << s;
+        for (qsizetype s = 0; s < t.sets.size(); ++s) {
+            const qsizetype inPack = t.lastFirst ? t.sets.size() - 1 - s : s;
+            for (qsizetype k = 0; k < t.sets[s].size(); ++k) {
+                const QImage eager =
+                    png(cc.value(QStringLiteral("rcdata/%1").arg(t.firstId + 100 * k + inPack),
+                                 ic.value(QStringLiteral("rcdata/%1").arg(t.firstId + 100 * k + inPack))));
+                ASSERT_FALSE(eager.isNull()) << t.what << " set " << s << " piece " << k;
+                EXPECT_EQ(t.sets[s][k].image(), t.premultiplied ? TKQGoResourceMIX::trsTPngToGdipGrpcs(eager) : eager)
+                    << t.what << " set " << s << " piece " << k;
+            }
+        }
+    }
+}
+
+// A piece that is no picture fails the load, as it did when the pieces were decoded at once.
+TEST(ResourceMixLazyPictures, APieceThatIsNoPictureFailsTheLoad)
+{
+    const std::pair<QString, const char*> pieces[] = {{KQPacks::ChineseChess, "rcdata/1001"},
+                                                      {KQPacks::ChineseChess, "rcdata/1102"},
+                                                      {KQPacks::Chess, "rcdata/10001"},
+                                                      {KQPacks::Chess, "rcdata/20101"}};
+    for (const auto& [pack, item] : pieces) {
+        TKQPackTestFolder dir;
+        dir.changePack(pack, {}, {{QLatin1String(item), "not a picture"}});
+        EXPECT_FALSE(load(dir).res->res_OK) << item;
+    }
+}

@@ -108,16 +108,18 @@ public:
 
 private:
     TKQGoResourceMIX& m_mix;
-    QList<QList<QImage>> m_icBoards, m_icFlat, m_icRaised, m_cc;
+    QList<QList<QImage>> m_icBoards;
+    QList<QList<TKQLazyImage>> m_icFlat, m_icRaised, m_cc;
     QImage m_chuHe;
     bool m_raised, m_slide;
 };
 
 // Every picture of every set of a list made one colour.
-void recolour(QList<QList<QImage>>& sets, QRgb colour)
+template <class Picture>
+void recolour(QList<QList<Picture>>& sets, QRgb colour)
 {
-    for (QList<QImage>& set : sets)
-        for (QImage& img : set)
+    for (QList<Picture>& set : sets)
+        for (Picture& img : set)
             img = plain(img, colour);
 }
 

@@ -185,7 +185,7 @@ void TDialogPawnChange::draw_Tile(int type)
     g.drawRect(QRect(1, 1, r.width() - 2, r.height() - 2));
     if (m_res) {
         const bool raised = m_res->IC_IsStone3D;
-        const QList<QList<QImage>>& sets = raised ? m_res->IC_3DStoneList : m_res->IC_PtStoneList;
+        const QList<QList<TKQLazyImage>>& sets = raised ? m_res->IC_3DStoneList : m_res->IC_PtStoneList;
         const int idx = int(raised ? m_res->IC_NowStImg3DIdx : m_res->IC_NowStImg2DIdx);
         const int item = TKQPawnChangeChoice::pictureItem(type, m_choice.img_color);
         if (idx >= 0 && idx < sets.size() && item >= 0 && item < sets[idx].size())

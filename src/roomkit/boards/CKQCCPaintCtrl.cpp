@@ -465,7 +465,7 @@ void TKQCCPaintCtrl::paint_Piece(QPainter& g, int x, int y, const CSCCStone& cst
         return;
     if (cc_resmix->CC_NowStImgIdx >= quint32(cc_resmix->CC_StoneList.size()))
         return;
-    const QList<QImage>& set = cc_resmix->CC_StoneList[int(cc_resmix->CC_NowStImgIdx)];
+    const QList<TKQLazyImage>& set = cc_resmix->CC_StoneList[int(cc_resmix->CC_NowStImgIdx)];
     const int idx = cst.c_col == 1 ? cst.c_type - 1 : cst.c_type + 6;
     if (idx >= set.size() || set[idx].isNull())
         return;

@@ -375,7 +375,7 @@ const QImage* TKQICPaintCtrl::pieceImage(const KQIC_Stone& st) const
 {
     if (!cc_resmix || st.c_type < 1 || st.c_type > 6 || (st.c_col != KQIC_WHITE && st.c_col != KQIC_BLACK))
         return nullptr;
-    const QList<QList<QImage>>& sets = m_style == Raised ? cc_resmix->IC_3DStoneList : cc_resmix->IC_PtStoneList;
+    const QList<QList<TKQLazyImage>>& sets = m_style == Raised ? cc_resmix->IC_3DStoneList : cc_resmix->IC_PtStoneList;
     const int idx = m_style == Small    ? 0
                     : m_style == Raised ? int(cc_resmix->IC_NowStImg3DIdx)
                                         : int(cc_resmix->IC_NowStImg2DIdx);
@@ -384,7 +384,7 @@ const QImage* TKQICPaintCtrl::pieceImage(const KQIC_Stone& st) const
     const int item = st.c_col == KQIC_WHITE ? st.c_type - 1 : st.c_type + 5;
     if (item >= sets[idx].size() || sets[idx][item].isNull())
         return nullptr;
-    return &sets[idx][item];
+    return &sets[idx][item].image();
 }
 
 void TKQICPaintCtrl::draw_Piece(QPainter& g, int c, int r, const KQIC_Stone& st, const QRect& clip)
@@ -469,7 +469,7 @@ void TKQICPaintCtrl::Draw_RepaintAll(const TKQICBoard* board, bool wtdown)
         // the pictures they are drawn from
         const auto add = [&wanted](qint64 k) { KQShownKey(wanted, k); };
         if (cc_resmix) {
-            const QList<QList<QImage>>& sets =
+            const QList<QList<TKQLazyImage>>& sets =
                 m_style == Raised ? cc_resmix->IC_3DStoneList : cc_resmix->IC_PtStoneList;
             const int idx = m_style == Small    ? 0
                             : m_style == Raised ? int(cc_resmix->IC_NowStImg3DIdx)
