@@ -63,37 +63,50 @@ struct TTreeWriter
     void s(const QString& v) { seq->append(S(v)); }
 };
 
-// Writes the record's encoded bytes, as the Sequence above encodes.
+// The most bytes a record's encoding takes: each text at its longest UTF-8 form.
+struct TSizeBound
+{
+    qsizetype n = 0;
+    void i(qint32) { n += KQ_WIRE_HEADER_SIZE + 4; }
+    void b(bool) { n += KQ_WIRE_HEADER_SIZE + 1; }
+    void s(const QString& v) { n += KQ_WIRE_HEADER_SIZE + v.size() * 3; }
+};
+
+// Writes the record's encoded bytes, as the Sequence above encodes, into room made for
+// them (TSizeBound).
 struct TByteWriter
 {
-    QByteArray& out;
+    char* at;
     void head(quint8 tag, qint32 length)
     {
-        out.append(char(tag));
-        TKQGONETSERObject::appendInt32(out, length);
+        *at++ = char(tag);
+        qToBigEndian<qint32>(length, at);
+        at += 4;
     }
     void i(qint32 v)
     {
         head(KQWireTag::Integer, 4);
-        TKQGONETSERObject::appendInt32(out, v);
+        qToBigEndian<qint32>(v, at);
+        at += 4;
     }
     void b(bool v)
     {
         head(KQWireTag::Boolean, 1);
-        out.append(char(v ? 1 : 0));
+        *at++ = char(v ? 1 : 0);
     }
     void s(const QString& v)
     {
-        // the text straight into the bytes, with room for its longest form first
-        const qsizetype at = out.size();
-        out.resize(at + KQ_WIRE_HEADER_SIZE + v.size() * 3);
-        char* const text = out.data() + at + KQ_WIRE_HEADER_SIZE;
-        const qsizetype length = utf8.appendToBuffer(text, v) - text;
-        out.resize(at + KQ_WIRE_HEADER_SIZE + length);
-        out[at] = char(KQWireTag::String);
-        qToBigEndian<qint32>(qint32(length), out.data() + at + 1);
+        // the text straight into the bytes, then its length before it
+        char* const text = at + KQ_WIRE_HEADER_SIZE;
+        const qsizetype length = utf8().appendToBuffer(text, v) - text;
+        head(KQWireTag::String, qint32(length));
+        at = text + length;
     }
-    QStringEncoder utf8{QStringEncoder::Utf8, QStringConverter::Flag::Stateless}; // each text whole
+    static QStringEncoder& utf8()
+    {
+        thread_local QStringEncoder e{QStringEncoder::Utf8, QStringConverter::Flag::Stateless}; // each text whole
+        return e;
+    }
 };
 
 } // namespace
@@ -107,11 +120,17 @@ TKQSERObjectPtr TKQLocalUser::wire() const
 
 void TKQLocalUser::appendWire(QByteArray& out) const
 {
+    TSizeBound bound;
+    writeFields(bound);
     const qsizetype start = out.size();
-    TByteWriter w{out};
-    w.head(KQWireTag::Sequence, 0);
+    out.resize(start + KQ_WIRE_HEADER_SIZE + bound.n);
+    char* const head = out.data() + start;
+    TByteWriter w{head + KQ_WIRE_HEADER_SIZE};
     writeFields(w);
-    qToBigEndian<qint32>(qint32(out.size() - start - KQ_WIRE_HEADER_SIZE), out.data() + start + 1);
+    const qsizetype length = w.at - head - KQ_WIRE_HEADER_SIZE;
+    w.at = head;
+    w.head(KQWireTag::Sequence, qint32(length));
+    out.resize(start + KQ_WIRE_HEADER_SIZE + length);
 }
 
 TKQSERObjectPtr TKQLocalRoom::wire(const QMap<QString, TKQLocalUser>& known) const
