@@ -1,8 +1,9 @@
-// The local server writes the users of its login answer straight into bytes: they must be
-// the bytes of the records and frames built as wire values, for any user.
+// The local server writes the users and rooms of its login answer straight into bytes: they
+// must be the bytes of the records and frames built as wire values, for any user or room.
 #include "kqserver/CKQLocalHall.h"
 #include "kqserver/CKQLocalWire.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +43,54 @@ TEST(LocalUserWire, WrittenBytesAreTheEncodedRecord)
         QByteArray framed("prefix");
         framer.append(framed, tree);
         EXPECT_EQ(framed, "prefix" + KQWire::frame(2, 105, u.wire()));
+    }
+}
+
+TEST(LocalRoomWire, WrittenBytesAreTheEncodedRecord)
+{
+    QMap<QString, TKQLocalUser> known;
+    TKQLocalUser player;
+    player.id = QStringLiteral("p1");
+    player.nick = QStringLiteral("Player \u68cb");
+    player.level = 7;
+    player.chessLevel = 4;
+    known.insert(player.id, player);
+    struct TCase
+    {
+        const char* name;
+        std::function<void(TKQLocalRoom&)> make;
+    };
+    const TCase cases[] = {
+        {"empty waiting room", [](TKQLocalRoom&) {}},
+        {"known owner, unknown challenger, Go",
+         [](TKQLocalRoom& r) {
+             r.owner = QStringLiteral("p1");
+             r.challenger = QStringLiteral("stranger");
+             r.users = {QStringLiteral("p1"), QStringLiteral("stranger")};
+         }},
+        {"chess game by colour, password, voice, contest",
+         [](TKQLocalRoom& r) {
+             r.chess = KQChessType::Chess;
+             r.type = KQRoomType::Contest;
+             r.black = QStringLiteral("p1");
+             r.white = QStringLiteral("p2");
+             r.pwd = QStringLiteral("x");
+             r.sound = true;
+             r.status = KQRoomStatus::Playing;
+             r.contestGame = QStringLiteral("g-1");
+             r.msg = QStringLiteral("<b>notice</b> \U0001F600");
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQLocalRoom r;
+        r.num = 42;
+        c.make(r);
+        QByteArray tree;
+        r.wire(known)->appendEncoded(tree);
+        QByteArray written("prefix");
+        r.appendWire(written, known);
+        EXPECT_EQ(written, "prefix" + tree);
     }
 }
 

@@ -118,22 +118,45 @@ TKQSERObjectPtr TKQLocalUser::wire() const
     return std::move(w.seq);
 }
 
-void TKQLocalUser::appendWire(QByteArray& out) const
+namespace {
+// A record (the values fields(w) writes) as a Sequence's encoded bytes after out.
+template <class Fields>
+void appendRecord(QByteArray& out, const Fields& fields)
 {
     TSizeBound bound;
-    writeFields(bound);
+    fields(bound);
     const qsizetype start = out.size();
     out.resize(start + KQ_WIRE_HEADER_SIZE + bound.n);
     char* const head = out.data() + start;
     TByteWriter w{head + KQ_WIRE_HEADER_SIZE};
-    writeFields(w);
+    fields(w);
     const qsizetype length = w.at - head - KQ_WIRE_HEADER_SIZE;
     w.at = head;
     w.head(KQWireTag::Sequence, qint32(length));
     out.resize(start + KQ_WIRE_HEADER_SIZE + length);
 }
+} // namespace
+
+void TKQLocalUser::appendWire(QByteArray& out) const
+{
+    appendRecord(out, [this](auto& w) { writeFields(w); });
+}
 
 TKQSERObjectPtr TKQLocalRoom::wire(const QMap<QString, TKQLocalUser>& known) const
+{
+    TTreeWriter w;
+    writeFields(w, known);
+    return std::move(w.seq);
+}
+
+void TKQLocalRoom::appendWire(QByteArray& out, const QMap<QString, TKQLocalUser>& known) const
+{
+    appendRecord(out, [&](auto& w) { writeFields(w, known); });
+}
+
+// The 17 values in order, for either writer.
+template <class W>
+void TKQLocalRoom::writeFields(W& w, const QMap<QString, TKQLocalUser>& known) const
 {
     auto nickOf = [&](const QString& id) { return known.contains(id) ? known[id].nick : id; };
     // The players' levels in the room's game.
@@ -145,13 +168,23 @@ TKQSERObjectPtr TKQLocalRoom::wire(const QMap<QString, TKQLocalUser>& known) con
     const QString bk = !black.isEmpty() ? black : owner;
     const QString wt = !white.isEmpty() ? white : challenger;
     const qint32 listed = type == KQRoomType::Contest ? KQRoomType::ContestListed : type;
-    auto seq = Q(I(num), I(listed), I(qint32(users.size())), I(chess), S(bk.isEmpty() ? QString() : nickOf(bk)),
-                 S(bk.isEmpty() ? QString() : levelOf(bk)), I(0), S(wt.isEmpty() ? QString() : nickOf(wt)),
-                 S(wt.isEmpty() ? QString() : levelOf(wt)), I(0), I(wireStatus()), S(msg), B(!pwd.isEmpty()), B(sound));
-    seq->append(I(0));
-    seq->append(S(contestGame));
-    seq->append(B(false));
-    return seq;
+    w.i(num);
+    w.i(listed);
+    w.i(qint32(users.size()));
+    w.i(chess);
+    w.s(bk.isEmpty() ? QString() : nickOf(bk));
+    w.s(bk.isEmpty() ? QString() : levelOf(bk));
+    w.i(0);
+    w.s(wt.isEmpty() ? QString() : nickOf(wt));
+    w.s(wt.isEmpty() ? QString() : levelOf(wt));
+    w.i(0);
+    w.i(wireStatus());
+    w.s(msg);
+    w.b(!pwd.isEmpty());
+    w.b(sound);
+    w.i(0);
+    w.s(contestGame);
+    w.b(false);
 }
 
 void TKQLocalRoom::newGame()

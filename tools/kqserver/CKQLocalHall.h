@@ -103,6 +103,8 @@ struct TKQLocalRoom
     QString rival(const QString& id) const { return id == owner ? challenger : id == challenger ? owner : QString(); }
     // The room as the hall's room list carries it (17 values); nicks maps ids to nicknames.
     TKQSERObjectPtr wire(const QMap<QString, TKQLocalUser>& users) const;
+    // The same record's encoded bytes, written straight out (the login answer of a big hall).
+    void appendWire(QByteArray& out, const QMap<QString, TKQLocalUser>& users) const;
     // The status number the hall shows for this room's kind: a game room 1 waiting,
     // 3 playing, 4 finished; a lesson 1 running, 2 over; a broadcast 1 ready,
     // 2 live, 3 over.
@@ -122,6 +124,10 @@ struct TKQLocalRoom
     // The side to move's clock starts (a move, a pass, an answer) or waits (a request).
     void clockRuns();
     void clockWaitsForAnswer();
+
+private:
+    template <class W>
+    void writeFields(W& w, const QMap<QString, TKQLocalUser>& users) const;
 };
 
 class TKQLocalHall

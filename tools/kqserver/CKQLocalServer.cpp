@@ -621,10 +621,19 @@ void TKQLocalServer::sendLoginInformation(TSession& s)
     if (!bytes.isEmpty())
         s.socket->write(bytes);
     onSettingsAsked(s, TKQGONETSERMessage());
-    auto rooms = std::make_unique<TKQGONETSERSequenceObject>();
+    // the rooms written straight into their frame as well
+    QByteArray rooms;
+    rooms.append(char(KQWireTag::Sequence));
+    TKQGONETSERObject::appendInt32(rooms, 0);
     for (const TKQLocalRoom& r : std::as_const(m_hall.rooms))
-        rooms->append(r.wire(m_hall.users));
-    send(s, T_BROADCAST, 102, std::move(rooms));
+        r.appendWire(rooms, m_hall.users);
+    qToBigEndian<qint32>(qint32(rooms.size() - KQ_WIRE_HEADER_SIZE), rooms.data() + 1);
+    QByteArray roomsFrame;
+    TFramer(T_BROADCAST, 102).append(roomsFrame, rooms);
+    if (m_log)
+        log(QStringLiteral("send %1 %2:102 <%3 rooms>").arg(s.userId).arg(T_BROADCAST).arg(m_hall.rooms.size()));
+    if (s.socket && !s.closed && !s.stalled)
+        s.socket->write(roomsFrame);
     send(s, T_BROADCAST, 103, m_hall.listWire(s.userId, 3));
     send(s, T_BROADCAST, 104, m_hall.listWire(s.userId, 2));
     send(s, T_REPLY, 22,
