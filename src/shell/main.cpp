@@ -7,10 +7,12 @@
 #include "platform/CKQSingleInstance.h"
 #include "platform/CKQX11HotKeys.h"
 #include "shell/rules/CKQStartupRules.h"
+#include "shell/window/CKQPlashForm.h"
 #include "shell/window/CKQZRMForm.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QScreen>
 #include <QThread>
 #include <memory>
 
@@ -35,6 +37,9 @@ public:
             // the packs load while the window's frame and the splash are made
             setup.programDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
             setup.resources = std::make_shared<TKQResourceLoad>(setup.programDir);
+            // and the splash's board is drawn while the window's frame is made
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            setup.splashBoard = TKQPlashForm::drawAhead(screen ? screen->devicePixelRatio() : 1.0);
             if (m_instance.isOwner()) {
                 setup.instance = &m_instance;
                 m_instance.listen();

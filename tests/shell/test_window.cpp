@@ -106,6 +106,22 @@ TEST_F(WindowTest, UserMenuShowsTheManagerItemsOnlyToManagers)
     EXPECT_TRUE(visible("MenuUs_Usinfo"));
 }
 
+// The splash shows the same picture whether its board was drawn ahead, at the window's
+// pixel ratio or at another one (then drawn again in place), or drawn as it is painted.
+TEST(Splash, TheBoardDrawnAheadShowsAsTheBoardDrawnInPlace)
+{
+    TKQPlashForm inPlace;
+    const QImage want = inPlace.grab().toImage();
+    ASSERT_FALSE(want.isNull());
+    const qreal own = inPlace.devicePixelRatioF();
+    for (const qreal ahead : {own, own * 2}) {
+        TKQPlashForm splash(nullptr, TKQPlashForm::drawAhead(ahead));
+        EXPECT_FALSE(splash.painted());
+        EXPECT_EQ(splash.grab().toImage(), want) << "drawn ahead at " << ahead;
+        EXPECT_TRUE(splash.painted());
+    }
+}
+
 TEST_F(WindowTest, RenderLoginHallRoomAndMenus)
 {
     TKQPlashForm splash;

@@ -3,21 +3,36 @@
 #include <QPainter>
 #include <QPainterPath>
 
-TKQPlashForm::TKQPlashForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::SplashScreen)
+namespace {
+constexpr QSize kSize(404, 381);
+const QRectF kDisc(22, 10, 360, 360);
+} // namespace
+
+TKQPlashForm::TBoard TKQPlashForm::drawAhead(qreal dpr)
+{
+    return std::async(std::launch::async, [dpr] { return drawBoard(dpr); }).share();
+}
+
+TKQPlashForm::TKQPlashForm(QWidget* parent, TBoard board)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::SplashScreen)
+    , m_ahead(std::move(board))
 {
     setObjectName(QStringLiteral("myspldlg"));
     setWindowTitle(QStringLiteral("WelCome"));
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(404, 381);
+    setFixedSize(kSize);
 }
 
-void TKQPlashForm::paintEvent(QPaintEvent*)
+QImage TKQPlashForm::drawBoard(qreal dpr)
 {
     // A round wooden board with a few stones, drawn rather than loaded: the packs are
     // not open yet while the splash is up.
-    QPainter p(this);
+    QImage board((QSizeF(kSize) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    board.setDevicePixelRatio(dpr);
+    board.fill(Qt::transparent);
+    QPainter p(&board);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF disc(22, 10, 360, 360);
+    const QRectF disc = kDisc;
     QRadialGradient wood(disc.center() - QPointF(60, 70), 300);
     wood.setColorAt(0, QColor(236, 196, 128, 250));
     wood.setColorAt(1, QColor(176, 122, 58, 240));
@@ -52,6 +67,21 @@ void TKQPlashForm::paintEvent(QPaintEvent*)
         p.drawEllipse(c, 11, 11);
     }
     p.restore();
+    p.end();
+    return board;
+}
+
+void TKQPlashForm::paintEvent(QPaintEvent*)
+{
+    const qreal dpr = devicePixelRatioF();
+    if (m_board.isNull() && m_ahead.valid())
+        m_board = m_ahead.get();
+    if (m_board.isNull() || m_board.devicePixelRatio() != dpr)
+        m_board = drawBoard(dpr);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawImage(QPointF(0, 0), m_board);
+    const QRectF disc = kDisc;
     QFont f = font();
     f.setPointSize(22);
     f.setBold(true);
@@ -63,4 +93,5 @@ void TKQPlashForm::paintEvent(QPaintEvent*)
     p.drawRoundedRect(band, 12, 12);
     p.setPen(QColor(255, 255, 255));
     p.drawText(band, Qt::AlignCenter, QStringLiteral("Welcome"));
+    m_painted = true;
 }

@@ -218,11 +218,13 @@ bool TZRMForm::create()
             return a;
         });
     if (m_setup.showSplash) {
-        myspldlg = std::make_unique<TKQPlashForm>();
+        myspldlg = std::make_unique<TKQPlashForm>(nullptr, std::exchange(m_setup.splashBoard, {}));
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         myspldlg->move((area.width() - myspldlg->width()) / 2, (area.height() - myspldlg->height()) / 2);
         myspldlg->show();
-        myspldlg->repaint();
+        // painted as it was shown, where the platform had it on the screen by then
+        if (!myspldlg->painted())
+            myspldlg->repaint();
     }
     setMainTitle(QStringLiteral("Welcome"));
     setWindowFlag(Qt::Window);

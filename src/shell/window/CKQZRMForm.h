@@ -53,6 +53,7 @@
 #include <QUdpSocket>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QMenu;
@@ -188,6 +189,9 @@ public:
         // The packs' load of programDir, started by the caller; the window starts it as it is
         // created when none is given.
         std::shared_ptr<TKQResourceLoad> resources;
+        // The splash's board, drawn ahead by the caller (TKQPlashForm::drawAhead); the splash
+        // draws it when none is given.
+        std::shared_future<QImage> splashBoard;
     };
 
     // Added to an answer of kinds 4 and 5 when the do-not-remind box was ticked.
