@@ -305,12 +305,18 @@ public:
         if (m_proc.state() == QProcess::NotRunning)
             return;
         const std::vector<int> pids = tree(pid());
-        if (m_talks)
+        // a program that takes commands ends on its own (its temporary program folder
+        // removed as it ends); the others, and one that does not end, are stopped
+        if (m_talks) {
             m_proc.write("quit\n");
-        m_proc.terminate();
-        if (!m_proc.waitForFinished(3000))
-            m_proc.kill();
-        m_proc.waitForFinished(2000);
+            m_proc.waitForFinished(10000);
+        }
+        if (m_proc.state() != QProcess::NotRunning) {
+            m_proc.terminate();
+            if (!m_proc.waitForFinished(3000))
+                m_proc.kill();
+            m_proc.waitForFinished(2000);
+        }
         for (int p : pids)
             if (p != pids.front())
                 ::kill(p, SIGKILL); // helpers whose parent has gone
