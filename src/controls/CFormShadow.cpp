@@ -1,12 +1,11 @@
 #include "controls/CFormShadow.h"
 
 #include "controls/CKQCtrlPaint.h"
+#include "platform/CKQXcb.h"
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QPainter>
-#include <xcb/xcb.h>
 
 TFormShadow::TFormShadow(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
@@ -28,28 +27,16 @@ bool TFormShadow::compositorPresent()
     const QString pf = QGuiApplication::platformName();
     if (pf.startsWith(QLatin1String("wayland")))
         return true;
-    if (pf != QLatin1String("xcb"))
-        return false;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = KQXcbConnection();
     if (!c)
         return false;
-    QLibrary lib;
-    lib.setFileNameAndVersion(QStringLiteral("xcb"), 1);
-    if (!lib.load())
-        return false;
-    auto intern = reinterpret_cast<decltype(&xcb_intern_atom)>(lib.resolve("xcb_intern_atom"));
-    auto internReply = reinterpret_cast<decltype(&xcb_intern_atom_reply)>(lib.resolve("xcb_intern_atom_reply"));
-    auto owner = reinterpret_cast<decltype(&xcb_get_selection_owner)>(lib.resolve("xcb_get_selection_owner"));
-    auto ownerReply =
-        reinterpret_cast<decltype(&xcb_get_selection_owner_reply)>(lib.resolve("xcb_get_selection_owner_reply"));
-    if (!intern || !internReply || !owner || !ownerReply)
-        return false;
+    const TKQXcb& x = KQXcb();
     const QByteArray name = QByteArrayLiteral("_NET_WM_CM_S0");
-    xcb_intern_atom_reply_t* ar = internReply(c, intern(c, 0, quint16(name.size()), name.constData()), nullptr);
+    xcb_intern_atom_reply_t* ar =
+        x.intern_atom_reply(c, x.intern_atom(c, 0, quint16(name.size()), name.constData()), nullptr);
     if (!ar)
         return false;
-    xcb_get_selection_owner_reply_t* orep = ownerReply(c, owner(c, ar->atom), nullptr);
+    xcb_get_selection_owner_reply_t* orep = x.get_selection_owner_reply(c, x.get_selection_owner(c, ar->atom), nullptr);
     const bool present = orep && orep->owner != XCB_NONE;
     free(orep);
     free(ar);

@@ -4,6 +4,7 @@
 #include "controls/CKQWebGl.h"
 #include "controls/CKQWebLines.h"
 #include "controls/CKQWebModule.h"
+#include "controls/CKQWindowCurtain.h"
 #include "core/CKQCoreServices.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,13 @@ QList<QPointer<QWidget>>& rebuiltWindows()
 {
     static QList<QPointer<QWidget>> windows;
     return windows;
+}
+
+// The curtains over the rebuilt windows, taken down once those have painted.
+QList<QPointer<TKQWindowCurtain>>& curtains()
+{
+    static QList<QPointer<TKQWindowCurtain>> laid;
+    return laid;
 }
 
 // The views placed in a rebuilt window, shown in a turn of their own (before its painting).
@@ -196,6 +204,9 @@ void TKQWebPane::placeView()
     QWidget* top = window();
     const bool native = top->windowHandle() != nullptr;
     const QSurface::SurfaceType surface = native ? top->windowHandle()->surfaceType() : QSurface::RasterSurface;
+    // The screen keeps showing the window while its native window is made anew for the view
+    // (not the screen's black, nor a window gone and back) until it has painted.
+    TKQWindowCurtain* curtain = native && surface == QSurface::RasterSurface ? TKQWindowCurtain::layOver(top) : nullptr;
     w->setParent(this);
     w->setGeometry(rect());
     setFocusProxy(w);
@@ -215,8 +226,13 @@ void TKQWebPane::placeView()
         top->setUpdatesEnabled(false);
         top->installEventFilter(&heldRequests());
         rebuiltWindows().append(top);
+        if (curtain) {
+            curtain->raise(); // over the window made anew
+            curtains().append(std::exchange(curtain, nullptr));
+        }
         startInTurns();
     }
+    delete curtain; // nothing was made anew, or nothing waits to paint
     Q_EMIT viewStarted();
 }
 
@@ -273,6 +289,8 @@ void TKQWebPane::startNextPiece()
             }
         g_afterPainting = true;
         KQAfterPainting(&TKQWebModule::instance(), [] {
+            for (const QPointer<TKQWindowCurtain>& c : std::exchange(curtains(), {}))
+                delete c.data();
             g_afterPainting = false;
             startInTurns();
         });

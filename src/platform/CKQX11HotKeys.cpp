@@ -1,44 +1,12 @@
 #include "platform/CKQX11HotKeys.h"
+#include "platform/CKQXcb.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <cstdlib>
-#include <xcb/xcb.h>
 
 namespace {
-
-// The few xcb entry points the grabs use, resolved from libxcb at run time.
-struct XcbApi
-{
-    decltype(&xcb_grab_key_checked) grab_key_checked = nullptr;
-    decltype(&xcb_ungrab_key) ungrab_key = nullptr;
-    decltype(&xcb_request_check) request_check = nullptr;
-    decltype(&xcb_flush) flush = nullptr;
-    decltype(&xcb_get_setup) get_setup = nullptr;
-    decltype(&xcb_setup_roots_iterator) setup_roots_iterator = nullptr;
-    decltype(&xcb_get_keyboard_mapping) get_keyboard_mapping = nullptr;
-    decltype(&xcb_get_keyboard_mapping_reply) get_keyboard_mapping_reply = nullptr;
-    decltype(&xcb_get_keyboard_mapping_keysyms) get_keyboard_mapping_keysyms = nullptr;
-
-    bool load(QLibrary& lib)
-    {
-        lib.setFileNameAndVersion(QStringLiteral("xcb"), 1);
-        if (!lib.load())
-            return false;
-        auto get = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(lib.resolve(name));
-            return fn != nullptr;
-        };
-        return get(grab_key_checked, "xcb_grab_key_checked") && get(ungrab_key, "xcb_ungrab_key") &&
-               get(request_check, "xcb_request_check") && get(flush, "xcb_flush") && get(get_setup, "xcb_get_setup") &&
-               get(setup_roots_iterator, "xcb_setup_roots_iterator") &&
-               get(get_keyboard_mapping, "xcb_get_keyboard_mapping") &&
-               get(get_keyboard_mapping_reply, "xcb_get_keyboard_mapping_reply") &&
-               get(get_keyboard_mapping_keysyms, "xcb_get_keyboard_mapping_keysyms");
-    }
-};
 
 // Lock and NumLock must not stop a hot key: each key is grabbed with all four.
 constexpr quint16 kIgnoredMasks[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
@@ -58,10 +26,7 @@ quint16 x11Modifiers(quint32 mods)
 class TKQX11HotKeys : public TKQGlobalHotKeys, public QAbstractNativeEventFilter
 {
 public:
-    TKQX11HotKeys(xcb_connection_t* c, std::unique_ptr<QLibrary> lib, const XcbApi& api)
-        : m_conn(c)
-        , m_lib(std::move(lib))
-        , m_api(api)
+    explicit TKQX11HotKeys(xcb_connection_t* c) : m_conn(c), m_api(KQXcb())
     {
         m_root = m_api.setup_roots_iterator(m_api.get_setup(c)).data->root;
         QCoreApplication::instance()->installNativeEventFilter(this);
@@ -163,8 +128,7 @@ private:
 
     xcb_connection_t* m_conn;
     xcb_window_t m_root = 0;
-    std::unique_ptr<QLibrary> m_lib;
-    XcbApi m_api;
+    const TKQXcb& m_api;
     QHash<int, QPair<xcb_keycode_t, quint16>> m_grabs; // id -> key code and modifiers
 };
 
@@ -218,13 +182,7 @@ quint32 KQKeySymOfVirtualKey(quint32 vk)
 
 std::unique_ptr<TKQGlobalHotKeys> KQCreateGlobalHotKeys()
 {
-    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
-        if (xcb_connection_t* c = x11->connection()) {
-            auto lib = std::make_unique<QLibrary>();
-            XcbApi api;
-            if (api.load(*lib))
-                return std::make_unique<TKQX11HotKeys>(c, std::move(lib), api);
-        }
-    }
+    if (xcb_connection_t* c = KQXcbConnection())
+        return std::make_unique<TKQX11HotKeys>(c);
     return std::make_unique<TKQGlobalHotKeys>();
 }

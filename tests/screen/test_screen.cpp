@@ -62,6 +62,43 @@ TEST_F(ScreenTest, HallIsDrawnAndFollowsTyping)
     EXPECT_TRUE(kqScreenFollows(chat, [&] { chat->clear(); }));
 }
 
+// The hall's first page makes the window's native window anew (for the composition of the
+// pages): the screen keeps showing the window meanwhile, never the black of the screen
+// under it, from the login to the pages drawn.
+TEST_F(ScreenTest, WindowStaysOnTheScreenAsItsFirstPageStarts)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(form->windowHandle());
+    ASSERT_EQ(form->windowHandle()->surfaceType(), QSurface::RasterSurface) << "no page was to come in this window";
+    // a grid of points of the window, read from the X server at every turn
+    QScreen* screen = QGuiApplication::primaryScreen();
+    int turns = 0, blackTurns = 0, mostBlack = 0;
+    QTimer sampler;
+    sampler.setInterval(0);
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        const QRect r = form->frameGeometry();
+        int black = 0, points = 0;
+        for (int i = 1; i < 6; ++i)
+            for (int j = 1; j < 6; ++j, ++points) {
+                const QRgb p = screen->grabWindow(0, r.x() + r.width() * i / 6, r.y() + r.height() * j / 6, 1, 1)
+                                   .toImage()
+                                   .pixel(0, 0);
+                black += qRed(p) < 8 && qGreen(p) < 8 && qBlue(p) < 8;
+            }
+        ++turns;
+        blackTurns += black * 10 >= points * 8;
+        mostBlack = std::max(mostBlack, black);
+    });
+    sampler.start();
+    logInLocal(*local, QStringLiteral("alice"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(kqWaitForWebPages(form.get()));
+    sampler.stop();
+    EXPECT_EQ(form->windowHandle()->surfaceType(), QSurface::OpenGLSurface);
+    EXPECT_GT(turns, 0);
+    EXPECT_EQ(blackTurns, 0) << "of " << turns << " turns; at most " << mostBlack << " of 25 points black";
+}
+
 TEST_F(ScreenTest, FacePickerIsDrawnOverTheHall)
 {
     ASSERT_FALSE(HasFatalFailure());
