@@ -70,3 +70,18 @@ QImage captureUnder(QWidget* bk, const QWidget* w)
 }
 
 } // namespace KQPaint
+
+void TKQKeptDrawing::put(QPainter& p, QPoint at, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw)
+{
+    if (size.isEmpty())
+        return;
+    if (m_pic.isNull() || m_size != size || m_pic.devicePixelRatio() != ratio) {
+        m_pic = QImage((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_pic.setDevicePixelRatio(ratio);
+        m_pic.fill(Qt::transparent);
+        m_size = size;
+        QPainter q(&m_pic);
+        draw(q);
+    }
+    p.drawImage(at, m_pic);
+}

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPolygon>
+#include <QSize>
+#include <functional>
 
 class QPainter;
 class QWidget;
@@ -35,3 +37,23 @@ int tile(QPainter& p, const QImage& tile, int W, int H);
 // null picture.
 QImage captureUnder(QWidget* bk, const QWidget* w);
 } // namespace KQPaint
+
+// A drawing that depends on nothing but its size, kept as a picture between paints and
+// put down with one blend; drawn again when the size or the pixel ratio changes. A tall
+// translucent shape drawn straight costs milliseconds at every paint (the raster engine
+// hands each band of its rows to Qt's thread pool and waits for it), its kept picture a
+// few microseconds.
+class TKQKeptDrawing
+{
+public:
+    // Puts the drawing of a box of size down on p with its top left at at (in p's
+    // coordinates); draw paints the box from (0, 0) and is called only when the picture
+    // has to be made (ratio: the pixel ratio of p's device).
+    void put(QPainter& p, QPoint at, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw);
+    // Drops the picture, for a drawing whose look changed at the same size.
+    void forget() { m_pic = QImage(); }
+
+private:
+    QImage m_pic;
+    QSize m_size;
+};

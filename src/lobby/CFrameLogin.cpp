@@ -593,9 +593,14 @@ QList<int> TFrameLogin::profileIndexes() const
             Cbx_UPft_IC->currentIndex()};
 }
 
-void TFrameLogin::paintCard(QPainter& p, const QWidget* card) const
+namespace {
+// What a card's shadow takes around it (its rings reach 6 pixels out, 3 lower).
+constexpr QMargins kCardShadow(7, 4, 7, 10);
+} // namespace
+
+void TFrameLogin::paintCard(QPainter& p, QSize card)
 {
-    const QRectF r = QRectF(card->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(card)).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(r, 10, 10);
     // A soft shadow, then the card.
@@ -615,10 +620,19 @@ void TFrameLogin::paintCard(QPainter& p, const QWidget* card) const
 void TFrameLogin::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const QWidget* card : {Panel_LogBase, Pnl_AddUsIf})
-        if (card->isVisible())
-            paintCard(p, card);
+    TKQKeptDrawing* kept = m_cards;
+    for (const QWidget* card : {Panel_LogBase, Pnl_AddUsIf}) {
+        TKQKeptDrawing& drawing = *kept++;
+        if (!card->isVisible())
+            continue;
+        const QSize size = card->size();
+        drawing.put(p, card->pos() - QPoint(kCardShadow.left(), kCardShadow.top()), size.grownBy(kCardShadow),
+                    devicePixelRatioF(), [size](QPainter& c) {
+                        c.setRenderHint(QPainter::Antialiasing);
+                        c.translate(kCardShadow.left(), kCardShadow.top());
+                        paintCard(c, size);
+                    });
+    }
 }
 
 void TFrameLogin::SBtn_ImgFaceSelClick()

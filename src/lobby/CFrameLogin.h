@@ -2,6 +2,8 @@
 // The login frame: server and route, login kind (by nickname or by account),
 // account and password, and the profile panel a new account fills in. It holds no
 // connection: the main window reads its state, connects and drives it.
+#include "controls/CKQCtrlPaint.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -136,9 +138,11 @@ protected:
 private:
     QWidget* buildLoginPanel();
     QWidget* buildProfilePanel();
-    void paintCard(QPainter& p, const QWidget* card) const;
+    // A card of size drawn with its top left at (0, 0), its shadow around it.
+    static void paintCard(QPainter& p, QSize card);
     void showFace(const QImage& face);
 
+    TKQKeptDrawing m_cards[2]; // the login card and the profile card, drawn once a size
     const TKQWordShield* m_shield = nullptr;
     TUsActSetMng* m_acts = nullptr;
     TDlgKQUsActSel* dlg_actsel = nullptr;

@@ -1,11 +1,13 @@
 // The drawing utilities: background copies with their wash, tiling, centring, colour
-// conversion, the skins' caption colours and the clock styles.
+// conversion, the skins' caption colours, the clock styles and drawings kept between paints.
 #include "controls/CKQControlsHost.h"
+#include "controls/CKQCtrlPaint.h"
 #include "controls/CKQGoDrawUtil.h"
 #include "controls/CKQImage.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQTimeShow.h"
 
+#include <QPainter>
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 
@@ -160,6 +162,82 @@ TEST(DrawUtil, ListViewClearing)
     DU::clrAllItem_InListView(&tw);
     EXPECT_EQ(tw.topLevelItemCount(), 0);
     DU::clrAllItem_InListView(nullptr);
+}
+
+// A translucent glass panel as the main window's tool panel draws it, with its pen.
+void drawGlass(QPainter& p, QSize size)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const int W = size.width(), H = size.height();
+    p.setBrush(QColor(0, 0, 0, 88));
+    p.setPen(QColor(255, 255, 255, 108));
+    p.drawPolygon(
+        QPolygon({{6, 0}, {4, 2}, {4, H - 3}, {6, H - 1}, {W - 3, H - 1}, {W - 1, H - 3}, {W - 1, 2}, {W - 3, 0}}));
+    p.drawEllipse(QRectF(2.5, 2.5, W / 2.0, H / 3.0));
+}
+
+// The largest difference of one channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max(
+                {most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
+
+TEST(KeptDrawing, PutDownAsDrawnStraightAndDrawnAgainOnlyWhenItMustBe)
+{
+    struct TPut
+    {
+        QSize size;
+        qreal ratio;
+        bool forgetFirst;
+        bool drawn; // the drawing is made again for this put
+    };
+    const TPut puts[] = {
+        {{60, 200}, 1, false, true}, {{60, 200}, 1, false, false}, {{60, 201}, 1, false, true},
+        {{60, 201}, 2, false, true}, {{60, 201}, 2, false, false}, {{60, 201}, 2, true, true},
+        {{1, 1}, 1, false, true},
+    };
+    TKQKeptDrawing kept;
+    int draws = 0;
+    const QPoint at(7, 5);
+    for (const TPut& c : puts) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " at " << c.ratio);
+        const QSize ground = (QSizeF(c.size + QSize(20, 20)) * c.ratio).toSize();
+        QImage straight(ground, QImage::Format_RGB32), put(ground, QImage::Format_RGB32);
+        for (QImage* g : {&straight, &put}) {
+            g->setDevicePixelRatio(c.ratio);
+            g->fill(QColor(40, 160, 90));
+        }
+        {
+            QPainter p(&straight);
+            p.translate(at);
+            p.setClipRect(QRect(QPoint(0, 0), c.size)); // as a widget of that size paints
+            drawGlass(p, c.size);
+        }
+        if (c.forgetFirst)
+            kept.forget();
+        const int before = draws;
+        {
+            QPainter p(&put);
+            kept.put(p, at, c.size, c.ratio, [&](QPainter& d) {
+                ++draws;
+                drawGlass(d, c.size);
+            });
+        }
+        EXPECT_EQ(draws - before, c.drawn ? 1 : 0);
+        EXPECT_LE(largestDifference(straight, put), 2);
+    }
+    // nothing to put down for an empty box
+    QImage ground(10, 10, QImage::Format_RGB32);
+    QPainter p(&ground);
+    kept.put(p, QPoint(), QSize(0, 10), 1, [&](QPainter&) { ++draws; });
+    EXPECT_EQ(draws, 5);
 }
 
 } // namespace

@@ -24,17 +24,20 @@ void TKQMainTabBar::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const int W = width(), H = height();
-    QLinearGradient band(0, 0, 0, H);
-    band.setColorAt(0, QColor(255, 255, 255, 98));
-    band.setColorAt(1, QColor(255, 255, 255, 158));
-    p.setPen(Qt::NoPen);
-    p.setBrush(band);
-    p.drawPolygon(
-        QPolygon({{2, 0}, {0, 2}, {0, H - 3}, {2, H - 1}, {W - 3, H - 1}, {W - 1, H - 3}, {W - 1, 2}, {W - 3, 0}}));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QColor(0, 0, 0, 108));
-    p.drawPolygon(
-        QPolygon({{2, 0}, {0, 2}, {0, H - 3}, {2, H - 1}, {W - 3, H - 1}, {W - 1, H - 3}, {W - 1, 2}, {W - 3, 0}}));
+    m_band.put(p, QPoint(0, 0), size(), devicePixelRatioF(), [W, H](QPainter& b) {
+        b.setRenderHint(QPainter::Antialiasing);
+        const QPolygon outline(
+            {{2, 0}, {0, 2}, {0, H - 3}, {2, H - 1}, {W - 3, H - 1}, {W - 1, H - 3}, {W - 1, 2}, {W - 3, 0}});
+        QLinearGradient band(0, 0, 0, H);
+        band.setColorAt(0, QColor(255, 255, 255, 98));
+        band.setColorAt(1, QColor(255, 255, 255, 158));
+        b.setPen(Qt::NoPen);
+        b.setBrush(band);
+        b.drawPolygon(outline);
+        b.setBrush(Qt::NoBrush);
+        b.setPen(QColor(0, 0, 0, 108));
+        b.drawPolygon(outline);
+    });
     for (int i = 0; i < count(); ++i) {
         const QRect r = tabRect(i).adjusted(1, 2, -1, -1);
         const int L = r.left(), T = r.top(), R = r.right(), B = r.bottom();

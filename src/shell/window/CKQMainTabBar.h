@@ -2,6 +2,8 @@
 // The tab strip of the main page control: tabs at the bottom, 30 pixels high,
 // painted as translucent white shapes over the window's skin; the active tab is a
 // bright gradient with dark red text.
+#include "controls/CKQCtrlPaint.h"
+
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -14,6 +16,9 @@ public:
 protected:
     QSize tabSizeHint(int index) const override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    TKQKeptDrawing m_band; // the strip under the tabs, as wide as the window
 };
 
 // The main page control with that tab strip.
