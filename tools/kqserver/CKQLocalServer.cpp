@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QtEndian>
 #include <QFileInfo>
 #include <QTimer>
 #include <utility>
@@ -566,8 +565,7 @@ void TKQLocalServer::sendLoginInformation(TSession& s)
     if (!s.socket || s.closed || s.stalled || m_opt.silent)
         return;
     QByteArray list;
-    list.append(char(KQWireTag::Sequence));
-    TKQGONETSERObject::appendInt32(list, 0);
+    const qsizetype listStart = beginSequence(list);
     m_hall.users[s.userId].appendWire(list);
     int listed = 1;
     auto u = m_hall.users.cbegin();
@@ -578,7 +576,7 @@ void TKQLocalServer::sendLoginInformation(TSession& s)
         u->appendWire(list);
         ++listed;
     }
-    qToBigEndian<qint32>(qint32(list.size() - KQ_WIRE_HEADER_SIZE), list.data() + 1);
+    endSequence(list, listStart);
     QByteArray all;
     TFramer(T_BROADCAST, 101).append(all, list);
     const qsizetype singles = m_hall.users.size() - listed;
@@ -623,11 +621,10 @@ void TKQLocalServer::sendLoginInformation(TSession& s)
     onSettingsAsked(s, TKQGONETSERMessage());
     // the rooms written straight into their frame as well
     QByteArray rooms;
-    rooms.append(char(KQWireTag::Sequence));
-    TKQGONETSERObject::appendInt32(rooms, 0);
+    const qsizetype roomsStart = beginSequence(rooms);
     for (const TKQLocalRoom& r : std::as_const(m_hall.rooms))
         r.appendWire(rooms, m_hall.users);
-    qToBigEndian<qint32>(qint32(rooms.size() - KQ_WIRE_HEADER_SIZE), rooms.data() + 1);
+    endSequence(rooms, roomsStart);
     QByteArray roomsFrame;
     TFramer(T_BROADCAST, 102).append(roomsFrame, rooms);
     if (m_log)

@@ -62,6 +62,19 @@ QByteArray frame(qint32 msgType, qint32 operation, TKQSERObjectPtr body)
     return TKQGONETSERMessage::make(msgType, operation, std::move(body))->create_NETMessage();
 }
 
+qsizetype beginSequence(QByteArray& out)
+{
+    const qsizetype start = out.size();
+    out.append(char(KQWireTag::Sequence));
+    TKQGONETSERObject::appendInt32(out, 0);
+    return start;
+}
+
+void endSequence(QByteArray& out, qsizetype start)
+{
+    qToBigEndian<qint32>(qint32(out.size() - start - KQ_WIRE_HEADER_SIZE), out.data() + start + 1);
+}
+
 void TFramer::append(QByteArray& out, QByteArrayView encodedBody) const
 {
     // The shell ends in its Null body and Null attachment, five bytes each.

@@ -82,6 +82,12 @@ private:
     QByteArray m_shell; // the frame with a Null body
 };
 
+// A Sequence whose elements are written as encoded bytes one after another (a big list):
+// beginSequence writes its head at the end of out and says where it starts; endSequence
+// sets its length once the elements are in.
+qsizetype beginSequence(QByteArray& out);
+void endSequence(QByteArray& out, qsizetype start);
+
 // One value as readable text: numbers, quoted texts (long ones cut), true/false,
 // null, [a, b] for Sequences, <n bytes> for raw bytes.
 QString describe(const TKQGONETSERObject* v);
