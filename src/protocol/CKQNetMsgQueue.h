@@ -89,6 +89,8 @@ public:
     void setTurnLimit(qint64 budgetMs, int minSteps);
     // Bytes or messages wait for a later turn (or for the hold's end).
     bool hasPending() const;
+    // Messages are being handed on: as their bytes arrive or in a later turn of their own.
+    bool handing() const { return m_depth > 0; }
     // A message waits to be handed: as hasPending(), or whole in the bytes not cut yet (a
     // frame still arriving does not count).
     bool messageWaiting() const;

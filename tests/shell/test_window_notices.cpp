@@ -360,6 +360,53 @@ protected:
         form = std::make_unique<TZRMForm>(setup);
         ASSERT_TRUE(form->createdOk());
     }
+
+    // A burst of notices from the server: each waits its turn in a window-modal box, and
+    // the connection is read all the while (a modal box per notice would stop it, and the
+    // no-answer watch would end the session); turnEach: the queue hands every message on in
+    // a turn of its own, as a busy machine has it take them in several.
+    void burstOfNotices(bool turnEach)
+    {
+        createFormWithOwnBoxes();
+        routeToFakes(0);
+        logIn();
+        ASSERT_FALSE(HasFatalFailure());
+        form->show();
+        if (turnEach)
+            form->session().queue()->setTurnLimit(0, 1);
+        // Should a box block, it is closed so that the test fails instead of hanging.
+        QTimer unblock;
+        QObject::connect(&unblock, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->windowModality() == Qt::ApplicationModal)
+                w->close();
+        });
+        unblock.start(2000);
+        for (int i = 0; i < 40; ++i)
+            server.sendBytes(TKQFakeGameServer::frame(1, -1, sequence({3001})));
+        server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 30, true, false})));
+        ASSERT_TRUE(server.waitFor([&] { return !form->session().IS_CanChatAll; }, 3000));
+        QPointer<QWidget> first = form->openNoticeBox();
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->isVisible());
+        // A dialog of the main window, which the window manager keeps above it (a plain
+        // window of its own may open behind the main window).
+        EXPECT_EQ(first->windowType(), Qt::Dialog);
+        EXPECT_EQ(first->parentWidget(), form.get());
+        EXPECT_EQ(form->findChildren<TDialogSysInfoQuery*>(QStringLiteral("Dlg_Notice")).size(), 1);
+        EXPECT_EQ(form->session().Client_Socket->state(), QAbstractSocket::ConnectedState);
+        ASSERT_TRUE(kqShotIfAsked(*first, QStringLiteral("notice_box.png")));
+        // Closing one opens the next, until all forty have been read, and no more come.
+        int shown = 0;
+        while (shown < 40 && QTest::qWaitFor([&] { return form->openNoticeBox() != nullptr; }, 10000)) {
+            ++shown;
+            QPointer<QWidget> guard(form->openNoticeBox());
+            static_cast<QDialog*>(guard.data())->reject();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 10000));
+        }
+        EXPECT_EQ(shown, 40);
+        EXPECT_FALSE(QTest::qWaitFor([&] { return form->openNoticeBox() != nullptr; }, 500));
+        EXPECT_FALSE(form->is_AtLoginPanel());
+    }
 };
 
 TEST_F(OwnBoxesWindowTest, ManagerCallQuestionDoesNotHoldUpTheConnection)
@@ -392,48 +439,14 @@ TEST_F(OwnBoxesWindowTest, ManagerCallQuestionDoesNotHoldUpTheConnection)
     EXPECT_EQ(countOp(904), entries);
 }
 
-// A burst of notices from the server: each waits its turn in a window-modal box, and the
-// connection is read all the while (a modal box per notice would stop it, and the
-// no-answer watch would end the session).
 TEST_F(OwnBoxesWindowTest, ABurstOfNoticesDoesNotHoldUpTheConnection)
 {
-    createFormWithOwnBoxes();
-    routeToFakes(0);
-    logIn();
-    ASSERT_FALSE(HasFatalFailure());
-    form->show();
-    // Should a box block, it is closed so that the test fails instead of hanging.
-    QTimer unblock;
-    QObject::connect(&unblock, &QTimer::timeout, [] {
-        if (QWidget* w = QApplication::activeModalWidget(); w && w->windowModality() == Qt::ApplicationModal)
-            w->close();
-    });
-    unblock.start(2000);
-    for (int i = 0; i < 40; ++i)
-        server.sendBytes(TKQFakeGameServer::frame(1, -1, sequence({3001})));
-    server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 30, true, false})));
-    ASSERT_TRUE(server.waitFor([&] { return !form->session().IS_CanChatAll; }, 3000));
-    QPointer<QWidget> first = form->openNoticeBox();
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->isVisible());
-    // A dialog of the main window, which the window manager keeps above it (a plain
-    // window of its own may open behind the main window).
-    EXPECT_EQ(first->windowType(), Qt::Dialog);
-    EXPECT_EQ(first->parentWidget(), form.get());
-    EXPECT_EQ(form->findChildren<TDialogSysInfoQuery*>(QStringLiteral("Dlg_Notice")).size(), 1);
-    EXPECT_EQ(form->session().Client_Socket->state(), QAbstractSocket::ConnectedState);
-    ASSERT_TRUE(kqShotIfAsked(*first, QStringLiteral("notice_box.png")));
-    // Closing one opens the next, until all forty have been read, and no more come.
-    int shown = 0;
-    while (shown < 40 && QTest::qWaitFor([&] { return form->openNoticeBox() != nullptr; }, 10000)) {
-        ++shown;
-        QPointer<QWidget> guard(form->openNoticeBox());
-        static_cast<QDialog*>(guard.data())->reject();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 10000));
-    }
-    EXPECT_EQ(shown, 40);
-    EXPECT_FALSE(QTest::qWaitFor([&] { return form->openNoticeBox() != nullptr; }, 500));
-    EXPECT_FALSE(form->is_AtLoginPanel());
+    burstOfNotices(false);
+}
+
+TEST_F(OwnBoxesWindowTest, ABurstOfNoticesTakenInTurnsOfTheirOwnDoesNotHoldUpTheConnection)
+{
+    burstOfNotices(true);
 }
 
 namespace {

@@ -119,6 +119,11 @@ void TKQSessionLink::watchConnection()
             [this] { m_host.guarded("socket close", [this] { connectionClosed(); }); });
 }
 
+bool TKQSessionLink::reading() const
+{
+    return m_reading > 0 || (m_session.NetTrans_Util && m_session.NetTrans_Util->handing());
+}
+
 void TKQSessionLink::read()
 {
     // Qt signals no new bytes while a handler runs a nested loop: read until empty.

@@ -176,9 +176,9 @@ public:
     void receiveRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run);
     // An error result of operation msghead.
     void error(qint32 msghead, qint32 errorcode);
-    // Whether a handler of what the connection sent is running (a notice shown now must not
-    // stop the reading).
-    bool reading() const { return m_reading > 0; }
+    // Whether a handler of what the connection sent is running, as its bytes are read or in
+    // a later turn the queue takes them in (a notice shown now must not stop the reading).
+    bool reading() const;
 
 private:
     void lookUpUdpServer();
