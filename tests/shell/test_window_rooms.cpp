@@ -141,12 +141,13 @@ TEST_F(RoomsWindowTest, LocalRoomsOpenOnceFromTheirMenusAndLeaveWithoutAWord)
         EXPECT_EQ(pages()->count(), before);
         EXPECT_EQ(form->get_RoomFrame(c.rmid), nullptr);
         QTest::qWait(50);
-        EXPECT_EQ(int(server.received().size()), sent) << [&] {
-            QStringList ops;
-            for (qint32 op : receivedOps().mid(sent))
+        // (what the session sends on its own meanwhile does not count: its heartbeats, and
+        // the mail box's first lists asked for after the login, late on a busy machine)
+        QStringList ops;
+        for (qint32 op : receivedOps().mid(sent))
+            if (op != 2102 && op != 1510)
                 ops << QString::number(op);
-            return ops.join(QLatin1Char(',')).toStdString();
-        }();
+        EXPECT_TRUE(ops.isEmpty()) << ops.join(QLatin1Char(',')).toStdString();
     }
 }
 
