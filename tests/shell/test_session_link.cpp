@@ -10,13 +10,16 @@
 #include "support/CKQFakeGameServer.h"
 #include "support/CKQFakeHttpServer.h"
 
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTest>
 #include <QTcpSocket>
 #include <QTimer>
+#include <sys/ioctl.h>
 #include <gtest/gtest.h>
 
 #include <new>
+#include <thread>
 #include <stdexcept>
 
 namespace {
@@ -96,7 +99,13 @@ class TLinkOwner : public TKQNetMsgQueueOwner, public TKQMainFormReceiver
 {
 public:
     TKQSessionLink* link = nullptr;
-    void opt_netcommand(const TKQGONETSERMessage& msg) override { link->receive(msg); }
+    std::function<void(const TKQGONETSERMessage&)> seen; // each message before the link
+    void opt_netcommand(const TKQGONETSERMessage& msg) override
+    {
+        if (seen)
+            seen(msg);
+        link->receive(msg);
+    }
     void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override { link->receiveRun(run); }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void net_StreamBroken() override { link->streamBroken(); }
@@ -411,4 +420,65 @@ TEST_F(SessionLinkTest, TheRouteHintNamesTheUsersAddress)
     host.calls.clear();
     link.fetchRouteHint();
     EXPECT_TRUE(link.findChildren<QObject*>().isEmpty());
+}
+
+TEST_F(SessionLinkTest, WhatComesDuringLongWorkIsReadBesideItAndKeptInOrder)
+{
+    logIn();
+    host.calls.clear();
+    // Frames of an operation no action takes, each numbered in its body.
+    const auto frames = [](int from, int to) {
+        QByteArray out;
+        for (int i = from; i < to; ++i)
+            out += TKQFakeGameServer::frame(
+                0, 59999,
+                std::make_unique<TKQGONETSERStringObject>(QString::number(i).leftJustified(16384, QLatin1Char('.'))));
+        return out;
+    };
+    const QByteArray before = frames(0, 10), during = frames(10, 40), after = frames(40, 60);
+    QList<int> order;
+    owner.seen = [&order](const TKQGONETSERMessage& m) {
+        if (m.get_Head_Operation() == 59999 && m.MSG_Body && m.MSG_Body->get_Type() == KQWireTag::String)
+            order << static_cast<const TKQGONETSERStringObject&>(*m.MSG_Body)
+                         .get_Value()
+                         .section(QLatin1Char('.'), 0, 0)
+                         .toInt();
+    };
+    // What comes is held while the work runs, as the hall's making holds it.
+    TKQNetMsgQueue& queue = *session.NetTrans_Util;
+    queue.setHeld(true);
+    server.sendBytes(before);
+    ASSERT_TRUE(wait([&] { return queue.bufferedBytes() == before.size(); }));
+    const int fd = int(session.Client_Socket->socketDescriptor());
+    const auto unread = [fd] {
+        int n = 0;
+        ::ioctl(fd, FIONREAD, &n);
+        return n;
+    };
+    qsizetype afterNestedLoop = -1;
+    link.readBeside([&] {
+        server.sendBytes(during);
+        // busy without an event loop: the connection is read meanwhile
+        const QDeadlineTimer deadline(10000);
+        while (unread() > 0 && !deadline.hasExpired())
+            std::this_thread::yield();
+        EXPECT_EQ(unread(), 0);
+        EXPECT_EQ(queue.bufferedBytes(), before.size()); // handed on only when the work ends...
+        // ...or when an event loop wakes, which reads the socket itself from then on
+        QCoreApplication::processEvents();
+        afterNestedLoop = queue.bufferedBytes();
+        server.sendBytes(after);
+    });
+    EXPECT_GT(afterNestedLoop, before.size());
+    const qsizetype all = before.size() + during.size() + after.size();
+    ASSERT_TRUE(wait([&] { return queue.bufferedBytes() == all; }));
+    EXPECT_TRUE(order.isEmpty()); // held
+    queue.setHeld(false);
+    ASSERT_TRUE(wait([&] { return order.size() == 60 || queue.isBroken(); }));
+    EXPECT_FALSE(queue.isBroken());
+    QList<int> expected;
+    for (int i = 0; i < 60; ++i)
+        expected << i;
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(host.calls.isEmpty()) << host.calls.join(QLatin1Char('|')).toStdString();
 }

@@ -9,7 +9,9 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoServerListDic.h"
 #include "session/CKQSession.h"
+#include "session/CKQSideReader.h"
 
+#include <QAbstractEventDispatcher>
 #include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkDatagram>
@@ -133,6 +135,37 @@ void TKQSessionLink::read()
         const QByteArray bytes = m_session.Client_Socket->readAll();
         m_session.NetTrans_Util->trs_NetReceive(bytes);
     }
+}
+
+void TKQSessionLink::readBeside(const std::function<void()>& work)
+{
+    QTcpSocket* socket = m_session.Client_Socket;
+    QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState || !loop)
+        return work();
+    // What the socket holds comes before what the reader reads.
+    read();
+    TKQSideReader reader(socket->socketDescriptor());
+    if (!reader.start())
+        return work();
+    const auto handOver = [this, &reader] {
+        if (!reader.running())
+            return;
+        const QByteArray bytes = reader.stop();
+        if (!bytes.isEmpty() && m_session.NetTrans_Util)
+            m_session.NetTrans_Util->trs_NetReceive(bytes);
+    };
+    // Any event loop (a nested one too) may read the socket itself: the reader stops first.
+    const QMetaObject::Connection awake =
+        connect(loop, &QAbstractEventDispatcher::awake, this, handOver, Qt::DirectConnection);
+    const QMetaObject::Connection blocks =
+        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, handOver, Qt::DirectConnection);
+    const auto done = qScopeGuard([&] {
+        disconnect(awake);
+        disconnect(blocks);
+        handOver();
+    });
+    work();
 }
 
 void TKQSessionLink::loginFromFrame()

@@ -116,6 +116,11 @@ public:
     void watchConnection();
     // Reads what the connection has into the frame queue.
     void read();
+    // Runs work (long, on this thread) while the connection is read beside it on a thread of
+    // its own, its bytes handed to the frame queue in order when work ends, or before, when
+    // an event loop wakes during it. Meant for while the queue is held: what comes waits
+    // there, read, instead of in the sender.
+    void readBeside(const std::function<void()>& work);
     // The login frame's account into the own user, then the login.
     void loginFromFrame();
     // Asks the page that tells which route suits the user's network (the server list's

@@ -894,16 +894,19 @@ void TZRMForm::doIni_MainRes()
 
 void TZRMForm::doIni_MainResInTurns(std::function<void()> then)
 {
-    // What the server sends meanwhile waits for both.
+    // What the server sends meanwhile waits for both, read as it comes (a big hall's lists
+    // are megabytes: left unread, they would wait in the server).
     m_session->NetTrans_Util->setHeld(true);
-    doIni_MainHall();
+    sessionLink().readBeside([this] { doIni_MainHall(); });
     const quint64 made = ++m_mainResMade;
     QTimer::singleShot(0, this, [this, made, then = std::move(then)] {
         if (made != m_mainResMade)
             return; // the session's resources went, or a later login makes its own
-        doIni_MainArea();
-        if (then)
-            then();
+        sessionLink().readBeside([this, &then] {
+            doIni_MainArea();
+            if (then)
+                then();
+        });
         m_session->NetTrans_Util->setHeld(false);
     });
 }
