@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr qsizetype KQ_PREFIX = 4;
@@ -24,11 +25,27 @@ void TKQGONETFrameCutter::append(QByteArrayView bytes)
         // Drop what was cut before growing, so the buffer holds one partial frame at most.
         if (m_pos == m_buf.size())
             m_buf.clear();
+        else if (!m_buf.isDetached())
+            m_buf = m_buf.sliced(m_pos); // a message shares the bytes cut: only the rest is copied
         else
             m_buf.remove(0, m_pos);
         m_pos = 0;
     }
     m_buf.append(bytes.data(), bytes.size());
+    reserveNext();
+}
+
+void TKQGONETFrameCutter::append(QByteArray&& bytes)
+{
+    if (m_broken || m_skip > 0 || buffered() > 0 || bytes.isEmpty())
+        return append(QByteArrayView(bytes));
+    m_buf = std::move(bytes);
+    m_pos = 0;
+    reserveNext();
+}
+
+void TKQGONETFrameCutter::reserveNext()
+{
     // A frame whose length is known gets its room at once: a big one (a hall's list of
     // users is megabytes) comes in many pieces, and growing by steps copies it again.
     if (m_buf.size() >= KQ_PREFIX) {

@@ -34,9 +34,15 @@ public:
 
     // Appends received bytes; ignored once the stream is broken.
     void append(QByteArrayView bytes);
+    // The same, taking the array itself when nothing waits (megabytes read at once are not
+    // copied again).
+    void append(QByteArray&& bytes);
     // Cuts the next frame (prefix included) into frame. The view stays valid until
     // the next call of append, next or clear.
     TStep next(QByteArrayView& frame);
+    // The buffered bytes that hold frame, just cut, shared instead of copied (they go on
+    // before and after it: the frame begins at frame.data() - constData()).
+    const QByteArray& buffer() const { return m_buf; }
     // Empties the buffer and forgets a broken stream.
     void clear();
 
@@ -49,6 +55,9 @@ public:
     qint32 nextOperation() const;
 
 private:
+    // Room for the whole next frame once its length is known.
+    void reserveNext();
+
     QByteArray m_buf;
     qsizetype m_pos = 0; // start of the bytes not yet cut
     bool m_broken = false;

@@ -39,6 +39,20 @@ TKQGONETSERMessage::TKQGONETSERMessage(QByteArrayView netBytes, qint32 holdBodyO
     decode(holdBodyOf, holdRecordsOf, holdRecordsAlsoOf);
 }
 
+TKQGONETSERMessage::TKQGONETSERMessage(const QByteArray& bytes, qsizetype at, qint32 holdBodyOf, qint32 holdRecordsOf,
+                                       qint32 holdRecordsAlsoOf)
+{
+    if (at < 0 || at > bytes.size() || frameLength(QByteArrayView(bytes).sliced(at)) < 0)
+        return;
+    if (bytes.capacity() > 0) {
+        m_frame = bytes;
+        m_at = at;
+    } else {
+        m_frame = QByteArrayView(bytes).sliced(at).toByteArray();
+    }
+    decode(holdBodyOf, holdRecordsOf, holdRecordsAlsoOf);
+}
+
 TKQGONETSERMessage::TKQGONETSERMessage(const QByteArray& netBytes)
 {
     // Shared when the array owns its bytes; an array over raw data is copied, so
@@ -143,18 +157,19 @@ void TKQGONETSERMessage::ensureBody()
 
 void TKQGONETSERMessage::decode(qint32 holdBodyOf, qint32 holdRecordsOf, qint32 holdRecordsAlsoOf)
 {
-    const qint32 len = frameLength(m_frame);
+    const char* const frame = m_frame.constData() + m_at;
+    const qint32 len = frameLength(QByteArrayView(m_frame).sliced(m_at));
     if (len < 0)
         return;
     if ((holdBodyOf >= 0 || holdRecordsOf >= 0 || holdRecordsAlsoOf >= 0) &&
-        decodeHoldingBody(QByteArrayView(m_frame.constData() + KQ_FRAME_PREFIX_SIZE, len), holdBodyOf, holdRecordsOf,
+        decodeHoldingBody(QByteArrayView(frame + KQ_FRAME_PREFIX_SIZE, len), holdBodyOf, holdRecordsOf,
                           holdRecordsAlsoOf))
         return;
     // Room for the values grows as needed; a frame of n bytes needs a few times n.
     constexpr size_t kFirstBlockMax = size_t(4) << 20;
     m_storage = std::make_unique<std::pmr::monotonic_buffer_resource>(std::min(size_t(len) * 3 + 256, kFirstBlockMax));
-    TKQSERObjectPtr top = TKQGONETSERCodeUtils::decodeInPlace(
-        QByteArrayView(m_frame.constData() + KQ_FRAME_PREFIX_SIZE, len), m_storage.get());
+    TKQSERObjectPtr top =
+        TKQGONETSERCodeUtils::decodeInPlace(QByteArrayView(frame + KQ_FRAME_PREFIX_SIZE, len), m_storage.get());
     if (!top || top->get_Type() != KQWireTag::Sequence)
         return;
     auto& parts = static_cast<TKQGONETSERSequenceObject&>(*top).the_value;

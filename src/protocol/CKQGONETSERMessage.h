@@ -26,6 +26,10 @@ public:
     // Any other frame decodes whole.
     TKQGONETSERMessage(QByteArrayView netBytes, qint32 holdBodyOf, qint32 holdRecordsOf = -1,
                        qint32 holdRecordsAlsoOf = -1);
+    // The same of the frame that begins at offset at of bytes, sharing them instead of
+    // copying the frame (they may go on before and after it).
+    TKQGONETSERMessage(const QByteArray& bytes, qsizetype at, qint32 holdBodyOf, qint32 holdRecordsOf,
+                       qint32 holdRecordsAlsoOf);
     TKQGONETSERMessage(const char* netBytes, qint32 btslength)
         : TKQGONETSERMessage(QByteArrayView(netBytes, btslength < 0 ? 0 : btslength))
     {}
@@ -75,6 +79,7 @@ private:
     // declared first so that they outlive the parts. Values of a received message
     // stay in it: clone() what must outlive the message.
     QByteArray m_frame;
+    qsizetype m_at = 0; // where the frame begins in m_frame
     std::unique_ptr<std::pmr::monotonic_buffer_resource> m_storage;
     QByteArrayView m_heldBody; // into m_frame
     bool m_takesParts = false;

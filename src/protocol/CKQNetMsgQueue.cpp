@@ -123,6 +123,19 @@ void TKQNetMsgQueue::trs_NetReceive(QByteArrayView rcbyte)
     if (m_cutter.isBroken())
         return;
     m_cutter.append(rcbyte);
+    received();
+}
+
+void TKQNetMsgQueue::trs_NetReceive(QByteArray&& rcbyte)
+{
+    if (m_cutter.isBroken())
+        return;
+    m_cutter.append(std::move(rcbyte));
+    received();
+}
+
+void TKQNetMsgQueue::received()
+{
     // the bytes wait behind those a later turn takes, or for the hold's end
     if (m_held || (m_resume && m_resume->isActive()))
         return;
@@ -162,11 +175,15 @@ void TKQNetMsgQueue::do_SplitNetMsg()
         case TKQGONETFrameCutter::TStep::Frame: {
             ++m_turnSteps;
             m_turnTookBig = m_turnTookBig || frame.size() >= KQ_BIG_FRAME_BYTES;
-            // Decoded before anything else runs: the view is into the cutter's buffer. The
-            // body of a user, or of a list of users or rooms, waits undecoded: it is read
-            // straight from its bytes.
-            auto msg = std::make_unique<TKQGONETSERMessage>(frame, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION,
-                                                            KQ_ROOM_LIST_OPERATION);
+            // Decoded before anything else runs: the view is into the cutter's buffer (a long
+            // frame shares the buffer's bytes instead of copying them). The body of a user, or
+            // of a list of users or rooms, waits undecoded: it is read straight from its bytes.
+            auto msg = frame.size() >= KQ_BIG_FRAME_BYTES
+                           ? std::make_unique<TKQGONETSERMessage>(
+                                 m_cutter.buffer(), frame.data() - m_cutter.buffer().constData(), KQ_USER_IN_OPERATION,
+                                 KQ_USER_LIST_OPERATION, KQ_ROOM_LIST_OPERATION)
+                           : std::make_unique<TKQGONETSERMessage>(frame, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION,
+                                                                  KQ_ROOM_LIST_OPERATION);
             if (msg->isDecoded()) {
                 const bool userIn = isUserIn(*msg);
                 MSG_Queue.push_back(std::move(msg));

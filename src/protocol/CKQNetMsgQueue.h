@@ -108,6 +108,8 @@ public:
     // the end of the bytes, or a few hundred of them) and go to the owner as one run.
     void trs_NetReceive(const QByteArray& rcbyte, qint32 btlength);
     void trs_NetReceive(QByteArrayView rcbyte);
+    // The same, taking the array (not copied when no partial frame waits).
+    void trs_NetReceive(QByteArray&& rcbyte);
     // Drops the buffered bytes and every queued message (also from inside a handler).
     void reSet_NetMsgQuene();
 
@@ -116,6 +118,8 @@ public:
     qsizetype bufferedBytes() const { return m_cutter.buffered(); }
 
 private:
+    // Bytes were appended: handed on now unless held or behind a later turn.
+    void received();
     void do_SplitNetMsg();
     void try_OpeNetMsgQueue();
     // The turn's work is done (its limit reached): the rest waits for the next turn.

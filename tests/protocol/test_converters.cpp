@@ -240,7 +240,8 @@ TEST(Converters, RoomFromTheWireAsFromTheTree)
 // A message asked to hold the body of its operations holds it only when the frame is
 // in its plain form with a flat body (a user) or a body of flat records (a list of
 // users), each for its own operation; decoded later, the body and every other part
-// are what decoding the frame whole gives, and a frame decoding refuses stays refused.
+// are what decoding the frame whole gives, and a frame decoding refuses stays refused;
+// alike when the frame is shared inside longer bytes instead of copied.
 TEST(Converters, MessageHoldsAPlainFlatBodyOnly)
 {
     auto partsFrame = [](const QByteArray& parts) {
@@ -284,18 +285,33 @@ TEST(Converters, MessageHoldsAPlainFlatBodyOnly)
     };
     for (const TCase& c : cases) {
         TKQGONETSERMessage whole{QByteArrayView(c.frame)};
-        TKQGONETSERMessage held(QByteArrayView(c.frame), 105, 101);
-        EXPECT_EQ(!held.heldBody().isEmpty(), c.held) << c.name;
-        EXPECT_EQ(held.isDecoded(), whole.isDecoded()) << c.name;
-        held.ensureBody();
-        EXPECT_TRUE(held.heldBody().isEmpty()) << c.name;
-        if (!whole.isDecoded())
-            continue;
-        EXPECT_EQ(held.get_Type(), whole.get_Type()) << c.name;
-        EXPECT_EQ(encodedOf(*held.MSG_Head), encodedOf(*whole.MSG_Head)) << c.name;
-        EXPECT_EQ(encodedOf(*held.MSG_Body), encodedOf(*whole.MSG_Body)) << c.name;
-        EXPECT_EQ(encodedOf(*held.MSG_Body_ATTTCH), encodedOf(*whole.MSG_Body_ATTTCH)) << c.name;
+        // the frame copied, and the frame inside bytes that go on before and after it, shared
+        const QByteArray around = QByteArray(10, 'x') + c.frame + QByteArray(8, 'y');
+        TKQGONETSERMessage copied(QByteArrayView(c.frame), 105, 101);
+        TKQGONETSERMessage shared(around, 10, 105, 101, -1);
+        for (TKQGONETSERMessage* held : {&copied, &shared}) {
+            const char* const form = held == &copied ? " (copied)" : " (shared)";
+            EXPECT_EQ(!held->heldBody().isEmpty(), c.held) << c.name << form;
+            EXPECT_EQ(held->isDecoded(), whole.isDecoded()) << c.name << form;
+            if (held == &shared && c.held) {
+                EXPECT_GE(held->heldBody().data(), around.constData() + 10) << c.name << form;
+                EXPECT_LE(held->heldBody().data() + held->heldBody().size(), around.constData() + 10 + c.frame.size())
+                    << c.name << form;
+            }
+            held->ensureBody();
+            EXPECT_TRUE(held->heldBody().isEmpty()) << c.name << form;
+            if (!whole.isDecoded())
+                continue;
+            EXPECT_EQ(held->get_Type(), whole.get_Type()) << c.name << form;
+            EXPECT_EQ(encodedOf(*held->MSG_Head), encodedOf(*whole.MSG_Head)) << c.name << form;
+            EXPECT_EQ(encodedOf(*held->MSG_Body), encodedOf(*whole.MSG_Body)) << c.name << form;
+            EXPECT_EQ(encodedOf(*held->MSG_Body_ATTTCH), encodedOf(*whole.MSG_Body_ATTTCH)) << c.name << form;
+        }
     }
+    // an offset past the bytes, or at no whole frame, decodes nothing
+    const QByteArray plain = partsFrame(type + head + body + null);
+    EXPECT_FALSE(TKQGONETSERMessage(plain, plain.size() + 1, 105, 101, -1).isDecoded());
+    EXPECT_FALSE(TKQGONETSERMessage(plain, 1, 105, 101, -1).isDecoded());
 }
 
 TEST(Converters, RoomAndGameTime)

@@ -39,6 +39,37 @@ TEST(FrameCutter, FramesSplitAndJoinedAnyway)
     }
 }
 
+// Pieces given as arrays the cutter may take whole, and frames shared with its buffer as a
+// long frame's message shares them: every frame comes out whole and in order, and a shared
+// frame keeps its bytes while more come.
+TEST(FrameCutter, TakenArraysAndSharedFramesKeepTheirBytes)
+{
+    const QByteArray a = TKQFakeGameServer::frame(0, 2103, wNull());
+    const QByteArray b = TKQFakeGameServer::frame(1, 1, seqOf(wInt(0), wStr(QString(300, QLatin1Char('b')))));
+    const QByteArray stream = a + b + a + b + b;
+    for (int piece : {1, 5, 46, 200, 10000}) {
+        TKQGONETFrameCutter c;
+        QList<QByteArray> got;
+        QList<std::pair<QByteArray, QByteArrayView>> shared; // a frame's view into the buffer it shares
+        for (qsizetype i = 0; i < stream.size(); i += piece) {
+            c.append(QByteArray(stream.sliced(i, qMin<qsizetype>(piece, stream.size() - i))));
+            QByteArrayView f;
+            while (c.next(f) == TStep::Frame) {
+                got.append(f.toByteArray());
+                shared.append({c.buffer(), f});
+            }
+        }
+        EXPECT_EQ(got, (QList<QByteArray>{a, b, a, b, b})) << piece;
+        EXPECT_EQ(c.buffered(), 0);
+        for (qsizetype i = 0; i < shared.size(); ++i) {
+            const auto& [bytes, f] = shared[i];
+            ASSERT_GE(f.data(), bytes.constData()) << piece << " frame " << i;
+            ASSERT_LE(f.data() + f.size(), bytes.constData() + bytes.size()) << piece << " frame " << i;
+            EXPECT_EQ(f.toByteArray(), got[i]) << piece << " frame " << i;
+        }
+    }
+}
+
 TEST(FrameCutter, WaitsAndPeeks)
 {
     TKQGONETFrameCutter c;

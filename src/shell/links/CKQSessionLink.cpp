@@ -132,8 +132,8 @@ void TKQSessionLink::read()
     ++m_reading;
     const auto done = qScopeGuard([this] { --m_reading; });
     while (m_session.Client_Socket && m_session.Client_Socket->bytesAvailable() > 0) {
-        const QByteArray bytes = m_session.Client_Socket->readAll();
-        m_session.NetTrans_Util->trs_NetReceive(bytes);
+        QByteArray bytes = m_session.Client_Socket->readAll();
+        m_session.NetTrans_Util->trs_NetReceive(std::move(bytes));
     }
 }
 
@@ -151,9 +151,9 @@ void TKQSessionLink::readBeside(const std::function<void()>& work)
     const auto handOver = [this, &reader] {
         if (!reader.running())
             return;
-        const QByteArray bytes = reader.stop();
+        QByteArray bytes = reader.stop();
         if (!bytes.isEmpty() && m_session.NetTrans_Util)
-            m_session.NetTrans_Util->trs_NetReceive(bytes);
+            m_session.NetTrans_Util->trs_NetReceive(std::move(bytes));
     };
     // Any event loop (a nested one too) may read the socket itself: the reader stops first.
     const QMetaObject::Connection awake =
