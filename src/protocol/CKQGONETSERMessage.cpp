@@ -44,6 +44,8 @@ TKQGONETSERMessage::TKQGONETSERMessage(const QByteArray& bytes, qsizetype at, qi
 {
     if (at < 0 || at > bytes.size() || frameLength(QByteArrayView(bytes).sliced(at)) < 0)
         return;
+    // Shared when the array owns its bytes; an array over raw data is copied, so that the
+    // values never refer to memory the caller frees.
     if (bytes.capacity() > 0) {
         m_frame = bytes;
         m_at = at;
@@ -53,13 +55,7 @@ TKQGONETSERMessage::TKQGONETSERMessage(const QByteArray& bytes, qsizetype at, qi
     decode(holdBodyOf, holdRecordsOf, holdRecordsAlsoOf);
 }
 
-TKQGONETSERMessage::TKQGONETSERMessage(const QByteArray& netBytes)
-{
-    // Shared when the array owns its bytes; an array over raw data is copied, so
-    // that the values never refer to memory the caller frees.
-    m_frame = netBytes.capacity() > 0 ? netBytes : QByteArray(netBytes.constData(), netBytes.size());
-    decode();
-}
+TKQGONETSERMessage::TKQGONETSERMessage(const QByteArray& netBytes) : TKQGONETSERMessage(netBytes, 0, -1, -1, -1) {}
 
 namespace {
 
