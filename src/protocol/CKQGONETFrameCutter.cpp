@@ -69,6 +69,7 @@ TKQGONETFrameCutter::TStep TKQGONETFrameCutter::next(QByteArrayView& frame)
         const qint32 op = qFromBigEndian<qint32>(m_buf.constData() + m_pos + KQ_OPERATION_OFFSET);
         if (m_passable(op)) {
             const qint64 whole = KQ_PREFIX + qint64(len);
+            m_position += whole;
             if (avail >= whole) { // all here already, and what follows it
                 m_pos += qsizetype(whole);
             } else {
@@ -91,6 +92,7 @@ TKQGONETFrameCutter::TStep TKQGONETFrameCutter::next(QByteArrayView& frame)
         return TStep::NeedMore;
     frame = QByteArrayView(m_buf.constData() + m_pos, KQ_PREFIX + len);
     m_pos += KQ_PREFIX + len;
+    m_position += KQ_PREFIX + len;
     return TStep::Frame;
 }
 
@@ -100,6 +102,7 @@ void TKQGONETFrameCutter::clear()
     m_pos = 0;
     m_broken = false;
     m_skip = 0;
+    m_position = 0;
 }
 
 qint32 TKQGONETFrameCutter::nextLength() const
@@ -114,4 +117,22 @@ qint32 TKQGONETFrameCutter::nextOperation() const
     if (buffered() < KQ_OPERATION_OFFSET + 4)
         return -1;
     return qFromBigEndian<qint32>(m_buf.constData() + m_pos + KQ_OPERATION_OFFSET);
+}
+
+std::vector<TKQGONETFrameCutter::TAhead> TKQGONETFrameCutter::wholeFramesAhead(qint64 from) const
+{
+    std::vector<TAhead> frames;
+    if (m_broken || from - m_position > buffered())
+        return frames;
+    for (qsizetype at = m_pos + qsizetype(std::max<qint64>(from - m_position, 0)); m_buf.size() - at >= KQ_PREFIX;) {
+        const qint32 len = qFromBigEndian<qint32>(m_buf.constData() + at);
+        // next() passes such a frame over or breaks the stream there
+        if (len < 0 || len > KQ_MAX_FRAME_LENGTH || m_buf.size() - at < KQ_PREFIX + len)
+            break;
+        const qint32 op =
+            len >= KQ_OPERATION_OFFSET ? qFromBigEndian<qint32>(m_buf.constData() + at + KQ_OPERATION_OFFSET) : -1;
+        frames.push_back({m_position + (at - m_pos), at, len, op});
+        at += KQ_PREFIX + len;
+    }
+    return frames;
 }

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 
 #include <functional>
+#include <vector>
 
 // Largest frame length accepted; a longer (or negative) length breaks the stream, unless
 // the frame's operation is one the cutter may pass over (setPassable).
@@ -53,13 +54,30 @@ public:
     qint32 nextLength() const;
     // The operation code at offset 28 of the next frame, or -1 with fewer than 32 bytes.
     qint32 nextOperation() const;
+    // Where the next frame begins in the stream: the bytes cut or passed over since the
+    // cutter was made or cleared.
+    qint64 position() const { return m_position; }
+
+    // A frame whole in the bytes not cut yet.
+    struct TAhead
+    {
+        qint64 position;  // in the stream, as position() will say when it is next
+        qsizetype offset; // where it begins in buffer()
+        qint32 length;    // declared (the prefix not counted)
+        qint32 operation; // at offset 28, or -1 in a frame shorter than that
+    };
+    // The whole frames among the bytes not cut yet, in order, up to the first that is not
+    // whole or is not cut as a frame (passed over, or breaking the stream); from the
+    // position from on when it is further on (where a frame begins, as one this gave ended).
+    std::vector<TAhead> wholeFramesAhead(qint64 from = 0) const;
 
 private:
     // Room for the whole next frame once its length is known.
     void reserveNext();
 
     QByteArray m_buf;
-    qsizetype m_pos = 0; // start of the bytes not yet cut
+    qsizetype m_pos = 0;   // start of the bytes not yet cut
+    qint64 m_position = 0; // of m_pos in the stream
     bool m_broken = false;
     std::function<bool(qint32)> m_passable;
     qint64 m_skip = 0; // bytes of a passed-over frame not received yet

@@ -70,6 +70,11 @@ public:
     TParts* parts() const { return m_parts.get(); }
     void setParts(std::unique_ptr<TParts> parts) { m_parts = std::move(parts); }
     bool inParts() const { return m_parts != nullptr; }
+    // Work on the message done ahead, before it was handed (a big hall's list read while
+    // the windows it goes to were still being made): its handler takes it, or it goes
+    // with the message.
+    void setReadAhead(std::unique_ptr<TParts> read) { m_readAhead = std::move(read); }
+    std::unique_ptr<TParts> takeReadAhead() { return std::move(m_readAhead); }
 
 private:
     void decode(qint32 holdBodyOf = -1, qint32 holdRecordsOf = -1, qint32 holdRecordsAlsoOf = -1);
@@ -83,7 +88,8 @@ private:
     std::unique_ptr<std::pmr::monotonic_buffer_resource> m_storage;
     QByteArrayView m_heldBody; // into m_frame
     bool m_takesParts = false;
-    std::unique_ptr<TParts> m_parts; // may look into m_frame
+    std::unique_ptr<TParts> m_parts;     // may look into m_frame
+    std::unique_ptr<TParts> m_readAhead; // so may this
 
 public:
     TKQSERPtr<TKQGONETSERIntegerObject> MSG_Type;

@@ -217,37 +217,110 @@ struct TUserListParts : TKQGONETSERMessage::TParts
     std::unique_ptr<TKQGoUserInfo> first; // the current user
     TKQGoUserListManager list;
 };
+
+// The list's users to read, or null when its body is not a Sequence filling its bytes.
+std::unique_ptr<TUserListParts> usersToRead(QByteArrayView body)
+{
+    std::optional<std::vector<QByteArrayView>> elements = TKQGONETSERCodeUtils::splitWholeSequence(body);
+    if (!elements)
+        return nullptr;
+    auto p = std::make_unique<TUserListParts>();
+    p->elements = std::move(*elements);
+    return p;
+}
+
+// Reads the users up to end, side by side, then takes them in the list's order; false
+// when one is not in its plain form.
+bool readUsers(TUserListParts& p, size_t end)
+{
+    const size_t from = p.next;
+    std::vector<std::unique_ptr<TKQGoUserInfo>> read(end - from);
+    KQRunInSlices(read.size(), TKQGONETTransActionRoot::kUserListSliceLeast, [&](size_t a, size_t b) {
+        for (size_t i = a; i < b; ++i)
+            read[i] = get_UserInfoByWire(p.elements[from + i]);
+    });
+    for (; p.next < end; ++p.next) {
+        std::unique_ptr<TKQGoUserInfo> user = std::move(read[p.next - from]);
+        if (!user)
+            return false;
+        if (p.next == 0)
+            p.first = std::make_unique<TKQGoUserInfo>(user.get());
+        p.list.take_user(user);
+    }
+    return true;
+}
+
+// A room list read from its bytes so far.
+struct TRoomListParts : TKQGONETSERMessage::TParts
+{
+    std::vector<QByteArrayView> elements; // each room's bytes
+    size_t next = 0;
+    TKQGoRoomListManager rooms;
+};
+
+std::unique_ptr<TRoomListParts> roomsToRead(QByteArrayView body)
+{
+    // held, so a Sequence of flat Sequences filling its bytes
+    auto p = std::make_unique<TRoomListParts>();
+    p->elements = TKQGONETSERCodeUtils::splitWholeSequence(body).value_or(std::vector<QByteArrayView>{});
+    return p;
+}
+
+void readRooms(TRoomListParts& p, size_t end)
+{
+    for (; p.next < end; ++p.next) {
+        std::unique_ptr<TKQGoRoomInfo> room = get_RoomInfoByWire(p.elements[p.next]);
+        // the first room of a number wins
+        p.rooms.Room_ListMap.try_emplace(room->room_num, std::move(room));
+    }
+}
+
+// What was read of msg ahead, when it is of the kind Parts, or null.
+template <class Parts>
+std::unique_ptr<Parts> takeReadAhead(TKQGONETSERMessage& msg)
+{
+    std::unique_ptr<TKQGONETSERMessage::TParts> ahead = msg.takeReadAhead();
+    if (!dynamic_cast<Parts*>(ahead.get()))
+        return nullptr;
+    return std::unique_ptr<Parts>(static_cast<Parts*>(ahead.release()));
+}
 } // namespace
+
+void TKQGONETTransActionRoot::readListAhead(TKQGONETSERMessage& msg)
+{
+    if (msg.heldBody().isEmpty())
+        return;
+    switch (msg.get_Head_Operation()) {
+    case KQ_USER_LIST_OPERATION:
+        if (std::unique_ptr<TUserListParts> p = usersToRead(msg.heldBody()); p && readUsers(*p, p->elements.size()))
+            msg.setReadAhead(std::move(p));
+        break;
+    case KQ_ROOM_LIST_OPERATION: {
+        std::unique_ptr<TRoomListParts> p = roomsToRead(msg.heldBody());
+        readRooms(*p, p->elements.size());
+        msg.setReadAhead(std::move(p));
+        break;
+    }
+    default:
+        break;
+    }
+}
 
 bool TKQGONETTransActionRoot::takeUserListPart(TKQGONETSERMessage& msg) const
 {
     auto* p = static_cast<TUserListParts*>(msg.parts());
     if (!p) {
-        std::optional<std::vector<QByteArrayView>> elements = TKQGONETSERCodeUtils::splitWholeSequence(msg.heldBody());
-        if (!elements)
+        std::unique_ptr<TUserListParts> fresh = takeReadAhead<TUserListParts>(msg);
+        if (!fresh)
+            fresh = usersToRead(msg.heldBody());
+        if (!fresh)
             return false;
-        auto fresh = std::make_unique<TUserListParts>();
-        fresh->elements = std::move(*elements);
         p = fresh.get();
         msg.setParts(std::move(fresh));
     }
-    // the part's records read side by side, then taken in the list's order
-    const size_t from = p->next;
-    const size_t end = std::min(p->elements.size(), from + kUserListPart);
-    std::vector<std::unique_ptr<TKQGoUserInfo>> read(end - from);
-    KQRunInSlices(read.size(), kUserListSliceLeast, [&](size_t a, size_t b) {
-        for (size_t i = a; i < b; ++i)
-            read[i] = get_UserInfoByWire(p->elements[from + i]);
-    });
-    for (; p->next < end; ++p->next) {
-        std::unique_ptr<TKQGoUserInfo> user = std::move(read[p->next - from]);
-        if (!user) {
-            msg.setParts(nullptr); // the whole list goes the decoded way
-            return false;
-        }
-        if (p->next == 0)
-            p->first = std::make_unique<TKQGoUserInfo>(user.get());
-        p->list.take_user(user);
+    if (!readUsers(*p, std::min(p->elements.size(), p->next + kUserListPart))) {
+        msg.setParts(nullptr); // the whole list goes the decoded way
+        return false;
     }
     if (p->next < p->elements.size())
         return true;
@@ -262,33 +335,17 @@ bool TKQGONETTransActionRoot::takeUserListPart(TKQGONETSERMessage& msg) const
     return true;
 }
 
-namespace {
-// A room list read from its bytes so far.
-struct TRoomListParts : TKQGONETSERMessage::TParts
-{
-    std::vector<QByteArrayView> elements; // each room's bytes
-    size_t next = 0;
-    TKQGoRoomListManager rooms;
-};
-} // namespace
-
 void TKQGONETTransActionRoot::takeRoomListPart(TKQGONETSERMessage& msg) const
 {
     auto* p = static_cast<TRoomListParts*>(msg.parts());
     if (!p) {
-        // held, so a Sequence of flat Sequences filling its bytes
-        auto fresh = std::make_unique<TRoomListParts>();
-        fresh->elements =
-            TKQGONETSERCodeUtils::splitWholeSequence(msg.heldBody()).value_or(std::vector<QByteArrayView>{});
+        std::unique_ptr<TRoomListParts> fresh = takeReadAhead<TRoomListParts>(msg);
+        if (!fresh)
+            fresh = roomsToRead(msg.heldBody());
         p = fresh.get();
         msg.setParts(std::move(fresh));
     }
-    const size_t end = msg.takesParts() ? std::min(p->elements.size(), p->next + kRoomListPart) : p->elements.size();
-    for (; p->next < end; ++p->next) {
-        std::unique_ptr<TKQGoRoomInfo> room = get_RoomInfoByWire(p->elements[p->next]);
-        // the first room of a number wins
-        p->rooms.Room_ListMap.try_emplace(room->room_num, std::move(room));
-    }
+    readRooms(*p, msg.takesParts() ? std::min(p->elements.size(), p->next + kRoomListPart) : p->elements.size());
     if (p->next < p->elements.size())
         return;
     // the receivers given the list in a call of their own

@@ -136,10 +136,49 @@ void TKQNetMsgQueue::trs_NetReceive(QByteArray&& rcbyte)
 
 void TKQNetMsgQueue::received()
 {
+    if (m_held)
+        makeAhead();
     // the bytes wait behind those a later turn takes, or for the hold's end
     if (m_held || (m_resume && m_resume->isActive()))
         return;
     resume();
+}
+
+void TKQNetMsgQueue::makeAhead()
+{
+    for (const TKQGONETFrameCutter::TAhead& f : m_cutter.wholeFramesAhead(m_aheadLooked)) {
+        m_aheadLooked = f.position + KQ_FRAME_PREFIX_SIZE + f.length;
+        if (KQ_FRAME_PREFIX_SIZE + f.length < KQ_BIG_FRAME_BYTES)
+            continue;
+        // the job shares the bytes: bytes appended meanwhile go to a copy of them
+        m_ahead.emplace(f.position, std::async(std::launch::async, [bytes = m_cutter.buffer(), at = f.offset,
+                                                                    readAhead = m_readAhead] {
+                            auto msg = std::make_unique<TKQGONETSERMessage>(
+                                bytes, at, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION, KQ_ROOM_LIST_OPERATION);
+                            if (msg->isDecoded() && readAhead) {
+                                try {
+                                    readAhead(*msg);
+                                } catch (...) {
+                                    msg->setReadAhead(nullptr); // its handler reads it as it comes
+                                }
+                            }
+                            return msg;
+                        }));
+    }
+}
+
+std::unique_ptr<TKQGONETSERMessage> TKQNetMsgQueue::takeAhead(qint64 position)
+{
+    const auto it = m_ahead.find(position);
+    if (it == m_ahead.end())
+        return nullptr;
+    std::future<std::unique_ptr<TKQGONETSERMessage>> job = std::move(it->second);
+    m_ahead.erase(it);
+    try {
+        return job.get();
+    } catch (...) {
+        return nullptr; // made here instead
+    }
 }
 
 void TKQNetMsgQueue::do_SplitNetMsg()
@@ -178,12 +217,14 @@ void TKQNetMsgQueue::do_SplitNetMsg()
             // Decoded before anything else runs: the view is into the cutter's buffer (a long
             // frame shares the buffer's bytes instead of copying them). The body of a user, or
             // of a list of users or rooms, waits undecoded: it is read straight from its bytes.
-            auto msg = frame.size() >= KQ_BIG_FRAME_BYTES
-                           ? std::make_unique<TKQGONETSERMessage>(
-                                 m_cutter.buffer(), frame.data() - m_cutter.buffer().constData(), KQ_USER_IN_OPERATION,
-                                 KQ_USER_LIST_OPERATION, KQ_ROOM_LIST_OPERATION)
-                           : std::make_unique<TKQGONETSERMessage>(frame, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION,
-                                                                  KQ_ROOM_LIST_OPERATION);
+            std::unique_ptr<TKQGONETSERMessage> msg = takeAhead(m_cutter.position() - frame.size());
+            if (!msg)
+                msg = frame.size() >= KQ_BIG_FRAME_BYTES
+                          ? std::make_unique<TKQGONETSERMessage>(
+                                m_cutter.buffer(), frame.data() - m_cutter.buffer().constData(), KQ_USER_IN_OPERATION,
+                                KQ_USER_LIST_OPERATION, KQ_ROOM_LIST_OPERATION)
+                          : std::make_unique<TKQGONETSERMessage>(frame, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION,
+                                                                 KQ_ROOM_LIST_OPERATION);
             if (msg->isDecoded()) {
                 const bool userIn = isUserIn(*msg);
                 MSG_Queue.push_back(std::move(msg));
@@ -263,6 +304,8 @@ void TKQNetMsgQueue::reSet_NetMsgQuene()
 {
     MSG_Queue.clear();
     m_cutter.clear();
+    m_ahead.clear(); // waits for the jobs at work
+    m_aheadLooked = 0;
     m_held = false;
     ++m_resets;
     if (m_resume)

@@ -7,6 +7,9 @@
 
 #include <QElapsedTimer>
 #include <deque>
+#include <functional>
+#include <future>
+#include <map>
 #include <memory>
 #include <span>
 
@@ -100,6 +103,12 @@ public:
     // order. reSet_NetMsgQuene lets go too.
     void setHeld(bool held);
     bool isHeld() const { return m_held; }
+    // While held, a long frame whole in the bytes is made into its message at once on a
+    // thread of its own, and readAhead (when set) goes on with it there; the message is
+    // handed in its turn as any other. readAhead runs beside the window's thread, so it
+    // may touch nothing but the message (TKQGONETSERMessage::setReadAhead).
+    using TReadAhead = std::function<void(TKQGONETSERMessage&)>;
+    void setReadAhead(TReadAhead readAhead) { m_readAhead = std::move(readAhead); }
 
     // Appends received bytes and handles every frame they complete. A handler that
     // runs a nested event loop may call this again: frames are then queued and
@@ -132,6 +141,11 @@ private:
     bool wholeFrameNext(qint32& length) const;
     void resumeLater();
     void resume();
+    // Starts the making of the long frames whole in the bytes that no job makes yet.
+    void makeAhead();
+    // The message made ahead of the frame at position in the stream, once made; null when
+    // none was.
+    std::unique_ptr<TKQGONETSERMessage> takeAhead(qint64 position);
 
     TKQNetMsgQueueOwner& m_owner;
     TKQGONETFrameCutter m_cutter;                              // S_MsgBytes
@@ -147,4 +161,9 @@ private:
     quint64 m_resets = 0;             // reSet_NetMsgQuene calls (one in a handler drops its message)
     QElapsedTimer m_turn;             // since this turn's work began
     std::unique_ptr<QTimer> m_resume; // the next turn, when work waits
+    TReadAhead m_readAhead;
+    // The long frames made ahead, by their position in the stream (a reset waits for
+    // them: each holds its own share of the bytes)
+    std::map<qint64, std::future<std::unique_ptr<TKQGONETSERMessage>>> m_ahead;
+    qint64 m_aheadLooked = 0; // the frames before this position were looked at
 };

@@ -59,6 +59,8 @@ void TKQSession::begin()
     NetTrans_Util = std::make_unique<TKQNetMsgQueue>(m_owner);
     // A big hall's flood of users is taken in steps, the window answering between them.
     NetTrans_Util->setTurnLimit(kNetTurnMs, kNetTurnMinSteps);
+    // and its lists are read while the hall is made, as they come
+    NetTrans_Util->setReadAhead(&TKQGONETTransActionRoot::readListAhead);
 }
 
 void TKQSession::dispatchTo(const TKQTrsReceivers& receivers)

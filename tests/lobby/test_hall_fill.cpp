@@ -4,7 +4,8 @@
 // behind them, the counts in the captions and on the buttons. Users who join, change
 // and leave while the lists fill end where the messages' order puts them. In turns the
 // room list is read in parts and the users' last sort is worked out over turns while
-// the queue waits, as in the main window.
+// the queue waits, as in the main window. Held while the bytes come, as while the main
+// window makes its hall, the long lists are read ahead beside it and handed at once.
 #include "CKQLobbyTestKit.h"
 #include "kqserver/CKQLocalHall.h"
 #include "kqserver/CKQLocalWire.h"
@@ -257,28 +258,38 @@ TEST(HallFilledInTurns, EndsAsTheHallFilledAtOnce)
     };
     for (const TFillCase& c : cases) {
         TKQLobbyServices services;
-        TKQLobbyHost onceHost, turnsHost;
-        TFrameHall onceHall(onceHost), turnsHall(turnsHost);
-        THallWindow onceWindow(onceHall), turnsWindow(turnsHall);
-        TKQNetMsgQueue once(onceWindow), inTurns(turnsWindow);
-        inTurns.setTurnLimit(0, c.minSteps);
+        TKQLobbyHost onceHost, turnsHost, aheadHost;
+        TFrameHall onceHall(onceHost), turnsHall(turnsHost), aheadHall(aheadHost);
+        THallWindow onceWindow(onceHall), turnsWindow(turnsHall), aheadWindow(aheadHall);
+        TKQNetMsgQueue once(onceWindow), inTurns(turnsWindow), ahead(aheadWindow);
+        for (TKQNetMsgQueue* q : {&inTurns, &ahead})
+            q->setTurnLimit(0, c.minSteps);
         turnsWindow.inTurns = &inTurns;
+        aheadWindow.inTurns = &ahead;
+        ahead.setReadAhead(&TKQGONETTransActionRoot::readListAhead);
+        ahead.setHeld(true);
         // how often work was left for a later turn
         int waited = 0;
         for (const QByteArray& r : reads(c.stream, c.readBytes)) {
             once.trs_NetReceive(r);
             inTurns.trs_NetReceive(r);
+            ahead.trs_NetReceive(QByteArray(r));
             waited += inTurns.hasPending() ? 1 : 0;
             QCoreApplication::processEvents(); // one turn before the next read
         }
-        for (int turns = 0; (inTurns.hasPending() || turnsWindow.sorting) && turns < 100000; ++turns) {
+        ahead.setHeld(false);
+        const auto busy = [](const TKQNetMsgQueue& q, const THallWindow& w) { return q.hasPending() || w.sorting; };
+        for (int turns = 0; (busy(inTurns, turnsWindow) || busy(ahead, aheadWindow)) && turns < 100000; ++turns) {
             ++waited;
             QCoreApplication::processEvents();
         }
         QCoreApplication::processEvents(); // the counts told once a turn
-        EXPECT_FALSE(inTurns.hasPending() || turnsWindow.sorting) << c.name;
+        EXPECT_FALSE(busy(inTurns, turnsWindow)) << c.name;
+        EXPECT_FALSE(busy(ahead, aheadWindow)) << c.name << " (read ahead)";
         EXPECT_GT(waited, 1) << c.name << ": the stream went in at once";
         EXPECT_EQ(shown(turnsHall), shown(onceHall)) << c.name;
+        EXPECT_EQ(shown(aheadHall), shown(onceHall)) << c.name << " (read ahead)";
         EXPECT_EQ(turnsHost.own.user_level, onceHost.own.user_level) << c.name;
+        EXPECT_EQ(aheadHost.own.user_level, onceHost.own.user_level) << c.name << " (read ahead)";
     }
 }

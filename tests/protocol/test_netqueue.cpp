@@ -9,9 +9,12 @@
 #include <QCoreApplication>
 #include <QTcpSocket>
 #include <QtEndian>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -389,6 +392,97 @@ TEST(NetMsgQueue, TurnsAroundANestedLoopAndAReset)
             QCoreApplication::processEvents();
         EXPECT_EQ(owner.ops.last(), 7);
         EXPECT_FALSE(owner.ops.contains(3));
+    }
+}
+
+// While held, a long frame whole in the bytes is made into its message beside the window's
+// thread and read ahead there, once; the message is handed in its place with what was
+// read. A frame still coming, a failed reading, a reset and no hold keep the order.
+TEST(NetMsgQueue, LongFramesWhileHeldAreReadAheadBesideTheWindow)
+{
+    auto records = std::make_unique<TKQGONETSERSequenceObject>();
+    for (int i = 0; i < 300; ++i)
+        records->append(seqOf(wStr(QString(1000, QLatin1Char('a' + i % 26)))));
+    const QByteArray big = opFrame(KQ_USER_LIST_OPERATION, std::move(records));
+    ASSERT_GE(big.size(), 256 * 1024) << "a long frame";
+    const qint32 list = KQ_USER_LIST_OPERATION;
+    struct TMark : TKQGONETSERMessage::TParts
+    {};
+    // The run handed alone to the owner: what was read ahead goes with it.
+    struct TAheadRecorder : TQueueRecorder
+    {
+        int marked = 0;
+        void opt_netcommandRun(std::span<const std::unique_ptr<TKQGONETSERMessage>> run) override
+        {
+            for (const auto& m : run)
+                marked += dynamic_cast<TMark*>(m->takeReadAhead().get()) ? 1 : 0;
+            TQueueRecorder::opt_netcommandRun(run);
+        }
+    };
+    struct TAheadCase
+    {
+        const char* name;
+        bool held;
+        QList<QByteArray> reads;
+        bool fails;        // the reading ahead throws
+        bool reset;        // before letting go, then a frame 9
+        int readAhead;     // readings begun
+        QList<qint32> ops; // handed
+        int marked;
+    };
+    const TAheadCase cases[] = {
+        {"whole in one read", true, {opFrame(1) + big + opFrame(2)}, false, false, 1, {1, list, 2}, 1},
+        {"coming in pieces",
+         true,
+         {opFrame(1) + big.left(100), big.mid(100, 200000), big.mid(200100) + opFrame(2)},
+         false,
+         false,
+         1,
+         {1, list, 2},
+         1},
+        {"two, bytes coming after them",
+         true,
+         {big + opFrame(1) + big, opFrame(2)},
+         false,
+         false,
+         2,
+         {list, 1, list, 2},
+         2},
+        {"the reading fails", true, {opFrame(1) + big + opFrame(2)}, true, false, 1, {1, list, 2}, 0},
+        {"reset while held", true, {opFrame(1) + big + opFrame(2)}, false, true, 1, {9}, 0},
+        {"not held", false, {opFrame(1) + big + opFrame(2)}, false, false, 0, {1, list, 2}, 0},
+    };
+    const std::thread::id window = std::this_thread::get_id();
+    for (const TAheadCase& c : cases) {
+        TAheadRecorder owner;
+        TKQNetMsgQueue q(owner);
+        q.setTurnLimit(0, 1);
+        std::atomic<int> begun{0}, onWindow{0};
+        q.setReadAhead([&](TKQGONETSERMessage& m) {
+            ++begun;
+            onWindow += std::this_thread::get_id() == window ? 1 : 0;
+            if (c.fails)
+                throw std::runtime_error("unreadable");
+            m.setReadAhead(std::make_unique<TMark>());
+        });
+        q.setHeld(c.held);
+        for (const QByteArray& r : c.reads) {
+            q.trs_NetReceive(QByteArray(r));
+            QCoreApplication::processEvents();
+        }
+        if (c.reset) {
+            q.reSet_NetMsgQuene();
+            q.trs_NetReceive(opFrame(9));
+        } else {
+            q.setHeld(false);
+        }
+        for (int i = 0; i < 100 && q.hasPending(); ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(owner.ops, c.ops) << c.name;
+        EXPECT_EQ(begun.load(), c.readAhead) << c.name;
+        EXPECT_EQ(onWindow.load(), 0) << c.name;
+        EXPECT_EQ(owner.marked, c.marked) << c.name;
+        EXPECT_EQ(owner.stillHeld, 0) << c.name;
     }
 }
 
