@@ -75,6 +75,7 @@ public:
     // with the message.
     void setReadAhead(std::unique_ptr<TParts> read) { m_readAhead = std::move(read); }
     std::unique_ptr<TParts> takeReadAhead() { return std::move(m_readAhead); }
+    bool hasReadAhead() const { return m_readAhead != nullptr; }
 
 private:
     void decode(qint32 holdBodyOf = -1, qint32 holdRecordsOf = -1, qint32 holdRecordsAlsoOf = -1);

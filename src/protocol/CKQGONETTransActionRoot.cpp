@@ -290,14 +290,18 @@ void TKQGONETTransActionRoot::readListAhead(TKQGONETSERMessage& msg)
 {
     if (msg.heldBody().isEmpty())
         return;
+    // Nothing of it is read in the turn that takes it: the list is handed in that turn.
     switch (msg.get_Head_Operation()) {
     case KQ_USER_LIST_OPERATION:
-        if (std::unique_ptr<TUserListParts> p = usersToRead(msg.heldBody()); p && readUsers(*p, p->elements.size()))
+        if (std::unique_ptr<TUserListParts> p = usersToRead(msg.heldBody()); p && readUsers(*p, p->elements.size())) {
+            p->handingNext = true;
             msg.setReadAhead(std::move(p));
+        }
         break;
     case KQ_ROOM_LIST_OPERATION: {
         std::unique_ptr<TRoomListParts> p = roomsToRead(msg.heldBody());
         readRooms(*p, p->elements.size());
+        p->handingNext = true;
         msg.setReadAhead(std::move(p));
         break;
     }

@@ -36,8 +36,9 @@ public:
     static constexpr size_t kRoomListPart = 2048;
     // Reads a full list of users or a room list held in its bytes whole, as the parts
     // would, and keeps what it read in the message (TKQGONETSERMessage::setReadAhead) for
-    // do_ReceiveTrsRun, which then hands the list at once. Touches nothing but the
-    // message, so it may run on any thread (TKQNetMsgQueue::setReadAhead).
+    // do_ReceiveTrsRun, which then hands the list at once, in the turn that takes it.
+    // Touches nothing but the message, so it may run on any thread
+    // (TKQNetMsgQueue::setReadAhead).
     static void readListAhead(TKQGONETSERMessage& msg);
     // Runs the action of a request; an id that no row matches sends nothing.
     TKQSendResult do_SendTrs(KQTrs trsID, const QStringList& parmeters) const;

@@ -72,7 +72,7 @@ bool TKQNetMsgQueue::bigFrameNext() const
     if (m_budgetNs < 0 || m_depth != 1 || m_toTheEnd)
         return false;
     qint32 length = 0;
-    return wholeFrameNext(length) && length >= KQ_BIG_FRAME_BYTES;
+    return wholeFrameNext(length) && length >= KQ_BIG_FRAME_BYTES && !readAheadNext();
 }
 
 bool TKQNetMsgQueue::turnOver() const
@@ -151,19 +151,21 @@ void TKQNetMsgQueue::makeAhead()
         if (KQ_FRAME_PREFIX_SIZE + f.length < KQ_BIG_FRAME_BYTES)
             continue;
         // the job shares the bytes: bytes appended meanwhile go to a copy of them
-        m_ahead.emplace(f.position, std::async(std::launch::async, [bytes = m_cutter.buffer(), at = f.offset,
-                                                                    readAhead = m_readAhead] {
-                            auto msg = std::make_unique<TKQGONETSERMessage>(
-                                bytes, at, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION, KQ_ROOM_LIST_OPERATION);
-                            if (msg->isDecoded() && readAhead) {
-                                try {
-                                    readAhead(*msg);
-                                } catch (...) {
-                                    msg->setReadAhead(nullptr); // its handler reads it as it comes
-                                }
-                            }
-                            return msg;
-                        }));
+        auto read = std::make_shared<std::atomic<bool>>(false);
+        auto job = [bytes = m_cutter.buffer(), at = f.offset, readAhead = m_readAhead, read] {
+            auto msg = std::make_unique<TKQGONETSERMessage>(bytes, at, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION,
+                                                            KQ_ROOM_LIST_OPERATION);
+            if (msg->isDecoded() && readAhead) {
+                try {
+                    readAhead(*msg);
+                } catch (...) {
+                    msg->setReadAhead(nullptr); // its handler reads it as it comes
+                }
+            }
+            read->store(msg->hasReadAhead());
+            return msg;
+        };
+        m_ahead.emplace(f.position, TAheadJob{std::async(std::launch::async, std::move(job)), std::move(read)});
     }
 }
 
@@ -172,13 +174,20 @@ std::unique_ptr<TKQGONETSERMessage> TKQNetMsgQueue::takeAhead(qint64 position)
     const auto it = m_ahead.find(position);
     if (it == m_ahead.end())
         return nullptr;
-    std::future<std::unique_ptr<TKQGONETSERMessage>> job = std::move(it->second);
+    std::future<std::unique_ptr<TKQGONETSERMessage>> job = std::move(it->second.message);
     m_ahead.erase(it);
     try {
         return job.get();
     } catch (...) {
         return nullptr; // made here instead
     }
+}
+
+bool TKQNetMsgQueue::readAheadNext() const
+{
+    const auto it = m_ahead.find(m_cutter.position());
+    return it != m_ahead.end() && it->second.message.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+           it->second.read->load();
 }
 
 void TKQNetMsgQueue::do_SplitNetMsg()

@@ -6,6 +6,7 @@
 #include "protocol/CKQGONETSERMessage.h"
 
 #include <QElapsedTimer>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <future>
@@ -105,8 +106,10 @@ public:
     bool isHeld() const { return m_held; }
     // While held, a long frame whole in the bytes is made into its message at once on a
     // thread of its own, and readAhead (when set) goes on with it there; the message is
-    // handed in its turn as any other. readAhead runs beside the window's thread, so it
-    // may touch nothing but the message (TKQGONETSERMessage::setReadAhead).
+    // handed in its turn as any other. Once read ahead (TKQGONETSERMessage::setReadAhead),
+    // it is cut in the turn that comes to it instead of beginning a turn of its own: its
+    // long work is done. readAhead runs beside the window's thread, so it may touch
+    // nothing but the message.
     using TReadAhead = std::function<void(TKQGONETSERMessage&)>;
     void setReadAhead(TReadAhead readAhead) { m_readAhead = std::move(readAhead); }
 
@@ -146,6 +149,8 @@ private:
     // The message made ahead of the frame at position in the stream, once made; null when
     // none was.
     std::unique_ptr<TKQGONETSERMessage> takeAhead(qint64 position);
+    // The next frame's message is made and read ahead.
+    bool readAheadNext() const;
 
     TKQNetMsgQueueOwner& m_owner;
     TKQGONETFrameCutter m_cutter;                              // S_MsgBytes
@@ -164,6 +169,11 @@ private:
     TReadAhead m_readAhead;
     // The long frames made ahead, by their position in the stream (a reset waits for
     // them: each holds its own share of the bytes)
-    std::map<qint64, std::future<std::unique_ptr<TKQGONETSERMessage>>> m_ahead;
+    struct TAheadJob
+    {
+        std::future<std::unique_ptr<TKQGONETSERMessage>> message;
+        std::shared_ptr<std::atomic<bool>> read; // set before the message is ready
+    };
+    std::map<qint64, TAheadJob> m_ahead;
     qint64 m_aheadLooked = 0; // the frames before this position were looked at
 };
