@@ -64,7 +64,7 @@ bool TKQNetMsgQueue::budgetSpent() const
     // a handler's nested loop takes what comes (its own turns would find the outer one over)
     if (m_budgetNs < 0 || m_depth != 1 || m_toTheEnd)
         return false;
-    return m_turn.nsecsElapsed() >= m_budgetNs;
+    return m_turnEnds || m_turn.nsecsElapsed() >= m_budgetNs;
 }
 
 bool TKQNetMsgQueue::bigFrameNext() const
@@ -99,7 +99,7 @@ void TKQNetMsgQueue::resume()
     if (m_depth == 0) {
         m_turn.start();
         m_turnSteps = 0;
-        m_turnTookBig = false;
+        m_turnTookBig = m_turnEnds = false;
     }
     ++m_depth;
     struct TDepth
@@ -272,6 +272,10 @@ void TKQNetMsgQueue::try_OpeNetMsgQueue()
             if (!msg->heldBody().isEmpty()) {
                 // a list of users or rooms, still in its bytes: in parts when the turns are limited
                 msg->setTakesParts(m_budgetNs >= 0);
+                // A list read ahead is handed whole: the turn ends with it, so that the window
+                // answers before what comes after it.
+                if (msg->hasReadAhead())
+                    m_turnTookBig = m_turnEnds = true;
                 const quint64 resets = m_resets;
                 for (;;) {
                     m_owner.opt_netcommandRun(std::span(&msg, 1));

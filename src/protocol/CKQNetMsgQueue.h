@@ -107,9 +107,9 @@ public:
     // While held, a long frame whole in the bytes is made into its message at once on a
     // thread of its own, and readAhead (when set) goes on with it there; the message is
     // handed in its turn as any other. Once read ahead (TKQGONETSERMessage::setReadAhead),
-    // it is cut in the turn that comes to it instead of beginning a turn of its own: its
-    // long work is done. readAhead runs beside the window's thread, so it may touch
-    // nothing but the message.
+    // it is cut in the turn that comes to it instead of beginning a turn of its own (its
+    // long work is done), and that turn ends once it is handed. readAhead runs beside the
+    // window's thread, so it may touch nothing but the message.
     using TReadAhead = std::function<void(TKQGONETSERMessage&)>;
     void setReadAhead(TReadAhead readAhead) { m_readAhead = std::move(readAhead); }
 
@@ -160,6 +160,7 @@ private:
     int m_minSteps = 0;
     int m_turnSteps = 0;              // frames cut and messages handled in this turn
     bool m_turnTookBig = false;       // a long frame was cut in this turn (its end is the time's alone)
+    bool m_turnEnds = false;          // a list read ahead was handed in this turn: it ends there
     int m_depth = 0;                  // resume() running (above 1 in a handler's nested loop)
     bool m_toTheEnd = false;          // the frames before a broken one are handled at once
     bool m_held = false;              // setHeld
