@@ -129,9 +129,7 @@ std::vector<TKQGONETFrameCutter::TAhead> TKQGONETFrameCutter::wholeFramesAhead(q
         // next() passes such a frame over or breaks the stream there
         if (len < 0 || len > KQ_MAX_FRAME_LENGTH || m_buf.size() - at < KQ_PREFIX + len)
             break;
-        const qint32 op =
-            len >= KQ_OPERATION_OFFSET ? qFromBigEndian<qint32>(m_buf.constData() + at + KQ_OPERATION_OFFSET) : -1;
-        frames.push_back({m_position + (at - m_pos), at, len, op});
+        frames.push_back({m_position + (at - m_pos), at, len});
         at += KQ_PREFIX + len;
     }
     return frames;

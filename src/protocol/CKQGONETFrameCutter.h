@@ -64,7 +64,6 @@ public:
         qint64 position;  // in the stream, as position() will say when it is next
         qsizetype offset; // where it begins in buffer()
         qint32 length;    // declared (the prefix not counted)
-        qint32 operation; // at offset 28, or -1 in a frame shorter than that
     };
     // The whole frames among the bytes not cut yet, in order, up to the first that is not
     // whole or is not cut as a frame (passed over, or breaking the stream); from the

@@ -19,6 +19,18 @@ bool isUserIn(const TKQGONETSERMessage& msg)
 {
     return msg.get_Head_Operation() == KQ_USER_IN_OPERATION;
 }
+
+// The message of the frame of size bytes at at in bytes, decoded at once but for the body of
+// a user, or of a list of users or rooms, which waits undecoded (it is read straight from its
+// bytes). A long frame shares the bytes instead of copying them.
+std::unique_ptr<TKQGONETSERMessage> receivedMessage(const QByteArray& bytes, qsizetype at, qsizetype size)
+{
+    if (size >= KQ_BIG_FRAME_BYTES)
+        return std::make_unique<TKQGONETSERMessage>(bytes, at, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION,
+                                                    KQ_ROOM_LIST_OPERATION);
+    return std::make_unique<TKQGONETSERMessage>(QByteArrayView(bytes).sliced(at, size), KQ_USER_IN_OPERATION,
+                                                KQ_USER_LIST_OPERATION, KQ_ROOM_LIST_OPERATION);
+}
 } // namespace
 
 TKQNetMsgQueue::TKQNetMsgQueue(TKQNetMsgQueueOwner& owner) : m_owner(owner)
@@ -152,9 +164,9 @@ void TKQNetMsgQueue::makeAhead()
             continue;
         // the job shares the bytes: bytes appended meanwhile go to a copy of them
         auto read = std::make_shared<std::atomic<bool>>(false);
-        auto job = [bytes = m_cutter.buffer(), at = f.offset, readAhead = m_readAhead, read] {
-            auto msg = std::make_unique<TKQGONETSERMessage>(bytes, at, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION,
-                                                            KQ_ROOM_LIST_OPERATION);
+        auto job = [bytes = m_cutter.buffer(), at = f.offset, size = KQ_FRAME_PREFIX_SIZE + f.length,
+                    readAhead = m_readAhead, read] {
+            std::unique_ptr<TKQGONETSERMessage> msg = receivedMessage(bytes, at, size);
             if (msg->isDecoded() && readAhead) {
                 try {
                     readAhead(*msg);
@@ -223,17 +235,11 @@ void TKQNetMsgQueue::do_SplitNetMsg()
         case TKQGONETFrameCutter::TStep::Frame: {
             ++m_turnSteps;
             m_turnTookBig = m_turnTookBig || frame.size() >= KQ_BIG_FRAME_BYTES;
-            // Decoded before anything else runs: the view is into the cutter's buffer (a long
-            // frame shares the buffer's bytes instead of copying them). The body of a user, or
-            // of a list of users or rooms, waits undecoded: it is read straight from its bytes.
+            // Made ahead, or decoded before anything else runs (the view is into the cutter's
+            // buffer).
             std::unique_ptr<TKQGONETSERMessage> msg = takeAhead(m_cutter.position() - frame.size());
             if (!msg)
-                msg = frame.size() >= KQ_BIG_FRAME_BYTES
-                          ? std::make_unique<TKQGONETSERMessage>(
-                                m_cutter.buffer(), frame.data() - m_cutter.buffer().constData(), KQ_USER_IN_OPERATION,
-                                KQ_USER_LIST_OPERATION, KQ_ROOM_LIST_OPERATION)
-                          : std::make_unique<TKQGONETSERMessage>(frame, KQ_USER_IN_OPERATION, KQ_USER_LIST_OPERATION,
-                                                                 KQ_ROOM_LIST_OPERATION);
+                msg = receivedMessage(m_cutter.buffer(), frame.data() - m_cutter.buffer().constData(), frame.size());
             if (msg->isDecoded()) {
                 const bool userIn = isUserIn(*msg);
                 MSG_Queue.push_back(std::move(msg));
