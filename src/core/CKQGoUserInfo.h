@@ -173,11 +173,20 @@ struct UserUDP_Info
     qint32 user_port = 0;
 };
 
+// Work on a list done away from the window that takes it, for that window to use (it alone
+// knows what the work is) while the list holds the records it was done on.
+struct TKQListWorkAhead
+{
+    virtual ~TKQListWorkAhead() = default;
+};
+
 // Users by user id; the list owns its records (enumeration in id order).
 class TKQGoUserListManager
 {
 public:
     TKQOwnedMap<QString, TKQGoUserInfo> User_ListMap;
+    // done on these records before the list was handed (a list read ahead), or nothing
+    std::unique_ptr<TKQListWorkAhead> workAhead;
 
     TKQGoUserListManager() = default;
     TKQGoUserListManager(const TKQGoUserListManager&) = delete;

@@ -16,6 +16,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
+#include "protocol/CKQGONETTransActionRoot.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QButtonGroup>
@@ -104,10 +105,13 @@ TFrameHall::TFrameHall(IKQHallHost& host, QWidget* parent) : QWidget(parent), m_
     buildControls();
     ini_WebPage_Boc();
     reSet_TabBtnDown(1);
+    // a full list of users read ahead is put in the all-users view's order beside the reading
+    TKQGONETTransActionRoot::setUserListWork(this, [this] { return usersOrderWork(); });
 }
 
 TFrameHall::~TFrameHall()
 {
+    TKQGONETTransActionRoot::dropUserListWork(this);
     // Rows go before the records they refer to.
     for (auto* m : m_roomModels)
         m->clearRows();
@@ -469,8 +473,18 @@ QString TFrameHall::ownNick() const
 
 bool TFrameHall::isOwn(const TKQGoUserInfo& u) const
 {
+    return KQHallIsOwn(u, m_host.hallOwnUser());
+}
+
+std::function<void(TKQGoUserListManager&)> TFrameHall::usersOrderWork() const
+{
     const TKQGoUserInfo* own = m_host.hallOwnUser();
-    return own && (u.user_id == own->user_id || (!u.user_nickname.isEmpty() && u.user_nickname == own->user_nickname));
+    if (!own)
+        return {};
+    // what the order depends on, as it is now (the list is checked against it when it comes)
+    return [sort = sort, own = std::make_shared<const TKQGoUserInfo>(own)](TKQGoUserListManager& list) {
+        list.workAhead = KQHallUsersInOrder(list, sort, own);
+    };
 }
 
 const TKQGoUserInfo* TFrameHall::get_UserInfo_InAll(const QString& usid) const
@@ -819,12 +833,26 @@ void TFrameHall::user_Add(qint32 usertype, TKQGoUserListManager& users)
     // records are taken, not copied (a big hall's list holds tens of thousands).
     m_userModels[k]->clearRows();
     list.delete_alluser();
+    // The order worked out while the list was read, when it is still the order for the
+    // own user and the sort: the records before its own user's entry (or all, when it
+    // has none) are not his.
+    const auto* ahead = usertype == 1 ? dynamic_cast<const TKQHallUsersAhead*>(users.workAhead.get()) : nullptr;
+    if (ahead && (!ahead->fits(sort, m_host.hallOwnUser()) || ahead->ownKeys.size() > 1))
+        ahead = nullptr;
     if (usertype == 1) {
         // the own user's row shows the host's record
-        for (auto it = users.User_ListMap.begin(); it != users.User_ListMap.end();) {
+        auto it =
+            !ahead ? users.User_ListMap.begin()
+                   : (ahead->ownKeys.empty() ? users.User_ListMap.end() : users.User_ListMap.find(ahead->ownKeys[0]));
+        while (it != users.User_ListMap.end()) {
             if (isOwn(*it->second)) {
                 user_Add(1, it->second.get(), false);
                 it = users.User_ListMap.erase(it);
+                // the records after it are not the own user while he is as the order found him
+                if (ahead && !ahead->fits(sort, m_host.hallOwnUser()))
+                    ahead = nullptr;
+                else if (ahead)
+                    break;
             } else {
                 ++it;
             }
@@ -837,14 +865,22 @@ void TFrameHall::user_Add(qint32 usertype, TKQGoUserListManager& users)
             rec->user_act = online ? online->user_act : 4;
         }
     }
-    std::vector<const TKQGoUserInfo*> rows;
-    rows.reserve(list.User_ListMap.size());
-    for (const auto& [id, rec] : list.User_ListMap) {
-        rows.push_back(rec.get());
-        if (usertype == 1)
+    if (ahead && ahead->rows.size() == list.User_ListMap.size()) {
+        for (const TKQGoUserInfo* rec : ahead->rows)
             followInFriendLists(*rec);
+        // the rows in their order, as orderUsers would leave them
+        m_userModels[k]->set_UserRowsInOrder(ahead->rows, m_host.hallOwnUser());
+        m_usersOrdered = usersOrder();
+    } else {
+        std::vector<const TKQGoUserInfo*> rows;
+        rows.reserve(list.User_ListMap.size());
+        for (const auto& [id, rec] : list.User_ListMap) {
+            rows.push_back(rec.get());
+            if (usertype == 1)
+                followInFriendLists(*rec);
+        }
+        m_userModels[k]->append_UserRows(rows);
     }
-    m_userModels[k]->append_UserRows(rows);
     for (auto* m : m_userModels)
         m->endBatch();
     // The users online in their order at once (in the turn that takes them, before the

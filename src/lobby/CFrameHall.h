@@ -240,6 +240,9 @@ private:
     void appendChatLine(const QString& html);
     QString ownNick() const;
     bool isOwn(const TKQGoUserInfo& u) const;
+    // The work that puts a full list of users read ahead in the all-users view's order
+    // for the sort and the own user as they are now; nothing without an own user.
+    std::function<void(TKQGoUserListManager&)> usersOrderWork() const;
     TKQHallRoomModel* gameModel(int chesstype) const;
     void resortRooms(TKQHallRoomModel* model);
     void resortUsers(TKQHallUserModel* model);

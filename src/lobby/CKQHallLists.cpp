@@ -199,6 +199,11 @@ int KQHallUserRank(const TKQGoUserInfo& u)
     return u.ustype_CanMnyZRCntRm() ? 0 : (userIsPro(u) ? 1 : 2);
 }
 
+bool KQHallIsOwn(const TKQGoUserInfo& u, const TKQGoUserInfo* own)
+{
+    return own && (u.user_id == own->user_id || (!u.user_nickname.isEmpty() && u.user_nickname == own->user_nickname));
+}
+
 namespace {
 // The users' order after their ranks.
 int compareUsersByColumn(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const TKQGoUserInfo* own, int column,
@@ -811,6 +816,24 @@ void TKQHallUserModel::append_UserRows(const std::vector<const TKQGoUserInfo*>& 
     appendAll(atEnd);
 }
 
+void TKQHallUserModel::set_UserRowsInOrder(const std::vector<const TKQGoUserInfo*>& ordered, const TKQGoUserInfo* own)
+{
+    clearRows();
+    if (!own || ordered.empty()) {
+        appendAll(ordered);
+        add_UserRow(own, true);
+        return;
+    }
+    // as add_UserRow(own, true) would put him in after the others
+    std::vector<const TKQGoUserInfo*> rows;
+    rows.reserve(ordered.size() + 1);
+    const size_t ownAt = userIsPro(*own) ? std::min<size_t>(1, ordered.size()) : 0;
+    rows.insert(rows.end(), ordered.begin(), ordered.begin() + qsizetype(ownAt));
+    rows.push_back(own);
+    rows.insert(rows.end(), ordered.begin() + qsizetype(ownAt), ordered.end());
+    appendAll(rows);
+}
+
 void TKQHallUserModel::insert_UserRowSorted(const TKQGoUserInfo* user, const TKQHallSortState& sort,
                                             const TKQGoUserInfo* own)
 {
@@ -831,6 +854,55 @@ void TKQHallUserModel::insert_UserRowSorted(const TKQGoUserInfo* user, const TKQ
             hi = mid;
     }
     insertAt(lo, user);
+}
+
+bool TKQHallUsersAhead::fits(const TKQHallSortState& now, const TKQGoUserInfo* ownNow) const
+{
+    return own && ownNow && sort.UsComp_Sort == now.UsComp_Sort && sort.Sort_FQ == now.Sort_FQ &&
+           own->user_id == ownNow->user_id && own->user_nickname == ownNow->user_nickname &&
+           own->user_orgid == ownNow->user_orgid;
+}
+
+std::unique_ptr<TKQHallUsersAhead> KQHallUsersInOrder(const TKQGoUserListManager& list, const TKQHallSortState& sort,
+                                                      std::shared_ptr<const TKQGoUserInfo> own)
+{
+    if (!own)
+        return nullptr;
+    // The own user as the list's entry of him leaves him when it is taken (the login may
+    // have told little more than his id).
+    const auto byId = list.User_ListMap.find(own->user_id);
+    const auto entry = byId != list.User_ListMap.end()
+                           ? byId
+                           : std::find_if(list.User_ListMap.begin(), list.User_ListMap.end(),
+                                          [&](const auto& e) { return KQHallIsOwn(*e.second, own.get()); });
+    if (entry != list.User_ListMap.end()) {
+        auto listed = std::make_shared<TKQGoUserInfo>(own.get());
+        listed->update_User(entry->second.get());
+        own = std::move(listed);
+    }
+    auto ahead = std::make_unique<TKQHallUsersAhead>();
+    std::vector<const TKQGoUserInfo*> rows;
+    rows.reserve(list.User_ListMap.size());
+    for (const auto& [id, rec] : list.User_ListMap) {
+        if (KQHallIsOwn(*rec, own.get()))
+            ahead->ownKeys.push_back(id);
+        else
+            rows.push_back(rec.get());
+    }
+    if (rows.size() <= 3)
+        return nullptr;
+    const std::vector keyed = KQSortByKey<const TKQGoUserInfo>(
+        rows, [&](const TKQGoUserInfo& u) { return userSortKey(u, sort.UsComp_Sort); },
+        [&](const TUserSortKey& ka, const TKQGoUserInfo& a, const TUserSortKey& kb, const TKQGoUserInfo& b) {
+            return userKeyBefore(ka, a, kb, b, sort, own.get());
+        },
+        TKQHallUserModel::kSortRunLeast);
+    ahead->rows.reserve(keyed.size());
+    for (const auto& k : keyed)
+        ahead->rows.push_back(k.second);
+    ahead->sort = sort;
+    ahead->own = std::move(own);
+    return ahead;
 }
 
 void TKQHallUserModel::sortRows(const TKQHallSortState& sort, const TKQGoUserInfo* own)

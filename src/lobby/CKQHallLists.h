@@ -34,6 +34,64 @@ int KQHallUserRank(const TKQGoUserInfo& u);
 // own: the own user's record (its group puts group members first on the nickname column).
 int KQHallCompareUsers(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const TKQGoUserInfo* own, int column,
                        bool ascending);
+// Whether u is the own user (own): his id, or his nickname when u has one.
+bool KQHallIsOwn(const TKQGoUserInfo& u, const TKQGoUserInfo* own);
+
+// A full list of users online put in the all-users view's order away from the window
+// (KQHallUsersInOrder), with the sort and the own user it was worked out for.
+struct TKQHallUsersAhead : TKQListWorkAhead
+{
+    TKQHallSortState sort;
+    std::shared_ptr<const TKQGoUserInfo> own; // as the list's entry of him leaves him
+    std::vector<QString> ownKeys;             // the list's entries that are the own user
+    std::vector<const TKQGoUserInfo*> rows;   // the others' records, in the view's order
+    // Whether the order is the one for this sort and this own user (his id, nickname and
+    // group).
+    bool fits(const TKQHallSortState& now, const TKQGoUserInfo* ownNow) const;
+};
+// Works the order out on any thread (list and own are only read), for own as the list's
+// entry of him will leave him; null where the view would not sort the rows (3 or fewer
+// besides the own user's, kept as they come).
+std::unique_ptr<TKQHallUsersAhead> KQHallUsersInOrder(const TKQGoUserListManager& list, const TKQHallSortState& sort,
+                                                      std::shared_ptr<const TKQGoUserInfo> own);
+
+// The records of rows keyed (key(rec) once per record) and in the order of less(key a,
+// a, key b, b): runs of at least runLeast records keyed and sorted side by side
+// (KQRunInSlices: key and less only read the records), then the runs merged. Pairs of a
+// key and a record, rows not empty.
+template <class Rec, class Rows, class KeyFn, class Less>
+auto KQSortByKey(const Rows& rows, KeyFn key, Less less, size_t runLeast)
+{
+    using K = decltype(key(*rows.front()));
+    using TKeyed = std::pair<K, Rec*>;
+    const auto before = [&](const TKeyed& a, const TKeyed& b) { return less(a.first, *a.second, b.first, *b.second); };
+    std::vector<TKeyed> keyed(rows.size());
+    std::mutex runsLock;
+    std::vector<std::pair<size_t, size_t>> runs;
+    KQRunInSlices(keyed.size(), runLeast, [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            keyed[i] = TKeyed(key(*rows[i]), rows[i]);
+        std::sort(keyed.begin() + qsizetype(from), keyed.begin() + qsizetype(to), before);
+        const std::lock_guard<std::mutex> hold(runsLock);
+        runs.emplace_back(from, to);
+    });
+    std::sort(runs.begin(), runs.end());
+    // each pair of neighbouring runs into one, until one is left
+    while (runs.size() > 1) {
+        std::vector<std::pair<size_t, size_t>> merged;
+        for (size_t i = 0; i < runs.size(); i += 2) {
+            if (i + 1 == runs.size()) {
+                merged.push_back(runs[i]);
+                break;
+            }
+            std::inplace_merge(keyed.begin() + qsizetype(runs[i].first), keyed.begin() + qsizetype(runs[i].second),
+                               keyed.begin() + qsizetype(runs[i + 1].second), before);
+            merged.emplace_back(runs[i].first, runs[i + 1].second);
+        }
+        runs.swap(merged);
+    }
+    return keyed;
+}
 
 // The rows of one view: records in view order and the row map that finds a row by
 // its key. During a batch the view is told nothing until the end, when it is reset.
@@ -157,45 +215,12 @@ protected:
             Q_EMIT layoutChanged();
     }
     // The same with a key computed once per record (key(rec) gives it): rec a before b
-    // when less(key a, a, key b, b). The keys are worked out and runs of the rows sorted
-    // side by side (KQRunInSlices: key and less only read the records), then the runs
-    // merged.
+    // when less(key a, a, key b, b) (KQSortByKey).
     template <class KeyFn, class Less>
     void sortByKey(KeyFn key, Less less)
     {
-        using K = decltype(key(*m_rows.front()));
-        using TKeyed = std::pair<K, Rec*>;
-        if (m_rows.empty())
-            return;
-        const auto before = [&](const TKeyed& a, const TKeyed& b) {
-            return less(a.first, *a.second, b.first, *b.second);
-        };
-        std::vector<TKeyed> keyed(m_rows.size());
-        std::mutex runsLock;
-        std::vector<std::pair<size_t, size_t>> runs;
-        KQRunInSlices(keyed.size(), kSortRunLeast, [&](size_t from, size_t to) {
-            for (size_t i = from; i < to; ++i)
-                keyed[i] = TKeyed(key(*m_rows[i]), m_rows[i]);
-            std::sort(keyed.begin() + qsizetype(from), keyed.begin() + qsizetype(to), before);
-            const std::lock_guard<std::mutex> hold(runsLock);
-            runs.emplace_back(from, to);
-        });
-        std::sort(runs.begin(), runs.end());
-        // each pair of neighbouring runs into one, until one is left
-        while (runs.size() > 1) {
-            std::vector<std::pair<size_t, size_t>> merged;
-            for (size_t i = 0; i < runs.size(); i += 2) {
-                if (i + 1 == runs.size()) {
-                    merged.push_back(runs[i]);
-                    break;
-                }
-                std::inplace_merge(keyed.begin() + qsizetype(runs[i].first), keyed.begin() + qsizetype(runs[i].second),
-                                   keyed.begin() + qsizetype(runs[i + 1].second), before);
-                merged.emplace_back(runs[i].first, runs[i + 1].second);
-            }
-            runs.swap(merged);
-        }
-        setOrder(keyed);
+        if (!m_rows.empty())
+            setOrder(KQSortByKey<Rec>(m_rows, key, less, kSortRunLeast));
     }
     // The rows in the order of keyed (pairs of a key and a record), which holds every
     // row's record once.
@@ -303,6 +328,10 @@ public:
     // As many add_UserRow(user, false) in order, for users with no two ids alike: the
     // rows at the end go in with one notice.
     void append_UserRows(const std::vector<const TKQGoUserInfo*>& users);
+    // The rows of a full list in the order sortRows gives them (ordered, no id twice, not
+    // own's), and the own user's row where add_UserRow(own, true) puts it after them; the
+    // rows the view had go.
+    void set_UserRowsInOrder(const std::vector<const TKQGoUserInfo*>& ordered, const TKQGoUserInfo* own);
     // Inserts the user where sortRows(sort, own) puts him (the rows sorted so); nothing
     // when the view has him.
     void insert_UserRowSorted(const TKQGoUserInfo* user, const TKQHallSortState& sort, const TKQGoUserInfo* own);

@@ -286,7 +286,38 @@ std::unique_ptr<Parts> takeReadAhead(TKQGONETSERMessage& msg)
 }
 } // namespace
 
-void TKQGONETTransActionRoot::readListAhead(TKQGONETSERMessage& msg)
+namespace {
+// The window's work on a full list of users read ahead, and that window.
+struct TUserListWorkMaker
+{
+    const void* owner = nullptr;
+    std::function<TKQGONETTransActionRoot::TUserListWork()> make;
+};
+TUserListWorkMaker& userListWork()
+{
+    static TUserListWorkMaker maker;
+    return maker;
+}
+} // namespace
+
+void TKQGONETTransActionRoot::setUserListWork(const void* owner, std::function<TUserListWork()> maker)
+{
+    userListWork() = {owner, std::move(maker)};
+}
+
+void TKQGONETTransActionRoot::dropUserListWork(const void* owner)
+{
+    if (userListWork().owner == owner)
+        userListWork() = {};
+}
+
+std::function<void(TKQGONETSERMessage&)> TKQGONETTransActionRoot::listReadAhead()
+{
+    const TUserListWorkMaker& maker = userListWork();
+    return [work = maker.make ? maker.make() : TUserListWork()](TKQGONETSERMessage& msg) { readListAhead(msg, work); };
+}
+
+void TKQGONETTransActionRoot::readListAhead(TKQGONETSERMessage& msg, const TUserListWork& work)
 {
     if (msg.heldBody().isEmpty())
         return;
@@ -294,6 +325,8 @@ void TKQGONETTransActionRoot::readListAhead(TKQGONETSERMessage& msg)
     switch (msg.get_Head_Operation()) {
     case KQ_USER_LIST_OPERATION:
         if (std::unique_ptr<TUserListParts> p = usersToRead(msg.heldBody()); p && readUsers(*p, p->elements.size())) {
+            if (work)
+                work(p->list);
             p->handingNext = true;
             msg.setReadAhead(std::move(p));
         }
@@ -334,6 +367,7 @@ bool TKQGONETTransActionRoot::takeUserListPart(TKQGONETSERMessage& msg) const
     const std::unique_ptr<TKQGoUserInfo> first = std::move(p->first);
     TKQGoUserListManager list;
     list.User_ListMap.swap(p->list.User_ListMap);
+    list.workAhead = std::move(p->list.workAhead);
     msg.setParts(nullptr);
     guardedRun(KQ_USER_LIST_OPERATION, [&] { KQ_RecvUserListTaken(m_r, 1, first.get(), list); });
     return true;

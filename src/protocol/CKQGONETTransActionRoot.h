@@ -8,8 +8,11 @@
 #include "protocol/CKQGONETTransActionTables.h"
 #include "protocol/CKQTrsIds.h"
 
+#include <functional>
 #include <memory>
 #include <span>
+
+class TKQGoUserListManager;
 
 class TKQGONETTransActionRoot
 {
@@ -38,8 +41,19 @@ public:
     // would, and keeps what it read in the message (TKQGONETSERMessage::setReadAhead) for
     // do_ReceiveTrsRun, which then hands the list at once, in the turn that takes it.
     // Touches nothing but the message, so it may run on any thread
-    // (TKQNetMsgQueue::setReadAhead).
-    static void readListAhead(TKQGONETSERMessage& msg);
+    // (TKQNetMsgQueue::setReadAhead). A full list of users read goes on to work (when
+    // set), which may keep what it works out in the list.
+    using TUserListWork = std::function<void(TKQGoUserListManager&)>;
+    static void readListAhead(TKQGONETSERMessage& msg, const TUserListWork& work = {});
+    // The read-ahead of a frame as the receive queue asks for it on the window's thread
+    // (TKQNetMsgQueue::TReadAheadFor): readListAhead with the work that the window that
+    // takes the list gives for it then (setUserListWork).
+    static std::function<void(TKQGONETSERMessage&)> listReadAhead();
+    // What the window that takes the full lists of users works out of a list read ahead
+    // (maker asked on the window's thread, its work run beside it), set and taken back by
+    // that window (owner) on its thread.
+    static void setUserListWork(const void* owner, std::function<TUserListWork()> maker);
+    static void dropUserListWork(const void* owner);
     // Runs the action of a request; an id that no row matches sends nothing.
     TKQSendResult do_SendTrs(KQTrs trsID, const QStringList& parmeters) const;
     // The request without parameters: only the logout (KQTrs::LogOut).

@@ -165,7 +165,7 @@ void TKQNetMsgQueue::makeAhead()
         // the job shares the bytes: bytes appended meanwhile go to a copy of them
         auto read = std::make_shared<std::atomic<bool>>(false);
         auto job = [bytes = m_cutter.buffer(), at = f.offset, size = KQ_FRAME_PREFIX_SIZE + f.length,
-                    readAhead = m_readAhead, read] {
+                    readAhead = m_readAheadFor ? m_readAheadFor() : TReadAhead(), read] {
             std::unique_ptr<TKQGONETSERMessage> msg = receivedMessage(bytes, at, size);
             if (msg->isDecoded() && readAhead) {
                 try {

@@ -108,10 +108,13 @@ public:
     // thread of its own, and readAhead (when set) goes on with it there; the message is
     // handed in its turn as any other. Once read ahead (TKQGONETSERMessage::setReadAhead),
     // it is cut in the turn that comes to it instead of beginning a turn of its own (its
-    // long work is done), and that turn ends once it is handed. readAhead runs beside the
-    // window's thread, so it may touch nothing but the message.
+    // long work is done), and that turn ends once it is handed. The read-ahead of each
+    // frame comes from readAheadFor, asked on the window's thread as the frame's job
+    // begins (what it takes from the windows then goes with it); it runs beside the
+    // window's thread, so it may touch nothing but the message and what it took.
     using TReadAhead = std::function<void(TKQGONETSERMessage&)>;
-    void setReadAhead(TReadAhead readAhead) { m_readAhead = std::move(readAhead); }
+    using TReadAheadFor = std::function<TReadAhead()>;
+    void setReadAhead(TReadAheadFor readAheadFor) { m_readAheadFor = std::move(readAheadFor); }
 
     // Appends received bytes and handles every frame they complete. A handler that
     // runs a nested event loop may call this again: frames are then queued and
@@ -167,7 +170,7 @@ private:
     quint64 m_resets = 0;             // reSet_NetMsgQuene calls (one in a handler drops its message)
     QElapsedTimer m_turn;             // since this turn's work began
     std::unique_ptr<QTimer> m_resume; // the next turn, when work waits
-    TReadAhead m_readAhead;
+    TReadAheadFor m_readAheadFor;
     // The long frames made ahead, by their position in the stream (a reset waits for
     // them: each holds its own share of the bytes)
     struct TAheadJob

@@ -60,7 +60,7 @@ void TKQSession::begin()
     // A big hall's flood of users is taken in steps, the window answering between them.
     NetTrans_Util->setTurnLimit(kNetTurnMs, kNetTurnMinSteps);
     // and its lists are read while the hall is made, as they come
-    NetTrans_Util->setReadAhead(&TKQGONETTransActionRoot::readListAhead);
+    NetTrans_Util->setReadAhead(&TKQGONETTransActionRoot::listReadAhead);
 }
 
 void TKQSession::dispatchTo(const TKQTrsReceivers& receivers)

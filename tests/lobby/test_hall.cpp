@@ -383,6 +383,86 @@ std::vector<const TKQGoUserInfo*> usersByComparison(const std::vector<TKQGoUserI
 }
 } // namespace
 
+// A full list's rows put in the view in the order worked out ahead end as the view ends
+// when it sorts them itself with the own user's row taken out and put back, and the order
+// is taken only for the sort and the own user it was worked out for.
+TEST_F(HallTest, UsersOrderedAheadEndAsTheViewSortsThem)
+{
+    std::vector<TKQGoUserInfo> users;
+    for (int i = 0; i < 40; ++i)
+        users.push_back(kqUser(QStringLiteral("u%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("U %1").arg(i),
+                               (i * 7) % 30, 1 + i % 3));
+    const TKQHallSortState sort{1, 2, true};
+    struct TOwnCase
+    {
+        const char* name;
+        qint32 level;   // above 27 a professional, whose row is second
+        size_t players; // besides the own user
+    };
+    for (const TOwnCase& c : {TOwnCase{"an own user who plays", 9, 40}, TOwnCase{"a professional", 28, 40},
+                              TOwnCase{"a professional in a short list", 28, 4}}) {
+        TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"), c.level);
+        TKQGoUserListManager list;
+        for (size_t i = 0; i < c.players; ++i)
+            list.add_user(&users[i]);
+        const std::unique_ptr<TKQHallUsersAhead> ahead =
+            KQHallUsersInOrder(list, sort, std::make_shared<const TKQGoUserInfo>(own));
+        ASSERT_TRUE(ahead) << c.name;
+        EXPECT_TRUE(ahead->ownKeys.empty()) << c.name;
+        TKQHallUserModel sorted(TKQHallUserModel::All, {}), put(TKQHallUserModel::All, {});
+        sorted.add_UserRow(&own, true);
+        for (size_t i = 0; i < c.players; ++i)
+            sorted.add_UserRow(list.get_user(users[i].user_id), false);
+        sorted.del_UserRow(own.user_id);
+        sorted.sortRows(sort, &own);
+        sorted.add_UserRow(&own, true);
+        put.add_UserRow(list.get_user(users[0].user_id), false); // rows there before go
+        put.set_UserRowsInOrder(ahead->rows, &own);
+        ASSERT_EQ(put.rowCount(), sorted.rowCount()) << c.name;
+        for (int row = 0; row < put.rowCount(); ++row) {
+            EXPECT_EQ(put.userAt(row), sorted.userAt(row)) << c.name << " row " << row;
+            EXPECT_EQ(put.rowOf(put.userAt(row)->user_id), row) << c.name << " row " << row;
+        }
+    }
+    // Three rows besides the own user's keep the order they came in.
+    TKQGoUserListManager few;
+    for (int i = 0; i < 3; ++i)
+        few.add_user(&users[size_t(i)]);
+    EXPECT_FALSE(KQHallUsersInOrder(few, sort, std::make_shared<const TKQGoUserInfo>(users[9])));
+
+    // What the order depends on.
+    TKQGoUserListManager list;
+    for (const TKQGoUserInfo& u : users)
+        list.add_user(&u);
+    TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"));
+    const std::unique_ptr<TKQHallUsersAhead> ahead =
+        KQHallUsersInOrder(list, sort, std::make_shared<const TKQGoUserInfo>(own));
+    ASSERT_TRUE(ahead);
+    struct TFitCase
+    {
+        const char* name;
+        std::function<void(TKQHallSortState&, TKQGoUserInfo&)> change;
+        bool fits;
+    };
+    const TFitCase fitCases[] = {
+        {"as it was", [](TKQHallSortState&, TKQGoUserInfo&) {}, true},
+        {"another room column", [](TKQHallSortState& s, TKQGoUserInfo&) { s.Comp_Sort = 4; }, true},
+        {"the own user's level", [](TKQHallSortState&, TKQGoUserInfo& o) { o.user_level = 20; }, true},
+        {"another column", [](TKQHallSortState& s, TKQGoUserInfo&) { s.UsComp_Sort = 3; }, false},
+        {"the other direction", [](TKQHallSortState& s, TKQGoUserInfo&) { s.Sort_FQ = false; }, false},
+        {"another own id", [](TKQHallSortState&, TKQGoUserInfo& o) { o.user_id = QStringLiteral("me2"); }, false},
+        {"another nickname", [](TKQHallSortState&, TKQGoUserInfo& o) { o.user_nickname = QStringLiteral("M"); }, false},
+        {"another group", [](TKQHallSortState&, TKQGoUserInfo& o) { o.user_orgid = 450; }, false},
+    };
+    for (const TFitCase& c : fitCases) {
+        TKQHallSortState s = sort;
+        TKQGoUserInfo o = own;
+        c.change(s, o);
+        EXPECT_EQ(ahead->fits(s, &o), c.fits) << c.name;
+    }
+    EXPECT_FALSE(ahead->fits(sort, nullptr));
+}
+
 TEST_F(HallTest, UserViewSortIsTheUserOrder)
 {
     TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"));
@@ -455,6 +535,22 @@ TEST_F(HallTest, UserViewSortIsTheUserOrder)
                         << "column " << column << (ascending ? " ascending" : " descending") << " in steps of "
                         << stepRows << " row " << row;
             }
+            // The same order worked out away from the view, from a list that holds the own
+            // user too.
+            TKQGoUserListManager list;
+            for (const TKQGoUserInfo& u : users)
+                list.add_user(&u);
+            list.add_user(&own);
+            const std::unique_ptr<TKQHallUsersAhead> ahead =
+                KQHallUsersInOrder(list, sort, std::make_shared<const TKQGoUserInfo>(own));
+            ASSERT_TRUE(ahead);
+            EXPECT_EQ(ahead->ownKeys, std::vector<QString>{own.user_id});
+            ASSERT_EQ(ahead->rows.size(), expected.size());
+            for (size_t row = 0; row < expected.size(); ++row)
+                EXPECT_EQ(ahead->rows[row]->user_id, expected[row]->user_id)
+                    << "column " << column << (ascending ? " ascending" : " descending") << " worked out ahead, row "
+                    << row;
+            EXPECT_TRUE(ahead->fits(sort, &own));
         }
 
     // Rows that changed while the steps ran are left for a sort at once.

@@ -84,11 +84,19 @@ TKQLocalUser user(int i, qint32 level = -1, qint32 act = -1)
     return u;
 }
 
+// The own user as the host knows him (TKQLobbyHost).
 TKQLocalUser me()
 {
     TKQLocalUser u;
-    u.id = u.nick = QStringLiteral("me");
+    u.id = QStringLiteral("me");
+    u.nick = QStringLiteral("Me");
     return u;
+}
+// The own user's entry when the list renames him.
+QList<TKQLocalUser> renamed(QList<TKQLocalUser> users)
+{
+    users[0].nick = QStringLiteral("Myself");
+    return users;
 }
 
 TKQLocalRoom room(qint32 num, qint32 type = KQRoomType::Game, qint32 chess = -1)
@@ -245,6 +253,8 @@ TEST(HallFilledInTurns, EndsAsTheHallFilledAtOnce)
         {"a list of several parts read side by side holding ids twice, the first of each kept",
          userList(101, listed(0, 20000) << user(3, 20, 2) << user(12000, 1, 3) << user(19999, 5, 1)) + loginOver(),
          1 << 20},
+        {"a long list whose own user's entry renames him, users joining behind it",
+         userList(101, renamed(listed(0, 12000))) + comesAll(12000, 12050) + leaves(3) + loginOver(), 1 << 20},
         {"a room list longer than one part, rooms changed and closed behind it",
          userList(101, listed(0, 50)) + roomList(rooms(5000)) + roomChanges(room(7, KQRoomType::Lesson, 2)) +
              roomGoes(4000) + comesAll(50, 80) + loginOver() + roomGoes(11) + roomChanges(room(5001)),
@@ -266,7 +276,7 @@ TEST(HallFilledInTurns, EndsAsTheHallFilledAtOnce)
             q->setTurnLimit(0, c.minSteps);
         turnsWindow.inTurns = &inTurns;
         aheadWindow.inTurns = &ahead;
-        ahead.setReadAhead(&TKQGONETTransActionRoot::readListAhead);
+        ahead.setReadAhead(&TKQGONETTransActionRoot::listReadAhead);
         ahead.setHeld(true);
         // how often work was left for a later turn
         int waited = 0;

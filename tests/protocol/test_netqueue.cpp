@@ -458,12 +458,17 @@ TEST(NetMsgQueue, LongFramesWhileHeldAreReadAheadBesideTheWindow)
         TKQNetMsgQueue q(owner);
         q.setTurnLimit(0, 1);
         std::atomic<int> begun{0}, onWindow{0};
-        q.setReadAhead([&](TKQGONETSERMessage& m) {
-            ++begun;
-            onWindow += std::this_thread::get_id() == window ? 1 : 0;
-            if (c.fails)
-                throw std::runtime_error("unreadable");
-            m.setReadAhead(std::make_unique<TMark>());
+        int asked = 0, askedAway = 0; // the read-ahead asked for as a job begins, on the window's thread
+        q.setReadAhead([&]() -> TKQNetMsgQueue::TReadAhead {
+            ++asked;
+            askedAway += std::this_thread::get_id() == window ? 0 : 1;
+            return [&](TKQGONETSERMessage& m) {
+                ++begun;
+                onWindow += std::this_thread::get_id() == window ? 1 : 0;
+                if (c.fails)
+                    throw std::runtime_error("unreadable");
+                m.setReadAhead(std::make_unique<TMark>());
+            };
         });
         q.setHeld(c.held);
         for (const QByteArray& r : c.reads) {
@@ -480,6 +485,8 @@ TEST(NetMsgQueue, LongFramesWhileHeldAreReadAheadBesideTheWindow)
             QCoreApplication::processEvents();
         EXPECT_EQ(owner.ops, c.ops) << c.name;
         EXPECT_EQ(begun.load(), c.readAhead) << c.name;
+        EXPECT_EQ(asked, c.readAhead) << c.name;
+        EXPECT_EQ(askedAway, 0) << c.name;
         EXPECT_EQ(onWindow.load(), 0) << c.name;
         EXPECT_EQ(owner.marked, c.marked) << c.name;
         EXPECT_EQ(owner.stillHeld, 0) << c.name;
