@@ -212,7 +212,8 @@ TEST_F(NoticesWindowTest, RemovalFromThePlatformLogsOutAndEndsTheProgram)
     ASSERT_FALSE(HasFatalFailure());
     server.sendBytes(TKQFakeGameServer::frame(1, 2003, sequence({QString("u1"), 0, true})));
     server.sendBytes(TKQFakeGameServer::frame(1, 2003, sequence({QString("u1"), 600, true})));
-    ASSERT_TRUE(server.waitFor([&] { return terminatedCode == 0; }));
+    // the logout read by the server, which may come after the program's end on a busy machine
+    ASSERT_TRUE(server.waitFor([&] { return terminatedCode == 0 && countOp(KQ_OP_LOGOUT) > 0; }));
     EXPECT_EQ(countOp(KQ_OP_LOGOUT), 1);
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_FALSE(boxes.last().second.contains("%1%"));
