@@ -856,6 +856,21 @@ void TKQHallUserModel::insert_UserRowSorted(const TKQGoUserInfo* user, const TKQ
     insertAt(lo, user);
 }
 
+namespace {
+// The users of rows (not empty) keyed and in the views' order, the one KQHallCompareUsers
+// gives: the ranks are worked out once per user, not in every comparison (KQSortByKey).
+template <class Rows>
+auto usersInOrder(const Rows& rows, const TKQHallSortState& sort, const TKQGoUserInfo* own)
+{
+    return KQSortByKey<const TKQGoUserInfo>(
+        rows, [&](const TKQGoUserInfo& u) { return userSortKey(u, sort.UsComp_Sort); },
+        [&](const TUserSortKey& ka, const TKQGoUserInfo& a, const TUserSortKey& kb, const TKQGoUserInfo& b) {
+            return userKeyBefore(ka, a, kb, b, sort, own);
+        },
+        TKQHallUserModel::kSortRunLeast);
+}
+} // namespace
+
 bool TKQHallUsersAhead::fits(const TKQHallSortState& now, const TKQGoUserInfo* ownNow) const
 {
     return own && ownNow && sort.UsComp_Sort == now.UsComp_Sort && sort.Sort_FQ == now.Sort_FQ &&
@@ -891,12 +906,7 @@ std::unique_ptr<TKQHallUsersAhead> KQHallUsersInOrder(const TKQGoUserListManager
     }
     if (rows.size() <= 3)
         return nullptr;
-    const std::vector keyed = KQSortByKey<const TKQGoUserInfo>(
-        rows, [&](const TKQGoUserInfo& u) { return userSortKey(u, sort.UsComp_Sort); },
-        [&](const TUserSortKey& ka, const TKQGoUserInfo& a, const TUserSortKey& kb, const TKQGoUserInfo& b) {
-            return userKeyBefore(ka, a, kb, b, sort, own.get());
-        },
-        TKQHallUserModel::kSortRunLeast);
+    const std::vector keyed = usersInOrder(rows, sort, own.get());
     ahead->rows.reserve(keyed.size());
     for (const auto& k : keyed)
         ahead->rows.push_back(k.second);
@@ -907,12 +917,8 @@ std::unique_ptr<TKQHallUsersAhead> KQHallUsersInOrder(const TKQGoUserListManager
 
 void TKQHallUserModel::sortRows(const TKQHallSortState& sort, const TKQGoUserInfo* own)
 {
-    // The ranks are worked out once per user, not in every comparison; the order is the
-    // one KQHallCompareUsers gives.
-    sortByKey([&](const TKQGoUserInfo& u) { return userSortKey(u, sort.UsComp_Sort); },
-              [&](const TUserSortKey& ka, const TKQGoUserInfo& a, const TUserSortKey& kb, const TKQGoUserInfo& b) {
-                  return userKeyBefore(ka, a, kb, b, sort, own);
-              });
+    if (!m_rows.empty())
+        setOrder(usersInOrder(m_rows, sort, own));
 }
 
 // The sort in steps: the records with their keys, sorted in runs of stepRows rows as
