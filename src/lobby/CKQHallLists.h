@@ -106,11 +106,16 @@ public:
     // The rows a thread sorts at least, of a sort side by side (sortByKey).
     static constexpr size_t kSortRunLeast = 4096;
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
-    bool hasRow(const Key& key) const { return m_map.contains(key); }
+    bool hasRow(const Key& key) const
+    {
+        keyAll();
+        return m_map.contains(key);
+    }
     // Counts every change of the rows or their order.
     quint64 rowChanges() const { return m_changes; }
     int rowOf(const Key& key) const
     {
+        keyAll();
         const auto it = m_map.constFind(key);
         if (it == m_map.cend())
             return -1;
@@ -131,6 +136,7 @@ public:
         m_rows.clear();
         m_map.clear();
         m_staleFrom = 0;
+        m_unkeyed = false;
         if (!m_batch)
             endResetModel();
     }
@@ -163,7 +169,8 @@ protected:
     }
     // Room in the row map for n more rows (one growth for rows put in in several runs).
     void reserveRows(size_t n) { m_map.reserve(m_map.size() + qsizetype(n)); }
-    // Rows at the end, in order, with one notice to the view.
+    // Rows at the end, in order, with one notice to the view. Their keys go into the row
+    // map at its first use (a big hall's list is painted before anyone looks a row up).
     void appendAll(const std::vector<Rec*>& recs)
     {
         if (recs.empty())
@@ -171,9 +178,9 @@ protected:
         const int first = int(m_rows.size());
         if (!m_batch)
             beginInsertRows({}, first, first + int(recs.size()) - 1);
-        m_map.reserve(m_map.size() + qsizetype(recs.size()));
-        for (Rec* rec : recs)
-            put(int(m_rows.size()), rec);
+        ++m_changes;
+        m_rows.insert(m_rows.end(), recs.begin(), recs.end());
+        m_unkeyed = true; // the new rows are at m_staleFrom or after it
         if (!m_batch) {
             endInsertRows();
             countChanged();
@@ -253,14 +260,25 @@ private:
     }
     // Rows from row on may have moved since the map last saw them.
     void stale(int row) { m_staleFrom = std::min(m_staleFrom, row); }
+    void keyAll() const
+    {
+        if (m_unkeyed)
+            reindex();
+    }
     void reindex() const
     {
+        if (m_unkeyed) {
+            m_unkeyed = false;
+            m_map.reserve(qsizetype(m_rows.size()));
+        }
         for (int i = m_staleFrom; i < int(m_rows.size()); ++i)
             m_map.insert(keyOf(*m_rows[size_t(i)]), i);
         m_staleFrom = int(m_rows.size());
     }
     mutable QHash<Key, int> m_map; // key -> row (up to date below m_staleFrom)
     mutable int m_staleFrom = 0;
+    // Rows from m_staleFrom on may not be in the map yet (appendAll).
+    mutable bool m_unkeyed = false;
     bool m_batch = false;
     quint64 m_changes = 0;
 };

@@ -7,6 +7,7 @@
 #include "lobby/CFrameHall.h"
 #include "support/KQShot.h"
 
+#include <set>
 #include <QAbstractItemModelTester>
 #include <map>
 #include <QApplication>
@@ -461,6 +462,64 @@ TEST_F(HallTest, UsersOrderedAheadEndAsTheViewSortsThem)
         EXPECT_EQ(ahead->fits(s, &o), c.fits) << c.name;
     }
     EXPECT_FALSE(ahead->fits(sort, nullptr));
+}
+
+// A list put in at once keys its rows only when one is first looked for: whatever comes
+// first after it (a look-up, a row that goes, one put in above, another list after it)
+// finds every row where it is, and no row that is not there.
+TEST(HallRowsKeyedLate, TheFirstChangeAfterAListFindsEveryRow)
+{
+    std::vector<TKQGoUserInfo> users;
+    for (int i = 0; i < 30; ++i)
+        users.push_back(
+            kqUser(QStringLiteral("u%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("U %1").arg(i), 9));
+    const TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"), 9);
+    const TKQGoUserInfo pro = kqUser(QStringLiteral("pro"), QStringLiteral("Pro"), 30);
+    std::vector<const TKQGoUserInfo*> list;
+    for (size_t i = 0; i < 20; ++i)
+        list.push_back(&users[i]);
+    struct TCase
+    {
+        const char* name;
+        std::function<void(TKQHallUserModel&)> first;
+        QStringList gone; // ids no row holds after it
+    };
+    const TCase cases[] = {
+        {"a look-up", [](TKQHallUserModel& m) { EXPECT_EQ(m.rowOf(QStringLiteral("u07")), 8); }, {}},
+        {"a user not listed", [](TKQHallUserModel& m) { EXPECT_FALSE(m.hasRow(QStringLiteral("u25"))); }, {}},
+        {"a row that goes", [](TKQHallUserModel& m) { m.del_UserRow(QStringLiteral("u03")); }, {"u03"}},
+        {"the own row that goes", [](TKQHallUserModel& m) { m.del_UserRow(QStringLiteral("me")); }, {"me"}},
+        {"a professional put in above", [&](TKQHallUserModel& m) { m.add_UserRow(&pro, false); }, {}},
+        {"a user listed again", [&](TKQHallUserModel& m) { m.add_UserRow(&users[5], false); }, {}},
+        {"more users at the end",
+         [&](TKQHallUserModel& m) {
+             m.append_UserRows({&users[20], &users[21], &users[2]});
+         },
+         {}},
+        {"a second list",
+         [&](TKQHallUserModel& m) {
+             m.set_UserRowsInOrder({&users[25], &users[26]}, &own);
+         },
+         {"u00", "u19"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQHallUserModel m(TKQHallUserModel::All, {});
+        m.set_UserRowsInOrder(list, &own);
+        c.first(m);
+        std::set<QString> ids;
+        for (int row = 0; row < m.rowCount(); ++row) {
+            const QString id = m.userAt(row)->user_id;
+            EXPECT_TRUE(ids.insert(id).second) << "twice: " << id.toStdString();
+            EXPECT_EQ(m.rowOf(id), row) << id.toStdString();
+            EXPECT_TRUE(m.hasRow(id)) << id.toStdString();
+        }
+        for (const QString& id : c.gone) {
+            EXPECT_EQ(m.rowOf(id), -1) << id.toStdString();
+            EXPECT_FALSE(m.hasRow(id)) << id.toStdString();
+        }
+        EXPECT_FALSE(m.hasRow(QStringLiteral("u29")));
+    }
 }
 
 TEST_F(HallTest, UserViewSortIsTheUserOrder)
