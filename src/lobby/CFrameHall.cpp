@@ -1,4 +1,5 @@
 #include "lobby/CFrameHall.h"
+#include "controls/CKQElidingHeader.h"
 #include "controls/CKQFlowLayout.h"
 
 #include "lobby/CDialogIptPwdToRm.h"
@@ -138,6 +139,8 @@ int widestLevelText(const QTreeView& view)
 QTreeView* TFrameHall::makeView(QWidget* parent, QAbstractItemModel* model, const QList<int>& widths)
 {
     auto* v = new QTreeView(parent);
+    v->setHeader(new TKQElidingHeader(Qt::Horizontal, v));
+    v->header()->setSectionsMovable(true); // as a tree view's own header
     v->setModel(model);
     v->setRootIsDecorated(false);
     v->setUniformRowHeights(true);

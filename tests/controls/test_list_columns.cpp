@@ -1,9 +1,12 @@
 // The columns of a list kept within its width, no title cut off.
 #include "controls/CKQListColumns.h"
+#include "controls/CKQElidingHeader.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -94,3 +97,42 @@ TEST(ListColumns, KeptInsideTheList)
 }
 
 } // namespace
+
+// A caption wider than its section shows both its ends with an ellipsis between them, fitted
+// to the section; one with room shows whole; the section's size hint still reads it whole.
+TEST(ElidingHeader, ACaptionTooWideKeepsBothEnds)
+{
+    QStandardItemModel model(1, 2);
+    const QString caption = QStringLiteral("Online users (20008)");
+    model.setHorizontalHeaderLabels({caption, QStringLiteral("Go")});
+    QTreeView view;
+    auto* header = new TKQElidingHeader(Qt::Horizontal, &view);
+    view.setHeader(header);
+    view.setModel(&model);
+    view.setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0 4px; }"));
+    view.resize(600, 200);
+    view.show();
+    QApplication::processEvents();
+    const int whole = header->sectionSizeHint(0);
+    struct TCase
+    {
+        int width;
+        bool cut;
+    };
+    for (const TCase& c :
+         {TCase{whole + 40, false}, TCase{whole, false}, TCase{whole * 2 / 3, true}, TCase{whole / 2, true}}) {
+        SCOPED_TRACE(c.width);
+        header->resizeSection(0, c.width);
+        const QString shown = header->shownCaption(0);
+        if (!c.cut) {
+            EXPECT_EQ(shown, caption);
+            continue;
+        }
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("On"))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("8)"))) << shown.toStdString();
+        EXPECT_LT(header->fontMetrics().horizontalAdvance(shown), c.width);
+        EXPECT_EQ(header->sectionSizeHint(0), whole) << "the size hint reads the caption shortened";
+    }
+    EXPECT_EQ(header->shownCaption(1), QStringLiteral("Go"));
+}
