@@ -6,7 +6,8 @@
 //   100,000 and 200,000 users (a tenth as many rooms) beside the sample hall alone (0),
 //   and from the login (the probe logs in as soon as its login window is shown) to the
 //   lists; the longest time the window did not answer input from the login click to the
-//   lists shown, and in the 3 s after;
+//   lists shown, and in the 3 s after; and 20,000 users beside the sample hall in seven
+//   interleaved pairs of logins, the ratio of their medians;
 // - an evening's hall chat: memory of the process tree after every 1,000 chat lines up to
 //   10,000, and its growth per line from 1,000 on (the slope through all ten), and the same of
 //   the web engine's page processes alone (their anonymous memory); what each burst of 1,000
@@ -129,19 +130,27 @@ BENCHMARK(BM_IdleInHall)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecon
 constexpr int kSampleUsers = 8;
 constexpr int kSampleRooms = 6;
 
+// A login into a hall of users more users (a tenth as many rooms) than the sample hall, to
+// its lists shown (the process tree's memory then into atLists when given) and the probe's
+// report of its stalls; the error that ends it, or null.
+const char* hallRun(TRun& run, int users, TMemory* atLists = nullptr)
+{
+    if (!run.start(users, users / 10, 300000, users + kSampleUsers, users / 10 + kSampleRooms))
+        return "the lists were not shown within 300 s";
+    if (atLists)
+        *atLists = memory(run.client->pid());
+    return run.readStalls(30000) ? nullptr : "the probe did not report its stalls";
+}
+
 // Arg 0 is the sample hall alone, the peer of the big halls.
 void BM_BigHallShown(benchmark::State& state)
 {
     const int users = int(state.range(0));
     for (auto _ : state) {
         TRun run;
-        if (!run.start(users, users / 10, 300000, users + kSampleUsers, users / 10 + kSampleRooms)) {
-            state.SkipWithError("the lists were not shown within 300 s");
-            return;
-        }
-        const TMemory m = memory(run.client->pid());
-        if (!run.readStalls(30000)) {
-            state.SkipWithError("the probe did not report its stalls");
+        TMemory m;
+        if (const char* error = hallRun(run, users, &m)) {
+            state.SkipWithError(error);
             return;
         }
         state.SetIterationTime(double(run.hallMs) / 1000.0);
@@ -162,6 +171,48 @@ BENCHMARK(BM_BigHallShown)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// A big hall beside its peer, the sample hall, in one run: each iteration logs in to both,
+// the sample hall first in every other one, so that the machine's swings fall on both
+// alike. The medians of each from the login to the lists and their ratio, the medians of
+// the longest stalls of each, and the longest stall of any run.
+void BM_BigHallBesideSample(benchmark::State& state)
+{
+    const int users = int(state.range(0));
+    std::vector<double> lists[2], stalls[2], after[2]; // [0] the sample hall, [1] the big one
+    double worst = 0;
+    bool display = false;
+    for (auto _ : state) {
+        const bool sampleFirst = lists[0].size() % 2 == 1;
+        for (const bool big : {!sampleFirst, sampleFirst}) {
+            TRun run;
+            if (const char* error = hallRun(run, big ? users : 0)) {
+                state.SkipWithError(error);
+                return;
+            }
+            const double ms = double(run.hallMs - run.loginMs);
+            lists[big].push_back(ms);
+            stalls[big].push_back(double(run.stallToLists));
+            after[big].push_back(double(run.stallAfter));
+            worst = std::max({worst, double(run.stallToLists), double(run.stallAfter)});
+            display = run.display.real();
+            if (big)
+                state.SetIterationTime(ms / 1000.0);
+        }
+    }
+    state.counters["users"] = users;
+    state.counters["pairs"] = double(lists[1].size());
+    state.counters["sample_login_to_lists_ms"] = median(lists[0]);
+    state.counters["big_login_to_lists_ms"] = median(lists[1]);
+    state.counters["ratio_to_sample"] = median(lists[1]) / std::max(1.0, median(lists[0]));
+    state.counters["sample_stall_ms"] = median(stalls[0]);
+    state.counters["big_stall_ms"] = median(stalls[1]);
+    state.counters["sample_stall_after_lists_ms"] = median(after[0]);
+    state.counters["big_stall_after_lists_ms"] = median(after[1]);
+    state.counters["longest_stall_any_run_ms"] = worst;
+    state.counters["display"] = display ? 1 : 0;
+}
+BENCHMARK(BM_BigHallBesideSample)->Arg(20000)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 // The page processes' memory (the web engine's processes that run the pages) before and
 // after the first lines come into the hall's chat pane of a fresh client, read once the page

@@ -127,14 +127,6 @@ bool isAny(const TWindow&)
     return true;
 }
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // Whether windows on the display can be watched; the benchmark skips when not.
 bool watchable(benchmark::State& state, const TDisplay& display)
 {

@@ -175,6 +175,15 @@ inline double slope(const std::vector<double>& xs, const std::vector<double>& ys
     return sxy / sxx;
 }
 
+// The middle value (of an even count, the upper of the two middle ones); 0 of none.
+inline double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 // A free TCP port on the loopback address.
 inline quint16 freePort()
 {
