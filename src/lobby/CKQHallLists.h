@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 // The sort state shared by the hall's views.
@@ -113,6 +114,8 @@ public:
     }
     // Counts every change of the rows or their order.
     quint64 rowChanges() const { return m_changes; }
+    // Counts the keys written into the row map.
+    quint64 keyWrites() const { return m_keyWrites; }
     int rowOf(const Key& key) const
     {
         keyAll();
@@ -180,7 +183,8 @@ protected:
             beginInsertRows({}, first, first + int(recs.size()) - 1);
         ++m_changes;
         m_rows.insert(m_rows.end(), recs.begin(), recs.end());
-        m_unkeyed = true; // the new rows are at m_staleFrom or after it
+        if (!std::exchange(m_unkeyed, true))
+            m_unkeyedFrom = first;
         if (!m_batch) {
             endInsertRows();
             countChanged();
@@ -218,6 +222,7 @@ protected:
         ++m_changes;
         std::sort(m_rows.begin(), m_rows.end(), less);
         stale(0);
+        m_unkeyedFrom = 0; // rows not keyed yet may be anywhere now
         if (!m_batch)
             Q_EMIT layoutChanged();
     }
@@ -240,6 +245,7 @@ protected:
         for (size_t i = 0; i < keyed.size(); ++i)
             m_rows[i] = keyed[i].second;
         stale(0);
+        m_unkeyedFrom = 0; // rows not keyed yet may be anywhere now
         if (!m_batch)
             Q_EMIT layoutChanged();
     }
@@ -255,30 +261,41 @@ private:
         // The new row's place is known, so a row appended costs no reindexing; the rows
         // after it moved.
         m_map.insert(keyOf(*rec), pos);
+        ++m_keyWrites;
         if (m_staleFrom >= pos)
             m_staleFrom = pos + 1;
+        if (m_unkeyed && m_unkeyedFrom >= pos)
+            ++m_unkeyedFrom;
     }
     // Rows from row on may have moved since the map last saw them.
     void stale(int row) { m_staleFrom = std::min(m_staleFrom, row); }
+    // The keys of the rows put in by appendAll, and only those: the rows a row put in
+    // near the top moved keep their keys (a look-up checks the row it finds), so a list
+    // filled in many runs between such rows costs each row one key.
     void keyAll() const
     {
-        if (m_unkeyed)
-            reindex();
+        if (!std::exchange(m_unkeyed, false))
+            return;
+        m_map.reserve(qsizetype(m_rows.size()));
+        for (int i = m_unkeyedFrom; i < int(m_rows.size()); ++i)
+            m_map.insert(keyOf(*m_rows[size_t(i)]), i);
+        m_keyWrites += m_rows.size() - size_t(m_unkeyedFrom);
+        if (m_staleFrom >= m_unkeyedFrom)
+            m_staleFrom = int(m_rows.size());
     }
     void reindex() const
     {
-        if (m_unkeyed) {
-            m_unkeyed = false;
-            m_map.reserve(qsizetype(m_rows.size()));
-        }
         for (int i = m_staleFrom; i < int(m_rows.size()); ++i)
             m_map.insert(keyOf(*m_rows[size_t(i)]), i);
+        m_keyWrites += m_rows.size() - size_t(m_staleFrom);
         m_staleFrom = int(m_rows.size());
     }
     mutable QHash<Key, int> m_map; // key -> row (up to date below m_staleFrom)
     mutable int m_staleFrom = 0;
-    // Rows from m_staleFrom on may not be in the map yet (appendAll).
+    // Rows from m_unkeyedFrom on may not be in the map yet (appendAll).
     mutable bool m_unkeyed = false;
+    mutable int m_unkeyedFrom = 0;
+    mutable quint64 m_keyWrites = 0;
     bool m_batch = false;
     quint64 m_changes = 0;
 };

@@ -522,6 +522,39 @@ TEST(HallRowsKeyedLate, TheFirstChangeAfterAListFindsEveryRow)
     }
 }
 
+// Users who come in runs after the list, professionals among them (each put in near the
+// top, which moves every row under him), cost each row one key in the row map, not a
+// keying of every moved row at each run: a big hall's login is made of such runs.
+TEST(HallRowsKeyedLate, UsersComingInRunsAreKeyedOnce)
+{
+    std::vector<TKQGoUserInfo> users;
+    for (int i = 0; i < 1200; ++i) {
+        const bool pro = i % 50 == 49;
+        users.push_back(
+            kqUser(QStringLiteral("u%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("U %1").arg(i), pro ? 30 : 9));
+    }
+    const TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"), 9);
+    std::vector<const TKQGoUserInfo*> list;
+    for (size_t i = 0; i < 200; ++i)
+        list.push_back(&users[i]);
+    TKQHallUserModel m(TKQHallUserModel::All, {});
+    m.set_UserRowsInOrder(list, &own);
+    for (size_t i = 200; i < users.size(); i += 10) {
+        std::vector<const TKQGoUserInfo*> run;
+        for (size_t k = i; k < i + 10; ++k)
+            run.push_back(&users[k]);
+        m.append_UserRows(run);
+    }
+    ASSERT_EQ(m.rowCount(), int(users.size()) + 1);
+    EXPECT_LE(m.keyWrites(), 2 * quint64(m.rowCount()));
+    std::set<QString> ids;
+    for (int row = 0; row < m.rowCount(); ++row) {
+        const QString id = m.userAt(row)->user_id;
+        EXPECT_TRUE(ids.insert(id).second) << "twice: " << id.toStdString();
+        EXPECT_EQ(m.rowOf(id), row) << id.toStdString();
+    }
+}
+
 TEST_F(HallTest, UserViewSortIsTheUserOrder)
 {
     TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"));
