@@ -30,16 +30,15 @@ void TKQElidingHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int l
         option->text = fitted(*option, *m_painting);
 }
 
-QString TKQElidingHeader::fitted(QStyleOptionHeader& option, const QRect& rect) const
+QString TKQElidingHeader::fitted(const QStyleOptionHeader& option, const QRect& rect) const
 {
     // The caption may reach into the section's margins, as the style draws it centred;
     // what the section shows of it is the section less a margin, and a sort arrow's room.
-    const QRect was = option.rect;
-    option.rect = rect;
-    int room = rect.width() - style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
+    QStyleOptionHeader at = option;
+    at.rect = rect;
+    int room = rect.width() - style()->pixelMetric(QStyle::PM_HeaderMargin, &at, this);
     if (option.sortIndicator != QStyleOptionHeader::None)
-        room -= style()->subElementRect(QStyle::SE_HeaderArrow, &option, this).width();
-    option.rect = was;
+        room -= style()->subElementRect(QStyle::SE_HeaderArrow, &at, this).width();
     const QFontMetrics metrics(option.fontMetrics);
     if (room <= 0 || metrics.horizontalAdvance(option.text) <= room)
         return option.text;

@@ -17,7 +17,7 @@ protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
 
 private:
-    QString fitted(QStyleOptionHeader& option, const QRect& rect) const;
+    QString fitted(const QStyleOptionHeader& option, const QRect& rect) const;
 
     // The section being painted (its size hint reads the whole caption).
     mutable const QRect* m_painting = nullptr;

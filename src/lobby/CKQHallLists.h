@@ -277,18 +277,21 @@ private:
         if (!std::exchange(m_unkeyed, false))
             return;
         m_map.reserve(qsizetype(m_rows.size()));
-        for (int i = m_unkeyedFrom; i < int(m_rows.size()); ++i)
-            m_map.insert(keyOf(*m_rows[size_t(i)]), i);
-        m_keyWrites += m_rows.size() - size_t(m_unkeyedFrom);
+        keyFrom(m_unkeyedFrom);
         if (m_staleFrom >= m_unkeyedFrom)
             m_staleFrom = int(m_rows.size());
     }
     void reindex() const
     {
-        for (int i = m_staleFrom; i < int(m_rows.size()); ++i)
-            m_map.insert(keyOf(*m_rows[size_t(i)]), i);
-        m_keyWrites += m_rows.size() - size_t(m_staleFrom);
+        keyFrom(m_staleFrom);
         m_staleFrom = int(m_rows.size());
+    }
+    // The rows from row on into the row map at their places now.
+    void keyFrom(int row) const
+    {
+        for (int i = row; i < int(m_rows.size()); ++i)
+            m_map.insert(keyOf(*m_rows[size_t(i)]), i);
+        m_keyWrites += m_rows.size() - size_t(row);
     }
     mutable QHash<Key, int> m_map; // key -> row (up to date below m_staleFrom)
     mutable int m_staleFrom = 0;
