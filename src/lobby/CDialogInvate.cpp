@@ -4,6 +4,7 @@
 #include "lobby/CKQLobbyWidgets.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -56,6 +57,12 @@ void TDialogInvate::set_InvateType(int type)
     invate_type = KQGameRequest::invitationType(type);
     const QString game[] = {l.CAP_CPGO, l.CAP_CPCCHS, l.CAP_CPICHS};
     setWindowTitle(l.GAME_REQCAP + QStringLiteral("  --  ") + game[invate_type - 1]);
+    // The title bar shows the whole title: its font is taken a fifth larger and bold, and
+    // the window manager's icon and frame take a share of the bar.
+    QFont title = font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.2);
+    setMinimumWidth(qMax(340, QFontMetrics(title).horizontalAdvance(windowTitle()) + 120));
     const QImage& picture = m_pictures[invate_type - 1];
     Image_Ivt->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
 }
@@ -64,6 +71,15 @@ void TDialogInvate::set_UserInfo(const QString& id, const QString& text)
 {
     userid = id;
     Label_Userinfo->setText(text);
+}
+
+void TDialogInvate::set_Sounds(QByteArray go, QByteArray cchess, QByteArray chess,
+                               std::function<void(const QByteArray&)> play)
+{
+    m_sounds[0] = std::move(go);
+    m_sounds[1] = std::move(cchess);
+    m_sounds[2] = std::move(chess);
+    m_play = std::move(play);
 }
 
 void TDialogInvate::tick()
@@ -81,6 +97,8 @@ void TDialogInvate::showEvent(QShowEvent* event)
     m_countdown = {};
     PB1->setValue(0);
     Timer1->start();
+    if (const QByteArray& sound = m_sounds[invate_type - 1]; m_play && !sound.isEmpty())
+        m_play(sound);
 }
 
 void TDialogInvate::done(int r)

@@ -62,6 +62,7 @@ protected:
             return answers.value(kind, 1);
         };
         setup.openExternal = [this](const QUrl& url) { external.append(url); };
+        setup.playWave = [this](const QByteArray& wave) { waves.append(wave); };
         if (tweak)
             tweak(setup);
         form = std::make_unique<TZRMForm>(setup);
@@ -183,7 +184,8 @@ protected:
     QList<QPair<int, QString>> boxes;
     QMap<int, int> answers;
     QList<QByteArray> voice;
-    QList<QUrl> external; // addresses given to the desktop's browser
+    QList<QUrl> external;    // addresses given to the desktop's browser
+    QList<QByteArray> waves; // sounds the window played, in order
     int terminatedCode = -1;
 };
 

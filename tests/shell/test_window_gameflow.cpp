@@ -10,14 +10,19 @@
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDialogIptPwdToRm.h"
+#include "lobby/CDlgCrtNewRm.h"
 #include "protocol/CKQGONETUtils.h"
 #include "resources/CKQGOLangDic.h"
+#include "resources/CKQGoResourceMIX.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -121,9 +126,9 @@ TEST_F(GameFlowWindowTest, ReceivedRequestOpensTheInvitationAndItsAnswerGoesOut)
     EXPECT_EQ(shownDialog<TDialogInvate>(), nullptr);
 }
 
-// Each game's invitation opens the one invitation dialog, naming that game, and its
-// refusal reaches the server through that game's answer.
-TEST_F(GameFlowWindowTest, EachGamesInvitationNamesItsGame)
+// Each game's invitation opens the one invitation dialog, naming that game and sounding
+// that game's request, and its refusal reaches the server through that game's answer.
+TEST_F(GameFlowWindowTest, EachGamesInvitationNamesAndSoundsItsGame)
 {
     ASSERT_FALSE(HasFatalFailure());
     struct Case
@@ -131,20 +136,32 @@ TEST_F(GameFlowWindowTest, EachGamesInvitationNamesItsGame)
         const char* game;
         qint32 type, op, answerOp;
         QString caption;
+        QByteArray TKQGoResourceMIX::*sound;
     };
     const TKQGOLangDic& l = form->LANG_DIC();
+    const TKQGoResourceMIX* res = form->RES_MIX();
+    ASSERT_TRUE(res);
     const Case cases[] = {
-        {"Go", MSGTYPE_REQUEST, 4, 4, l.CAP_CPGO},
-        {"Chinese chess", MSGTYPE_REPLY, 20004, 20005, l.CAP_CPCCHS},
-        {"chess", MSGTYPE_REPLY, 30004, 30005, l.CAP_CPICHS},
+        {"Go", MSGTYPE_REQUEST, 4, 4, l.CAP_CPGO, &TKQGoResourceMIX::WAVEHANDLE_REQ},
+        {"Chinese chess", MSGTYPE_REPLY, 20004, 20005, l.CAP_CPCCHS, &TKQGoResourceMIX::WAVEHANDLE_CCREQ},
+        {"chess", MSGTYPE_REPLY, 30004, 30005, l.CAP_CPICHS, &TKQGoResourceMIX::WAVEHANDLE_ICREQ},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         const qsizetype answers = bodiesOf(c.answerOp).size();
+        waves.clear();
         server.sendBytes(TKQFakeGameServer::frame(c.type, c.op, KQWire::S(QStringLiteral("bob"))));
         ASSERT_TRUE(server.waitFor([] { return shownDialog<TDialogInvate>() != nullptr; }));
         TDialogInvate* dlg = shownDialog<TDialogInvate>();
         EXPECT_TRUE(dlg->windowTitle().endsWith(c.caption)) << dlg->windowTitle().toStdString();
+        ASSERT_FALSE((res->*c.sound).isEmpty());
+        EXPECT_EQ(waves, QList<QByteArray>{res->*c.sound});
+        // Wide enough for the whole title in a desktop's title bar (an 11-point bold font,
+        // and room for the bar's buttons).
+        QFont bar = dlg->font();
+        bar.setPointSize(11);
+        bar.setBold(true);
+        EXPECT_GE(dlg->width(), QFontMetrics(bar).horizontalAdvance(dlg->windowTitle()) + 100);
         dlg->But_CANCEL->click();
         ASSERT_TRUE(server.waitFor([&] { return bodiesOf(c.answerOp).size() > answers; }));
         ASSERT_TRUE(server.waitFor([] { return shownDialog<TDialogInvate>() == nullptr; }));

@@ -184,6 +184,8 @@ public:
         std::function<int(int kind, const QString& text)> askUser;
         // Opens an address in the desktop's browser; QDesktopServices when not set.
         std::function<void(const QUrl& url)> openExternal;
+        // Plays a complete WAVE file asynchronously; the sound output when not set.
+        std::function<void(const QByteArray& wave)> playWave;
         // Opens the place kept passwords go to; the desktop's keyring when not set.
         std::function<std::unique_ptr<IKQKeyring>()> openKeyring;
         // The packs' load of programDir, started by the caller; the window starts it as it is
@@ -582,6 +584,8 @@ public:
     quint8 hrgsKeyByte() const override { return KQ_HRGS_DEFAULT_KEYBYTE; }
     QString serviceSiteName() const override { return TKQCoreDefaults().serviceSiteName(); }
     QString programDir() const override { return m_setup.programDir; }
+    // Plays a complete WAVE file asynchronously (the setup's player when it has one).
+    void play_Wave(const QByteArray& wave) const;
     TKQGoResourceMIX* RES_MIX() const override { return RES_MIX_.get(); }
     TKQGOSettingInfoDic* SETTING_DIC() const override { return SETTING_DIC_.get(); }
     TKQGoFrameInterface* get_RoomFrame(qint32 rmid) const override { return get_RoomFrame(rmid, nullptr); }

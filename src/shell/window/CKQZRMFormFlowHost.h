@@ -102,8 +102,14 @@ public:
         dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
         dlg->set_InvateType(KQChessTypeOf(m_game) + 1); // the dialog counts the games from 1
         dlg->set_UserInfo(usid, text);
-        m_form.set_SmDlgsOnTop(false);
         QPointer<TZRMForm> form(&m_form);
+        if (res)
+            dlg->set_Sounds(res->WAVEHANDLE_REQ, res->WAVEHANDLE_CCREQ, res->WAVEHANDLE_ICREQ,
+                            [form](const QByteArray& wave) {
+                                if (form)
+                                    form->play_Wave(wave);
+                            });
+        m_form.set_SmDlgsOnTop(false);
         QObject::connect(dlg, &QDialog::finished, dlg, [form, done](int r) {
             if (form)
                 form->set_SmDlgsOnTop(true);

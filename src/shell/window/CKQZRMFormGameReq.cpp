@@ -81,7 +81,7 @@ public:
     QString get_NmMngSysWebMsg(const QString& text) const override { return TKQWebMsgUtil::get_NmMngSysWebMsg(text); }
     void showDlg_Flash(qint32 flashid) override { m_form.showDlg_Flash(flashid); }
     void dts_ZRMny_AppRmidBtClrInfo(qint32 rmid) override { m_form.MoneyRoute()->dts_ZRMny_AppRmidBtClrInfo(rmid); }
-    void play_Wave(const QByteArray& wave) override { TKQGoShowSound::play(wave); }
+    void play_Wave(const QByteArray& wave) override { m_form.play_Wave(wave); }
     bool show_NoteWithStopBox(const QString& title, const QString& text, const QString& boxlabel,
                               qint32 showtm) override
     {

@@ -6,6 +6,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQLangUrlDic.h"
+#include "roomkit/boards/CKQGoShowManager.h"
 #include "roomkit/host/CKQNotAvailable.h"
 #include "shell/dialogs/CDlgToZRNet.h"
 #include "shell/links/CKQGroupLink.h"
@@ -182,6 +183,14 @@ void TZRMForm::doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, 
                                 : frame_hall ? frame_hall->get_UserInfo_InAll(usid)
                                              : nullptr;
     KQRightTools::usWebScrLvAndIcImg(user, chstype, programDir() + QStringLiteral("other/usicon/"), icon, level);
+}
+
+void TZRMForm::play_Wave(const QByteArray& wave) const
+{
+    if (m_setup.playWave)
+        m_setup.playWave(wave);
+    else
+        TKQGoShowSound::play(wave);
 }
 
 void TZRMForm::openExternal(const QUrl& url)
