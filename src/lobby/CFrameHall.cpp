@@ -213,6 +213,7 @@ void TFrameHall::buildControls()
     auto* crt = new QPushButton(l.CAP_CREATEROOM, roomBar);
     crt->setObjectName(QStringLiteral("Btn_CreateRoom"));
     PopMenu_CrtRoom = new QMenu(this);
+    PopMenu_CrtRoom->setObjectName(QStringLiteral("PopMenu_CrtRoom"));
     const QString gameNames[3] = {l.CAP_CPGO, l.CAP_CPCCHS, l.CAP_CPICHS};
     for (int g = 0; g < 3; ++g)
         PopMenu_CrtRoom->addAction(gameNames[g], this, [this, g] { open_DlgCrtRoom2(g); });
@@ -1106,6 +1107,9 @@ QList<qint32> TFrameHall::cntRoomsOfOwnUser() const
 
 void TFrameHall::open_DlgCrtRoom2(int chesstype)
 {
+    // No dialog while the window takes no other room tab (it tells the user so).
+    if (!m_host.hallCanOpenNewRoom())
+        return;
     TDlgCrtNewRm dlg(this);
     const TKQGoUserInfo* own = m_host.hallOwnUser();
     dlg.set_ChsType(chesstype, get_AllVRRoom(chesstype), own && own->ustype_CanMnyZRCntRm(),

@@ -205,6 +205,39 @@ TEST_F(GameFlowWindowTest, EnteringRoomsAsksSwitchesOrStops)
     EXPECT_EQ(bodiesOf(904).size(), 1);
 }
 
+// The create-room menu's items open the dialog only while the window takes another room
+// tab; at five room tabs each only tells the user so.
+TEST_F(GameFlowWindowTest, CreateRoomMenuOpensNoDialogAtTheRoomLimit)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    QMenu* menu = form->hall()->findChild<QMenu*>(QStringLiteral("PopMenu_CrtRoom"));
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->actions().size(), 3);
+    // Closes any create-room dialog that opened and counts it.
+    int opened = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dlg = shownDialog<TDlgCrtNewRm>()) {
+            ++opened;
+            dlg->reject();
+        }
+    });
+    closer.start(20);
+    menu->actions().first()->trigger();
+    EXPECT_EQ(opened, 1) << "below the limit the dialog opens";
+    for (qint32 n = 20; n < 25; ++n)
+        form->add_RoomTab(new TKQPlainRoom(n, KQRoomKind::None), QStringLiteral("room %1").arg(n), KQUnread());
+    for (QAction* item : menu->actions()) {
+        SCOPED_TRACE(item->text().toStdString());
+        const qsizetype shown = boxes.size();
+        item->trigger();
+        QTest::qWait(60);
+        EXPECT_EQ(opened, 1);
+        ASSERT_EQ(boxes.size(), shown + 1);
+        EXPECT_TRUE(boxes.last().second.contains(QLatin1Char('5'))) << boxes.last().second.toStdString();
+    }
+}
+
 TEST_F(GameFlowWindowTest, RoomCreationAndTheRecordedLessonPlayer)
 {
     ASSERT_FALSE(HasFatalFailure());
