@@ -17,6 +17,7 @@
 class QButtonGroup;
 class QGridLayout;
 class QHBoxLayout;
+class QIcon;
 class QLineEdit;
 class QStackedWidget;
 class QTextBrowser;
@@ -298,6 +299,8 @@ private:
     QWidget* buildGroupPane(QWidget* parent);
     QString USID_SHOW;
     void reDraw_RdyGmBtn(int chesstype);
+    // The picture of a game's ready button: not yet ready or ready.
+    static QIcon readyIcon(int chesstype, bool ready);
     void updateInfoLine();
     QStringList AutoApp_UsList; // user ids: a user who leaves is skipped
     bool Is_AutoApping = false;

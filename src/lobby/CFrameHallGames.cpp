@@ -2,9 +2,13 @@
 #include "controls/CKQTxtHoriScrollCtrl.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
+#include "controls/CKQControlsHost.h"
 #include "lobby/CFrameHall.h"
+#include "lobby/CKQWebMsgUtil.h"
+#include "resources/CKQGoResourceMIX.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <QIcon>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -99,6 +103,25 @@ void TFrameHall::auto_AppGmStop()
         Btn_AutoReq->setText(KQLang().CAP_AUTOAPPLYGO);
 }
 
+QIcon TFrameHall::readyIcon(int chesstype, bool ready)
+{
+    const TKQGoResourceMIX* res = KQCtrlHost().RES_MIX();
+    if (!res)
+        return {};
+    // Not ready: the game's stone, pictures 4 and 5; ready: the buttons' picture 20.
+    const QList<QImage>* stones[3] = {&res->StoneIconList_GO, &res->StoneIconList_CC, &res->StoneIconList_IC};
+    const QList<QImage>& normal = ready ? res->SBtnIcnList : *stones[chesstype];
+    const QList<QImage>& disabled = ready ? res->SBtnIcnAList : *stones[chesstype];
+    const int n = ready ? 20 : 4;
+    const int d = ready ? 20 : 5;
+    QIcon icon;
+    if (n < normal.size())
+        icon.addPixmap(QPixmap::fromImage(normal[n]), QIcon::Normal);
+    if (d < disabled.size())
+        icon.addPixmap(QPixmap::fromImage(disabled[d]), QIcon::Disabled);
+    return icon;
+}
+
 void TFrameHall::reDraw_RdyGmBtn(int chesstype)
 {
     const int g = qBound(0, chesstype, 2);
@@ -108,6 +131,7 @@ void TFrameHall::reDraw_RdyGmBtn(int chesstype)
     const QString ready[3] = {l.ZRCNT_GMREADY_GO, l.ZRCNT_GMREADY_CC, l.ZRCNT_GMREADY_IC};
     const QString cancel[3] = {l.GAME_CNLGMGO, l.GAME_CNLGMCC, l.GAME_CNLGMIC};
     SBtn_RdyGm[g]->setText(CanRdyGm[g] ? ready[g] : cancel[g]);
+    SBtn_RdyGm[g]->setIcon(readyIcon(g, !CanRdyGm[g]));
     SBtn_RdyGm[g]->setEnabled(true);
 }
 
@@ -116,8 +140,11 @@ void TFrameHall::dts_NmGmRdyOrCnl(int chesstype)
     const int g = qBound(0, chesstype, 2);
     if (Timer_RdGm[g]->isActive())
         return;
-    if (CanRdyGm[g] && !m_host.hallCanOpenNewRoom())
-        return;
+    if (CanRdyGm[g]) {
+        if (!m_host.hallCanOpenNewRoom())
+            return;
+        add_HallInfo(TKQWebMsgUtil::get_GmReadySysInfo());
+    }
     CanRdyGm[g] = !CanRdyGm[g];
     reDraw_RdyGmBtn(g);
     SBtn_RdyGm[g]->setEnabled(false);

@@ -347,6 +347,34 @@ TEST_F(GameFlowWindowTest, OpenedGameRoomWithdrawsTheHallsReadyMarkOfItsGame)
     }
 }
 
+// Marking ready for a game writes the ready notice into the hall's pane, once per mark
+// (withdrawing writes none), and each ready button shows the picture of its state.
+TEST_F(GameFlowWindowTest, MarkingReadyWritesTheNoticeAndTheButtonsShowTheirState)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TFrameHall* hall = form->hall();
+    const QString notice = form->LANG_DIC().GAME_RDYSYSTP;
+    ASSERT_FALSE(notice.isEmpty());
+    const auto notices = [&] { return hall->chatHtml().count(notice); };
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(g);
+        QToolButton* button = hall->SBtn_RdyGm[g];
+        EXPECT_FALSE(button->icon().isNull()) << "not ready";
+        const qint64 notReadyPicture = button->icon().cacheKey();
+        const int before = notices();
+        const qsizetype sent = bodiesOf(20).size();
+        button->click();
+        ASSERT_TRUE(server.waitFor([&] { return bodiesOf(20).size() > sent; }));
+        EXPECT_EQ(notices(), before + 1);
+        EXPECT_FALSE(button->icon().isNull()) << "ready";
+        EXPECT_NE(button->icon().cacheKey(), notReadyPicture);
+        // withdrawn from outside (a game began): no notice, the not-ready picture again
+        hall->dts_NmGmRdyOrCnl(g, false, true);
+        EXPECT_EQ(notices(), before + 1);
+        EXPECT_FALSE(button->icon().isNull());
+    }
+}
+
 // An accepted game request of any game withdraws the user's waiting registration for a
 // double-score game of that game, and of no other, before the game type goes out.
 TEST_F(GameFlowWindowTest, AcceptedRequestWithdrawsTheDoubleScoreWaitOfItsGame)
