@@ -138,7 +138,9 @@ TFormSetting::TFormSetting(QWidget* parent) : QDialog(parent, Qt::Window | Qt::W
     SBtn_Cnl = new QPushButton(l.CAP_CANCEL, this);
     SBtn_Cnl->setObjectName(QStringLiteral("SBtn_Cnl"));
     connect(SBtn_Default, &QPushButton::clicked, this, [this] {
-        // The values that are not stored keep theirs; the hot key goes.
+        // The values that are not stored keep theirs; the hot key goes, let go of at once.
+        if (m_mainHotKey)
+            m_mainHotKey->do_UnRgsHotKey();
         const TKQGOSettingInfoDic now = create_SetInfo(m_shown);
         TKQGOSettingInfoDic d = m_defaults;
         d.INFO_USER_IsGmInvate = now.INFO_USER_IsGmInvate;

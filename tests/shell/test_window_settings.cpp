@@ -12,6 +12,7 @@
 #include "kqserver/CKQLocalWire.h"
 #include "lobby/CDialogRecShortMsg.h"
 #include "lobby/CFormSetting.h"
+#include "platform/CKQGlobalHotKey.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -373,6 +375,57 @@ TEST_F(SettingsWindowTest, DefaultsResetTheWindowsSettingsAndCloseTheDialog)
     EXPECT_EQ(s.INFO_SKIN_BOARD, 3);
     EXPECT_FALSE(s.INFO_USER_IsDrtMsg) << "not stored, so untouched";
     EXPECT_EQ(onDisk().INFO_SYS_AUTOAPPGM, 0);
+}
+
+// A hot-key layer that grants every key (the desktop's own may refuse them all).
+class GrantingHotKeys : public TKQGlobalHotKeys
+{
+public:
+    bool registerHotKey(int id, quint32 modifiers, quint32 vkey) override
+    {
+        m_registered.insert(id, {modifiers, vkey});
+        return true;
+    }
+    qsizetype held() const { return m_registered.size(); }
+};
+
+class SettingsHotKeyTest : public SettingsWindowTest
+{
+protected:
+    SettingsHotKeyTest() { KQSetGlobalHotKeys(&keys); }
+    ~SettingsHotKeyTest() override { KQSetGlobalHotKeys(nullptr); }
+    GrantingHotKeys keys;
+};
+
+// The defaults button lets the hot key go on the desktop at once, and the next opening
+// shows none set.
+TEST_F(SettingsHotKeyTest, DefaultsLetTheHotKeyGo)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TFormSetting* dlg = openSettings();
+    ASSERT_TRUE(dlg);
+    dlg->beginHotKeyEdit();
+    dlg->hotKeyPressed(Qt::Key_F5, Qt::ControlModifier);
+    QPointer<TFormSetting> gone = dlg;
+    QTest::mouseClick(dlg->SBtn_OK, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 2000));
+    ASSERT_EQ(keys.held(), 1) << "Ctrl + F5 is held";
+
+    dlg = openSettings();
+    ASSERT_TRUE(dlg);
+    EXPECT_TRUE(dlg->Lbl_HtKeyNote->text().startsWith(QStringLiteral("Ctrl + F5")))
+        << dlg->Lbl_HtKeyNote->text().toStdString();
+    gone = dlg;
+    QTest::mouseClick(dlg->SBtn_Default, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 2000));
+    EXPECT_EQ(keys.held(), 0);
+    EXPECT_FALSE(onDisk().INFO_HTKEY_ISSET);
+
+    TFormSetting* again = openSettings();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->Lbl_HtKeyNote->text().startsWith(form->LANG_DIC().CAP_HKNULL))
+        << again->Lbl_HtKeyNote->text().toStdString();
+    again->close();
 }
 
 // The setting of room sounds reaches every open room through its delivery, as the room
