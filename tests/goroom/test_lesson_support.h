@@ -111,6 +111,8 @@ public:
         const QString nick = u != hall.end() ? u->second.user_nickname : userid;
         return QStringLiteral("<b>") + KQHtmlEscape(nick) + QStringLiteral("</b>: ") + KQHtmlEscape(msg);
     }
+    QString owner_Line(const QString& msg) const override { return KQHtmlEscape(msg); }
+    QString notice_Line(const QString& text) const override { return KQHtmlEscape(text); }
     void doSDlg_SdVolCtrl(qint32 kind, QWidget*, TACMWaveOut* device) override
     {
         asked << QStringLiteral("volume %1 %2").arg(kind).arg(device ? "device" : "none");

@@ -5,6 +5,7 @@
 // else's datagrams), leaving at logout, and the recorded-lesson player's tab.
 #include "CKQShellFixture.h"
 
+#include "core/CKQGoUserInfo.h"
 #include "goroom/records/CDialogServItemList.h"
 #include "goroom/lesson/CKQFrameRecordLookOn.h"
 #include "goroom/lesson/CKQFrameSchoolRoom.h"
@@ -464,4 +465,68 @@ TEST_F(LessonWindowTest, LessonRoomItemsWorkInTheWindow)
     seat->set_RecSoundUdp(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return qAbs(pupil->devices.volume - 0.4) < 0.01; }, 2000))
         << pupil->devices.volume;
+}
+
+// The teacher's chat lines stand in both teacher panes without sender, their face codes as
+// pictures; the rooms' notices come as room-notice lines with their picture.
+TEST_F(LessonWindowTest, TeacherPanesShowFacesAndNoticesTheirPicture)
+{
+    startLesson();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* edit = room->findChild<QLineEdit*>(QStringLiteral("Edit_Chat"));
+    ASSERT_TRUE(edit);
+    edit->setText(QStringLiteral("Look here ///1100 <b>"));
+    room->send_ChatText();
+    for (TKQLessonRoomBase* r : {static_cast<TKQLessonRoomBase*>(room), static_cast<TKQLessonRoomBase*>(seat)}) {
+        SCOPED_TRACE(r == room ? "teacher" : "pupil");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return r->ownerPaneText().contains(QStringLiteral("Look here")); }, 3000))
+            << r->ownerPaneText().toStdString();
+        const QString html = r->ownerPaneHtml();
+        EXPECT_TRUE(html.contains(QStringLiteral("1100.gif"))) << html.toStdString();
+        EXPECT_FALSE(html.contains(QStringLiteral("///1100"))) << html.toStdString();
+        EXPECT_TRUE(r->ownerPaneText().contains(QStringLiteral("<b>"))) << "the text stays text";
+    }
+
+    // The teacher forbids diagrams: the pupil's room tells it as a room notice.
+    const QString forbidden = pupil->form->LANG_DIC().SCM_PUNT4;
+    ASSERT_FALSE(forbidden.isEmpty());
+    auto* set = room->findChild<QMenu*>(QStringLiteral("PMnu_SclSet"));
+    ASSERT_TRUE(set);
+    for (QAction* a : set->actions())
+        if (a->text() == teacher->form->LANG_DIC().SCM_FBT_DGM)
+            a->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seat->chatPaneText().contains(forbidden); }, 3000))
+        << seat->chatPaneText().toStdString();
+    const QString notice = seat->chatPaneHtml();
+    EXPECT_TRUE(notice.contains(QStringLiteral("gmnt_2.gif"))) << notice.toStdString();
+}
+
+// The pupil's menus offer only what can be done: the transport while the lesson's voice
+// plays, the call for a manager unless the pupil is a manager himself.
+TEST_F(LessonWindowTest, PupilMenusOfferOnlyWhatCanBeDone)
+{
+    startLesson();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* set = seat->findChild<QMenu*>(QStringLiteral("PMnu_SclSet"));
+    auto* transport = seat->findChild<QMenu*>(QStringLiteral("Menu_SdRcCap"));
+    auto* options = seat->findChild<QMenu*>(QStringLiteral("R_UsOptMenu"));
+    auto* call = seat->findChild<QMenu*>(QStringLiteral("Menu_CallMng"));
+    ASSERT_TRUE(set && transport && options && call);
+    for (const bool voice : {true, false, true}) {
+        SCOPED_TRACE(voice);
+        seat->set_IsSound(voice);
+        Q_EMIT set->aboutToShow();
+        EXPECT_EQ(transport->menuAction()->isEnabled(), voice);
+    }
+    auto* own = const_cast<TKQGoUserInfo*>(pupil->form->USER_INFO());
+    ASSERT_TRUE(own);
+    const QString kept = own->user_typestr;
+    for (const bool manager : {false, true}) {
+        SCOPED_TRACE(manager);
+        own->user_typestr = QString::fromLatin1(manager ? "0000100000" : "0000000000");
+        ASSERT_EQ(own->ustype_IsNormMng(), manager);
+        Q_EMIT options->aboutToShow();
+        EXPECT_EQ(call->menuAction()->isEnabled(), !manager);
+    }
+    own->user_typestr = kept;
 }

@@ -93,6 +93,9 @@ void TFrameStudyLookOn::build_Ui(TKQGoResourceMIX* resmix)
     auto* menu = new QMenu(set);
     menu->setObjectName(QStringLiteral("PMnu_SclSet"));
     QMenu* rc = menu->addMenu(L.MENU_SDRC_CAP);
+    rc->setObjectName(QStringLiteral("Menu_SdRcCap"));
+    // The transport is chosen only while the lesson's voice plays.
+    connect(menu, &QMenu::aboutToShow, this, [this, rc] { rc->menuAction()->setEnabled(playbackOpen()); });
     Menu_SdRc_UDP = rc->addAction(L.MENU_SDRC_UDP, this, [this] { set_RecSoundUdp(true); });
     Menu_SdRc_TCP = rc->addAction(L.MENU_SDRC_TCP, this, [this] { set_RecSoundUdp(false); });
     Menu_SdRc_UDP->setCheckable(true);

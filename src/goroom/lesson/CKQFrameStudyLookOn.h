@@ -87,6 +87,8 @@ protected:
     bool to_OwnerPane(const QString& usid) const override { return KQLessonChat::toTeacherPane(usid, UsId_Owner); }
     // The teacher's diagram permission holds in the pupil's study dialog.
     bool study_DgmToRoom() const override { return Is_SclPmDgm; }
+    // A normal manager is not offered the call for a manager.
+    bool menu_CallsManager() const override { return !m_host.USER_INFO().ustype_IsNormMng(); }
     // Only the teacher hands out the microphone.
     bool menu_GivesMic(const QString&) const override { return false; }
 

@@ -33,11 +33,6 @@
 
 namespace {
 constexpr int kIdColumn = 4;
-
-QString escaped(const QString& s)
-{
-    return s.toHtmlEscaped();
-}
 } // namespace
 
 TKQLessonRoomBase::TKQLessonRoomBase(qint32 roomid, IKQLessonHost& host, QWidget* parent)
@@ -271,7 +266,7 @@ void TKQLessonRoomBase::add_SysInfo(const QString& webmsg)
 
 void TKQLessonRoomBase::add_Notice(const QString& text)
 {
-    add_SysInfo(QStringLiteral("<span style=\"color:#800000\">%1</span>").arg(escaped(text)));
+    add_SysInfo(m_host.notice_Line(text));
 }
 
 void TKQLessonRoomBase::add_MicNotice(qint32 opmark, const QString& nick)
@@ -283,10 +278,8 @@ void TKQLessonRoomBase::add_MicNotice(qint32 opmark, const QString& nick)
 
 void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, const QString& msg)
 {
-    const TKQGoUserInfo* u = user_Of(userid);
-    const QString nick = u ? u->user_nickname : userid;
     if (to_OwnerPane(userid)) {
-        SWebBws_RmOwnerMsg->add_WebShowMsg(QStringLiteral("<b>%1</b>: %2").arg(escaped(nick), escaped(msg)));
+        SWebBws_RmOwnerMsg->add_WebShowMsg(m_host.owner_Line(msg));
         return;
     }
     SWebBws_ChatInfo->add_WebShowMsg(m_host.chat_Line(userid, msg));
@@ -334,6 +327,16 @@ QString TKQLessonRoomBase::chatPaneText() const
 QString TKQLessonRoomBase::ownerPaneText() const
 {
     return SWebBws_RmOwnerMsg->shownText();
+}
+
+QString TKQLessonRoomBase::chatPaneHtml() const
+{
+    return SWebBws_ChatInfo->shownHtml();
+}
+
+QString TKQLessonRoomBase::ownerPaneHtml() const
+{
+    return SWebBws_RmOwnerMsg->shownHtml();
 }
 
 // ---- voice --------------------------------------------------------------------------
@@ -408,7 +411,9 @@ QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     auto* menu = new QMenu(menuBtn);
     menu->setObjectName(QStringLiteral("R_UsOptMenu"));
     QMenu* call = menu->addMenu(L.MENU_CALLPTMNG);
+    call->setObjectName(QStringLiteral("Menu_CallMng"));
     call->addAction(L.MENU_CMNG_RMIMPOLITE, this, [this] { m_host.dotrs_USCallNTMNG(get_RoomNum(), 2); });
+    connect(menu, &QMenu::aboutToShow, this, [this, call] { call->menuAction()->setEnabled(menu_CallsManager()); });
     menu->addAction(L.CAP_SGFSAVE, this, [&board] {
         if (board.SGF_Info)
             board.SGF_Info->saveToFileByNODate();

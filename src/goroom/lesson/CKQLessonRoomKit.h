@@ -69,6 +69,10 @@ public:
     // A user's chat line for the room's chat pane (HTML, the text escaped), named as
     // every chat pane names its sender.
     virtual QString chat_Line(const QString& userid, const QString& msg) const = 0;
+    // The teacher pane's line of a chat text, without sender (escaped, faces as pictures).
+    virtual QString owner_Line(const QString& msg) const = 0;
+    // The room-notice line of a plain text, with the notice picture (the text escaped).
+    virtual QString notice_Line(const QString& text) const = 0;
     // The main window's user menu for usid of room rmid at the global position at;
     // givemic: its item that gives the microphone is enabled.
     virtual void popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at) = 0;
@@ -159,6 +163,9 @@ public:
     void send_ChatText();
     QString chatPaneText() const;
     QString ownerPaneText() const;
+    // The panes' lines as the page holds them.
+    QString chatPaneHtml() const;
+    QString ownerPaneHtml() const;
 
     // ---- voice ------------------------------------------------------------------------
     // One filled buffer of the own voice's capture.
@@ -234,6 +241,8 @@ protected:
     virtual bool menu_GivesMic(const QString& usid) const = 0;
     // Whether the study dialog of this room may post diagrams into the room.
     virtual bool study_DgmToRoom() const = 0;
+    // Whether the room menu's call for a manager is offered (checked as the menu opens).
+    virtual bool menu_CallsManager() const { return true; }
     // The room's outer row, the room named and styled, on which it lays out its panes.
     QHBoxLayout* room_Frame(const char* name);
     // The room's lesson board on its panel: hosted by the room, numbered as the room and

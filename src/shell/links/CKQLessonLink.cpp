@@ -3,6 +3,7 @@
 #include "shell/links/CKQRoomDeliveries.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
+#include "core/CKQTextSafety.h"
 #include "goroom/lesson/CKQFrameRecordLookOn.h"
 #include "goroom/records/CDialogServItemList.h"
 #include "goroom/lesson/CKQFrameSchoolRoom.h"
@@ -10,6 +11,7 @@
 #include "goroom/records/CKQGoRecordListDlg.h"
 #include "shell/links/CKQLocalRoomLink.h"
 #include "lobby/CKQChatTexts.h"
+#include "lobby/CKQWebMsgUtil.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQWordShield.h"
 #include "shell/links/CKQGuarded.h"
@@ -267,6 +269,16 @@ QString TKQLessonLink::get_PreChatText(qint32 msgid) const
 QString TKQLessonLink::chat_Line(const QString& userid, const QString& msg) const
 {
     return m_host.goRooms()->get_ShowChatMsg_New(userid, msg);
+}
+
+QString TKQLessonLink::owner_Line(const QString& msg) const
+{
+    return TKQChatTexts::get_ShowChatMsg(msg);
+}
+
+QString TKQLessonLink::notice_Line(const QString& text) const
+{
+    return TKQWebMsgUtil::get_RmNtWebMsg(KQHtmlEscape(text));
 }
 
 void TKQLessonLink::doSDlg_SdVolCtrl(qint32 kind, QWidget* at, TACMWaveOut* device)

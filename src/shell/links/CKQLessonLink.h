@@ -94,6 +94,8 @@ public:
     bool Is_InWordShield(const QString& text) const override;
     QString get_PreChatText(qint32 msgid) const override;
     QString chat_Line(const QString& userid, const QString& msg) const override;
+    QString owner_Line(const QString& msg) const override;
+    QString notice_Line(const QString& text) const override;
     void popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at) override;
     void doSDlg_SdVolCtrl(qint32 kind, QWidget* at, TACMWaveOut* device) override;
     qint32 soundVolume(qint32 kind) const override;
