@@ -95,6 +95,12 @@ TEST_F(GameFlowWindowTest, HallGoRequestsPassTheWindowsChecks)
     ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(3).isEmpty(); }));
     EXPECT_EQ(bodiesOf(3), QStringList{"\"bob\""});
     EXPECT_TRUE(form->hall()->chatHtml().contains(QStringLiteral("Bob")));
+    // The line reads as words do: no blank before a punctuation mark.
+    QTextDocument line;
+    line.setHtml(form->hall()->chatHtml());
+    const QString read = line.toPlainText().replace(QChar(0xa0), QLatin1Char(' '));
+    EXPECT_TRUE(read.contains(QStringLiteral("Bob"))) << read.toStdString();
+    EXPECT_FALSE(read.contains(QRegularExpression(QStringLiteral("\\s[;,.:!?]")))) << read.toStdString();
 }
 
 TEST_F(GameFlowWindowTest, ReceivedRequestOpensTheInvitationAndItsAnswerGoesOut)
