@@ -12,7 +12,7 @@ bool isDigit(char c)
 }
 
 // The version text at data[pos..], or empty when what follows the prefix is no version.
-QString versionAt(const QByteArray& data, qsizetype pos)
+QString versionAt(QByteArrayView data, qsizetype pos)
 {
     qsizetype i = pos;
     int numbers = 0;
@@ -30,7 +30,17 @@ QString versionAt(const QByteArray& data, qsizetype pos)
     }
     if (i < data.size() && (isDigit(data[i]) || data[i] == '.'))
         return QString();
-    return QString::fromLatin1(data.mid(pos, i - pos));
+    return QString::fromLatin1(data.sliced(pos, i - pos));
+}
+
+// The first version mark's version in data, or empty.
+QString firstVersionIn(QByteArrayView data)
+{
+    static const QByteArray prefix(KQ_VERSION_MARK_PREFIX);
+    for (qsizetype at = data.indexOf(prefix); at >= 0; at = data.indexOf(prefix, at + 1))
+        if (const QString v = versionAt(data, at + prefix.size()); !v.isEmpty())
+            return v;
+    return QString();
 }
 
 } // namespace
@@ -40,33 +50,15 @@ QString KQReadFileVersion(const QString& fileName)
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return QString();
-    static const QByteArray prefix(KQ_VERSION_MARK_PREFIX);
-    constexpr qint64 chunk = 1 << 20;
-    QByteArray carry;
-    while (true) {
-        const QByteArray block = f.read(chunk);
-        if (block.isEmpty() && carry.isEmpty())
-            break;
-        const QByteArray data = carry + block;
-        qsizetype at = data.indexOf(prefix);
-        while (at >= 0) {
-            const qsizetype vpos = at + prefix.size();
-            // A mark that runs into the end of this block waits for the next one.
-            if (!block.isEmpty() && data.size() - vpos < 48)
-                break;
-            const QString v = versionAt(data, vpos);
-            if (!v.isEmpty())
-                return v;
-            at = data.indexOf(prefix, at + 1);
+    // The program's mark lies megabytes into its file: looked for in place, the file
+    // mapped, not copied block by block (the updater compares every program file).
+    if (f.size() > 0)
+        if (const uchar* mapped = f.map(0, f.size())) {
+            const QString v = firstVersionIn(QByteArrayView(reinterpret_cast<const char*>(mapped), f.size()));
+            f.unmap(const_cast<uchar*>(mapped));
+            return v;
         }
-        if (block.isEmpty())
-            break;
-        const qsizetype keep = std::min<qsizetype>(data.size(), prefix.size() + 48);
-        carry = data.right(keep);
-        if (at >= 0)
-            carry = data.mid(at);
-    }
-    return QString();
+    return firstVersionIn(f.readAll()); // a file that cannot be mapped
 }
 
 QString KQBuildVersion()
