@@ -112,6 +112,10 @@ TKQGoUpdtForm::TKQGoUpdtForm(TSetup setup, QWidget* parent)
         m_setup.releasePublicKey = TKQReleaseSignature::builtInPublicKey();
     if (m_setup.webLibrary.isEmpty())
         m_setup.webLibrary = m_setup.programDir + QLatin1Char('/') + QLatin1String(kKQUpGradeWebFile);
+    if (!m_setup.makeWebPage)
+        m_setup.makeWebPage = [library = m_setup.webLibrary](QWidget* parent, const QUrl& url) {
+            return KQMakeUpGradeWebPage(library, parent, url);
+        };
 
     setFixedSize(405, 167);
     QPalette pal = palette();
@@ -147,6 +151,8 @@ TKQGoUpdtForm::TKQGoUpdtForm(TSetup setup, QWidget* parent)
 
     IdHTTP1 = new QNetworkAccessManager(this);
     m_watch.setSingleShot(true);
+    m_welcomeWait.setSingleShot(true);
+    connect(&m_welcomeWait, &QTimer::timeout, this, &TKQGoUpdtForm::startWelcomePage);
     connect(&m_watch, &QTimer::timeout, this, [this] {
         if (!m_finished && !m_exchangeDone)
             to_ConnectNextServer(); // a server that does not answer in time counts as failed
@@ -264,11 +270,14 @@ void TKQGoUpdtForm::showEvent(QShowEvent* e)
 void TKQGoUpdtForm::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
-    // The web engine starts after the window is on the screen, and only for a page.
+    // The web engine starts after the window is on the screen, only for a page, and only
+    // for one that will be looked at: the check usually hands over to the client before
+    // the wait is over (an engine's start would hold the check and the hand-over up,
+    // and its page would never be seen), files to come keep the window up.
     if (m_welcomeAsked || !m_createdOk || !m_setup.showWebPane)
         return;
     m_welcomeAsked = true;
-    QTimer::singleShot(0, this, &TKQGoUpdtForm::startWelcomePage);
+    m_welcomeWait.start(Count_NeedDown > 0 ? 0 : m_setup.welcomeAfterMs);
 }
 
 void TKQGoUpdtForm::startWelcomePage()
@@ -276,7 +285,7 @@ void TKQGoUpdtForm::startWelcomePage()
     const QUrl url(LNG_WELCURL.trimmed());
     if (m_finished || m_welcome || !url.isValid() || url.isEmpty())
         return;
-    QWidget* web = KQMakeUpGradeWebPage(m_setup.webLibrary, WBS_HmWelCome, url);
+    QWidget* web = m_setup.makeWebPage(WBS_HmWelCome, url);
     if (!web)
         return; // the window goes on without its page
     web->setObjectName(QStringLiteral("WBS_HmWelComePage"));
@@ -356,6 +365,7 @@ void TKQGoUpdtForm::finish(bool clientStarted)
         return;
     m_finished = true;
     m_watch.stop();
+    m_welcomeWait.stop();
     if (Client_Socket) {
         Client_Socket->disconnect(this);
         Client_Socket->abort();
@@ -528,6 +538,9 @@ void TKQGoUpdtForm::opt_ToDownFile()
     m_outstanding = FileNM_List;
     for (const QString& name : std::as_const(FileNM_List))
         TKQGONETTransUpGradeRoot::do_SendTrs(KQTRS_UPG_REQUESTFILE, {name, LNG_UPLV}, *this);
+    // The window stays while the files come: its page comes now, after the requests.
+    if (m_welcomeAsked && !m_welcome)
+        m_welcomeWait.start(0);
 }
 
 bool TKQGoUpdtForm::set_ReplaceFile(const QString& name, const QByteArray& content)
@@ -569,7 +582,6 @@ void TKQGoUpdtForm::to_RunKQGo()
         Client_Socket->abort();
     if (m_setup.instance)
         m_setup.instance->release(); // the client's own single-instance check must find it free
-    endWelcomePage();
     // The client gets none of this program's files and sockets: a socket of the web
     // engine's helper processes held open by the client would keep them running.
     KQCloseFilesOnExec();
@@ -578,5 +590,6 @@ void TKQGoUpdtForm::to_RunKQGo()
     client.setArguments({QStringLiteral("-NP")});
     client.setProcessEnvironment(KQEnvironmentForPrograms()); // it chooses its own drawing
     client.startDetached();
+    // A welcome page, and its engine's end, go after the client has been started.
     finish(true);
 }

@@ -21,6 +21,7 @@ class QFrame;
 class QLabel;
 class QNetworkAccessManager;
 class QProgressBar;
+class QUrl;
 class QPushButton;
 class TKQSingleInstance;
 
@@ -64,9 +65,15 @@ public:
         std::function<void(const QString&)> showMessage; // default: a message box
         bool showWebPane = true;                         // the welcome page (off in tests)
         QString webLibrary;                              // the page's library; default: in programDir
-        int connectTimeoutMs = 15000;                    // a connection attempt
-        int idleTimeoutMs = 60000;                       // silence of a server before the exchange is complete
-        int httpTimeoutMs = 10000;                       // the address request
+        // Makes the welcome page's view; default: from webLibrary (a web engine).
+        std::function<QWidget*(QWidget* parent, const QUrl& url)> makeWebPage;
+        // How long the drawn window waits, the check not over, before its welcome page
+        // is started: a run that hands over sooner starts no web engine. Files to come
+        // start the page at once.
+        int welcomeAfterMs = 150;
+        int connectTimeoutMs = 15000; // a connection attempt
+        int idleTimeoutMs = 60000;    // silence of a server before the exchange is complete
+        int httpTimeoutMs = 10000;    // the address request
 
         // A download was refused: the text says which file and why; true starts the
         // client that is there (default: a yes/no box).
@@ -124,7 +131,8 @@ public:
     QFrame* Panel1 = nullptr;
     QWidget* WBS_HmWelCome = nullptr;
     // The welcome page inside WBS_HmWelCome: made once the window has been drawn and
-    // there is a page to show, gone before the client starts.
+    // stays (the check not over after welcomeAfterMs, or files to come) and there is a
+    // page to show; gone with the run, after the client has been started.
     QWidget* welcomePage() const { return m_welcome; }
 
 Q_SIGNALS:
@@ -160,6 +168,7 @@ private:
     bool m_finished = false;
     bool m_exchangeDone = false;  // nothing more is expected from the server
     QWidget* m_welcome = nullptr; // the welcome page's web view, owned by WBS_HmWelCome
-    bool m_welcomeAsked = false;
-    QString m_refused; // the refused download and why, for the box that ends the exchange
+    bool m_welcomeAsked = false;  // the window was drawn: the page's wait runs or ran
+    QTimer m_welcomeWait;         // until the welcome page
+    QString m_refused;            // the refused download and why, for the box that ends the exchange
 };

@@ -102,6 +102,9 @@ protected:
         };
         s.showWebPane = webPane;
         s.webLibrary = webLibrary;
+        s.makeWebPage = pageMaker;
+        if (welcomeAfterMs >= 0)
+            s.welcomeAfterMs = welcomeAfterMs;
         s.connectTimeoutMs = 3000;
         s.idleTimeoutMs = idleTimeoutMs;
         s.httpTimeoutMs = httpTimeoutMs;
@@ -132,7 +135,9 @@ protected:
     {
         return {name, version, signedBytes(content)};
     }
-    bool webPane = false; // the welcome page (a real web engine)
+    bool webPane = false; // the welcome page (a real web engine unless pageMaker makes it)
+    std::function<QWidget*(QWidget*, const QUrl&)> pageMaker;
+    int welcomeAfterMs = -1; // the window's wait for its page (-1: the program's)
     QString webLibrary = QStringLiteral(KQ_BIN_DIR "/libkq_upgradeweb.so");
     static QString at(const TKQFakeUpdateServer& s) { return QStringLiteral("127.0.0.1:%1").arg(s.port()); }
 };
@@ -776,6 +781,60 @@ TEST_F(UpdaterRun, TheWelcomePageComesWithTheWindowAndGoesWithTheRun)
         ASSERT_EQ(done.count(), 1);
         EXPECT_EQ(f.welcomePage(), nullptr) << "the page goes with the run";
         EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("WBS_HmWelComePage")), nullptr);
+    }
+}
+
+// The welcome page is made for a window that stays, and for no other: a run that hands
+// over to the client before the wait is over starts no web engine (its page would never
+// be seen, and its start would hold the hand-over up); a check that waits on its server
+// gets the page once the wait is over; files to come get it at once.
+TEST_F(UpdaterRun, TheWelcomePageIsMadeOnlyForAWindowThatStays)
+{
+    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVERSION=2.0\n"));
+    QTcpServer silent; // takes the connection and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    enum TServer { NothingToUpdate, Waits, FilesToCome };
+    const struct
+    {
+        const char* name;
+        TServer server;
+        int welcomeAfterMs;
+        bool made;
+    } cases[] = {
+        {"nothing to update", NothingToUpdate, 3000, false},
+        {"the check waits", Waits, 100, true},
+        {"files to come", FilesToCome, 10000, true},
+    };
+    webPane = true;
+    messageWaitMs = 200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQFakeUpdateServer server;
+        server.files = {file("KQGOA.rcc", c.server == FilesToCome ? "3.0" : "2.0", "KQVERSION=3.0\n")};
+        server.cutName = QStringLiteral("KQGOA.rcc"); // a file's frame is never whole: the window stays
+        makePack({c.server == Waits ? QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()) : at(server)}, QString(),
+                 kLangIni + "UP_WELCURL=http://127.0.0.1:1/welcome\n");
+        QElapsedTimer shown;
+        double madeAtMs = -1;
+        pageMaker = [&](QWidget* parent, const QUrl& url) {
+            EXPECT_EQ(url, QUrl("http://127.0.0.1:1/welcome"));
+            madeAtMs = double(shown.elapsed());
+            return new QWidget(parent);
+        };
+        welcomeAfterMs = c.welcomeAfterMs;
+        TKQGoUpdtForm& f = start();
+        QSignalSpy done(&f, &TKQGoUpdtForm::terminated);
+        shown.start();
+        f.show();
+        if (c.server == Waits) {
+            KQ_WAIT_TRUE(f.welcomePage() != nullptr, 5000);
+            EXPECT_GE(madeAtMs, c.welcomeAfterMs * 0.9) << "not before the wait is over";
+            f.close();
+        }
+        ASSERT_TRUE(done.count() == 1 || done.wait(10000));
+        EXPECT_EQ(madeAtMs >= 0, c.made);
+        EXPECT_EQ(done.first().first().toBool(), c.server == NothingToUpdate);
+        EXPECT_EQ(f.welcomePage(), nullptr) << "the page goes with the run";
     }
 }
 
