@@ -11,19 +11,35 @@
 #include "shell/window/CKQZRMForm.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QScreen>
 #include <QThread>
 #include <memory>
 
 namespace {
+// The start decides before it makes its application: a start that hands over to the
+// updater or to the running client needs no display, and connecting to it would keep
+// the updater waiting (tens of milliseconds); only the client's run makes its QApplication.
 class TKQProgramStartup : public TKQSystemStartupActions
 {
 public:
-    TKQProgramStartup(QApplication& app, TKQSingleInstance& instance) : TKQSystemStartupActions(instance), m_app(app) {}
+    TKQProgramStartup(int& argc, char** argv, TKQSingleInstance& instance)
+        : TKQSystemStartupActions(instance)
+        , m_argc(argc)
+        , m_argv(argv)
+    {}
+
+    void raiseRunning() override
+    {
+        const QCoreApplication app(m_argc, m_argv); // the request goes over a local socket
+        TKQSystemStartupActions::raiseRunning();
+    }
 
     int runClient() override
     {
+        QApplication app(m_argc, m_argv);
+        app.setQuitOnLastWindowClosed(false);
         // The fonts of the system are gathered (fontconfig's start, tens of milliseconds)
         // on a thread of their own while the packs start loading and the window is made;
         // the window's first text then finds them gathered, or waits only for the rest.
@@ -53,18 +69,20 @@ public:
                     form.raise();
                     form.activateWindow();
                 });
-                QObject::connect(&form, &TZRMForm::terminated, &m_app, [](int c) { QCoreApplication::exit(c); });
+                QObject::connect(&form, &TZRMForm::terminated, &app, [](int c) { QCoreApplication::exit(c); });
                 form.show();
-                code = m_app.exec();
+                code = app.exec();
             }
         }
         KQSetGlobalHotKeys(nullptr);
         fonts->wait();
+        m_instance.release(); // its socket goes before the application
         return code;
     }
 
 private:
-    QApplication& m_app;
+    int& m_argc;
+    char** m_argv;
 };
 } // namespace
 
@@ -74,11 +92,13 @@ int main(int argc, char** argv)
     KQDeferWebGlContext();
     KQShareWebPageProcesses();
     KQQuietEngineReport();
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    QStringList args = app.arguments();
-    args.removeFirst();
-    TKQSingleInstance instance(KQ_INSTANCE_NAME, KQ_MAINFORM_KIND);
-    TKQProgramStartup startup(app, instance);
-    return KQRunStartup(args, QCoreApplication::applicationDirPath() + QLatin1Char('/'), startup);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    // The program's own file, as the application would name it (the lock's raise
+    // request is told apart by it).
+    const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    TKQSingleInstance instance(KQ_INSTANCE_NAME, KQ_MAINFORM_KIND, program.absoluteFilePath());
+    TKQProgramStartup startup(argc, argv, instance);
+    return KQRunStartup(args, program.absolutePath() + QLatin1Char('/'), startup);
 }

@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 // Records what the start did; the lock answer is given.
@@ -106,6 +108,14 @@ protected:
         f.close();
         f.setPermissions(f.permissions() | QFile::ExeOwner);
     }
+    // The stand-in updater's mark, once it is there (empty when it never came).
+    QByteArray updaterMark() const
+    {
+        QFile f(dir() + QStringLiteral("updater.mark"));
+        for (int i = 0; i < 100 && !f.exists(); ++i)
+            QTest::qWait(50);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+    }
     QTemporaryDir m_dir;
     QString m_name;
 };
@@ -119,12 +129,7 @@ TEST_F(StartupSystem, NoSwitchStartsTheUpdaterOfTheProgramFolderWithTheLockFreeA
     TSystemRecorder actions(lock);
     EXPECT_EQ(KQRunStartup({}, dir(), actions), 0);
     EXPECT_EQ(actions.runs, 0);
-    const QString mark = dir() + QStringLiteral("updater.mark");
-    for (int i = 0; i < 100 && !QFile::exists(mark); ++i)
-        QTest::qWait(50);
-    QFile f(mark);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll().trimmed(), QByteArray("started free"));
+    EXPECT_EQ(updaterMark(), QByteArray("started free"));
     EXPECT_FALSE(lock.isOwner());
 }
 
@@ -166,4 +171,31 @@ TEST_F(StartupSystem, NoSwitchNeedsNoLockAndRunsBesideARunningClient)
     EXPECT_EQ(KQRunStartup({"-NS"}, dir(), actions), 0);
     EXPECT_EQ(actions.runs, 1);
     EXPECT_FALSE(second.isOwner());
+}
+
+// The real program's start without a switch hands over to the updater beside it before it
+// makes its application: it needs no display (one it connected to first would keep the
+// updater waiting), and the updater finds the lock free.
+TEST_F(StartupSystem, TheProgramHandsOverToTheUpdaterWithoutADisplay)
+{
+    const QString program = dir() + QStringLiteral("KQGo");
+    // a hard link: the program's folder is where its file was started from
+    if (::link(KQ_CLIENT_PROGRAM, QFile::encodeName(program).constData()) != 0)
+        GTEST_SKIP() << "the built program cannot be linked into the test's folder";
+    QTemporaryDir runtime;
+    writeUpdater(runtime.path() + QStringLiteral("/NMCT791YPCSVHY047.lock"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess client;
+    client.setProcessEnvironment(env);
+    client.setStandardOutputFile(QProcess::nullDevice());
+    client.setStandardErrorFile(QProcess::nullDevice());
+    client.start(program, {});
+    ASSERT_TRUE(client.waitForFinished(30000));
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.exitCode(), 0);
+    EXPECT_EQ(updaterMark(), QByteArray("started free"));
 }
