@@ -28,6 +28,15 @@ struct TWindow
     quint32 id = 0;
     int width = 0, height = 0;
     QString title;
+    int pid = 0; // the process it names as its own
+};
+
+// A part of a window, in its own pixels; an empty one stands for the band across the
+// middle, a fifth of the height (enough to see text and pictures).
+struct TArea
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
 };
 
 class TX11
@@ -50,24 +59,9 @@ public:
     TX11& operator=(const TX11&) = delete;
     bool ok() const { return m_c && !xcb_connection_has_error(m_c); }
 
-    // The viewable windows of pid right under the root (the top-level windows, with no
-    // window manager) or one level below (a frame of one).
-    QList<TWindow> windowsOf(int pid)
-    {
-        QList<TWindow> out;
-        if (!ok())
-            connect();
-        if (!ok())
-            return out;
-        for (xcb_window_t w : children(root()))
-            if (viewable(w))
-                if (const std::optional<TWindow> win = windowOf(w, pid))
-                    out << *win;
-        return out;
-    }
-
-    // The window of pid that w is (a top-level) or holds one level below (a frame of one).
-    std::optional<TWindow> windowOf(xcb_window_t w, int pid)
+    // The window of a process ours takes that w is (a top-level) or holds one level below
+    // (a frame of one).
+    std::optional<TWindow> windowOf(xcb_window_t w, const std::function<bool(int)>& ours)
     {
         if (!ok())
             connect(); // a busy server may refuse a connection for a moment
@@ -75,10 +69,12 @@ public:
             return std::nullopt;
         const xcb_atom_t pidAtom = atom("_NET_WM_PID");
         for (xcb_window_t c : QList<xcb_window_t>{w} + children(w)) {
-            if (cardinal(c, pidAtom) != pid)
+            const long pid = cardinal(c, pidAtom);
+            if (pid <= 0 || !ours(int(pid)))
                 continue;
             TWindow win;
             win.id = c;
+            win.pid = int(pid);
             if (auto* g = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, c), nullptr)) {
                 win.width = g->width;
                 win.height = g->height;
@@ -90,19 +86,23 @@ public:
         return std::nullopt;
     }
 
-    // Whether the window's picture on the server holds more than one colour: a window
-    // mapped and not painted yet shows one (its background), a painted login window many.
-    bool painted(const TWindow& w)
+    // Whether the window's picture on the server holds more than one colour in area: a
+    // window mapped and not painted yet shows one (its background), a painted login
+    // window many; an empty pane one.
+    bool painted(const TWindow& w, TArea area = {})
     {
         if (!ok() || w.width <= 0 || w.height <= 0)
             return false;
-        // a band across the middle, a fifth of the height, is enough to see text and pictures
-        const int bandH = std::max(1, w.height / 5);
-        auto* r =
-            xcb_get_image_reply(m_c,
-                                xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, w.id, 0, int16_t((w.height - bandH) / 2),
-                                              uint16_t(w.width), uint16_t(bandH), ~0u),
-                                nullptr);
+        if (area.empty())
+            area = {0, (w.height - std::max(1, w.height / 5)) / 2, w.width, std::max(1, w.height / 5)};
+        area.width = std::min(area.width, w.width - area.x);
+        area.height = std::min(area.height, w.height - area.y);
+        if (area.empty())
+            return false;
+        auto* r = xcb_get_image_reply(m_c,
+                                      xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, w.id, int16_t(area.x),
+                                                    int16_t(area.y), uint16_t(area.width), uint16_t(area.height), ~0u),
+                                      nullptr);
         if (!r)
             return false;
         const int len = xcb_get_image_data_length(r);
@@ -176,10 +176,12 @@ private:
     xcb_connection_t* m_c = nullptr;
 };
 
-// The windows of one program as the server reports them, from before its start: which of
-// them the program mapped and when, when each was first painted (its picture holding more
-// than one colour, looked at after each drawing the server reports) and which went away
-// again. Counts only the windows `counted` takes (a splash is not a main window).
+// The windows of one program (or of the processes of one start) as the server reports
+// them, from before its start: which of them the program mapped and when, when each was
+// first painted and when its content was (its picture holding more than one colour across
+// its middle, and in its content's area; looked at after each drawing the server
+// reports), and which went away again. Counts only the windows `counted` takes (a splash
+// is not a main window).
 class TWindowWatch
 {
 public:
@@ -187,7 +189,9 @@ public:
     {
         TWindow window;
         double mappedMs = -1;
-        double paintedMs = -1;
+        double firstPaintMs = -1; // the first drawing seen (more than one colour across its middle)
+        double paintedMs = -1;    // its content drawn (more than one colour in its content's area)
+        double goneMs = -1;
         bool gone = false; // unmapped or destroyed since
         xcb_damage_damage_t damage = 0;
     };
@@ -225,7 +229,14 @@ public:
     TWindowWatch& operator=(const TWindowWatch&) = delete;
 
     bool ok() const { return m_x.ok() && m_damageOk; }
-    void setPid(int pid) { m_pid = pid; }
+    // The windows of this process only, or of the processes ours takes.
+    void setPid(int pid)
+    {
+        setOwners([pid](int p) { return p == pid; });
+    }
+    void setOwners(std::function<bool(int)> ours) { m_ours = std::move(ours); }
+    // Where a window's content is drawn (default: the band across its middle).
+    void setContent(std::function<TArea(const TWindow&)> content) { m_content = std::move(content); }
 
     // Takes what the server reported until waitMs have passed with nothing more; nowMs
     // gives the time of each report.
@@ -272,16 +283,18 @@ private:
     }
     void lookAt(TSeen& s, double now)
     {
-        if (s.paintedMs < 0 && m_x.painted(s.window))
+        if (s.firstPaintMs < 0 && m_x.painted(s.window))
+            s.firstPaintMs = now;
+        if (s.paintedMs < 0 && s.firstPaintMs >= 0 && m_x.painted(s.window, m_content ? m_content(s.window) : TArea{}))
             s.paintedMs = now;
     }
     void handle(xcb_generic_event_t* e, double now)
     {
         xcb_connection_t* c = m_x.m_c;
         const uint8_t type = e->response_type & 0x7f;
-        if (type == XCB_MAP_NOTIFY && m_pid > 0) {
+        if (type == XCB_MAP_NOTIFY && m_ours) {
             const auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
-            const std::optional<TWindow> w = m_x.windowOf(m->window, m_pid);
+            const std::optional<TWindow> w = m_x.windowOf(m->window, m_ours);
             if (!w || !m_counted(*w) || find(w->id))
                 return;
             TSeen s;
@@ -298,6 +311,7 @@ private:
             for (TSeen& s : m_seen)
                 if (!s.gone && s.window.id == w) {
                     s.gone = true;
+                    s.goneMs = now;
                     m_lastChangeMs = now;
                     if (type == XCB_UNMAP_NOTIFY)
                         xcb_damage_destroy(c, s.damage);
@@ -316,7 +330,8 @@ private:
     std::function<bool(const TWindow&)> m_counted;
     bool m_damageOk = false;
     uint8_t m_damageEvent = 0;
-    int m_pid = 0;
+    std::function<bool(int)> m_ours;
+    std::function<TArea(const TWindow&)> m_content;
     double m_lastChangeMs = -1;
     std::vector<TSeen> m_seen;
 };
