@@ -24,27 +24,28 @@ QList<TKQZRCsmListViews::TColumn> TKQZRCsmListViews::columns(TKind kind, int wid
     const int player = playerColumnWidth(checks);
     switch (kind) {
     case lvJitMny:
-        c << TColumn{"ZRCSMCT_LVM_JTUSER", 106} << TColumn{"ZRCSMCT_LVM_JTCUNT", fit(width, 136, 60)};
+        c << TColumn{"ZRCSMCT_LVM_JTUSER", 106} << TColumn{"ZRCSMCT_LVM_JTCUNT", fit(width, 136, 60), true};
         break;
     case lvJitMnyRdt:
-        c << TColumn{"ZRCSMCT_LVM_JTUSER", 156} << TColumn{"ZRCSMCT_LVM_JTCUNT", fit(width, 350, 60)}
+        c << TColumn{"ZRCSMCT_LVM_JTUSER", 156} << TColumn{"ZRCSMCT_LVM_JTCUNT", fit(width, 350, 60), true}
           << TColumn{"ZRCSMCT_SEFMNYCHG_N", 156};
         break;
     case lvRgsUs:
-        c << TColumn{"CAP_USNICK", fit(width, 130, 100)} << TColumn{"ZRCNT_LVCLM_SCORE", 60}
-          << TColumn{"ZRCNT_LVCLM_JSSEQC", 40};
+        c << TColumn{"CAP_USNICK", fit(width, 130, 100)} << TColumn{"ZRCNT_LVCLM_SCORE", 60, true}
+          << TColumn{"ZRCNT_LVCLM_JSSEQC", 40, true};
         break;
     case lvUsrIfPlg:
-        c << TColumn{"CAP_USNICK", fit(width, 345, 100)} << TColumn{"ZRCSMCT_CAP_PGSNW", 100}
-          << TColumn{"ZRCSMCT_CAP_MXHIS", 100} << TColumn{"ZRCNT_LVCLM_SCORE", 55} << TColumn{"USER_HALLSTUS", 60};
+        c << TColumn{"CAP_USNICK", fit(width, 345, 100)} << TColumn{"ZRCSMCT_CAP_PGSNW", 100, true}
+          << TColumn{"ZRCSMCT_CAP_MXHIS", 100, true} << TColumn{"ZRCNT_LVCLM_SCORE", 55, true}
+          << TColumn{"USER_HALLSTUS", 60};
         break;
     case lvVtbIf:
-        c << TColumn{"ZRCNT_LVCLM_RNDCAP", 40} << TColumn{"ZRGM_VT_USCPA", player} << TColumn{"ZRGM_VT_USCPB", player}
-          << TColumn{"ZRCNT_LVCLM_STATS", fit(width, 390, 60)};
+        c << TColumn{"ZRCNT_LVCLM_RNDCAP", 40, true} << TColumn{"ZRGM_VT_USCPA", player}
+          << TColumn{"ZRGM_VT_USCPB", player} << TColumn{"ZRCNT_LVCLM_STATS", fit(width, 390, 60)};
         break;
     case lvVtbIfPlg:
-        c << TColumn{"ZRCSMCT_CAP_PGSTG", 40} << TColumn{"ZRGM_VT_USCPA", player} << TColumn{"ZRGM_VT_USCPB", player}
-          << TColumn{"CAP_SGFRESULT", fit(width, 390, 60)};
+        c << TColumn{"ZRCSMCT_CAP_PGSTG", 40, true} << TColumn{"ZRGM_VT_USCPA", player}
+          << TColumn{"ZRGM_VT_USCPB", player} << TColumn{"CAP_SGFRESULT", fit(width, 390, 60)};
         break;
     }
     return c;

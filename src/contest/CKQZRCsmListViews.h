@@ -23,6 +23,7 @@ public:
     {
         const char* key; // caption key; empty for the first column
         int width;
+        bool numbers = false; // the cells are numbers (an export writes them as numbers)
     };
     // The columns of a list of the given width, the empty first one included.
     static QList<TColumn> columns(TKind kind, int width, bool checks = false);

@@ -46,3 +46,15 @@ QString TKQListWidgetData::subItem(int row, int k) const
     const QTreeWidgetItem* it = m_view ? m_view->topLevelItem(row) : nullptr;
     return it ? it->text(k + 1) : QString();
 }
+
+void TKQListWidgetData::setNumberColumn(QTreeWidget* view, int col, bool on)
+{
+    if (QTreeWidgetItem* h = view ? view->headerItem() : nullptr)
+        h->setData(col, NumberColumnRole, on);
+}
+
+bool TKQListWidgetData::numberColumn(int col) const
+{
+    const QTreeWidgetItem* h = m_view ? m_view->headerItem() : nullptr;
+    return h && h->data(col, NumberColumnRole).toBool();
+}

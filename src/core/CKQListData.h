@@ -20,6 +20,13 @@ public:
     virtual QString itemCaption(int row) const = 0;
     virtual int subItemCount(int row) const = 0;
     virtual QString subItem(int row, int k) const = 0;
+    // The column holds numbers (a score, a rank, a round): a spreadsheet gets each cell
+    // of it that reads as a number as a number.
+    virtual bool numberColumn(int col) const
+    {
+        (void)col;
+        return false;
+    }
 };
 
 // List data held in memory.
@@ -30,6 +37,7 @@ public:
     {
         QString caption;
         int width = 0;
+        bool numbers = false;
     };
     struct Item
     {
@@ -48,4 +56,5 @@ public:
     QString itemCaption(int row) const override { return items.value(row).caption; }
     int subItemCount(int row) const override { return int(items.value(row).subitems.size()); }
     QString subItem(int row, int k) const override { return items.value(row).subitems.value(k); }
+    bool numberColumn(int col) const override { return columns.value(col).numbers; }
 };

@@ -50,6 +50,15 @@ void dataRow(TKQXlsxSheet& sheet, int row)
     sheet.rows[row].height = kDataRowHeight;
 }
 
+// A data cell: in a column of numbers a text that reads as one is written as a number.
+void dataCell(TKQXlsxSheet& sheet, int row, int col, const QString& text, bool numbers)
+{
+    if (numbers)
+        sheet.setNumberOrText(row, col, text);
+    else
+        sheet.setText(row, col, text);
+}
+
 } // namespace
 
 bool TLstvwToXLSUtil::can_DataToXLSF()
@@ -89,9 +98,9 @@ TKQXlsxSheet TLstvwToXLSUtil::sheetOfList(const TKQListData& l)
     }
     for (int r = 0; r < l.itemCount(); ++r, ++row) {
         dataRow(sheet, row);
-        sheet.setText(row, 2, l.itemCaption(r));
+        dataCell(sheet, row, 2, l.itemCaption(r), l.numberColumn(0));
         for (int k = 0; k < l.subItemCount(r); ++k)
-            sheet.setText(row, k + 3, l.subItem(r, k));
+            dataCell(sheet, row, k + 3, l.subItem(r, k), l.numberColumn(k + 1));
     }
     return sheet;
 }
@@ -115,10 +124,7 @@ TKQXlsxSheet TLstvwToXLSUtil::sheetOfColumns(const QString& titlename, const QLi
         int row = captionAt + 1;
         for (const QString& text : pkg->str_list) {
             dataRow(sheet, row);
-            if (pkg->numbers)
-                sheet.setNumberOrText(row++, col, text);
-            else
-                sheet.setText(row++, col, text);
+            dataCell(sheet, row++, col, text, pkg->numbers);
         }
         ++col;
     }

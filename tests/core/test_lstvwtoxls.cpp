@@ -3,6 +3,7 @@
 
 #include "core/CLstvwToXLSUtil.h"
 #include "core/CKQXlsxWorkbook.h"
+#include "support/KQXlsxCells.h"
 
 #include <QFile>
 #include <QProcess>
@@ -299,3 +300,33 @@ TEST(XlsxWorkbook, FileNames)
 }
 
 } // namespace
+
+// A list's number columns and a table's number packages are written the same way, read
+// back from the workbook: a number where the text reads as one, else the text; every
+// other column keeps its texts, numbers or not.
+TEST_F(LstvwToXlsTest, NumberColumnsAreWrittenAsNumbersOnBothPaths)
+{
+    table.columns = {{"Name", 100}, {"Score", 50, true}, {"Place", 50, true}, {"Id", 50}};
+    table.items = {{"alice", {"12.5", "1", "1001"}}, {"bob", {"1,200", "-", "1002"}}};
+    const QString list = dir.filePath("list.xlsx");
+    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(list, &table), 0);
+    TDbListStrPkg names(QStringList{"alice", "bob"}), scores(QStringList{"12.5", "1,200"}),
+        places(QStringList{"1", "-"}), ids(QStringList{"1001", "1002"});
+    scores.numbers = places.numbers = true;
+    const QList<const TDbListStrPkg*> pkgs{&names, &scores, &places, &ids};
+    const QStringList caps{"Name", "Score", "Place", "Id"};
+    const QList<int> widths{10, 5, 5, 5};
+    const QString cols = dir.filePath("cols.xlsx");
+    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(cols, &widths, &pkgs, &caps), 0);
+    const struct
+    {
+        const char* ref;
+        TKQXlsxCell cell;
+    } cases[] = {{"B3", {false, "alice"}}, {"C3", {true, "12.5"}}, {"D3", {true, "1"}},  {"E3", {false, "1001"}},
+                 {"B4", {false, "bob"}},   {"C4", {true, "1200"}}, {"D4", {false, "-"}}, {"E4", {false, "1002"}}};
+    for (const QString& path : {list, cols}) {
+        const QMap<QString, TKQXlsxCell> cells = KQXlsxCells(path);
+        for (const auto& c : cases)
+            EXPECT_EQ(cells.value(QLatin1String(c.ref)), c.cell) << path.toStdString() << " " << c.ref;
+    }
+}
