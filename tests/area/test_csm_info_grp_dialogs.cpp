@@ -354,8 +354,14 @@ TEST_F(CsmInfoGrpDialogs, GroupRelayTeamsAndTheirDetailButtons)
 TEST_F(CsmInfoGrpDialogs, MultiRoundStandingAndChampionMoney)
 {
     TKQZRCsmCntClrInfo* c = addContest(15, 2);
+    c->add_OneIjtInfo({"x3", "Zed", 10000, "jonas"});
     auto* d = open<TDlgCsmCtIFPsItRdMt>(c);
     ASSERT_EQ(d->LstVw_UsIf_RgsLst->topLevelItemCount(), 8);
+    // The money by the champion it backs, letters compared without their case.
+    QStringList backed;
+    for (int i = 0; i < d->LstVw_FdIf_IjtIf->topLevelItemCount(); ++i)
+        backed << d->LstVw_FdIf_IjtIf->topLevelItem(i)->text(3);
+    EXPECT_EQ(backed, (QStringList{"Aiko", "jonas", "Mei"}));
     QTreeWidgetItem* first = d->LstVw_UsIf_RgsLst->topLevelItem(0);
     const QString point = QLocale().decimalPoint();
     EXPECT_EQ(first->text(1), "Aiko");

@@ -61,6 +61,8 @@ public:
         return id == rec.zrcsmct_seqid ? &rec : nullptr;
     }
     const TKQZRContestInfo* plg_Base(const QString&) const override { return &base; }
+    const TKQGoUserInfo* plg_User() const override { return nullptr; }
+    QImage plg_ListIcon(qint32) const override { return QImage(); }
     bool plg_IsContestManager() const override { return manager; }
     bool plg_IsRoomManager() const override { return manager; }
     bool plg_InOwnGame(const QString&) const override { return false; }

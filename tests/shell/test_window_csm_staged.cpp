@@ -14,6 +14,7 @@
 #include "area/custom/CDlgCsmCtIFPlg.h"
 #include "beans/CKQGnrlContestBean.h"
 #include "contest/CKQZRCntAreaModel.h"
+#include "contest/CKQZRContestInfo.h"
 #include "controls/CDialogSysInfoQuery.h"
 #include "core/CKQGoLogicDef.h"
 #include "controls/CKQWrdLabel.h"
@@ -30,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 QStringList g_boxes;
@@ -80,6 +82,30 @@ protected:
                 return &c;
         return nullptr;
     }
+    // A staged contest of three stages made by a request of its own; its id once the
+    // contest model lists it, empty when it does not come.
+    QString createStaged(const QString& name)
+    {
+        TKQGnrlContestBean::TCreation c;
+        c.cmcname = name;
+        c.cmctp = 16;
+        c.stdopmk = 2;
+        c.rndcut = 3;
+        c.ownoffer = 100000;
+        c.cmcnote = QStringLiteral("Three stages");
+        c.cmctmruobj.tm_all = 900;
+        c.cmctmruobj.tm_stp = 900;
+        c.cmctmruobj.tm_scnd = 30;
+        c.cmctmruobj.tm_scount = 3;
+        c.rgslmtlst = {TKQZRCsmCntRgsRstnInfo{}};
+        form->ContestLink()->bean().dSnd_CmC_AppCrt(c);
+        if (!QTest::qWaitFor([&] { return contestOfType(16); }, 5000))
+            return QString();
+        const QString id = contestOfType(16)->id;
+        const bool listed = QTest::qWaitFor(
+            [&] { return form->ContestLink()->model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(id) != nullptr; }, 5000);
+        return listed ? id : QString();
+    }
     std::unique_ptr<TKQLocalServer> local;
 };
 
@@ -109,23 +135,8 @@ TEST_F(CsmStagedWindowTest, AUserCreatesFromTheMenuAndRegistersFromTheArea)
         << "the closed wizard is released";
 
     // A staged contest (made by a request of its own), opened from the contest area.
-    TKQGnrlContestBean::TCreation c;
-    c.cmcname = QStringLiteral("Winter Ladder");
-    c.cmctp = 16;
-    c.stdopmk = 2;
-    c.rndcut = 3;
-    c.ownoffer = 100000;
-    c.cmcnote = QStringLiteral("Three stages");
-    c.cmctmruobj.tm_all = 900;
-    c.cmctmruobj.tm_stp = 900;
-    c.cmctmruobj.tm_scnd = 30;
-    c.cmctmruobj.tm_scount = 3;
-    c.rgslmtlst = {TKQZRCsmCntRgsRstnInfo{}};
-    form->ContestLink()->bean().dSnd_CmC_AppCrt(c);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return contestOfType(16); }, 5000));
-    const QString id = contestOfType(16)->id;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return form->ContestLink()->model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(id); }, 5000));
+    const QString id = createStaged(QStringLiteral("Winter Ladder"));
+    ASSERT_FALSE(id.isEmpty());
     auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
     ASSERT_NE(area, nullptr);
     area->doLstVw_ReqCsmClrInfo(id);
@@ -276,5 +287,124 @@ TEST_F(CsmStagedWindowTest, TheGroupRelayAndMultiRoundWizardsSayTheContestWasCre
         ASSERT_TRUE(QTest::qWaitFor([&] { return contestOfType(c.type); }, 5000)) << g_boxes.join("; ").toStdString();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !form->ZRMDlg_Mnger.get_Dlg(c.dlgId); }, 5000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return said.contains(created); }, 5000)) << said.join('|').toStdString();
+    }
+}
+
+// The registrant page is a standing with the registrants' icons, the score and presence
+// cells in the presence's colour; the pairing page puts later stages first and draws the
+// user's own games blue and bold, whether they are of the current stage or past.
+TEST_F(CsmStagedWindowTest, TheListsAreAStandingAndTheUsersOwnGamesStandOut)
+{
+    start({});
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString id = createStaged(QStringLiteral("Winter Ladder"));
+    ASSERT_FALSE(id.isEmpty());
+
+    // The full record as the server sends it in the playing stage.
+    TKQZRCsmCntClrInfo rec;
+    rec.zrcsmct_seqid = id;
+    rec.zrcsmct_cttype = 16;
+    rec.zrcsmct_name = QStringLiteral("Winter Ladder");
+    rec.zrcsmct_rndcount = 3;
+    rec.zrcsmct_nowstage = 3;
+    rec.zrcsmct_rrgslist = {TKQZRCsmCntRgsRstnInfo{}};
+    const auto user = [](const char* nick, qint32 now, qint32 best, qint32 score, qint32 status, qint32 country) {
+        TKQZRCsmCntUserInfo u;
+        u.csmctuser_id = u.csmctuser_nick = QLatin1String(nick);
+        u.csmctuser_pgnowst = now;
+        u.csmctuser_pghisst = best;
+        u.csmctuser_score = score;
+        u.csmctuser_status = status;
+        u.csmctuser_ctyid = country;
+        return u;
+    };
+    rec.zrcsmct_rgsuslist = {user("cid", 1, 1, 9, 1, 0), user("bea", 2, 1, 3, 3, 120), user("ann", 2, 1, 5, 8, 0),
+                             user("dot", 2, 2, 1, 1, 0)};
+    const auto pair = [&](qint32 stage, qint32 order, const char* a, const char* b) {
+        TKQZRCntUsVsTableInfo e;
+        e.usvt_gmid = id + QStringLiteral("~%1~%2").arg(stage).arg(order);
+        e.usvt_ctrnd = stage;
+        e.usvt_usid_1 = e.usvt_usnick_1 = QLatin1String(a);
+        e.usvt_usid_2 = e.usvt_usnick_2 = QLatin1String(b);
+        e.usvt_usctyid_1 = QLatin1String(a) == QLatin1String("bea") ? 120 : 0;
+        e.usvt_gmstus = 5;
+        return e;
+    };
+    rec.zrcsmct_nowvtlist = {pair(2, 2, "bea", "dot"), pair(2, 1, "cid", "eve")};
+    rec.zrcsmct_hisvtlist = {pair(1, 1, "ann", "bea"), pair(1, 2, "cid", "dot")};
+    form->ContestLink()->dRec_CmC_ApClrIf(0, rec);
+    ASSERT_TRUE(form->CsmStagedLink()->showInfo(id));
+    TDlgCsmCtIFPlg* dlg = form->CsmStagedLink()->infoDialog();
+    ASSERT_TRUE(dlg && dlg->isVisible());
+
+    QTreeWidget* users = dlg->LstVw_UsrIf;
+    QStringList order;
+    for (int i = 0; i < users->topLevelItemCount(); ++i)
+        order << users->topLevelItem(i)->text(1);
+    EXPECT_EQ(order, (QStringList{"dot", "ann", "bea", "cid"})) << "stage, best stage, then score";
+    const struct
+    {
+        int row;
+        bool icon;
+        QColor presence; // the score and presence cells; invalid: the list's own colour
+    } looks[] = {{0, false, QColor()}, {1, false, QColor(Qt::blue)}, {2, true, QColor(Qt::red)}, {3, false, QColor()}};
+    for (const auto& l : looks) {
+        SCOPED_TRACE(l.row);
+        const QTreeWidgetItem* it = users->topLevelItem(l.row);
+        EXPECT_EQ(!it->icon(1).isNull(), l.icon);
+        EXPECT_EQ(it->data(1, Qt::ForegroundRole).isValid(), false) << "the nickname keeps the list's colour";
+        for (int col : {4, 5}) {
+            const QVariant fg = it->data(col, Qt::ForegroundRole);
+            EXPECT_EQ(fg.isValid() ? fg.value<QBrush>().color() : QColor(), l.presence) << col;
+        }
+    }
+
+    QTreeWidget* pairs = dlg->LstVw_VtbIf;
+    ASSERT_EQ(pairs->topLevelItemCount(), 4);
+    const struct
+    {
+        const char* a;
+        bool own;
+    } rows[] = {{"cid", false}, {"bea", false}, {"ann", true}, {"cid", false}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QTreeWidgetItem* it = pairs->topLevelItem(i);
+        EXPECT_EQ(it->text(2), QLatin1String(rows[i].a));
+        EXPECT_EQ(it->font(2).bold(), rows[i].own);
+        EXPECT_EQ(it->data(2, Qt::ForegroundRole).isValid(), rows[i].own);
+        EXPECT_EQ(!it->icon(2).isNull(), it->text(2) == QLatin1String("bea")) << "the player's country";
+    }
+}
+
+// The group relay wizard from the hall's menu offers prizes for the places the teams can
+// take: places 3 and 4 only with as many teams.
+TEST_F(CsmStagedWindowTest, TheRelayWizardOffersPrizesForThePlacesTheTeamsTake)
+{
+    start({});
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    QAction* gpg = createItem("Mn_CrtCt_GPG");
+    ASSERT_NE(gpg, nullptr);
+    gpg->trigger();
+    auto* wiz = qobject_cast<TKQCsmCrtWizard*>(form->ZRMDlg_Mnger.get_Dlg(TDlgCsmCtCrtGpg::DlgId));
+    ASSERT_NE(wiz, nullptr);
+    const auto open = [&] {
+        QList<bool> on;
+        for (QLineEdit* e : wiz->Edt_RwdMny)
+            on << (e && e->isEnabled());
+        return on;
+    };
+    EXPECT_EQ(open(), (QList<bool>{true, true, false, false})) << "two teams at the start";
+    const struct
+    {
+        int item; // 2, 3, 4 teams
+        QList<bool> prizes;
+    } cases[] = {{2, {true, true, true, true}}, {1, {true, true, true, false}}, {0, {true, true, false, false}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        wiz->Cbx_FQ_RndTp->setCurrentIndex(c.item);
+        emit wiz->Cbx_FQ_RndTp->activated(c.item);
+        EXPECT_EQ(open(), c.prizes);
     }
 }

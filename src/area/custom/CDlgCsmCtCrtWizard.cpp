@@ -76,6 +76,9 @@ TKQCsmCrtWizard::TKQCsmCrtWizard(qint32 cttype, qint32 dlgid, IKQCsmWizardHost& 
     NtBk_All = named(new QStackedWidget(c), QStringLiteral("NtBk_All"));
     NtBk_All->addWidget(buildPage1());
     NtBk_All->addWidget(buildPage2());
+    // The teams decide page 1's team fields and page 2's prize fields: both are built.
+    if (cttype == 14)
+        showTeams();
     outer->addWidget(NtBk_All, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -284,8 +287,6 @@ QWidget* TKQCsmCrtWizard::buildPage1()
         showChessType();
     });
     showChessType();
-    if (type == 14)
-        showTeams();
     return page;
 }
 

@@ -1,15 +1,16 @@
 #include "area/custom/CDlgCsmCtIFPlg.h"
 
-#include "controls/CKQListColumns.h"
 #include "controls/CKQPlainText.h"
 
 #include "area/CKQAreaWidgets.h"
+#include "area/custom/CKQCsmListRows.h"
 #include "area/custom/CKQToggleLabel.h"
 #include "contest/CKQZRContestInfo.h"
 #include "contest/CKQZRCsmConsoleRules.h"
 #include "contest/CKQZRCsmListViews.h"
 #include "contest/CKQZRCsmPlgInfoRules.h"
 #include "controls/CKQListWidgetData.h"
+#include "core/CKQColor.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQStrUtils.h"
@@ -17,6 +18,7 @@
 #include "resources/CKQGOLangDic.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -64,24 +66,6 @@ QLabel* rightLabel(QWidget* parent, const QString& text)
     auto* l = new QLabel(text, parent);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
-}
-
-QStringList captions(TKQZRCsmListViews::TKind kind, int width, bool checks, QList<int>& widths)
-{
-    QStringList out;
-    widths.clear();
-    for (const TKQZRCsmListViews::TColumn& c : TKQZRCsmListViews::columns(kind, width, checks)) {
-        out << (c.key && *c.key ? KQLang().get_TextByKey(QLatin1String(c.key)) : QString());
-        widths << c.width;
-    }
-    return out;
-}
-
-void setWidths(QTreeWidget* l, const QList<int>& widths)
-{
-    for (int i = 0; i < widths.size(); ++i)
-        l->setColumnWidth(i, widths[i]);
-    KQListColumns::keepInside(l);
 }
 
 } // namespace
@@ -262,9 +246,8 @@ QWidget* TDlgCsmCtIFPlg::buildUsers()
     const auto tx = [this](const char* key) { return m_lang.get_TextByKey(QLatin1String(key)); };
     auto* p = new QWidget;
     auto* v = new QVBoxLayout(p);
-    QList<int> widths;
-    LstVw_UsrIf = list(p, "LstVw_UsrIf", captions(TKQZRCsmListViews::lvUsrIfPlg, 540, false, widths));
-    setWidths(LstVw_UsrIf, widths);
+    LstVw_UsrIf = list(p, "LstVw_UsrIf", {});
+    KQCsmListRows::setColumns(LstVw_UsrIf, m_lang, TKQZRCsmListViews::lvUsrIfPlg, 540);
     v->addWidget(LstVw_UsrIf, 1);
     auto* h = new QHBoxLayout;
     Lbl_UsTotal = named(new QLabel(p), "Lbl_UsTotal");
@@ -288,9 +271,8 @@ QWidget* TDlgCsmCtIFPlg::buildPairs()
     const auto tx = [this](const char* key) { return m_lang.get_TextByKey(QLatin1String(key)); };
     auto* p = new QWidget;
     auto* v = new QVBoxLayout(p);
-    QList<int> widths;
-    LstVw_VtbIf = list(p, "LstVw_VtbIf", captions(TKQZRCsmListViews::lvVtbIfPlg, 600, true, widths));
-    setWidths(LstVw_VtbIf, widths);
+    LstVw_VtbIf = list(p, "LstVw_VtbIf", {});
+    KQCsmListRows::setColumns(LstVw_VtbIf, m_lang, TKQZRCsmListViews::lvVtbIfPlg, 600, true);
     v->addWidget(LstVw_VtbIf, 1);
     auto* h = new QHBoxLayout;
     ChkBx_GmVtSelAll_Hs = named(new QCheckBox(p), "ChkBx_GmVtSelAll_Hs");
@@ -524,37 +506,44 @@ void TDlgCsmCtIFPlg::to_ShowCntClrInfo(const TKQZRCsmCntClrInfo* rec)
             it->setTextAlignment(c, Qt::AlignCenter);
     }
 
+    // The registrants as a standing: stage, best stage, then score.
+    const KQCsmListRows::TIcon icon = [this](qint32 idx) { return m_host.plg_ListIcon(idx); };
     LstVw_UsrIf->clear();
-    for (const TKQZRCsmCntUserInfo* us : rec->get_AllRgsUsLst()) {
+    QList<const TKQZRCsmCntUserInfo*> users = rec->get_AllRgsUsLst();
+    std::stable_sort(users.begin(), users.end(), [](const TKQZRCsmCntUserInfo* a, const TKQZRCsmCntUserInfo* b) {
+        return TKQZRCsmListViews::compareRgsUsPlg(*a, *b) < 0;
+    });
+    for (const TKQZRCsmCntUserInfo* us : users) {
+        // The presence text settles the status its colour follows.
         TKQZRCsmCntUserInfo copy = *us;
-        const QStringList cells = TKQZRCsmListViews::rowRgsUsPlg(*us, copy.get_UsStus_Str(true));
-        auto* it = new QTreeWidgetItem(LstVw_UsrIf, QStringList{QString()} + cells);
-        for (int c = 0; c < LstVw_UsrIf->columnCount(); ++c)
-            it->setTextAlignment(c, Qt::AlignCenter);
+        const QString presence = copy.get_UsStus_Str(true);
+        QTreeWidgetItem* it = KQCsmListRows::addRow(LstVw_UsrIf, TKQZRCsmListViews::rowRgsUsPlg(copy, presence));
+        KQCsmListRows::setIcon(it, 1, us->get_UserImgIdx(), icon);
+        for (int c = 1; c < LstVw_UsrIf->columnCount(); ++c) {
+            const TKQColor col = TKQZRCsmListViews::plgCellColor(&copy, c);
+            if (col != KQ_CLDEFAULT)
+                it->setForeground(c, KQColorToQColor(col));
+        }
     }
     Lbl_UsTotal->setText(m_lang.get_TextByKey(QStringLiteral("CAP_BETTOTAL")) + QStringLiteral(" : ") +
                          QString::number(LstVw_UsrIf->topLevelItemCount()));
 
+    // The current pairings and the past ones in one order: later stages first.
     LstVw_VtbIf->clear();
-    const auto addPair = [this](const TKQZRCntUsVsTableInfo& e, bool current) {
-        QStringList cells = TKQZRCsmListViews::rowVtbIf(e);
-        auto* it = new QTreeWidgetItem(LstVw_VtbIf, QStringList{QString()} + cells);
-        it->setData(0, kIdRole, e.usvt_gmid);
+    QList<const TKQZRCntUsVsTableInfo*> pairs;
+    for (const TKQZRCntUsVsTableInfo& e : rec->zrcsmct_nowvtlist)
+        pairs << &e;
+    for (const TKQZRCntUsVsTableInfo& e : rec->zrcsmct_hisvtlist)
+        pairs << &e;
+    std::stable_sort(pairs.begin(), pairs.end(), [](const TKQZRCntUsVsTableInfo* a, const TKQZRCntUsVsTableInfo* b) {
+        return TKQZRCsmListViews::compareVtbIf(*a, *b) < 0;
+    });
+    for (const TKQZRCntUsVsTableInfo* e : pairs) {
+        QTreeWidgetItem* it = KQCsmListRows::addPairing(LstVw_VtbIf, *e, m_host.plg_User(), icon);
+        it->setData(0, kIdRole, e->usvt_gmid);
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(0, Qt::Unchecked);
-        if (current) {
-            QFont f = it->font(1);
-            f.setBold(true);
-            for (int c = 1; c < LstVw_VtbIf->columnCount(); ++c)
-                it->setFont(c, f);
-        }
-        for (int c = 1; c < LstVw_VtbIf->columnCount(); ++c)
-            it->setTextAlignment(c, Qt::AlignCenter);
-    };
-    for (const TKQZRCntUsVsTableInfo& e : rec->zrcsmct_nowvtlist)
-        addPair(e, true);
-    for (const TKQZRCntUsVsTableInfo& e : rec->zrcsmct_hisvtlist)
-        addPair(e, false);
+    }
 
     SBtn_CntPreDel->setEnabled(v.preDelEnabled);
     SBtn_MngUsRgs->setEnabled(v.userRgsEnabled);

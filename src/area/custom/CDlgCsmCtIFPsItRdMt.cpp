@@ -1,4 +1,5 @@
 #include "area/custom/CDlgCsmCtIFPsItRdMt.h"
+#include "area/custom/CKQCsmListRows.h"
 
 #include "area/custom/CDlgCmRwdIfGrp.h"
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -196,16 +197,14 @@ void TDlgCsmCtIFPsItRdMt::reFresh_IjtInfo()
         return;
     QList<const TKQZRCsmCntJnVntInfo*> all;
     c->get_JtMnyLst(all);
-    // In the record's order, with the champion each amount backs.
+    // By the champion each amount backs.
+    std::stable_sort(all.begin(), all.end(), [](const TKQZRCsmCntJnVntInfo* a, const TKQZRCsmCntJnVntInfo* b) {
+        return TKQZRCsmListViews::compareJitMnyRdt(*a, *b) < 0;
+    });
     LstVw_FdIf_IjtIf->clear();
     qint64 total = 0;
     for (const TKQZRCsmCntJnVntInfo* j : all) {
-        auto* item = new QTreeWidgetItem(LstVw_FdIf_IjtIf);
-        const QStringList cells = TKQZRCsmListViews::rowJitMny(*j, true);
-        for (int k = 0; k < cells.size(); ++k) {
-            item->setText(k + 1, cells[k]);
-            item->setTextAlignment(k + 1, Qt::AlignCenter);
-        }
+        KQCsmListRows::addRow(LstVw_FdIf_IjtIf, TKQZRCsmListViews::rowJitMny(*j, true));
         total += j->csmctjvt_count;
     }
     Lbl_FdIf_JtIf->setText(TKQZRCsmPrtInfoRules::injectTitle(total, m_lang));

@@ -1,4 +1,5 @@
 #include "area/custom/CDlgCsmCtIfInterface.h"
+#include "area/custom/CKQCsmListRows.h"
 
 #include "area/CKQAreaWidgets.h"
 #include "area/CKQZRCsmExportAsk.h"
@@ -192,14 +193,7 @@ QTreeWidget* TDlgCsmCtIfInterface::listView(QWidget* parent, const char* name, T
     v->header()->setDefaultAlignment(Qt::AlignCenter);
     v->header()->setStretchLastSection(true);
     v->header()->setMinimumSectionSize(1);
-    const QList<TKQZRCsmListViews::TColumn> cols = TKQZRCsmListViews::columns(kind, width, checks);
-    QStringList headers;
-    for (const TKQZRCsmListViews::TColumn& c : cols)
-        headers << (*c.key ? m_lang.get_TextByKey(QLatin1String(c.key)) : QString());
-    v->setHeaderLabels(headers);
-    for (int i = 0; i < cols.size(); ++i)
-        v->setColumnWidth(i, cols[i].width);
-    KQListColumns::keepInside(v);
+    KQCsmListRows::setColumns(v, m_lang, kind, width, checks);
     v->setMinimumWidth(qMin(width, 200));
     if (checks)
         mng_checkLists << v;
@@ -527,18 +521,9 @@ void TDlgCsmCtIfInterface::fillRgsUs(QTreeWidget* view, QList<const TKQZRCsmCntU
         return TKQZRCsmListViews::compareRgsUs(*a, *b) < 0;
     });
     for (const TKQZRCsmCntUserInfo* u : list) {
-        auto* item = new QTreeWidgetItem(view);
-        const QStringList cells = TKQZRCsmListViews::rowRgsUs(*u);
-        for (int k = 0; k < cells.size(); ++k) {
-            item->setText(k + 1, cells[k]);
-            item->setTextAlignment(k + 1, Qt::AlignCenter);
-        }
+        QTreeWidgetItem* item = KQCsmListRows::addRow(view, TKQZRCsmListViews::rowRgsUs(*u));
         item->setData(0, kGmIdRole, u->csmctuser_id);
-        if (const qint32 idx = u->get_UserImgIdx(); idx >= 0) {
-            const QImage img = m_host.info_ListIcon(idx);
-            if (!img.isNull())
-                item->setIcon(1, QIcon(QPixmap::fromImage(img)));
-        }
+        KQCsmListRows::setIcon(item, 1, u->get_UserImgIdx(), [this](qint32 idx) { return m_host.info_ListIcon(idx); });
     }
 }
 
@@ -561,14 +546,8 @@ void TDlgCsmCtIfInterface::fillJitMny(QTreeWidget* view, QList<const TKQZRCsmCnt
     std::stable_sort(list.begin(), list.end(), [](const TKQZRCsmCntJnVntInfo* a, const TKQZRCsmCntJnVntInfo* b) {
         return TKQZRCsmListViews::compareJitMny(*a, *b) < 0;
     });
-    for (const TKQZRCsmCntJnVntInfo* j : list) {
-        auto* item = new QTreeWidgetItem(view);
-        const QStringList cells = TKQZRCsmListViews::rowJitMny(*j, false);
-        for (int k = 0; k < cells.size(); ++k) {
-            item->setText(k + 1, cells[k]);
-            item->setTextAlignment(k + 1, Qt::AlignCenter);
-        }
-    }
+    for (const TKQZRCsmCntJnVntInfo* j : list)
+        KQCsmListRows::addRow(view, TKQZRCsmListViews::rowJitMny(*j, false));
 }
 
 void TDlgCsmCtIfInterface::fillVtb(QTreeWidget* view, QList<const TKQZRCntUsVsTableInfo*> list)
@@ -580,19 +559,8 @@ void TDlgCsmCtIfInterface::fillVtb(QTreeWidget* view, QList<const TKQZRCntUsVsTa
     const TKQGoUserInfo* me = m_host.info_User();
     const bool checks = isContestManager() && mng_checkLists.contains(view);
     for (const TKQZRCntUsVsTableInfo* e : list) {
-        auto* item = new QTreeWidgetItem(view);
-        const QStringList cells = TKQZRCsmListViews::rowVtbIf(*e);
-        const bool own = me && TKQZRCsmListViews::isOwnPairing(*e, me->user_id, me->user_nickname);
-        for (int k = 0; k < cells.size(); ++k) {
-            item->setText(k + 1, cells[k]);
-            item->setTextAlignment(k + 1, Qt::AlignCenter);
-            if (own) {
-                QFont f = view->font();
-                f.setBold(true);
-                item->setFont(k + 1, f);
-                item->setForeground(k + 1, QBrush(Qt::blue));
-            }
-        }
+        QTreeWidgetItem* item =
+            KQCsmListRows::addPairing(view, *e, me, [this](qint32 idx) { return m_host.info_ListIcon(idx); });
         item->setData(0, kGmIdRole, e->usvt_gmid);
         if (checks && TKQZRCsmListViews::canCheck(e)) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

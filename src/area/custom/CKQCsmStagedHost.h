@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
 class TKQGOLangDic;
+class TKQGoUserInfo;
 class TKQZRContestDftRuleObj;
 struct TKQZRContestInfo;
 struct TKQZRCsmCntClrInfo;
@@ -39,6 +41,10 @@ public:
     // The model's records of the contest; none when the model does not hold it.
     virtual const TKQZRCsmCntClrInfo* plg_Record(const QString& cntid) const = 0;
     virtual const TKQZRContestInfo* plg_Base(const QString& cntid) const = 0;
+    // The user; none before a login.
+    virtual const TKQGoUserInfo* plg_User() const = 0;
+    // A picture of the small list icons (users, logos); a null image for none.
+    virtual QImage plg_ListIcon(qint32 idx) const = 0;
     virtual bool plg_IsContestManager() const = 0;
     virtual bool plg_IsRoomManager() const = 0;
     // The user plays a game of the contest now.

@@ -134,6 +134,16 @@ const TKQZRContestInfo* TKQCsmStagedLink::plg_Base(const QString& cntid) const
     return c ? c->model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(cntid) : nullptr;
 }
 
+const TKQGoUserInfo* TKQCsmStagedLink::plg_User() const
+{
+    return m_host.ownUser();
+}
+
+QImage TKQCsmStagedLink::plg_ListIcon(qint32 idx) const
+{
+    return m_host.listIcon(idx);
+}
+
 bool TKQCsmStagedLink::plg_IsContestManager() const
 {
     const TKQGoUserInfo* u = m_host.ownUser();

@@ -82,6 +82,8 @@ public:
     const TKQGOLangDic& plg_Lang() const override;
     const TKQZRCsmCntClrInfo* plg_Record(const QString& cntid) const override;
     const TKQZRContestInfo* plg_Base(const QString& cntid) const override;
+    const TKQGoUserInfo* plg_User() const override;
+    QImage plg_ListIcon(qint32 idx) const override;
     bool plg_IsContestManager() const override;
     bool plg_IsRoomManager() const override;
     bool plg_InOwnGame(const QString& cntid) const override;
