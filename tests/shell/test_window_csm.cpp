@@ -7,6 +7,8 @@
 #include "area/custom/CDlgCsmCntManage.h"
 #include "beans/CKQGnrlContestBean.h"
 #include "contest/CKQZRCntAreaModel.h"
+#include "contest/CKQZRContestInfo.h"
+#include "core/CKQXlsxWorkbook.h"
 #include "kqserver/CKQLocalCustom.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/links/CKQContestLink.h"
@@ -14,12 +16,18 @@
 #include "lobby/CFrameHall.h"
 #include "support/KQMenuItems.h"
 #include "support/KQShot.h"
+#include "support/KQXlsxCells.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 class CsmConsoleWindowTest : public TKQCsmWindowFixture
@@ -97,4 +105,87 @@ TEST_F(CsmConsoleWindowTest, TheOrganiserRunsHisContestFromTheConsole)
     dlg->sel_LftToolBtn(3);
     EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("csm_console_registrants.png")));
     EXPECT_EQ(id, dlg->get_NowSelCntObj()->zrcnt_seqid);
+}
+
+// The score page is a standing, highest score first, and a multi-round contest's scores,
+// kept in tenths, read as points. Its spreadsheet export writes scores and places as
+// numbers, the nicknames as texts.
+TEST_F(CsmConsoleWindowTest, TheScorePageIsAStandingInPointsAndExportsNumbers)
+{
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    TKQGnrlContestBean::TCreation c;
+    c.cmcname = QStringLiteral("Sunday Rounds");
+    c.cmctp = 15;
+    c.rndcut = 6;
+    c.stdopmk = 3;
+    c.ownoffer = 100000;
+    c.cmcnote = QStringLiteral("Games on Sunday evenings.");
+    c.cmctmruobj.tm_all = 900;
+    c.cmctmruobj.tm_scnd = 30;
+    c.cmctmruobj.tm_scount = 3;
+    c.rgslmtlst = {TKQZRCsmCntRgsRstnInfo{}};
+    form->ContestLink()->bean().dSnd_CmC_AppCrt(c);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return local->custom().contests().size() == 1; }, 5000));
+    const QString id = local->custom().contests()[0].id;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form->ContestLink()->model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(id); }, 5000));
+    QAction* manage = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CsmCt_Mng");
+    ASSERT_NE(manage, nullptr);
+    manage->trigger();
+    TDlgCsmCntManage* dlg = form->CsmLink()->console();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->isVisible() && dlg->get_NowSelCntCsmObj(); }, 5000));
+
+    // The record as the server sends it once games were played.
+    TKQZRCsmCntClrInfo rec = *dlg->get_NowSelCntCsmObj();
+    const auto user = [](const char* nick, qint32 tenths, qint32 place) {
+        TKQZRCsmCntUserInfo u;
+        u.csmctuser_id = u.csmctuser_nick = QLatin1String(nick);
+        u.csmctuser_score = tenths;
+        u.csmctuser_seqnum = place;
+        return u;
+    };
+    rec.zrcsmct_rgsuslist = {user("bob", 40, 2), user("alice", 125, 1), user("cid", 0, 0)};
+    form->ContestLink()->dRec_CmC_ApClrIf(0, rec);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LstVw_UsScr->topLevelItemCount() == 3; }, 5000));
+    QStringList rows;
+    for (int i = 0; i < 3; ++i) {
+        const QTreeWidgetItem* it = dlg->LstVw_UsScr->topLevelItem(i);
+        rows << it->text(0) + " " + it->text(1) + " " + it->text(2);
+    }
+    EXPECT_EQ(rows, (QStringList{"alice 12.5 1", "bob 4 2", "cid 0 -"}));
+
+    // The desktop's spreadsheet program is not started.
+    struct NoSpreadsheetApp : TKQSpreadsheetApp
+    {
+        bool available() const override { return false; }
+    } noApp;
+    KQSetSpreadsheetApp(&noApp);
+    QTemporaryDir dir;
+    const QString book = dir.filePath("scores.xlsx");
+    QTimer::singleShot(0, dlg, [book] {
+        if (auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            fd->selectFile(book);
+            QMetaObject::invokeMethod(fd, "accept");
+        }
+    });
+    dlg->sel_LftToolBtn(6);
+    QTest::mouseClick(dlg->SBtn_DtOut_UsScr, Qt::LeftButton);
+    dlg->PMnu_DtOut->close();
+    auto* xls = dlg->PMnu_DtOut->findChild<QAction*>(QStringLiteral("MnuDt_ToXls"));
+    ASSERT_NE(xls, nullptr);
+    g_csmBoxes.clear();
+    xls->trigger();
+    KQSetSpreadsheetApp(nullptr);
+    ASSERT_TRUE(QFile::exists(book)) << g_csmBoxes.join("; ").toStdString();
+    const QMap<QString, TKQXlsxCell> cells = KQXlsxCells(book);
+    const struct
+    {
+        const char* ref;
+        TKQXlsxCell cell;
+    } expected[] = {{"B3", {false, "alice"}}, {"C3", {true, "12.5"}}, {"D3", {true, "1"}}, {"B4", {false, "bob"}},
+                    {"C4", {true, "4"}},      {"D4", {true, "2"}},    {"C5", {true, "0"}}, {"D5", {false, "-"}}};
+    for (const auto& e : expected)
+        EXPECT_EQ(cells.value(QLatin1String(e.ref)), e.cell) << e.ref;
 }

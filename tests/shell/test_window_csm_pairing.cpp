@@ -268,8 +268,8 @@ TEST_F(CsmPairingWindowTest, AnEndedGameMovesTheScoresAndTheNextRoundComes)
                 return dlg->LstVw_UsScr->topLevelItem(i)->text(1);
         return QString();
     };
-    // A multi-round win is one point, kept in tenths.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return scoreOf(winnerNick) == QLatin1String("10"); }, 5000))
+    // A multi-round win is one point, kept in tenths and shown as points.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scoreOf(winnerNick) == QLatin1String("1"); }, 5000))
         << scoreOf(winnerNick).toStdString();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

@@ -14,6 +14,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "area/custom/CDlgCmRgsUsOpeGpg.h"
 #include "contest/CKQZRCsmExport.h"
+#include "contest/CKQZRCsmListViews.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -433,6 +434,8 @@ void TDlgCsmCntManage::buildPages()
     v6->addWidget(Cbx_UsScr_UsLst);
     LstVw_UsScr = list(p6, "LstVw_UsScr", {l.CAP_USNICK, l.ZRCNT_LVCLM_SCORE, l.ZRCNT_LVCLM_JSSEQC});
     LstVw_UsScr->setColumnWidth(0, 220);
+    TKQListWidgetData::setNumberColumn(LstVw_UsScr, 1);
+    TKQListWidgetData::setNumberColumn(LstVw_UsScr, 2);
     v6->addWidget(LstVw_UsScr, 1);
     SBtn_DtOut_UsScr = button(p6, "SBtn_DtOut_UsScr", l.DTT_OUT);
     v6->addWidget(SBtn_DtOut_UsScr, 0, Qt::AlignRight);
@@ -450,6 +453,7 @@ void TDlgCsmCntManage::buildPages()
     SBtn_DtOut_HisVtb = button(p7, "SBtn_DtOut_HisVtb", l.DTT_OUT);
     v7->addWidget(SBtn_DtOut_HisVtb, 0, Qt::AlignRight);
     for (QTreeWidget* t : {LstVw_VtbIf_OpeRst, LstVw_VtbIf_His}) {
+        TKQListWidgetData::setNumberColumn(t, 0);
         t->setColumnWidth(0, 60);
         t->setColumnWidth(1, 200);
         t->setColumnWidth(2, 200);
@@ -1063,16 +1067,21 @@ void TDlgCsmCntManage::fillPairings()
 void TDlgCsmCntManage::fillScores()
 {
     LstVw_UsScr->clear();
-    const int i = usscr_sel;
-    for (int k = 0; k < 4; ++k) {
-        if (i > 0 && k != i - 1)
-            continue;
-        for (const TKQZRCsmCntUserInfo* u : uslst[k]) {
-            auto* row = new QTreeWidgetItem(
-                LstVw_UsScr, {KQShownText(u->csmctuser_nick, KQNameShownMax), QString::number(u->csmctuser_score),
-                              u->csmctuser_seqnum == 0 ? QStringLiteral("-") : QString::number(u->csmctuser_seqnum)});
-            row->setData(0, kIdRole, u->csmctuser_id);
-        }
+    // The chosen lists as one standing, highest score first; a multi-round contest keeps
+    // its scores in tenths.
+    QList<const TKQZRCsmCntUserInfo*> users;
+    for (int k = 0; k < 4; ++k)
+        if (usscr_sel <= 0 || k == usscr_sel - 1)
+            users << uslst[k];
+    std::stable_sort(users.begin(), users.end(), [](const TKQZRCsmCntUserInfo* a, const TKQZRCsmCntUserInfo* b) {
+        return TKQZRCsmListViews::compareRgsUs(*a, *b) < 0;
+    });
+    const bool tenths = selFull() && selFull()->zrcsmct_cttype == 15;
+    for (const TKQZRCsmCntUserInfo* u : users) {
+        QStringList cells = tenths ? TKQZRCsmListViews::rowRgsUsPrt(*u) : TKQZRCsmListViews::rowRgsUs(*u);
+        cells[0] = KQShownText(u->csmctuser_nick, KQNameShownMax);
+        auto* row = new QTreeWidgetItem(LstVw_UsScr, cells);
+        row->setData(0, kIdRole, u->csmctuser_id);
     }
 }
 
