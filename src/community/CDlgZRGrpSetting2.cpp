@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace {
 constexpr int kIdColumn = 2;
@@ -44,6 +46,27 @@ QLabel* caption(QWidget* parent, const QString& text, bool blue = false)
     if (blue)
         l->setStyleSheet(QStringLiteral("color: blue;"));
     return l;
+}
+
+// A branch page's panel of controls and the label shown in its place while the group has
+// no branch.
+std::pair<QWidget*, QLabel*> branchPanel(QWidget* page, const QString& panelName, const QString& labelName)
+{
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QWidget(page);
+    panel->setObjectName(panelName);
+    auto* label = new QLabel(page);
+    label->setObjectName(labelName);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    label->hide();
+    v->addWidget(panel, 1);
+    v->addWidget(label, 1);
+    return {panel, label};
 }
 
 QLabel* note(QWidget* parent, const QString& name)
@@ -206,7 +229,9 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     // Page 4: members of a branch.
     auto* p4 = new QWidget(PgCtrl_Pages);
     p4->setObjectName(QStringLiteral("TbSht_4"));
-    auto* g4 = new QGridLayout(p4);
+    std::tie(Pnl_BhUsSet, Label_BHNo_BUsSet) =
+        branchPanel(p4, QStringLiteral("Pnl_BhUsSet"), QStringLiteral("Label_BHNo_BUsSet"));
+    auto* g4 = new QGridLayout(Pnl_BhUsSet);
     CBox_BHUS_Sel = new QComboBox(p4);
     CBox_BHUS_Sel->setObjectName(QStringLiteral("CBox_BHUS_Sel"));
     LstVw_BHUS_All = memberList(p4, QStringLiteral("LstVw_BHUS_All"));
@@ -267,7 +292,9 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     // Page 5: a branch's manager.
     auto* p5 = new QWidget(PgCtrl_Pages);
     p5->setObjectName(QStringLiteral("TbSht_5"));
-    auto* g5 = new QGridLayout(p5);
+    std::tie(Pnl_BchAdminSet, Label_BHNo_BAdmSet) =
+        branchPanel(p5, QStringLiteral("Pnl_BchAdminSet"), QStringLiteral("Label_BHNo_BAdmSet"));
+    auto* g5 = new QGridLayout(Pnl_BchAdminSet);
     CBox_BMG_Sel = new QComboBox(p5);
     CBox_BMG_Sel->setObjectName(QStringLiteral("CBox_BMG_Sel"));
     LstVw_BMG_NUsList = memberList(p5, QStringLiteral("LstVw_BMG_NUsList"));
@@ -299,7 +326,9 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     // Page 6: renaming.
     auto* p6 = new QWidget(PgCtrl_Pages);
     p6->setObjectName(QStringLiteral("TbSht_6"));
-    auto* g6 = new QGridLayout(p6);
+    std::tie(Pnl_BhRenNm, Label_BHNo_BRenNm) =
+        branchPanel(p6, QStringLiteral("Pnl_BhRenNm"), QStringLiteral("Label_BHNo_BRenNm"));
+    auto* g6 = new QGridLayout(Pnl_BhRenNm);
     CBox_BHNM_Sel = new QComboBox(p6);
     CBox_BHNM_Sel->setObjectName(QStringLiteral("CBox_BHNM_Sel"));
     Edit_BHNM_NewM = new QLineEdit(p6);
@@ -662,6 +691,22 @@ void TDlgZRGrpSetting2::fillSelectors()
     rebuildManagerPage();
     const KQUsGrp_GUnit* b = m_rules.SMap_BnchInfo.value(chosenBranch(CBox_BHNM_Sel));
     Edit_BHNM_NewM->setText(b ? b->gunit_name : QString());
+    showBranchPanels();
+}
+
+void TDlgZRGrpSetting2::showBranchPanels()
+{
+    const bool deputy = m_host.ownDeputy && m_host.ownDeputy();
+    const std::tuple<QWidget*, QLabel*, TKQGrpSettingRules::Page> pages[] = {
+        {Pnl_BhUsSet, Label_BHNo_BUsSet, TKQGrpSettingRules::BranchMembers},
+        {Pnl_BchAdminSet, Label_BHNo_BAdmSet, TKQGrpSettingRules::BranchManager},
+        {Pnl_BhRenNm, Label_BHNo_BRenNm, TKQGrpSettingRules::Rename}};
+    for (const auto& [panel, label, page] : pages) {
+        const QString none = m_rules.noBranchText(page, deputy);
+        KQSetPlainText(label, none);
+        label->setVisible(!none.isEmpty());
+        panel->setVisible(none.isEmpty());
+    }
 }
 
 void TDlgZRGrpSetting2::rebuildManagerPage()
@@ -730,6 +775,7 @@ bool TDlgZRGrpSetting2::to_SetShow()
             CBox_BHUS_Sel->setCurrentIndex(CBox_BHUS_Sel->findData(me->guser_gunit));
     for (int i = 0; i < 7; ++i)
         tsbtn_list[i]->setVisible(shown.contains(i));
+    showBranchPanels();
     if (pages.close || shown.isEmpty()) {
         close();
         return false;

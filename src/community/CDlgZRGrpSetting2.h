@@ -87,6 +87,10 @@ public:
     QComboBox *CBox_BAD_ChsTp = nullptr, *CBox_BAD_Level = nullptr;
     QToolButton *SBtn_Bch_Add = nullptr, *SBtn_Bch_Del = nullptr;
     QLabel* Label_BchAddOrDel_Note = nullptr;
+    // Pages 4 to 6: their controls, and the label shown in their place while the group
+    // has no branch.
+    QWidget *Pnl_BhUsSet = nullptr, *Pnl_BchAdminSet = nullptr, *Pnl_BhRenNm = nullptr;
+    QLabel *Label_BHNo_BUsSet = nullptr, *Label_BHNo_BAdmSet = nullptr, *Label_BHNo_BRenNm = nullptr;
     // Page 4, members of a branch.
     QComboBox* CBox_BHUS_Sel = nullptr;
     QTreeWidget *LstVw_BHUS_All = nullptr, *LstVw_BHUS_Add = nullptr, *LstVw_BHUS_Ndm = nullptr,
@@ -133,6 +137,7 @@ private:
     void fillSelectors();
     qint32 chosenBranch(QComboBox* box) const;
     void rebuildManagerPage();
+    void showBranchPanels();
     void dNtSnd_MultMail();
     void rebuildMembersPage();
     int branchRows() const;

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QSet>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -32,6 +33,9 @@ TFrameUsGrp::TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost ho
     Panel_UsGrp_Mng->setObjectName(QStringLiteral("Panel_UsGrp_Mng"));
     auto* bar = new QHBoxLayout(Panel_UsGrp_Mng);
     bar->setContentsMargins(6, 3, 3, 3);
+    Image_SfGrp = new QLabel(Panel_UsGrp_Mng);
+    Image_SfGrp->setObjectName(QStringLiteral("Image_SfGrp"));
+    Image_SfGrp->setFixedSize(24, 24);
     Label_GpShowCap = new QLabel(Panel_UsGrp_Mng);
     Label_GpShowCap->setObjectName(QStringLiteral("Label_GpShowCap"));
     QFont big = font();
@@ -42,6 +46,7 @@ TFrameUsGrp::TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost ho
     SBtn_GpSet->setObjectName(QStringLiteral("SBtn_GpSet"));
     SBtn_GpSet->setText(lang.CAP_MENU);
     SBtn_GpSet->hide();
+    bar->addWidget(Image_SfGrp);
     bar->addWidget(Label_GpShowCap, 1);
     bar->addWidget(SBtn_GpSet);
 
@@ -174,6 +179,15 @@ void TFrameUsGrp::zrgrp_RecGpSfInfo(qint32 gid, const QString& gname, const QStr
     SBtn_GpSet->show();
     do_RepaintTree();
     TrVw_UsGrpList->expandAll();
+    showLogo();
+}
+
+void TFrameUsGrp::showLogo()
+{
+    const QImage logo = m_host.logo ? m_host.logo(m_model.group_id) : QImage();
+    if (!logo.isNull())
+        Image_SfGrp->setPixmap(
+            QPixmap::fromImage(logo.scaled(Image_SfGrp->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 void TFrameUsGrp::reUpdate_GrpTitleDscShow()

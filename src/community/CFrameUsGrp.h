@@ -5,6 +5,7 @@
 #include "groups/CKQUserGroup.h"
 #include "roomkit/host/CKQHallFrameInterface.h"
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -43,6 +44,9 @@ public:
         std::function<void(const QString& usid)> position;            // where the user is
         std::function<void(int list, const QString& usid)> addToList; // 3 friends, 2 blocked
         std::function<void(const QString& usid)> sendMoney;
+        // The logo of a group of the service's group list; a null image when the list does
+        // not hold the group or its logo number names no logo.
+        std::function<QImage(qint32 gid)> logo;
     };
     TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent = nullptr);
 
@@ -50,6 +54,9 @@ public:
     void zrgrp_RecGpSfInfo(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
                            const QList<KQUsGrp_GUnit>& gutlist, const QList<KQUsGrp_GUser>& guslist);
     void reUpdate_GrpTitleDscShow();
+    // The own group's logo into the title bar, when the group list knows it; otherwise
+    // the picture stays as it was.
+    void showLogo();
     // Redraws the tree from the model.
     void do_RepaintTree();
     void reSet_GrpMenuShow();
@@ -70,6 +77,7 @@ public:
     QStringList shownLines() const { return m_lines; }
 
     QWidget* Panel_UsGrp_Mng = nullptr;
+    QLabel* Image_SfGrp = nullptr;
     QLabel* Label_GpShowCap = nullptr;
     QToolButton* SBtn_GpSet = nullptr;
     QTreeWidget* TrVw_UsGrpList = nullptr;

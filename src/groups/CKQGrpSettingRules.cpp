@@ -325,3 +325,11 @@ QList<int> TKQGrpSettingRules::matches(const QStringList& nicks, const QString& 
             r.append(i);
     return r;
 }
+
+QString TKQGrpSettingRules::noBranchText(Page page, bool deputy) const
+{
+    if (!SMap_BnchInfo.isEmpty() || (page != BranchMembers && page != BranchManager && page != Rename))
+        return QString();
+    return m_lang.get_TextByKey(
+        QLatin1String(page == BranchManager && deputy ? "USGP_MSG_BHNONETOADM" : "USGP_MSG_BHNONE"));
+}

@@ -46,6 +46,10 @@ public:
     QString checkDeleteBranch(qint32 bchid) const;
     // Renaming: the new name must be given and unused (the branch's own name included).
     QString checkRename(const QString& name) const;
+    // What a branch page (members, manager, renaming) shows in place of its controls
+    // while the group has no branch besides the default one; empty otherwise. A deputy
+    // is told on the manager page that there is no branch to manage.
+    QString noBranchText(Page page, bool deputy) const;
     // Setting a branch's manager from the manager list's user ids (none: the manager is
     // revoked); send false with an empty message: nothing happens.
     struct TCheck

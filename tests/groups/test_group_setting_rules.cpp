@@ -322,3 +322,41 @@ TEST(GroupSettingRules, SearchFindsRowsInOrder)
     EXPECT_EQ(TKQGrpSettingRules::matches(nicks, "An"), (QList<int>{0}));
     EXPECT_TRUE(TKQGrpSettingRules::matches(nicks, "x").isEmpty());
 }
+
+// The branch pages of a group without branches say so; a deputy's manager page says there
+// is no branch to manage. With a branch every page shows its controls.
+TEST(GroupSettingRules, TheBranchPagesOfABranchlessGroup)
+{
+    using R = TKQGrpSettingRules;
+    TFixture with;
+    TKQUserGroup bare{kqBossHost()};
+    bare.IniKQGroup(7, "Club", 1, {}, {member("boss", 0, "101"), member("dep", 0, "010")});
+    const QString none = lang().get_TextByKey(QStringLiteral("USGP_MSG_BHNONE"));
+    const QString toManage = lang().get_TextByKey(QStringLiteral("USGP_MSG_BHNONETOADM"));
+    ASSERT_FALSE(none.isEmpty());
+    ASSERT_NE(none, toManage);
+    struct Case
+    {
+        bool branches;
+        R::Page page;
+        bool deputy;
+        QString text;
+    };
+    const Case cases[] = {
+        {false, R::BranchMembers, false, none},
+        {false, R::BranchManager, false, none},
+        {false, R::Rename, false, none},
+        {false, R::BranchMembers, true, none},
+        {false, R::BranchManager, true, toManage},
+        {false, R::Rename, true, none},
+        {false, R::Branches, false, ""},
+        {false, R::Deputies, true, ""},
+        {true, R::BranchMembers, false, ""},
+        {true, R::BranchManager, true, ""},
+        {true, R::Rename, false, ""},
+    };
+    for (const Case& c : cases) {
+        TKQGrpSettingRules r(lang(), c.branches ? with.group : bare);
+        EXPECT_EQ(r.noBranchText(c.page, c.deputy), c.text) << c.branches << " " << c.page << " " << c.deputy;
+    }
+}
