@@ -26,7 +26,6 @@
 
 namespace {
 constexpr int kUserRole = Qt::UserRole;
-constexpr int kPendingRole = Qt::UserRole + 1;
 
 QTreeWidget* list(QWidget* parent, const QString& name, const QStringList& heads, const QList<int>& widths)
 {
@@ -513,8 +512,6 @@ void TDlgZRUsGrpInfoOpe2::add_OneNewAppInfo(const KQUsGrp_AppOrVteInfo& info)
         QTreeWidgetItem* it = LstVw_BeAppList->topLevelItem(i);
         if (it->data(0, kUserRole).toString() == info.zrapvt_user_id) {
             appRow(it, info);
-            it->setData(0, kPendingRole, false);
-            it->setDisabled(false);
             if (it->isSelected())
                 showAppDetail();
             return;
@@ -548,9 +545,8 @@ void TDlgZRUsGrpInfoOpe2::showAppDetail()
         for (const KQUsGrp_AppOrVteInfo* x : m_apps.get_GroupOpeInfoList())
             if (x->zrapvt_user_id == it->data(0, kUserRole).toString())
                 a = x;
-    const bool open = it && !it->data(0, kPendingRole).toBool();
-    Btn_AgreeVtOrApp->setEnabled(open);
-    Btn_RjctVtOrApp->setEnabled(open);
+    Btn_AgreeVtOrApp->setEnabled(it != nullptr);
+    Btn_RjctVtOrApp->setEnabled(it != nullptr);
     if (a)
         setLines(Memo_VtOrAppClrInfo, m_rules.applicationText(*a));
     else
@@ -570,14 +566,19 @@ void TDlgZRUsGrpInfoOpe2::answer(bool agree)
         delete it;
         return;
     }
-    TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr;
-    if (!b)
-        return;
-    b->dSnd_GnGrp_ToOpeRecOrJctApp(usid, agree);
-    // The entry stays, greyed, until the server's answer takes it out.
-    it->setData(0, kPendingRole, true);
-    it->setDisabled(true);
+    // The answer goes out and the application is done with at once: the server answers
+    // nothing to it.
+    if (TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr)
+        b->dSnd_GnGrp_ToOpeRecOrJctApp(usid, agree);
+    QStringList keys;
+    for (const KQUsGrp_AppOrVteInfo* a : m_apps.get_GroupOpeInfoList())
+        if (a->zrapvt_user_id == usid)
+            keys << KQGroupOpeInfoKey(*a);
+    for (const QString& key : std::as_const(keys))
+        m_apps.del_OneGroupOpeInfo(key);
+    delete it;
     LstVw_BeAppList->clearSelection();
+    showAppDetail();
 }
 
 void TDlgZRUsGrpInfoOpe2::closeEvent(QCloseEvent* e)

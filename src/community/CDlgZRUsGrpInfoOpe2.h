@@ -2,8 +2,8 @@
 // The group information window behind the main window's group button: the list of all
 // groups with their descriptions, the search for a group and the application to join
 // it (for a user in no group), and the applications the own group received (for its
-// founder and deputies). An answered application stays listed, greyed, until the
-// server's answer takes it out of the main window's list.
+// founder and deputies). An answered application leaves the window and the main
+// window's list at once; the server sends no answer to it.
 #include "controls/CKQDlgRpSkinIntface.h"
 #include "groups/CKQGrpInfoOpeRules.h"
 

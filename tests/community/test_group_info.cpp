@@ -257,7 +257,7 @@ TEST_F(GroupInfo, SearchAndApplyChecks)
     EXPECT_EQ(dlg->SLbl_AppSrNote->text(), KQFillTemplate(svc.dic.USGP_MSG_APPINFOBESEND, {"Owls <b> (5)"}));
 }
 
-TEST_F(GroupInfo, AnsweredApplicationsLeaveOnlyOnTheServersAnswer)
+TEST_F(GroupInfo, AnsweredApplicationsLeaveAtOnce)
 {
     auto dlg = open();
     const QString key = KQGroupOpeInfoKey(application("ann", ""));
@@ -275,24 +275,26 @@ TEST_F(GroupInfo, AnsweredApplicationsLeaveOnlyOnTheServersAnswer)
     EXPECT_EQ(column(dlg->LstVw_BeAppList, 1), (QStringList{"BEN", "ANN"}));
     shot(*dlg, "applications");
 
+    // Each answer goes out and takes the application out of the window and of the main
+    // window's list at once, whatever the server answers.
     dlg->LstVw_BeAppList->setCurrentItem(rowOf(dlg->LstVw_BeAppList, 1, "ANN"));
     dlg->Btn_AgreeVtOrApp->click();
+    EXPECT_EQ(column(dlg->LstVw_BeAppList, 1), (QStringList{"BEN"}));
+    EXPECT_EQ(apps.get_GroupOpeInfo(key), nullptr);
+    EXPECT_FALSE(dlg->Btn_AgreeVtOrApp->isEnabled());
+    EXPECT_TRUE(dlg->Memo_VtOrAppClrInfo->toPlainText().isEmpty());
     dlg->LstVw_BeAppList->setCurrentItem(rowOf(dlg->LstVw_BeAppList, 1, "BEN"));
     dlg->Btn_RjctVtOrApp->click();
     EXPECT_EQ(port.sent, (QStringList{"2606 7|ann|1", "2606 7|ben|0"}));
-    // Nothing is taken out before the server answers: the rows stay, greyed and closed to answers.
-    EXPECT_EQ(column(dlg->LstVw_BeAppList, 1), (QStringList{"BEN", "ANN"}));
-    EXPECT_NE(apps.get_GroupOpeInfo(key), nullptr);
-    EXPECT_TRUE(rowOf(dlg->LstVw_BeAppList, 1, "ANN")->isDisabled());
-    EXPECT_FALSE(dlg->Btn_AgreeVtOrApp->isEnabled());
-
-    // The answer: ann was taken in (her row goes); the server's lists no longer hold ben.
-    dlg->del_AppInfoOf("ann");
-    EXPECT_EQ(column(dlg->LstVw_BeAppList, 1), (QStringList{"BEN"}));
-    apps.clr_GroupOpeInfoList();
+    EXPECT_TRUE(column(dlg->LstVw_BeAppList, 1).isEmpty());
+    EXPECT_TRUE(apps.get_GroupOpeInfoList().isEmpty());
+    // Shown again, the window lists what the main window still holds: nothing.
     dlg->iniData_ToShow();
     EXPECT_TRUE(column(dlg->LstVw_BeAppList, 1).isEmpty());
-    EXPECT_TRUE(dlg->Memo_VtOrAppClrInfo->toPlainText().isEmpty());
+
+    // The server's answer for an applicant taken in finds no row.
+    dlg->del_AppInfoOf("ann");
+    EXPECT_TRUE(column(dlg->LstVw_BeAppList, 1).isEmpty());
 
     // Taken into a group: the list only.
     dlg->set_UserOpeTypeShow(TKQGrpInfoOpeRules::Viewer);

@@ -1,6 +1,6 @@
 // Joining the sample group through the group information window: two accounts outside
 // the group apply, the founder rejects one and takes the other in, each answer leaving
-// the founder's list only when the server's answer comes.
+// the founder's list at once.
 #include "KQE2EClient.h"
 #include "kqserver/CKQLocalGroup.h"
 #include "protocol/CKQTrsBodyReader.h"
@@ -58,6 +58,7 @@ TEST_F(GroupJoinClients, AnOutsiderAppliesAndTheFounderTakesHimIn)
 
     alice->send(QStringLiteral("grpinfo reject dave"));
     EXPECT_TRUE(infoHas(*alice, QStringLiteral("apps=carol "))) << alice->all().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server->group().applications().contains(QStringLiteral("dave")); }));
     EXPECT_FALSE(server->group().isMember(QStringLiteral("dave")));
 
     alice->send(QStringLiteral("grpinfo agree carol"));

@@ -6,6 +6,8 @@
 
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "community/CDlgZRGrpMny.h"
+#include "community/CDlgZRGrpSetting2.h"
+#include "community/CDlgZRUsGrpInfoOpe2.h"
 #include "community/CFrameUsGrp.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQStrUtils.h"
@@ -110,6 +112,112 @@ TEST_F(GroupWindowTest, TheCardShowsTheGroupAndItsLogoOnceTheListHasCome)
     EXPECT_FALSE(card->Img_GpIcon->isHidden());
     EXPECT_FALSE(card->Img_GpIcon->pixmap().isNull());
     EXPECT_TRUE(kqShotIfAsked(*card, QStringLiteral("usercard_group.png")));
+}
+
+// The group panel's title bar shows the own group's logo once the group list that names
+// it has come.
+TEST_F(GroupWindowTest, ThePanelShowsTheGroupLogoOnceTheListHasCome)
+{
+    TFrameUsGrp* panel = form->GroupLink()->sgrp_getMainShowCtrl();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Image_SfGrp->pixmap().isNull()) << "no list, no logo";
+    groupButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return groupButton()->isEnabled(); }, 5000));
+    const QPixmap logo = panel->Image_SfGrp->pixmap();
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo.toImage().convertToFormat(QImage::Format_ARGB32),
+              form->RES_MIX()
+                  ->ListBmp_UsGrpLogo.at(TKQLocalGroup::Logo - 1)
+                  .scaled(panel->Image_SfGrp->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_ARGB32));
+}
+
+// A group without branches: the settings window's three branch pages say so in place of
+// their empty controls; the first new branch brings the controls back.
+TEST_F(GroupWindowTest, ABranchlessGroupsBranchPagesSaySo)
+{
+    TFrameUsGrp* panel = form->GroupLink()->sgrp_getMainShowCtrl();
+    ASSERT_NE(panel, nullptr);
+    panel->GpMenu_Set->trigger();
+    TDlgZRGrpSetting2* dlg = form->GroupLink()->settingDlg();
+    ASSERT_TRUE(dlg && dlg->isVisible());
+    const QString none = form->LANG_DIC().get_TextByKey(QStringLiteral("USGP_MSG_BHNONE"));
+    const auto pages = [&] {
+        return QList<std::pair<QWidget*, QLabel*>>{{dlg->Pnl_BhUsSet, dlg->Label_BHNo_BUsSet},
+                                                   {dlg->Pnl_BchAdminSet, dlg->Label_BHNo_BAdmSet},
+                                                   {dlg->Pnl_BhRenNm, dlg->Label_BHNo_BRenNm}};
+    };
+    for (const auto& [controls, label] : pages()) {
+        EXPECT_FALSE(controls->isHidden()) << "the sample group has branches";
+        EXPECT_TRUE(label->isHidden());
+    }
+    // The founder deletes both branches on page 3; each goes on the server's answer.
+    while (dlg->LstVw_BAD_All->topLevelItemCount() > 0) {
+        const int before = dlg->LstVw_BAD_All->topLevelItemCount();
+        dlg->LstVw_BAD_All->setCurrentItem(dlg->LstVw_BAD_All->topLevelItem(0));
+        dlg->SBtn_Bch_Del->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LstVw_BAD_All->topLevelItemCount() < before; }, 5000));
+    }
+    for (const auto& [controls, label] : pages()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(controls->isHidden());
+        EXPECT_FALSE(label->isHidden());
+        EXPECT_EQ(label->text(), none);
+    }
+    dlg->Edit_BAD_Name->setText(QStringLiteral("East"));
+    dlg->SBtn_Bch_Add->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LstVw_BAD_All->topLevelItemCount() == 1; }, 5000));
+    for (const auto& [controls, label] : pages()) {
+        EXPECT_FALSE(controls->isHidden());
+        EXPECT_TRUE(label->isHidden());
+    }
+    EXPECT_EQ(dlg->CBox_BHNM_Sel->currentData().toInt(), dlg->LstVw_BAD_All->topLevelItem(0)->text(0).toInt());
+}
+
+// The founder answers applications in the group information window: each answer goes to
+// the server and the application leaves the window and the main window's list at once;
+// the window opened again does not list it.
+TEST_F(GroupWindowTest, AnAnsweredApplicationLeavesAtOnce)
+{
+    groupButton()->click();
+    TDlgZRUsGrpInfoOpe2* dlg = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            dlg = form->GroupLink()->infoDlg();
+            return dlg && dlg->isVisible();
+        },
+        5000));
+    ASSERT_EQ(dlg->opeType(), TKQGrpInfoOpeRules::Answerer);
+    // Two applications arrive while the window is open.
+    form->GroupLink()->dRec_GnGrp_NewAppInfo(TKQLocalGroup::Id, QStringLiteral("carol"), QStringLiteral("Carol"),
+                                             QStringLiteral("Let me in"));
+    form->GroupLink()->dRec_GnGrp_NewAppInfo(TKQLocalGroup::Id, QStringLiteral("dave"), QStringLiteral("Dave"),
+                                             QStringLiteral("Me too"));
+    const auto listed = [&] {
+        QStringList ids;
+        for (int i = 0; dlg && i < dlg->LstVw_BeAppList->topLevelItemCount(); ++i)
+            ids << dlg->LstVw_BeAppList->topLevelItem(i)->data(0, Qt::UserRole).toString();
+        return ids;
+    };
+    ASSERT_EQ(listed(), (QStringList{"dave", "carol"}));
+    for (const char* who : {"dave", "carol"}) {
+        SCOPED_TRACE(who);
+        dlg->LstVw_BeAppList->setCurrentItem(dlg->LstVw_BeAppList->topLevelItem(0));
+        (QLatin1String(who) == QLatin1String("dave") ? dlg->Btn_RjctVtOrApp : dlg->Btn_AgreeVtOrApp)->click();
+        EXPECT_FALSE(listed().contains(QLatin1String(who)));
+    }
+    EXPECT_TRUE(form->GroupLink()->applications().get_GroupOpeInfoList().isEmpty());
+
+    dlg->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->GroupLink()->infoDlg() == nullptr; }, 5000));
+    groupButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            dlg = form->GroupLink()->infoDlg();
+            return dlg && dlg->isVisible();
+        },
+        5000));
+    EXPECT_TRUE(listed().isEmpty());
 }
 
 // The window's icon list after the first login: the strip's 100 icons, the countries, then

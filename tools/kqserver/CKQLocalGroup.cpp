@@ -488,7 +488,9 @@ void TKQLocalGroup::apply(const QString& userId, const TKQTrsBodyReader& body)
 
 void TKQLocalGroup::answerApplication(const QString& userId, const TKQTrsBodyReader& body)
 {
-    // The founder and the deputies answer; the answer is the lists without the application.
+    // The founder and the deputies answer. The answer itself gets no reply: the client
+    // takes the application out at once; an applicant taken in reaches the members as a
+    // new member, the applicant as his new group.
     const qint32 gpid = body.get<qint32>(0).value_or(0);
     const QString usid = body.get<QString>(1).value_or(QString());
     const bool agree = body.get<bool>(2).value_or(false);
@@ -505,7 +507,4 @@ void TKQLocalGroup::answerApplication(const QString& userId, const TKQTrsBodyRea
             toMembers(T_REPLY, 2213, news.get(), usid);
         }
     }
-    for (const TMember& m : std::as_const(m_members))
-        if (isManager(m.id) && m_online(m.id))
-            lists(m.id);
 }

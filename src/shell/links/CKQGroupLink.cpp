@@ -154,6 +154,13 @@ void TKQGroupLink::showGroup(qint32 gid, const QString& gname, const QString& gp
         host.position = [form](const QString& usid) { form->requestUserPosition(usid); };
         host.addToList = [form](int list, const QString& usid) { form->addToUserList(list, usid); };
         host.sendMoney = [form](const QString& usid) { form->sendMoneyTo(usid); };
+        host.logo = [this, form](qint32 gid) {
+            const KQUsGrp_GrpInfo* g = m_groups.get_GroupInfo(gid);
+            const TKQGoResourceMIX* res = form->resources();
+            if (!g || !res || g->zrgrp_imgidx < 1 || g->zrgrp_imgidx > res->ListBmp_UsGrpLogo.size())
+                return QImage();
+            return res->ListBmp_UsGrpLogo[g->zrgrp_imgidx - 1];
+        };
         m_panel = new TFrameUsGrp(m_host.lang(), m_model, std::move(host));
         hall->set_GpPageVisible(m_panel);
         // A name or a diagram clicked in the group pane goes to the panel.
@@ -394,6 +401,9 @@ void TKQGroupLink::dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>& gplist)
 {
     m_host.groupListsArrived();
     m_groups.replaceWith(gplist);
+    // The own group's logo comes with the group list.
+    if (m_panel)
+        m_panel->showLogo();
 }
 
 void TKQGroupLink::dRec_GnGrp_AppOrVteInfoList(qint32 opetype, const QList<KQUsGrp_AppOrVteInfo>& gpoplist)
@@ -412,7 +422,9 @@ void TKQGroupLink::dRec_GnGrp_ApVtGpClrList(qint32 opetype, const QList<KQUsGrp_
 {
     m_host.groupListsArrived();
     m_groups.replaceWith(gplist);
-    // The server's lists stand as they are: an answered application is gone from them.
+    if (m_panel)
+        m_panel->showLogo();
+    // The server's lists stand as they are.
     if (opetype == 1)
         m_beApp.clr_GroupOpeInfoList();
     dRec_GnGrp_AppOrVteInfoList(opetype, gpoplist);
