@@ -678,14 +678,20 @@ void TDlgZRUserMail::dNtSnd_RptMail()
         b->dSnd_MailToRpt(nmail_dir, nmail_id);
 }
 
+bool TDlgZRUserMail::askDeletion(const QString& question, KQMailBoxRules::TDeletion what)
+{
+    const KQMailBoxRules::TButtons b = KQMailBoxRules::deleteButtons(m_lang, what);
+    return Show_NPSelDlg(m_lang.UMIL_CAP, question, b.ok, b.cancel) == 1;
+}
+
 void TDlgZRUserMail::dNtSnd_DelMailNVw()
 {
     if (nmail_id.isEmpty())
         return;
     // A mail goes only when the user says so.
     const TKQUsMailInfo* open = m_model.mail(nmail_dir, nmail_id);
-    if (Show_NPSelDlg(m_lang.UMIL_CAP,
-                      KQMailBoxRules::deleteOpenQuestion(m_lang, open ? open->mail_title : QString())) != 1)
+    if (!askDeletion(KQMailBoxRules::deleteOpenQuestion(m_lang, open ? open->mail_title : QString()),
+                     KQMailBoxRules::TDeletion::OpenMail))
         return;
     set_OpeEnabled(false);
     if (TKQGnrlTrsBean* b = bean())
@@ -707,7 +713,8 @@ void TDlgZRUserMail::dNtSnd_DelMailSel(qint32 box)
         message(m_lang.UMIL_NOSE);
         return;
     }
-    if (Show_NPSelDlg(m_lang.UMIL_CAP, KQMailBoxRules::deleteSelectedQuestion(m_lang, box, int(ids.size()))) != 1)
+    if (!askDeletion(KQMailBoxRules::deleteSelectedQuestion(m_lang, box, int(ids.size())),
+                     KQMailBoxRules::TDeletion::Ticked))
         return;
     set_OpeEnabled(false);
     if (TKQGnrlTrsBean* b = bean())
@@ -720,7 +727,7 @@ void TDlgZRUserMail::dNtSnd_DelMailAll(qint32 box)
     if (!list || list->topLevelItemCount() == 0)
         return;
     // A whole box goes only when the user says so.
-    if (Show_NPSelDlg(m_lang.UMIL_CAP, KQMailBoxRules::deleteAllQuestion(m_lang, box)) != 1)
+    if (!askDeletion(KQMailBoxRules::deleteAllQuestion(m_lang, box), KQMailBoxRules::TDeletion::WholeBox))
         return;
     set_OpeEnabled(false);
     if (TKQGnrlTrsBean* b = bean())

@@ -4,6 +4,7 @@
 // item names a record of the model by its id, and every change comes back from the
 // server through the model, which calls the reply handlers here.
 #include "controls/CKQPagedDlg.h"
+#include "groups/CKQMailBoxRules.h"
 #include "groups/CKQUsMailMng.h"
 
 #include <functional>
@@ -116,6 +117,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A deletion question with its buttons; true when the user chose to delete.
+    bool askDeletion(const QString& question, KQMailBoxRules::TDeletion what);
     void set_OpeEnabled(bool enabled);
     void doOpen_LstItemMail(QTreeWidgetItem* item);
     void doShow_MailCont(TKQUsMailInfo* mail);

@@ -75,6 +75,14 @@ QString TKQZRCsmCrtRules::sideLabel(qint32 type, int side)
     return kqCntText(side == 1 ? "ZRCSMCT_DBSTA_N" : "ZRCSMCT_DBSTB_N");
 }
 
+QList<TKQZRCsmCrtRules::TPreviewRow> TKQZRCsmCrtRules::pdbPreview() const
+{
+    QList<TPreviewRow> rows{{kqCntText("ZRCSMCT_CAP_RW_1"), 1}, {kqCntText("ZRCSMCT_CAP_RW_2"), 2}};
+    for (qint32 n = m_rule.csmus_pdb_maxrnd; n >= 1; --n)
+        rows.append({QString::number(n), -n});
+    return rows;
+}
+
 QString TKQZRCsmCrtRules::noteLabel()
 {
     return kqCntText("ZRCNT_OPE_JSALLINFO");

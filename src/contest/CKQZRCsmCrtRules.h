@@ -8,6 +8,7 @@
 #include "contest/CKQZRContestInfo.h"
 #include "contest/CKQZRCsmTimeRules.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -78,6 +79,16 @@ public:
     // Personal two-side: a set button (rank 1, rank 2 or a round key -R..-1) with its
     // amount; ok when something was stored; msg also on success when other rows moved.
     TCheck setPdbReward(TKQZRCsmCntRwdMng& rwd, qint32 seqno, const QString& text) const;
+    // Personal two-side: the rows of the reward preview, each its caption and its rank
+    // key: ranks 1 and 2 named as their fields on the page are, then the rounds R..1 by
+    // number (keys -R..-1).
+    struct TPreviewRow
+    {
+        QString caption;
+        qint32 seq = 0;
+        bool operator==(const TPreviewRow&) const = default;
+    };
+    QList<TPreviewRow> pdbPreview() const;
 
     // Every check of every page in order, the rewards stored on the way.
     TCheck all(const TKQZRCsmCrtEntries& e, TKQZRCsmCntRwdMng& rwd, qint64 copper,

@@ -89,4 +89,12 @@ QString deleteOpenQuestion(const TKQGOLangDic& lang, const QString& title)
     return lang.ZRCSMCT_RLM_UIDDEL + QStringLiteral(" : 『 ") + title + QStringLiteral(" 』?");
 }
 
+TButtons deleteButtons(const TKQGOLangDic& lang, TDeletion what)
+{
+    const QString& ok = what == TDeletion::OpenMail ? lang.ZRCSMCT_RLM_UIDDEL
+                        : what == TDeletion::Ticked ? lang.SMIL_DELMT
+                                                    : lang.MENU_DELALLSYSMAIL;
+    return {ok, lang.CAP_CANCEL};
+}
+
 } // namespace KQMailBoxRules

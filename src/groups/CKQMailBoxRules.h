@@ -44,5 +44,14 @@ QString deleteAllQuestion(const TKQGOLangDic& lang, qint32 box);
 // mail open in the reader (its title).
 QString deleteSelectedQuestion(const TKQGOLangDic& lang, qint32 box, int count);
 QString deleteOpenQuestion(const TKQGOLangDic& lang, const QString& title);
+// The buttons of those questions: the deletion as its button is named (the reader's
+// remove, delete selected, delete all), and cancel.
+enum class TDeletion { OpenMail, Ticked, WholeBox };
+struct TButtons
+{
+    QString ok, cancel;
+    bool operator==(const TButtons&) const = default;
+};
+TButtons deleteButtons(const TKQGOLangDic& lang, TDeletion what);
 
 } // namespace KQMailBoxRules

@@ -4,6 +4,7 @@
 #include "beans/CKQGnrlTrsBean.h"
 #include "community/CDlgZRUserMail.h"
 #include "controls/CDialogSysInfoQuery.h"
+#include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQWrdLabel.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUserInfo.h"
@@ -41,10 +42,12 @@ struct TServices : TKQCoreDefaults
 };
 
 QStringList g_boxes;
+QStringList g_buttons; // each box's buttons: "ok|cancel"
 int g_answer = 1;
 int runBox(TDialogSysInfoQuery* box)
 {
     g_boxes << box->Label_Info->Caption().mid(4);
+    g_buttons << box->Btn_OK->Caption() + QLatin1Char('|') + box->Btn_Cancel->Caption();
     return g_answer;
 }
 
@@ -317,4 +320,34 @@ TEST_F(MailDialog, NewMailOpensAtOnceAndTheOptionIsSavedOnClose)
     dlg->Chk_AutoDlg->setChecked(false);
     dlg->close();
     EXPECT_FALSE(autoOpen);
+}
+
+// Each deletion question offers the deletion as its button is named, and cancel.
+TEST_F(MailDialog, DeletionQuestionsOfferTheDeletionAndCancel)
+{
+    auto dlg = open();
+    dlg->ChkBx_SelAll[4]->click();
+    dlg->LstVw[0]->setCurrentItem(dlg->LstVw[0]->topLevelItem(0));
+    dlg->openSelected(dlg->LstVw[0]);
+    ASSERT_EQ(dlg->currentPage(), TDlgZRUserMail::ReadPage);
+    const struct
+    {
+        const char* what;
+        QPushButton* button;
+        QString buttons;
+    } cases[] = {
+        {"the open mail", dlg->SBtn_Mct_Del, svc.dic.ZRCSMCT_RLM_UIDDEL + "|" + svc.dic.CAP_CANCEL},
+        {"the ticked mails", dlg->SBtn_DelSel[4], svc.dic.SMIL_DELMT + "|" + svc.dic.CAP_CANCEL},
+        {"a whole box", dlg->SBtn_DelAll[0], svc.dic.MENU_DELALLSYSMAIL + "|" + svc.dic.CAP_CANCEL},
+    };
+    g_answer = 2;
+    for (const auto& c : cases) {
+        g_buttons.clear();
+        c.button->click();
+        ASSERT_EQ(g_buttons.size(), 1) << c.what;
+        EXPECT_TRUE(g_buttons[0].startsWith(c.buttons)) << c.what << ": " << g_buttons[0].toStdString();
+    }
+    EXPECT_TRUE(port.sent.isEmpty());
+    const auto b = KQMailBoxRules::deleteButtons(svc.dic, KQMailBoxRules::TDeletion::OpenMail);
+    EXPECT_NE(b.ok, svc.dic.GAME_AGREE);
 }

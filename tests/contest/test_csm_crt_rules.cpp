@@ -324,3 +324,18 @@ TEST(CsmCrtRules, AllPagesInOrder)
     e.name = QStringLiteral("Autumn");
     EXPECT_TRUE(rules.all(e, rwd, 1000, known).buyMoney);
 }
+
+// The personal two-side reward preview names ranks 1 and 2 as the page's reward fields
+// are named, then the rounds from the last one down by number.
+TEST(CsmCrtRules, PersonalTwoSidePreviewRows)
+{
+    TKQContestTestServices svc(
+        {{"ZRCSMCT_CAP_RW_1", "First place"}, {"ZRCSMCT_CAP_RW_2", "Second place"}, {"ZRGM_WINNAME_1", "champion"}});
+    const TKQZRContestDftRuleObj rule{QString()};
+    const TKQZRCsmCrtRules rules(rule);
+    ASSERT_EQ(rule.csmus_pdb_maxrnd, 6);
+    using Row = TKQZRCsmCrtRules::TPreviewRow;
+    const QList<Row> expected{{"First place", 1}, {"Second place", 2}, {"6", -6}, {"5", -5},
+                              {"4", -4},          {"3", -3},           {"2", -2}, {"1", -1}};
+    EXPECT_EQ(rules.pdbPreview(), expected);
+}

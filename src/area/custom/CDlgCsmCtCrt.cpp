@@ -717,10 +717,8 @@ void TDlgCsmCtCrtPdb::refreshPreview()
         auto* it = new QTreeWidgetItem(LstVw_RwdPrew, {QString(), cap, rwd_mng.get_OneRwdInfo_ShowStr(seq)});
         it->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     };
-    add(m_lang.ZRGM_WINNAME_1, 1);
-    add(m_lang.ZRGM_WINNAME_2, 2);
-    for (qint32 n = m_rules.rule().csmus_pdb_maxrnd; n >= 1; --n)
-        add(QString::number(n), -n);
+    for (const TKQZRCsmCrtRules::TPreviewRow& r : m_rules.pdbPreview())
+        add(r.caption, r.seq);
 }
 
 // ---- group two-side ----
