@@ -16,6 +16,7 @@
 #include "contest/CKQZRCntAreaModel.h"
 #include "contest/CKQZRContestInfo.h"
 #include "controls/CDialogSysInfoQuery.h"
+#include "core/CKQXlsxWorkbook.h"
 #include "core/CKQGoLogicDef.h"
 #include "controls/CKQWrdLabel.h"
 #include "kqserver/CKQLocalCustom.h"
@@ -24,12 +25,17 @@
 #include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQCsmStagedLink.h"
 #include "support/KQMenuItems.h"
+#include "support/KQXlsxCells.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -375,6 +381,37 @@ TEST_F(CsmStagedWindowTest, TheListsAreAStandingAndTheUsersOwnGamesStandOut)
         EXPECT_EQ(it->data(2, Qt::ForegroundRole).isValid(), rows[i].own);
         EXPECT_EQ(!it->icon(2).isNull(), it->text(2) == QLatin1String("bea")) << "the player's country";
     }
+
+    // The registrants' spreadsheet export writes the stages and the score as numbers.
+    struct NoSpreadsheetApp : TKQSpreadsheetApp
+    {
+        bool available() const override { return false; }
+    } noApp;
+    KQSetSpreadsheetApp(&noApp);
+    QTemporaryDir dir;
+    const QString book = dir.filePath("registrants.xlsx");
+    QTimer::singleShot(0, dlg, [book] {
+        if (auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            fd->selectFile(book);
+            QMetaObject::invokeMethod(fd, "accept");
+        }
+    });
+    dlg->sel_LftPage(3);
+    QTest::mouseClick(dlg->SBtn_DtOut_RgsUs, Qt::LeftButton);
+    dlg->PMnu_DtOut->close();
+    auto* xls = dlg->PMnu_DtOut->findChild<QAction*>(QStringLiteral("MnuDt_ToXls"));
+    ASSERT_NE(xls, nullptr);
+    xls->trigger();
+    KQSetSpreadsheetApp(nullptr);
+    const QMap<QString, TKQXlsxCell> cells = KQXlsxCells(book);
+    const struct
+    {
+        const char* ref;
+        TKQXlsxCell cell;
+    } expected[] = {{"C3", {false, "dot"}}, {"D3", {true, "2"}},    {"E3", {true, "3"}},
+                    {"F3", {true, "1"}},    {"C4", {false, "ann"}}, {"F4", {true, "5"}}};
+    for (const auto& e : expected)
+        EXPECT_EQ(cells.value(QLatin1String(e.ref)), e.cell) << e.ref;
 }
 
 // The group relay wizard from the hall's menu offers prizes for the places the teams can
