@@ -25,6 +25,7 @@
 #include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQCsmStagedLink.h"
 #include "support/KQMenuItems.h"
+#include "support/KQShot.h"
 #include "support/KQXlsxCells.h"
 
 #include <QAction>
@@ -366,6 +367,10 @@ TEST_F(CsmStagedWindowTest, TheListsAreAStandingAndTheUsersOwnGamesStandOut)
         }
     }
 
+    dlg->sel_LftPage(3);
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("plg_info_registrants.png")));
+    dlg->sel_LftPage(4);
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("plg_info_pairings.png")));
     QTreeWidget* pairs = dlg->LstVw_VtbIf;
     ASSERT_EQ(pairs->topLevelItemCount(), 4);
     const struct

@@ -125,6 +125,7 @@ TEST_F(GroupWindowTest, ThePanelShowsTheGroupLogoOnceTheListHasCome)
     ASSERT_TRUE(QTest::qWaitFor([&] { return groupButton()->isEnabled(); }, 5000));
     const QPixmap logo = panel->Image_SfGrp->pixmap();
     ASSERT_FALSE(logo.isNull());
+    EXPECT_TRUE(kqShotIfAsked(*panel, QStringLiteral("group_panel_logo.png")));
     EXPECT_EQ(logo.toImage().convertToFormat(QImage::Format_ARGB32),
               form->RES_MIX()
                   ->ListBmp_UsGrpLogo.at(TKQLocalGroup::Logo - 1)
@@ -164,6 +165,8 @@ TEST_F(GroupWindowTest, ABranchlessGroupsBranchPagesSaySo)
         EXPECT_FALSE(label->isHidden());
         EXPECT_EQ(label->text(), none);
     }
+    dlg->showPage(TKQGrpSettingRules::BranchManager);
+    EXPECT_TRUE(kqShotIfAsked(*dlg, QStringLiteral("group_settings_no_branch.png")));
     dlg->Edit_BAD_Name->setText(QStringLiteral("East"));
     dlg->SBtn_Bch_Add->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LstVw_BAD_All->topLevelItemCount() == 1; }, 5000));
