@@ -5,6 +5,9 @@
 #include "updater/CKQGoUpdtForm.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QThread>
+#include <memory>
 #include <unistd.h>
 
 int main(int argc, char** argv)
@@ -28,6 +31,15 @@ int main(int argc, char** argv)
         return 0;
     }
     instance.listen();
+    // The fonts of the system are gathered (fontconfig's start, tens of milliseconds) on a
+    // thread of their own while the window is made: its first paint, and the check's
+    // answer handled after it, find them gathered.
+    const std::unique_ptr<QThread, void (*)(QThread*)> fonts(QThread::create([] { QFontDatabase::families(); }),
+                                                             [](QThread* t) {
+                                                                 t->wait();
+                                                                 delete t;
+                                                             });
+    fonts->start();
 
     TKQGoUpdtForm::TSetup setup;
     setup.instance = &instance;
