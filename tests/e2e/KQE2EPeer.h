@@ -1,7 +1,7 @@
 // A client of the local server built from the client's own protocol classes: a
 // loopback connection, the frame cutter, the dispatcher and receivers that record
 // every call (the Go, hall and room families, money, the group, the prize rooms, the score and
-// double-score contests and both chess beans). Requests go through the dispatcher as the client sends them.
+// double-score contests, the contest games (their flow and Go's play) and both chess beans). Requests go through the dispatcher as the client sends them.
 #pragma once
 
 #include "support/KQChessRecorder.h"
@@ -20,12 +20,16 @@ class TKQE2EPeer : public KQGoRecorder,
                    public TKQGnrlLotteryReceiver,
                    public TKQGnrlScoreContestReceiver,
                    public TKQGnrlDoubleScoreReceiver,
+                   public TKQGnrlContestFlowReceiver,
+                   public TKQGoContestGameReceiver,
                    public TKQMainMoneyReceiver
 {
 public:
     KQ_GNRL_GROUP_LIST(KQ_REC_OP)
     KQ_GNRL_SCORECONTEST_LIST(KQ_REC_OP)
     KQ_GNRL_DOUBLESCORE_LIST(KQ_REC_OP)
+    KQ_GNRL_CONTESTFLOW_LIST(KQ_REC_OP)
+    KQ_GO_CONTESTGAME_LIST(KQ_REC_OP)
     KQ_GNRL_LOTTERY_LIST(KQ_REC_OP)
     KQ_GNRL_GROUPMONEY_LIST(KQ_REC_OP)
     KQ_MAIN_MONEY_LIST(KQ_REC_OP)

@@ -154,6 +154,17 @@ void TKQLocalContest::left(const QString& userId)
         m_users.removeAll(userId);
 }
 
+void TKQLocalContest::roomGone()
+{
+    if (m_room == 0)
+        return;
+    m_log(QStringLiteral("contest room %1 of game %2 gone").arg(m_room).arg(gameId()));
+    m_room = 0;
+    m_roomGone = true;
+    if (m_gone)
+        m_gone();
+}
+
 void TKQLocalContest::release()
 {
     if (!m_held)
@@ -165,6 +176,8 @@ void TKQLocalContest::release()
 
 void TKQLocalContest::ready()
 {
+    if (m_room == 0)
+        return;
     m_stage = Stage::Ready;
     const auto body = Q(I(m_room), I(m_readySeconds), B(false));
     toAll(5001, body.get());
@@ -173,6 +186,8 @@ void TKQLocalContest::ready()
 
 void TKQLocalContest::guess()
 {
+    if (m_room == 0)
+        return;
     m_stage = Stage::Guess;
     const auto body = Q(I(m_room), B(true));
     m_send(m_users[0], 5002, body.get());
@@ -193,6 +208,8 @@ void TKQLocalContest::start(bool guessedRight)
         m_periods[i] = m_game != 0 ? 1 : tm[3];
     }
     m_log(QStringLiteral("contest game in room %1: %2 moves first").arg(m_room).arg(m_black));
+    if (m_started)
+        m_started(m_room, m_black, rival(m_black));
     const auto body =
         Q(I(m_room), S(gameId()), S(m_black), B(false), I(tm[0]), I(tm[1]), I(tm[2]), I(m_game != 0 ? 1 : tm[3]));
     toAll(5004, body.get());

@@ -41,7 +41,7 @@ public:
         m_contestId = contestId;
         m_gameId = gameId;
     }
-    bool wanted() const { return m_users.size() >= 2 && m_room == 0; }
+    bool wanted() const { return m_users.size() >= 2 && m_room == 0 && !m_roomGone; }
     // A held game opens its room and waits there for release() before the countdown
     // (a room opened ahead of the game's start).
     void set_Held(bool held) { m_held = held; }
@@ -60,6 +60,15 @@ public:
         qint32 level = 10;
     };
     void set_Players(std::function<TPlayer(const QString& userId)> player) { m_player = std::move(player); }
+    // Told when the game starts in room rmid: the first mover (who guessed right or his
+    // rival) and the other player.
+    using TStarted = std::function<void(qint32 rmid, const QString& first, const QString& second)>;
+    void set_Started(TStarted started) { m_started = std::move(started); }
+    // The room went from the hall: the game keeps its moves and result but plays in no room
+    // any more (room() is 0 and it opens none again), so that a later room of the same
+    // number is another game's; gone is told.
+    void set_RoomGone(std::function<void()> gone) { m_gone = std::move(gone); }
+    void roomGone();
     bool held() const { return m_held; }
     void release();
     // A user logged in: the game begins once every named user is there.
@@ -107,6 +116,9 @@ private:
     TOver m_over;
     TLog m_log;
     qint32 m_room = 0;
+    bool m_roomGone = false;
+    TStarted m_started;
+    std::function<void()> m_gone;
     enum class Stage { Waiting, Ready, Guess, Playing, Over } m_stage = Stage::Waiting;
     QString m_black;
     QString m_toMove;

@@ -288,24 +288,10 @@ void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
         r.users.removeAll(s.userId);
         sendRoomUpdate(r);
         return;
-    case OpExitDelete: {
-        m_relays.remove(rmid);
-        m_hall.rooms.remove(rmid);
-        sendToAll(T_REQUEST, 991, I(rmid).get());
+    case OpExitDelete:
         // Its broadcasts go with it.
-        for (auto it = m_relayBroadcasts.begin(); it != m_relayBroadcasts.end();) {
-            if (it->second->relatedRoom() != rmid) {
-                ++it;
-                continue;
-            }
-            const qint32 bocRoom = it->first;
-            it = m_relayBroadcasts.erase(it);
-            m_money->roomGone(bocRoom);
-            m_hall.rooms.remove(bocRoom);
-            sendToAll(T_REQUEST, 991, I(bocRoom).get());
-        }
+        removeRoom(rmid);
         return;
-    }
     default:
         return;
     }

@@ -863,18 +863,38 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
     if (TKQLocalContest* game = contestOfRoom(roomId))
         game->left(userId);
     if (r.fromSession && r.users.isEmpty()) {
-        m_money->roomGone(roomId);
-        m_webBroadcasts.remove(roomId);
-        m_hall.rooms.remove(roomId);
-        // A new room of the same number is another room.
-        erase_if(m_keptOut, [roomId](const QPair<qint32, QString>& k) { return k.first == roomId; });
-        erase_if(m_forbidden, [roomId](const QPair<qint32, QString>& k) { return k.first == roomId; });
-        m_chessLessonOps.erase(roomId);
-        const TKQSERObjectPtr body = I(roomId);
-        sendToAll(T_REQUEST, 991, body.get());
+        removeRoom(roomId);
         return;
     }
     sendRoomUpdate(r);
+}
+
+void TKQLocalServer::removeRoom(qint32 rmid)
+{
+    if (TKQLocalContest* game = contestOfRoom(rmid))
+        game->roomGone();
+    m_money->roomGone(rmid);
+    m_webBroadcasts.remove(rmid);
+    // A relayed game's broadcasts go with its room.
+    if (m_relays.remove(rmid) > 0)
+        for (auto it = m_relayBroadcasts.begin(); it != m_relayBroadcasts.end();) {
+            if (it->second->relatedRoom() != rmid) {
+                ++it;
+                continue;
+            }
+            const qint32 bocRoom = it->first;
+            it = m_relayBroadcasts.erase(it);
+            removeRoom(bocRoom);
+        }
+    m_relayBroadcasts.erase(rmid);
+    m_hall.rooms.remove(rmid);
+    erase_if(m_keptOut, [rmid](const QPair<qint32, QString>& k) { return k.first == rmid; });
+    erase_if(m_forbidden, [rmid](const QPair<qint32, QString>& k) { return k.first == rmid; });
+    erase_if(m_udpVoice, [rmid](const QPair<QString, qint32>& k) { return k.second == rmid; });
+    m_chessLessonOps.erase(rmid);
+    m_reGames.forget(rmid);
+    const TKQSERObjectPtr body = I(rmid);
+    sendToAll(T_REQUEST, 991, body.get());
 }
 
 TKQLocalRoom& TKQLocalServer::openRoom(qint32 type, const QString& msg, const QString& owner)
@@ -1406,8 +1426,22 @@ void TKQLocalServer::makeContest()
     };
     m_contest = std::make_unique<TKQLocalContest>(m_opt.contest, m_opt.contestReady, send, open, over,
                                                   [this](const QString& line) { log(line); });
-    m_contest->set_Game(m_opt.contestGame);
-    m_contest->set_Players([this, chess](const QString& id) { return contestPlayer(id, chess); });
+    wireContestGame(*m_contest, chess);
+}
+
+void TKQLocalServer::wireContestGame(TKQLocalContest& game, qint32 chess)
+{
+    game.set_Game(chess);
+    game.set_Players([this, chess](const QString& id) { return contestPlayer(id, chess); });
+    game.set_Started([this, chess](qint32 rmid, const QString& first, const QString& second) {
+        const auto r = m_hall.rooms.find(rmid);
+        if (r == m_hall.rooms.end())
+            return;
+        // Go's first mover plays black; in both chess games he is the room's `white` (red).
+        r->black = chess == KQChessType::Go ? first : second;
+        r->white = chess == KQChessType::Go ? second : first;
+        sendRoomUpdate(*r);
+    });
 }
 
 TKQLocalContest::TPlayer TKQLocalServer::contestPlayer(const QString& id, qint32 chess) const
@@ -1427,15 +1461,10 @@ qint32 TKQLocalServer::openAreaGame(qint32 chstype, const QString& contestId, co
 
 void TKQLocalServer::onContest(TSession& s, const TKQGONETSERMessage& m)
 {
-    // The game of the room the operation names, else the start-up option's game.
+    // The game of the room the operation names, while it plays there.
     const qint32 rmid = roomOf(m.MSG_Body.get()).value_or(0);
-    for (const auto& game : m_areaGames)
-        if (game->room() == rmid) {
-            game->handle(s.userId, m);
-            return;
-        }
-    if (m_contest)
-        m_contest->handle(s.userId, m);
+    if (TKQLocalContest* game = contestOfRoom(rmid))
+        game->handle(s.userId, m);
     else
         log(QStringLiteral("ignored: contest operation %1 of %2 for no contest room")
                 .arg(m.get_Head_Operation())

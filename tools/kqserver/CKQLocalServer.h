@@ -387,6 +387,14 @@ private:
     // them, its game running.
     TKQLocalRoom& openContestRoom(qint32 chess, const QStringList& users, const QString& gameId);
     void leaveRoom(const QString& userId, qint32 roomId);
+    // The room goes from the hall with all the server keeps under its number (its contest
+    // game's hold on it, its bets, web broadcast, relayed game and its broadcasts, removals,
+    // chat bans, lesson steps, re-game offers, voice), and everyone is told: a later room of
+    // the same number is another room.
+    void removeRoom(qint32 rmid);
+    // What every contest game takes from the server: its game, its players as the hall
+    // knows them, and its start, which puts the players into the hall's row by colour.
+    void wireContestGame(TKQLocalContest& game, qint32 chess);
     void endGame(TKQLocalRoom& room, const QString& winner, const QString& score);
     // Another game is offered a moment after a game's end, and only while both players are
     // still in the room: a player who resigned as he left the room or the program is

@@ -19,7 +19,7 @@ TKQLocalContest* TKQLocalServer::openContestGame(qint32 chstype, const QString& 
                                                  std::function<void(qint32)> opened, TContestOver over)
 {
     auto send = [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); };
-    auto open = [this, chstype, gameId, opened = std::move(opened)](const QStringList& users) {
+    auto open = [this, chstype, gameId, opened](const QStringList& users) {
         TKQLocalRoom& r = openContestRoom(chstype, users, gameId);
         if (opened)
             opened(r.num);
@@ -32,8 +32,10 @@ TKQLocalContest* TKQLocalServer::openContestGame(qint32 chstype, const QString& 
     };
     auto game = std::make_unique<TKQLocalContest>(players, m_opt.contestReady, send, open, ended,
                                                   [this](const QString& line) { log(line); });
-    game->set_Game(chstype);
-    game->set_Players([this, chstype](const QString& id) { return contestPlayer(id, chstype); });
+    wireContestGame(*game, chstype);
+    // A pairing whose room went has none any more (a later login is not sent the number).
+    if (opened)
+        game->set_RoomGone([opened] { opened(0); });
     game->set_Ids(contestId, gameId);
     game->set_Held(held);
     QStringList online;
@@ -73,10 +75,9 @@ void TKQLocalServer::closeContestGame(const QString& gameId)
             continue;
         const qint32 rmid = (*it)->room();
         m_areaGames.erase(it);
-        if (rmid > 0 && m_hall.rooms.remove(rmid) > 0) {
+        if (rmid > 0 && m_hall.rooms.contains(rmid)) {
             log(QStringLiteral("contest room %1 of game %2 revoked").arg(rmid).arg(gameId));
-            const TKQSERObjectPtr body = I(rmid);
-            sendToAll(T_REQUEST, 991, body.get());
+            removeRoom(rmid);
         }
         return;
     }

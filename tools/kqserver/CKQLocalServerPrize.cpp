@@ -97,7 +97,5 @@ void TKQLocalServer::onWebBroadcast(TSession& s, const TKQGONETSERMessage& m)
         sendRoomUpdate(r);
         return;
     }
-    m_webBroadcasts.remove(rmid);
-    m_hall.rooms.remove(rmid);
-    sendToAll(T_REQUEST, 991, I(rmid).get());
+    removeRoom(rmid);
 }
