@@ -52,8 +52,28 @@ TEST(LocalSums, AddTimesAndSharesAtTheLimits)
         SCOPED_TRACE(f.amount);
         EXPECT_EQ(KQLocalSum::percentOf(f.amount, f.percent, f.halfUp), f.fee);
     }
-    EXPECT_EQ(KQLocalSum::shareOf(kMax, kMax - 1, kMax), kMax - 1);
-    EXPECT_EQ(KQLocalSum::shareOf(3000000000000000000, 3, 4), 2250000000000000000);
+    // Shares: the products are taken in 128 bits, and the rounding's units go to the largest
+    // remainders (the earlier part among equal ones), so that the shares make up the amount.
+    const struct
+    {
+        qint64 amount;
+        std::vector<qint64> parts, shares;
+    } shares[] = {
+        {kMax, {kMax - 1, 1}, {kMax - 1, 1}},
+        {3000000000000000000, {3, 1}, {2250000000000000000, 750000000000000000}},
+        {100, {200, 100}, {67, 33}},
+        {100, {100, 200}, {33, 67}},
+        {100, {100, 0, 100, 100}, {34, 0, 33, 33}},
+        {2, {1, 1, 1}, {1, 1, 0}},
+        {500, {2, 1}, {333, 167}},
+        {kMax, {kMax, kMax, kMax}, {kMax / 3 + 1, kMax / 3, kMax / 3}},
+        {0, {1, 2}, {0, 0}},
+        {7, {0, 0}, {0, 0}},
+    };
+    for (const auto& c : shares) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(KQLocalSum::sharesOf(c.amount, c.parts), c.shares);
+    }
 }
 
 // The money of three accounts and the sample group, with what each request is answered.

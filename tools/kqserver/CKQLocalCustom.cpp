@@ -187,7 +187,7 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
             return;
         }
         c->users.append({userId, m_nick(userId), c->type <= 14 ? side : 0});
-        m_spent[userId] += c->fee;
+        payIn(*c, userId, c->fee);
         m_sendAll(3817, Q(S(id), S(userId), S(m_nick(userId)), I(c->type <= 14 ? side : 0)).get());
         return;
     }
@@ -259,10 +259,12 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
         for (qsizetype i = c->users.size() - 1; i >= 0; --i) {
             if (!moved.contains(c->users[i].id))
                 continue;
-            if (op == kMove)
+            if (op == kMove) {
                 c->users[i].side = to;
-            else
+            } else {
+                giveFeeBack(*c, c->users[i].id);
                 c->users.removeAt(i);
+            }
         }
         if (op == kMove)
             m_sendAll(3861, Q(S(id), I(b.get<qint32>(1).value_or(0)), I(to), textList(moved)).get());
@@ -288,11 +290,11 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
             refuse(NotNow);
             return;
         }
-        if (factsOf(userId).copper - m_spent.value(userId) < amount) {
+        if (available(userId) < amount) {
             refuse(CopperShort);
             return;
         }
-        m_spent[userId] += amount;
+        payIn(*c, userId, amount);
         c->fund += amount;
         c->backed = side;
         m_sendAll(3820, Q(S(id), I(b.get<qint32>(1).value_or(0)), S(userId), S(c->ownerNick),
@@ -391,8 +393,7 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
                 refuse(17016);
                 return;
             }
-        c->stage = 99;
-        m_sendAll(3845, Q(S(id), S(QString()), S(QString()), I(1)).get());
+        ended(*c);
         return;
     default:
         return;
@@ -451,6 +452,8 @@ void TKQLocalCustom::create(const QString& userId, const TKQGONETSERObject* body
                     now.time().toString(QStringLiteral("HH:mm")))
                .arg(++m_serial);
     m_contests.append(c);
+    // The organiser's offer goes into the pool from his copper.
+    payIn(m_contests.last(), userId, offer);
     m_sendAll(3801, summary(m_contests.last()).get());
 }
 
@@ -483,6 +486,7 @@ void TKQLocalCustom::stage(const QString& userId, TContest& c, qint32 mark)
     } else {
         c.stage = 99;
         c.regOpen = false;
+        giveBack(c);
     }
     m_sendAll(3811, Q(S(c.id), I(mark), I(c.stage), I(c.round), B(c.regOpen), S(QString())).get());
     // A series match's table is never the organiser's to make: its sides meet as they

@@ -102,6 +102,9 @@ public:
         // relay order of a group relay in play.
         qint32 validation = 0, drawRule = 0;
         QString relayOrder;
+        // The copper each user put into the pool (registration fees, the organiser's funds,
+        // other users' money), taken from his holdings; what prizes are paid from.
+        QMap<QString, qint64> paidIn;
     };
 
     TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick);
@@ -124,8 +127,15 @@ public:
     // The group two-side cup, group relay and multi-round open of those samples with
     // registrants, sides or teams, money, standings and rounds (CKQLocalCustomGroup.cpp).
     void addGroupSamples();
-    // Copper the user has spent on fees and injections.
+    // Copper the user has put into contests (fees, funds, money put in) less what came back.
     qint64 spent(const QString& userId) const { return m_spent.value(userId); }
+    // Moves copper of a user (amount above 0 given, below 0 taken) and tells him his holdings.
+    // Without it (tests of the contests alone) the money is only booked: spent() and the
+    // copper the checks see.
+    using TPay = std::function<void(const QString& userId, qint64 amount)>;
+    void set_Pay(TPay pay) { m_pay = std::move(pay); }
+    // The copper in a contest's pool now.
+    static qint64 pool(const TContest& c);
 
     // The games of the pairings (CKQLocalCustomGames.cpp). The organiser's accepted game
     // operation (4 open the rooms early, 5 revoke them, 6 start the games) on the games
@@ -196,9 +206,23 @@ private:
     // its next round, or ends after its last (or a series once a side cannot be caught).
     void roundDone(TContest& c);
 
+    // The pool's money (CKQLocalCustomMoney.cpp). The copper a user may still put in; a
+    // payment into the contest's pool, and one out of it.
+    qint64 available(const QString& userId) const;
+    void payIn(TContest& c, const QString& userId, qint64 amount);
+    void payOut(const QString& userId, qint64 amount);
+    // The contest ends (3845 to everyone with the winner and score given) and pays its
+    // prizes; a series match's winner is the name of its winning side (empty: drawn).
+    void ended(TContest& c, const QString& winner = QString(), const QString& score = QString());
+    // A contest revoked before its end gives each payer back what he put in.
+    void giveBack(TContest& c);
+    // A registrant removed before the start gets his fee back.
+    void giveFeeBack(TContest& c, const QString& userId);
+
     TSend m_send;
     TSendAll m_sendAll;
     TNick m_nick;
+    TPay m_pay;
     TGamesChanged m_gamesChanged;
     QList<TContest> m_contests;
     qint32 m_serial = 0;

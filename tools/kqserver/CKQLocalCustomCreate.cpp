@@ -68,7 +68,7 @@ qint32 TKQLocalCustom::creationRefusal(const QString& userId, const TKQGONETSERO
     if (running >= MaxRunning)
         return TooMany;
     // The organiser pays his offer from the copper he holds.
-    if (offer > factsOf(userId).copper - m_spent.value(userId))
+    if (offer > available(userId))
         return CopperShort;
     return 0;
 }

@@ -12,7 +12,7 @@ using namespace KQWire;
 
 namespace {
 
-constexpr qint32 kNewGames = 3842, kGameStatus = 3557, kNextRound = 3856, kEnded = 3845, kStanding = 3867;
+constexpr qint32 kNewGames = 3842, kGameStatus = 3557, kNextRound = 3856, kStanding = 3867;
 // Points of a won and of a drawn game in the standings; a multi-round contest counts a
 // win as one point and a draw as half of one, in tenths.
 constexpr qint32 kWinPoints = 2, kDrawPoints = 1, kRoundWin = 10, kRoundDraw = 5;
@@ -119,8 +119,6 @@ void TKQLocalCustom::roundDone(TContest& c)
     const bool seriesDecided = c.type == 11 && (winsA > winsB + left || winsB > winsA + left);
     if (c.round >= c.rounds || seriesDecided) {
         // The last round stays the current one, as the contest ended with it.
-        c.stage = 99;
-        c.regOpen = false;
         QString winner, score;
         if (c.type == 11) {
             winner = winsA == winsB ? QString() : c.teams.value(winsA > winsB ? 0 : 1);
@@ -130,7 +128,7 @@ void TKQLocalCustom::roundDone(TContest& c)
                 if (u.place == 1)
                     winner = u.nick;
         }
-        m_sendAll(kEnded, Q(S(c.id), S(winner), S(score), I(1)).get());
+        ended(c, winner, score);
         return;
     }
     // The next round: a series keeps its pairs with the colours changed; a multi-round

@@ -57,14 +57,14 @@ bool TKQLocalCustom::handleGroup(const QString& userId, qint32 op, const TKQGONE
         for (TInjection& j : c->injections)
             if (j.id == userId)
                 mine = &j;
-        const qint32 code = c->stage == 99                                            ? Over
-                            : !c->pmt || c->stage != 2                                ? NotNow
-                            : !ok || amount <= 0 || amount > 2000000000               ? BadAmount
-                            : !listed                                                 ? NotNow
-                            : mine && mine->side != champion                          ? NotNow
-                            : !mine && amount < c->minimum                            ? BadAmount
-                            : factsOf(userId).copper - m_spent.value(userId) < amount ? BadAmount
-                                                                                      : 0;
+        const qint32 code = c->stage == 99                              ? Over
+                            : !c->pmt || c->stage != 2                  ? NotNow
+                            : !ok || amount <= 0 || amount > 2000000000 ? BadAmount
+                            : !listed                                   ? NotNow
+                            : mine && mine->side != champion            ? NotNow
+                            : !mine && amount < c->minimum              ? BadAmount
+                            : available(userId) < amount                ? BadAmount
+                                                                        : 0;
         if (code) {
             m_send(userId, 3821, Q(S(id), I(0), I(code)).get());
             return true;
@@ -73,7 +73,7 @@ bool TKQLocalCustom::handleGroup(const QString& userId, qint32 op, const TKQGONE
             mine->amount += amount;
         else
             c->injections.append({userId, m_nick(userId), champion, amount});
-        m_spent[userId] += amount;
+        payIn(*c, userId, amount);
         m_sendAll(3820, Q(S(id), I(0), S(userId), S(m_nick(userId)), S(QString::number(amount)), S(champion)).get());
         return true;
     }
@@ -95,10 +95,9 @@ bool TKQLocalCustom::handleGroup(const QString& userId, qint32 op, const TKQGONE
                 refuse(17016);
                 return true;
             }
-        c->stage = 99;
         c->history += c->now;
         c->now.clear();
-        m_sendAll(3845, Q(S(id), S(QString()), S(QString()), I(1)).get());
+        ended(*c);
         return true;
     }
     const qint32 mark = b.get<qint32>(1).value_or(-1);

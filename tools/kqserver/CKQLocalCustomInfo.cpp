@@ -160,7 +160,7 @@ qint32 TKQLocalCustom::registrationRefusal(const TContest& c, const QString& use
     for (const TInjection& j : c.injections)
         if (j.id == userId && j.side != QString::number(side) && c.type <= 14)
             return NotNow;
-    if (f.copper - m_spent.value(userId) < c.fee)
+    if (available(userId) < c.fee)
         return NoFee;
     return 0;
 }
@@ -176,13 +176,12 @@ bool TKQLocalCustom::handleInfo(const QString& userId, qint32 op, const TKQGONET
         bool ok = false;
         const qint64 amount = b.get<QString>(2).value_or(QString()).toLongLong(&ok);
         const QString side = b.get<QString>(3).value_or(QString());
-        const TFacts f = factsOf(userId);
         qint32 code = !c                                                     ? NoContest
                       : c->stage == 99                                       ? Over
                       : c->stage != 2 || !c->pmt                             ? NotNow
                       : c->owner == userId                                   ? NotNow
                       : !ok || amount <= 0 || amount < c->minimum            ? BadAmount
-                      : f.copper - m_spent.value(userId) < amount            ? BadAmount
+                      : available(userId) < amount                           ? BadAmount
                       : side.toInt() < 1 || side.toInt() > qMax(1, c->sides) ? NotNow
                                                                              : 0;
         if (!code) {
@@ -205,7 +204,7 @@ bool TKQLocalCustom::handleInfo(const QString& userId, qint32 op, const TKQGONET
             }
         if (!merged)
             c->injections.append({userId, m_nick(userId), side, amount});
-        m_spent[userId] += amount;
+        payIn(*c, userId, amount);
         m_sendAll(3820, Q(S(id), I(0), S(userId), S(m_nick(userId)), S(QString::number(amount)), S(side)).get());
         return true;
     }
@@ -252,6 +251,7 @@ bool TKQLocalCustom::handleInfo(const QString& userId, qint32 op, const TKQGONET
         }
         c->stage = 99;
         c->regOpen = false;
+        giveBack(*c);
         c->stageNote = b.get<QString>(1).value_or(QString());
         for (TPair& p : c->now)
             if (p.status != 0)

@@ -334,7 +334,14 @@ void TKQLocalMoney::gameOver(qint32 rmid, int winnerSide)
     for (const TBet& b : std::as_const(book.bets))
         if (!bettors.contains(b.userId))
             bettors << b.userId;
-    for (const QString& id : std::as_const(bettors)) {
+    // The winners share all the losers' stakes by what each put in (README: the rounding's
+    // copper to the largest remainders, the earlier bettor first).
+    std::vector<qint64> parts;
+    for (const QString& id : std::as_const(bettors))
+        parts.push_back(winnerSide == 1 || winnerSide == 2 ? book.on(winnerSide, id) : 0);
+    const std::vector<qint64> won = KQLocalSum::sharesOf(losing, parts);
+    for (qsizetype i = 0; i < bettors.size(); ++i) {
+        const QString& id = bettors[i];
         const qint64 stake = book.on(1, id) + book.on(2, id);
         qint32 outcome;
         qint64 moved;
@@ -347,9 +354,8 @@ void TKQLocalMoney::gameOver(qint32 rmid, int winnerSide)
             moved = stake;
             change(id, BetKind, stake);
         } else if (book.on(winnerSide, id) > 0) {
-            // The winners share the losers' stakes by what each put in.
             outcome = 1;
-            moved = KQLocalSum::shareOf(losing, stake, winning);
+            moved = won[size_t(i)];
             change(id, BetKind, stake + moved);
         } else {
             outcome = 0;
@@ -360,6 +366,14 @@ void TKQLocalMoney::gameOver(qint32 rmid, int winnerSide)
         m_send(id, 3012, result.get());
     }
     betChanged(rmid);
+}
+
+qint64 TKQLocalMoney::staked() const
+{
+    qint64 sum = 0;
+    for (const TBook& book : m_books)
+        sum += book.state == BetsOpen ? book.total() : 0;
+    return sum;
 }
 
 void TKQLocalMoney::roomGone(qint32 rmid)

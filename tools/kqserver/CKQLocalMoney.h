@@ -73,6 +73,8 @@ public:
     // The room went: bets still open are void (given back, each bettor told).
     void roomGone(qint32 rmid);
     qint32 betState(qint32 rmid) const;
+    // The copper the books of bets still open hold (taken from the bettors, not paid out yet).
+    qint64 staked() const;
 
 private:
     struct THold

@@ -1,4 +1,5 @@
 #include "CKQLocalPrize.h"
+#include "CKQLocalSums.h"
 
 #include "CKQLocalWire.h"
 
@@ -164,12 +165,18 @@ void TKQLocalPrize::draw(qint32 kind)
     const TCounts all = allCounts();
     const qint64 takings = (all[1] + all[2] + all[3]) * stonePrice();
     const qint64 winning = all[size_t(kind)];
-    // The drawn kind's buyers share the takings by the stones each bought of it.
-    for (auto it = m_bought.cbegin(); it != m_bought.cend(); ++it) {
+    // The drawn kind's buyers share the takings by the stones each bought of it (every
+    // copper of them, as the bets' winners share the losers' stakes).
+    std::vector<qint64> parts;
+    for (auto it = m_bought.cbegin(); it != m_bought.cend(); ++it)
+        parts.push_back(it.value()[size_t(kind)]);
+    const std::vector<qint64> shares = KQLocalSum::sharesOf(takings, parts);
+    size_t at = 0;
+    for (auto it = m_bought.cbegin(); it != m_bought.cend(); ++it, ++at) {
         const qint64 stones = it.value()[size_t(kind)];
         if (stones <= 0 || winning <= 0)
             continue;
-        const qint64 won = takings * stones / winning;
+        const qint64 won = shares[at];
         m_money.change(it.key(), TKQLocalMoney::Copper, won);
         auto prize = Q(I(m_lottery), I(m_lotStage), I(kind), I(qint32(qMin<qint64>(won, INT_MAX))));
         appendMoney(*prize, it.key());

@@ -188,6 +188,10 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         [this](const QString& id) { return m_hall.users.value(id).nick; });
     for (qint32 op : TKQLocalCustom::requests())
         m_handlers.insert(op, &TKQLocalServer::onCustom);
+    m_custom->set_Pay([this](const QString& id, qint64 amount) {
+        if (m_money->change(id, TKQLocalMoney::Copper, amount))
+            m_money->holdings(id);
+    });
     m_custom->set_Facts(
         [this](const QString& id) {
             TKQLocalCustom::TFacts f;

@@ -133,9 +133,8 @@ bool TKQLocalCustom::handleStaged(const QString& userId, qint32 op, const TKQGON
             m_send(userId, 3846, Q(S(id), I(refusal ? refusal : NotStarted)).get());
             return true;
         }
-        c->stage = 99;
         c->stageActive = false;
-        m_sendAll(3845, Q(S(id), S(QString()), S(QString()), I(1)).get());
+        ended(*c);
         return true;
     case kPreDel: {
         const QString reason = b.get<QString>(1).value_or(QString());
@@ -145,6 +144,7 @@ bool TKQLocalCustom::handleStaged(const QString& userId, qint32 op, const TKQGON
         }
         c->stage = 99;
         c->stageActive = false;
+        giveBack(*c);
         c->stageNote = reason;
         m_sendAll(3851, Q(S(id), S(reason)).get());
         return true;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QtGlobal>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace KQLocalSum {
 
@@ -33,11 +35,31 @@ inline qint64 percentOf(qint64 amount, qint64 percent, bool halfUp)
     return amount / 100 * percent + (amount % 100 * percent + (halfUp ? 50 : 0)) / 100;
 }
 
-// amount × part / whole rounded down, for 0 ≤ part ≤ whole and whole > 0: the product is
-// taken in 128 bits, and the result is never more than amount.
-inline qint64 shareOf(qint64 amount, qint64 part, qint64 whole)
+// amount (0 or more) shared out by parts (each 0 or more, some above 0): each share is
+// amount × part / sum of parts rounded down, and the units the rounding leaves go one each to
+// the largest remainders, the earlier part first among equal ones, so that the shares add up
+// to amount exactly. A part of 0 gets nothing.
+inline std::vector<qint64> sharesOf(qint64 amount, const std::vector<qint64>& parts)
 {
-    return qint64(static_cast<__int128>(amount) * part / whole);
+    __int128 whole = 0;
+    for (qint64 p : parts)
+        whole += p;
+    std::vector<qint64> shares(parts.size(), 0);
+    if (whole <= 0 || amount <= 0)
+        return shares;
+    std::vector<std::pair<__int128, size_t>> remainders;
+    qint64 given = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const __int128 product = static_cast<__int128>(amount) * parts[i];
+        shares[i] = qint64(product / whole);
+        given += shares[i];
+        remainders.emplace_back(product % whole, i);
+    }
+    std::stable_sort(remainders.begin(), remainders.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (qint64 k = 0; k < amount - given; ++k)
+        ++shares[remainders[size_t(k)].second];
+    return shares;
 }
 
 } // namespace KQLocalSum
