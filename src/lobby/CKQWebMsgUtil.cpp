@@ -239,8 +239,9 @@ QString TKQWebMsgUtil::getCntRgsHtmlStr_Nt(const QString& chsstr, const QString&
 QString TKQWebMsgUtil::getPtpDBScrCntHtmlStr(const QString& chsstr, const QString& cntpstr, const QString& mnyctstr,
                                              const QString& mnytpestr)
 {
-    return wrapA(2,
-                 KQFillTemplate(L().CNTWSG_RGSANYCNT, {bold(chsstr), bold(cntpstr), redAmount(mnyctstr), mnytpestr}));
+    // The fee grouped for display, as the score contest's notice shows it.
+    return wrapA(2, KQFillTemplate(L().CNTWSG_RGSANYCNT,
+                                   {bold(chsstr), bold(cntpstr), redAmount(grouped(mnyctstr)), mnytpestr}));
 }
 
 QString TKQWebMsgUtil::getPtpScrCntHtmlStr(const QString& chsstr, const QString& mnyctstr, const QString& mnytpestr,

@@ -99,6 +99,8 @@ TEST_F(GroupMoneyRules, Checks)
         {3, "x", "1000", l.MNY_MNYINPUTERROR},
         {3, "150", "1000", l.USGP_MNY_ERRDSPMYNOTFT},
         {3, "0", "1000", l.USGP_MNY_ERRDSPMYNOTFT},
+        {3, "-100", "1000", l.USGP_MNY_ERRDSPMYNOTFT},
+        {3, "-1,000", "1000", l.USGP_MNY_ERRDSPMYNOTFT},
         {3, "100", "299", l.USGP_MNY_ERRDSPMOVFLOW},
         {3, "100", "300", ""},
         {3, "100", "not a number", ""}, // an unreadable fund: the server decides
@@ -106,6 +108,9 @@ TEST_F(GroupMoneyRules, Checks)
     for (const Distribution& d : distributions)
         EXPECT_EQ(r.checkDistribution(d.receivers, d.amount, d.fund), d.error)
             << d.receivers << d.amount.toStdString() << d.fund.toStdString();
+    // A zero or negative amount is refused with a text that asks for a positive one.
+    EXPECT_TRUE(l.USGP_MNY_ERRDSPMYNOTFT.contains(QStringLiteral("positive multiple of 100")))
+        << l.USGP_MNY_ERRDSPMYNOTFT.toStdString();
 
     const QString bad = rules.get_GrpDspMnyToOthUs_ErrNote(l);
     const QString overflow =

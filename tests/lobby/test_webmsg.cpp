@@ -211,6 +211,20 @@ TEST_F(WebMsgTest, RegistrationNoticesHaveNoBlanksOfTheirValues)
     EXPECT_FALSE(s.contains(QStringLiteral("&nbsp;"))) << s.toStdString();
 }
 
+TEST_F(WebMsgTest, ContestFeeNoticesGroupTheirAmounts)
+{
+    TKQShippedLangServices shipped;
+    const QString notices[] = {
+        TKQWebMsgUtil::getPtpScrCntHtmlStr("Go", "100000", "Copper", 0, 0),
+        TKQWebMsgUtil::getPtpDBScrCntHtmlStr("Go", "Double-score game", "100000", "Copper"),
+        TKQWebMsgUtil::getCancelScrCntHtmlStr("Go", "100000", "Copper"),
+    };
+    for (const QString& s : notices) {
+        EXPECT_TRUE(s.contains(QStringLiteral(">100,000<"))) << s.toStdString();
+        EXPECT_FALSE(s.contains(QStringLiteral("100000"))) << s.toStdString();
+    }
+}
+
 TEST_F(WebMsgTest, ValuesSetApartByTheirMarkupReadWithSingleSpaces)
 {
     // The shipped wording beside values the markup already sets apart with no-break
