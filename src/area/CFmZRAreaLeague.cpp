@@ -296,8 +296,8 @@ QString TFmZRArea::doMsg_CntGmOver(qint32 chstp, const QString& cntid, const QSt
         const qint32 chs = chstp == 0 ? 0 : chstp == 1 ? 1 : 2;
         TKQZRCntSelfInfo& own = m.ZRCnt_SelfPtPMng;
         own.set_SelfJsCnt(chs, 4, TKQZRLeagueButtons::contestOf(own, chs));
-        if (m_host.area_Ask(kqCntText("ZRGMOV_CNPZRS"), kqCntText("CAP_STPUS_YES"), kqCntText("ZRGMOV_CNPZRS_NO"),
-                            15) &&
+        if (m_host.area_Ask(TKQZRLeagueButtons::leagueGameOverText(iswin, isstdoff), kqCntText("CAP_STPUS_YES"),
+                            kqCntText("ZRGMOV_CNPZRS_NO"), 15) &&
             m_host.area_CanOpenNewRoom()) {
             m_host.area_SendLeague(IKQZRAreaHost::lgReady, TKQZRLeagueButtons::contestOf(own, chs));
             m_leagueButtons[chs]->set_S_Enabled(false);

@@ -110,6 +110,12 @@ QString TKQZRLeagueButtons::placeName(qint32 winseq)
     return winseq >= 1 && winseq <= 4 ? kqCntText(keys[winseq - 1]) : QString();
 }
 
+QString TKQZRLeagueButtons::leagueGameOverText(bool iswin, bool isdraw)
+{
+    const char* result = isdraw ? "ZRGM_MOGM_STOF" : iswin ? "ZRGM_MOGM_WIN" : "ZRGM_MOGM_LOSS";
+    return kqCntText(result) + QStringLiteral(". ") + kqCntText("ZRGMOV_CNPZRS");
+}
+
 qint32 TKQZRLeagueButtons::gameOverStatus(const TKQZRContestInfo* c, const TKQZRGameInfo* g, bool iswin, bool isdraw)
 {
     if (!c || !g)

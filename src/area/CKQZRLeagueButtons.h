@@ -54,6 +54,9 @@ public:
     // 2 a score-contest game of round 3 not drawn, 3 a league game in a running stage
     // 3 or 4, 4/5/6 a staged custom contest's game won, lost, drawn; 0 nothing.
     static qint32 gameOverStatus(const TKQZRContestInfo* c, const TKQZRGameInfo* g, bool iswin, bool isdraw);
+    // The question of a league game's end (status 3): the game's result for the user (won,
+    // lost, drawn), then whether he plays on in the contest.
+    static QString leagueGameOverText(bool iswin, bool isdraw);
     // The room status of a contest game status: 3 gives 1, 4 gives 3, else 4.
     static qint32 roomStatus(qint32 gmsts) { return gmsts == 3 ? 1 : gmsts == 4 ? 3 : 4; }
 };

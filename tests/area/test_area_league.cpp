@@ -10,6 +10,7 @@
 #include "controls/CKQImgGdiBitBtn.h"
 #include "roomkit/common/CKQWebBSUtil.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQShippedLang.h"
 #include "support/KQWait.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,23 @@ TEST(LeagueButtons, WhatAnOwnGamesEndAsks)
         EXPECT_EQ(TKQZRLeagueButtons::gameOverStatus(&c.c, &c.g, c.win, c.draw), c.status) << c.what;
     const TKQZRGameInfo g;
     EXPECT_EQ(TKQZRLeagueButtons::gameOverStatus(nullptr, &g, true, false), 0);
+}
+
+TEST(AreaLeagueButtons, ALeagueGamesEndSaysItsResultAndAsksToPlayOn)
+{
+    TKQShippedLangServices shipped;
+    const struct
+    {
+        bool win, draw;
+        const char* text;
+    } cases[] = {
+        {true, false, "Won. The contest goes on: are you ready for your next game?"},
+        {false, false, "Lost. The contest goes on: are you ready for your next game?"},
+        {false, true, "Draw. The contest goes on: are you ready for your next game?"},
+        {true, true, "Draw. The contest goes on: are you ready for your next game?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TKQZRLeagueButtons::leagueGameOverText(c.win, c.draw), QString::fromLatin1(c.text)) << c.text;
 }
 
 class AreaLeaguePage : public ::testing::Test

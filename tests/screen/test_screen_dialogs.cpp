@@ -7,6 +7,7 @@
 #include "CKQScreenFixture.h"
 #include "area/CFmZRArea.h"
 #include "area/CKQZRAreaMoney.h"
+#include "area/CKQZRLeagueButtons.h"
 #include "area/CKQZRScoreButtons.h"
 #include "area/CKQZRAreaLayout.h"
 #include "community/CDlgZRUserMail.h"
@@ -488,7 +489,7 @@ TEST_F(DialogScreenTest, MoneyAndContestResultBoxes)
                                       QStringLiteral("1000000"), QStringLiteral("100000")),
          QString(), QString()},
         {"box_double_score", TKQZRScoreButtons::dbResultText(1, 3, QStringLiteral("100000")), QString(), QString()},
-        {"box_league_game_end", l.get_TextByKey(QStringLiteral("ZRGMOV_CNPZRS")), l.CAP_STPUS_YES,
+        {"box_league_game_end", TKQZRLeagueButtons::leagueGameOverText(true, false), l.CAP_STPUS_YES,
          l.get_TextByKey(QStringLiteral("ZRGMOV_CNPZRS_NO"))},
     };
     for (const auto& b : boxes) {

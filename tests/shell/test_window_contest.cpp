@@ -330,8 +330,8 @@ TEST_F(ContestWindowTest, TheGameOverNoticeOfAFullScreenRoomOpensOnItsWindow)
     window->runBox = nullptr;
 }
 
-// The end of a league game in the main window asks whether to play on, each button
-// saying what its answer does.
+// The end of a league game in the main window says the game's result and asks whether
+// to play on, each button saying what its answer does.
 TEST_F(ContestWindowTest, TheLeagueGameEndAsksWithTheCaptionsOfBothAnswers)
 {
     ASSERT_FALSE(HasFatalFailure());
@@ -358,8 +358,10 @@ TEST_F(ContestWindowTest, TheLeagueGameEndAsksWithTheCaptionsOfBothAnswers)
     answers[1] = 2;
     form->ContestLink()->contest_OwnGameOver(0, QStringLiteral("L1"), game.zrgm_seqid, true, false, nullptr);
     const TKQGOLangDic& l = form->LANG_DIC();
-    const QStringList expected{l.get_TextByKey(QStringLiteral("ZRGMOV_CNPZRS")), l.CAP_STPUS_YES,
-                               l.get_TextByKey(QStringLiteral("ZRGMOV_CNPZRS_NO"))};
+    // Alice won: the question says so before it asks.
+    const QStringList expected{l.get_TextByKey(QStringLiteral("ZRGM_MOGM_WIN")) + QStringLiteral(". ") +
+                                   l.get_TextByKey(QStringLiteral("ZRGMOV_CNPZRS")),
+                               l.CAP_STPUS_YES, l.get_TextByKey(QStringLiteral("ZRGMOV_CNPZRS_NO"))};
     EXPECT_EQ(asked, expected);
     EXPECT_NE(expected[2], l.CAP_STPUS_NO);
 }
