@@ -6,6 +6,7 @@
 #include "updater/CKQGoUpdtForm.h"
 #include "updater/KQUpdaterFixture.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -77,6 +78,31 @@ TEST_F(LocalUpdate, ProgramFolderFindsNothingToUpdate)
     EXPECT_EQ(fileRequests(), 0) << log.join('\n').toStdString();
     EXPECT_EQ(readFile(path("KQGOA.rcc")), "KQVERSION=2.0\nboards");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// The service keeps a file's version until the file changes: a file written again (of the
+// same size, at a later time) or of another size is listed with its new version.
+TEST_F(LocalUpdate, AChangedFileIsListedWithItsNewVersion)
+{
+    TKQLocalUpdateService service(programDir.path());
+    const auto listed = [&service] {
+        QString v;
+        for (const TKQLocalUpdateService::TFile& f : service.files())
+            if (f.name == QLatin1String("KQGOA.rcc"))
+                v = f.version;
+        return v;
+    };
+    EXPECT_EQ(listed(), "2.0");
+    EXPECT_EQ(listed(), "2.0");
+    const QDateTime before = QFileInfo(path("KQGOA.rcc")).lastModified();
+    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVERSION=3.0\nboards"));
+    QFile again(path("KQGOA.rcc"));
+    ASSERT_TRUE(again.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(again.setFileTime(before.addSecs(1), QFileDevice::FileModificationTime));
+    again.close();
+    EXPECT_EQ(listed(), "3.0");
+    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVERSION=3.0.1\nboards"));
+    EXPECT_EQ(listed(), "3.0.1");
 }
 
 // A second client folder updates from the first client's folder: what that client wrote

@@ -5,6 +5,7 @@
 #include "platform/CKQFileVersion.h"
 #include "protocol/CKQTrsBodyReader.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTcpSocket>
@@ -81,9 +82,18 @@ QList<TKQLocalUpdateService::TFile> TKQLocalUpdateService::files() const
 {
     QList<TFile> out;
     const QFileInfoList entries = QDir(m_folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& fi : entries)
-        if (isProgramFile(fi.fileName()))
-            out.append({fi.fileName(), versionOf(fi.fileName(), fi.absoluteFilePath()), fi.absoluteFilePath()});
+    for (const QFileInfo& fi : entries) {
+        if (!isProgramFile(fi.fileName()))
+            continue;
+        const QString path = fi.absoluteFilePath();
+        TSeen now{fi.size(), fi.lastModified().toMSecsSinceEpoch(), fi.metadataChangeTime().toMSecsSinceEpoch(), {}};
+        TSeen& seen = m_versions[path];
+        if (seen.size != now.size || seen.modifiedMs != now.modifiedMs || seen.changedMs != now.changedMs) {
+            now.version = versionOf(fi.fileName(), path);
+            seen = now;
+        }
+        out.append({fi.fileName(), seen.version, path});
+    }
     return out;
 }
 

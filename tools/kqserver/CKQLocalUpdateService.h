@@ -7,6 +7,7 @@
 #include "protocol/CKQGONETFrameCutter.h"
 
 #include <QHostAddress>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QTcpServer>
@@ -38,6 +39,8 @@ public:
     // The files offered: the program files of the folder (isProgramFile) with their
     // versions as the updater reads them, in name order. What a client writes into its
     // folder while it runs (its icon, the remembered accounts, settings) is never offered.
+    // A file's version is read again only when the file has changed (its size or times):
+    // the list answers an update request without reading the program files each time.
     QList<TFile> files() const;
     // A file of the release: the client and the updater, the resource packs (.rcc), the
     // territory engine (.so) and the three data packages; never this server.
@@ -56,4 +59,11 @@ private:
     QTcpServer m_server;
     QMap<QTcpSocket*, TKQGONETFrameCutter> m_cutters;
     TLog m_log;
+    struct TSeen
+    {
+        qint64 size = -1;
+        qint64 modifiedMs = -1, changedMs = -1;
+        QString version;
+    };
+    mutable QHash<QString, TSeen> m_versions; // by path: the version read and the file as it was then
 };
