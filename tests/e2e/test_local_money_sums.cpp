@@ -2,7 +2,8 @@
 // keeps (the group fund, the custom contests' pools, the open books of bets) sum to the
 // same before and after each kind of money move, less the fees it names: money sent to
 // another user, a donation to the group fund, a distribution from it, a custom contest's
-// offer, fees and prize, and bets on its game with a share the rounding would cut. Through
+// offer, fees and prize, a bet on a game whose room is revoked, and bets on its game with a
+// share the rounding would cut. Through
 // clients built from the client's own protocol classes; the custom contest's requests go
 // as the client's console writes them.
 #include "KQE2EPeerTest.h"
@@ -121,11 +122,31 @@ TEST_F(LocalMoneySums, EveryMoneyMoveKeepsTheSumLessTheFeesItNames)
              ASSERT_EQ(TKQLocalCustom::pool(*series()), 50200);
          },
          0},
-        {"bets on the contest's game",
+        {"a bet on a game whose room the organiser revokes",
          [&] {
-             // The start pairs the sides; the game's start opens its room and its bets.
+             // The start pairs the sides; the room opened early takes bets, and its revoking
+             // gives them back.
              custom(*alice, 3810, Q(S(contestId), I(3)));
              ASSERT_TRUE(QTest::qWaitFor([&] { return series() && series()->now.size() == 1; }));
+             const QStringList game{series()->now[0].gmid};
+             custom(*alice, 3833, Q(S(contestId), I(4), B(true), S(QString()), textList(game)));
+             ASSERT_TRUE(bob->waitFor("dRec_ZRGm_GmRmNotSt(")) << joined(bob->calls);
+             const QString held =
+                 bob->callsStartingWith("dRec_ZRGm_GmRmNotSt(").first().section(u'(', 1).section(u',', 0, 0);
+             erin->request(KQTrs::TKQGONTAct_RMEnterRM, {held, QString()});
+             ASSERT_TRUE(erin->waitFor("dts_ZRMny_RspRmBetInfo(" + held + ",2,")) << joined(erin->calls);
+             erin->request(KQTrs::TSAct_RmBetAppBet, {held, "2", "3", "100"});
+             ASSERT_TRUE(erin->waitFor("dts_ZRMny_RspRmidToBet(" + held + ",2,3,100,")) << joined(erin->calls);
+             EXPECT_EQ(server->money().staked(), 100);
+             custom(*alice, 3833, Q(S(contestId), I(5), B(true), S(QString()), textList(game)));
+             EXPECT_TRUE(erin->waitFor(QStringLiteral("dts_ZRMny_RecBetPftLos(%1,2,3,100,100,").arg(held)))
+                 << joined(erin->calls);
+             EXPECT_EQ(server->money().staked(), 0);
+         },
+         0},
+        {"bets on the contest's game",
+         [&] {
+             // The game's start opens its room and its bets.
              custom(*alice, 3833, Q(S(contestId), I(6), B(true), S(QString()), textList({series()->now[0].gmid})));
              ASSERT_TRUE(bob->waitFor("dRec_ZRGm_GmGusFst(")) << joined(bob->calls);
              room = bob->callsStartingWith("dRec_ZRGm_GmGusFst(").first().section(u'(', 1).section(u',', 0, 0);
