@@ -34,7 +34,7 @@ const TKQXcb& KQXcb()
                get(x.create_gc, "xcb_create_gc") && get(x.free_gc, "xcb_free_gc") &&
                get(x.copy_area, "xcb_copy_area") && get(x.create_window, "xcb_create_window") &&
                get(x.map_window, "xcb_map_window") && get(x.configure_window, "xcb_configure_window") &&
-               get(x.destroy_window, "xcb_destroy_window");
+               get(x.destroy_window, "xcb_destroy_window") && get(x.change_property, "xcb_change_property");
         QLibrary shape;
         shape.setFileNameAndVersion(QStringLiteral("xcb-shape"), 0);
         if (shape.load())
@@ -50,4 +50,15 @@ xcb_connection_t* KQXcbConnection()
         return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+void KQXcbSetTransientFor(quint32 window, quint32 owner)
+{
+    xcb_connection_t* c = KQXcbConnection();
+    if (!c || !window || !owner)
+        return;
+    const TKQXcb& x = KQXcb();
+    const xcb_window_t id = owner;
+    x.change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &id);
+    x.flush(c);
 }

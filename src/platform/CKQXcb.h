@@ -2,6 +2,7 @@
 // The entry points of libxcb that the program calls under X11, resolved at run time from
 // the library that the platform's xcb plugin has loaded (the program does not link it), and
 // the shape extension's input region from libxcb-shape where that is there.
+#include <QtGlobal>
 #include <xcb/xcb.h>
 
 struct TKQXcb
@@ -34,6 +35,7 @@ struct TKQXcb
     decltype(&xcb_map_window) map_window = nullptr;
     decltype(&xcb_configure_window) configure_window = nullptr;
     decltype(&xcb_destroy_window) destroy_window = nullptr;
+    decltype(&xcb_change_property) change_property = nullptr;
     // xcb_shape_rectangles (operation, kind, ordering, window, x, y, count, rectangles); null
     // without libxcb-shape
     using TShapeRectangles = xcb_void_cookie_t (*)(xcb_connection_t*, uint8_t, uint8_t, uint8_t, xcb_window_t, int16_t,
@@ -51,3 +53,7 @@ const TKQXcb& KQXcb();
 // The xcb platform's connection to the X server with the entry points found; null under
 // another platform (or without libxcb).
 xcb_connection_t* KQXcbConnection();
+// Names owner as the window that window belongs to (WM_TRANSIENT_FOR), on the X server at
+// once: the window manager keeps window above owner. Both are X windows of the program
+// (QWidget::winId); nothing under another platform.
+void KQXcbSetTransientFor(quint32 window, quint32 owner);

@@ -562,6 +562,7 @@ struct TFakeMoney : IKQMoneyDlgHost
     }
     void dts_ZRMny_AppSendMny(const QString&, const QString&, bool, qint64, qint32) override {}
     QString hall_Nickname(const QString&) const override { return QString(); }
+    QWidget* ownerWindow() const override { return nullptr; }
 };
 
 // The bet button opens the bet window of this room (red the first side) and its OK

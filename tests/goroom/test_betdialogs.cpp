@@ -251,6 +251,7 @@ struct FakeMoneyHost : IKQMoneyDlgHost
     {
         return usid == "bob" ? QStringLiteral("Bobby") : QString();
     }
+    QWidget* ownerWindow() const override { return nullptr; }
 };
 
 void shot(QWidget* w, const QString& name)

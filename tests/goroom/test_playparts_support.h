@@ -30,6 +30,7 @@ struct FakeMoney : IKQMoneyDlgHost
     void dts_ZRMny_AppRmidToBet(qint32, qint32, qint64, qint32) override {}
     void dts_ZRMny_AppSendMny(const QString&, const QString&, bool, qint64, qint32) override {}
     QString hall_Nickname(const QString&) const override { return QString(); }
+    QWidget* ownerWindow() const override { return nullptr; }
 };
 
 // Rooms made as the main window makes them, with the parts installed.

@@ -457,6 +457,7 @@ TEST(RoomBetDialogs, EachRoomHasOneOfEachAndAMissingRoomAFreeOne)
         void dts_ZRMny_AppRmidToBet(qint32, qint32, qint64, qint32) override {}
         void dts_ZRMny_AppSendMny(const QString&, const QString&, bool, qint64, qint32) override {}
         QString hall_Nickname(const QString&) const override { return QString(); }
+        QWidget* ownerWindow() const override { return nullptr; }
     } money;
     TTabRoom room(30);
     TDlgToBet* bet = KQRoomBetDialog<TDlgToBet>(&room, &money);

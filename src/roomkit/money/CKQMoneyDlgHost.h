@@ -5,6 +5,7 @@
 // room creates.
 #include <QString>
 
+class QWidget;
 class TKQGOLangDic;
 class TKQGoUserInfo;
 
@@ -23,4 +24,7 @@ public:
                                       qint32 whatmy) = 0;
     // The hall's nickname of usid; empty when the hall does not know the user.
     virtual QString hall_Nickname(const QString& usid) const = 0;
+    // The window a money window without a parent belongs to (the main window): the window
+    // manager keeps it above that window, whatever raises the window; none leaves it alone.
+    virtual QWidget* ownerWindow() const = 0;
 };

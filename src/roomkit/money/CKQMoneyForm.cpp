@@ -6,7 +6,9 @@
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CSShapeLabel.h"
 #include "core/CKQGoUtils.h"
+#include "platform/CKQXcb.h"
 #include "roomkit/money/CKQBetRules.h"
+#include "roomkit/money/CKQMoneyDlgHost.h"
 #include "resources/CKQGoResourceMIX.h"
 
 #include <QLabel>
@@ -104,4 +106,20 @@ QString TKQMoneyForm::money(qint64 v)
 QString TKQMoneyForm::money(const QString& v)
 {
     return TKQGoUtils::to_splitMoneyStr(v);
+}
+
+void TKQMoneyForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once the window is mapped (mapping a window of its kind clears whose it is): the
+    // window manager keeps it above the owner, whatever raises the owner.
+    if (!m_host || parentWidget())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QWidget* owner = m_host->ownerWindow(); owner && isVisible())
+                KQXcbSetTransientFor(quint32(winId()), quint32(owner->window()->winId()));
+        },
+        Qt::QueuedConnection);
 }

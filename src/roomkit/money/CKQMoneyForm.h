@@ -1,6 +1,7 @@
 #pragma once
 // The common look of the bet, bet-information and money-transfer windows: a window of
-// its own (no parent) in the main window's extra big font, with a background picture
+// its own (no parent; it belongs to the host's owner window, which it stays above) in the
+// main window's extra big font, with a background picture
 // stretched over it, and helpers that make its labels, shape labels, amount field and
 // light image buttons.
 #include <QImage>
@@ -35,6 +36,8 @@ protected:
     static QString money(const QString& v);
     // A picture dimmed when it is too light for the captions.
     static QImage readable(const QImage& pic);
+
+    void showEvent(QShowEvent* event) override;
 
     IKQMoneyDlgHost* m_host;
 };

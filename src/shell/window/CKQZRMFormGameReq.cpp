@@ -236,6 +236,7 @@ public:
         const TKQGoUserInfo* u = m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
         return u ? u->user_nickname : QString();
     }
+    QWidget* ownerWindow() const override { return &m_form; }
 
 private:
     TZRMForm& m_form;
