@@ -22,6 +22,7 @@
 #include "roomkit/contest/CKQCntRoomBase.h"
 #include "roomkit/contest/CKQZRCntGuessFst.h"
 #include "support/KQLockedKeyring.h"
+#include "CKQStacking.h"
 #include "support/KQMenuItems.h"
 #include "support/KQShot.h"
 #include "kqserver/CKQLocalCustom.h"
@@ -225,6 +226,14 @@ TEST_F(KeyringScreenTest, RefusalNoticeShowsAboveTheHall)
                               QStringLiteral("screen_keyring_notice.png")));
     EXPECT_LT(unlike, 0.05) << "the notice is hidden on the screen (" << qRound(unlike * 100) << "% unlike)";
     ASSERT_TRUE(box);
+    // Under a window manager: stacked above the hall, and belonging to the main window's
+    // window of now, not to the one the login page had (a manager that keeps such a box
+    // over its group only by chance puts it under the hall).
+    if (!kqStacking().isEmpty()) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box && kqStackedAbove(box, form.get()).value_or(false); }, 5000));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(kqTransientFor(box), form->winId());
+    }
     static_cast<QDialog*>(box.data())->reject();
 }
 

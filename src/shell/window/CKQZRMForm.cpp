@@ -42,6 +42,7 @@
 #include "core/CKQUsHdRgs.h"
 #include "platform/CKQGlobalHotKey.h"
 #include "platform/CKQSingleInstance.h"
+#include "platform/CKQXcb.h"
 #include "resources/CKQGOLangDic.h"
 #include "lobby/CKQSettingRules.h"
 #include "resources/CKQGOSettingInfoDic.h"
@@ -2052,8 +2053,12 @@ void TZRMForm::keepDialogsAbove()
         if (w == this || !w->isVisible() || !w->parentWidget() || w->parentWidget()->window() != this ||
             w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
             continue;
-        if (QWindow* handle = w->windowHandle(); handle && handle->transientParent() != own)
+        if (QWindow* handle = w->windowHandle()) {
             handle->setTransientParent(own);
+            // the X server still names the window this one had: the window manager keeps
+            // the dialog above the window only once it names this one
+            KQXcbSetTransientFor(quint32(w->winId()), quint32(winId()));
+        }
         w->raise();
     }
 }
