@@ -773,7 +773,10 @@ TEST_F(PlayRoomFixture, BetsPanelShowsTheShares)
         EXPECT_EQ(room->Shape_BkBet->width(), k.bkWidth) << k.all.toStdString();
         EXPECT_EQ(room->Shape_WtBet->width(), k.wtWidth) << k.all.toStdString();
     }
-    EXPECT_FALSE(button("Btn_ToBet")->isEnabled()) << "the user may not bet";
+    EXPECT_TRUE(button("Btn_ToBet")->isEnabled()) << "a new room lets the user bet";
+    room->BetInfo_SetSelfCanBet(false);
+    room->BetInfo_NormChg(2, 1, "1", "2");
+    EXPECT_FALSE(button("Btn_ToBet")->isEnabled()) << "the user may no longer bet";
     room->BetInfo_SetSelfCanBet(true);
     room->BetInfo_NormChg(2, 1, "1", "2");
     EXPECT_TRUE(button("Btn_ToBet")->isEnabled());

@@ -8,6 +8,7 @@
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
 #include "go/CKQGoSGFInfo.h"
+#include "roomkit/money/CKQBetRules.h"
 #include "goroom/broadcast/CKQGoBocBoardMng.h"
 #include "beans/CKQGoTrsBeanSend.h"
 #include "roomkit/common/CKQNavStrip.h"
@@ -66,8 +67,7 @@ TKQGoBocRoomBase::TKQGoBocRoomBase(qint32 rmid, TKQRoomHost* host, IKQGoBocRoomH
     , m_boc(boc)
 {
     const TKQGOLangDic& L = m_host->LANG_DIC();
-    if (const TKQGoUserInfo* own = m_boc->own_User())
-        is_selfcanbet = !(own->ustype_IsNormMng() || own->ustype_IsZRCntMng());
+    is_selfcanbet = TKQBetRules::userMayBet(m_boc->own_User());
     build_Controls();
     Boc_SmallBdMng = std::make_unique<TKQGoBocSmallBdMng>(Panel_BocBd, m_host->RES_MIX(), 19);
     Boc_SmallBdMng->Is_SoundPlay = false;

@@ -84,6 +84,7 @@ TFramePlayGoRoom::TFramePlayGoRoom(QWidget* parent, qint32 rmid, KQRoomKind room
     SFRM_TYPE = roomtype == KQRoomKind::LookOn ? KQRoomKind::LookOn : KQRoomKind::Play;
     Panel_Bottom->setVisible(false);
     set_CanChat(playHost().is_CanChatAll());
+    ini_BetInfo();
     add_RoomTips();
     set_ButtonOpe();
 }

@@ -236,9 +236,10 @@ public:
                             const QString& fstbet, const QString& allbet) override;
     void BetInfo_SetSelfCanBet(bool canbet) override { is_selfcanbet = canbet; }
     // The bet record of the room (money kind, totals as decimal texts).
-    qint32 zrrmbet_status = 1, zrrmbet_mny = 0;
+    qint32 zrrmbet_status = 1, zrrmbet_mny = 3;
     QString zrrmbet_all, zrrmbet_fst;
-    bool is_selfcanbet = false;
+    // Set by ini_BetInfo at creation and at each game's end.
+    bool is_selfcanbet = true;
 
     // ---- for the board manager ----
     void play_Wave(const QByteArray& wave) override;

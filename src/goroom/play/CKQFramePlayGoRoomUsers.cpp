@@ -498,9 +498,11 @@ void TFramePlayGoRoom::show_BetRateInfo()
 
 void TFramePlayGoRoom::ini_BetInfo()
 {
+    // A new game: every user but a manager may bet again, in copper, on nothing bet yet.
+    is_selfcanbet = TKQBetRules::userMayBet(playHost().own_UserInfo());
     zrrmbet_status = 1;
-    zrrmbet_mny = 0;
-    zrrmbet_all.clear();
-    zrrmbet_fst.clear();
+    zrrmbet_mny = TKQBetRules::Copper;
+    zrrmbet_all = QStringLiteral("0");
+    zrrmbet_fst = QStringLiteral("0");
     Panel_Bet->setVisible(false);
 }

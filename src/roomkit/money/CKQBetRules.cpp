@@ -139,6 +139,11 @@ TKQBetRules::PanelShares TKQBetRules::panelShares(const QString& allbet, const Q
     return p;
 }
 
+bool TKQBetRules::userMayBet(const TKQGoUserInfo* own)
+{
+    return !own || !(own->ustype_IsNormMng() || own->ustype_IsZRCntMng());
+}
+
 bool TKQBetRules::betOpen(bool selfCanBet, Seat seat, int moves, bool countdownShown)
 {
     if (!selfCanBet || countdownShown)

@@ -76,6 +76,10 @@ public:
     };
     static PanelShares panelShares(const QString& allbet, const QString& fstbet, int blackBase, int whiteBase);
 
+    // Whether a user may bet in a new room at all: managers and contest managers never do
+    // (no user known: yes, the server refuses what it must).
+    static bool userMayBet(const TKQGoUserInfo* own);
+
     // Whether the bet button still opens the bet dialog: the user may bet, the
     // disconnect countdown is not shown, and no more than 20 moves were played in an
     // own game (50 in a watched running game).

@@ -1,0 +1,103 @@
+// The Go play room on a tab of the main window, its game begun between the own user and
+// bob: who may bet in it, and the question to count, which each side answers with one box
+// only.
+#include "KQPlayRoomsInWindow.h"
+#include "KQShellBodies.h"
+
+#include "core/CKQGoUserInfo.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+using namespace KQShellBodies;
+
+class GoPlayWindowTest : public TKQPlayRoomsFixture
+{
+protected:
+    void toServer(qint32 type, qint32 op, TKQSERObjectPtr body)
+    {
+        server.sendBytes(TKQFakeGameServer::frame(type, op, std::move(body)));
+    }
+    void setOwnType(const QString& type)
+    {
+        TKQGoUserInfo own;
+        own.update_User(form->USER_INFO());
+        own.user_typestr = type;
+        form->update_OwnUserInfo(own);
+    }
+    TFramePlayGoRoom* openRoom(qint32 rmid)
+    {
+        return static_cast<TFramePlayGoRoom*>(KQPlayRooms::openGoRoom(*form, rmid, true));
+    }
+    static int shownBetDialogs()
+    {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->isVisible() && w->inherits("TDlgToBet");
+        return n;
+    }
+    static void closeBetDialogs()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->inherits("TDlgToBet"))
+                w->close();
+    }
+};
+
+} // namespace
+
+// A new room lets every user bet but a manager or a contest manager; a bet refused as too
+// late stops the bets of that game, and the next game lets the user bet again.
+TEST_F(GoPlayWindowTest, EveryUserButAManagerMayBetInANewRoom)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const TKQGOLangDic& lang = form->LANG_DIC();
+    const struct
+    {
+        const char* name;
+        const char* type;
+        bool mayBet;
+    } cases[] = {
+        {"a player", "0000000000", true},
+        {"a manager", "0000100000", false},
+        {"a contest manager", "0000010000", false},
+    };
+    qint32 rm = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setOwnType(QString::fromLatin1(c.type));
+        ASSERT_EQ(form->USER_INFO()->ustype_IsNormMng() || form->USER_INFO()->ustype_IsZRCntMng(), !c.mayBet);
+        TFramePlayGoRoom* room = openRoom(++rm);
+        toServer(MSGTYPE_REPLY, 3007, seq(rm, 2, 3, "300", "100"));
+        ASSERT_TRUE(server.waitFor([&] { return room->Panel_Bet->isVisibleTo(room); }));
+        EXPECT_EQ(room->Btn_ToBet->isEnabled(), c.mayBet);
+        if (c.mayBet) {
+            boxes.clear();
+            room->Btn_ToBet->click();
+            EXPECT_EQ(shownBetDialogs(), 1);
+            EXPECT_FALSE(boxTexts().contains(lang.BET_OVSTCTSERR));
+            closeBetDialogs();
+
+            // Too late: no more bets in this game.
+            toServer(MSGTYPE_REPLY, 3011, seq(rm, 1, 3, "100", "1", "2", "3", 12001));
+            ASSERT_TRUE(server.waitFor([&] { return boxTexts().contains(lang.BET_ERRBYOVTM); }));
+            toServer(MSGTYPE_REPLY, 3007, seq(rm, 2, 3, "400", "100"));
+            ASSERT_TRUE(server.waitFor([&] { return room->zrrmbet_all == QStringLiteral("400"); }));
+            EXPECT_FALSE(room->Btn_ToBet->isEnabled()) << "after the refusal";
+
+            // The next game takes bets again.
+            room->set_GameOver(KQGoPlayTexts::DscDraw);
+            room->set_GameStart();
+            toServer(MSGTYPE_REPLY, 3007, seq(rm, 2, 3, "500", "100"));
+            ASSERT_TRUE(server.waitFor([&] { return room->zrrmbet_all == QStringLiteral("500"); }));
+            EXPECT_TRUE(room->Btn_ToBet->isEnabled()) << "in the next game";
+        }
+        form->post_CloseRoom(rm, false);
+        ASSERT_TRUE(server.waitFor([&] { return form->get_RoomFrame(rm) == nullptr; }));
+    }
+}
