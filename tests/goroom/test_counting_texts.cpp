@@ -90,7 +90,7 @@ TEST(CountingTexts, ResultTableUnderBothRulesReadsAsAGoPlayerWorksItOut)
         TKQGoRoomCounting calc(board.mng.get(), &host);
         board.start(1, c.rule, c.handicap, c.bonus);
         calc.reset();
-        calc.game_DoCalc();
+        calc.game_DoCalc(true);
         TKQGoBoard& b = *board.mng->Logic_Board;
         b.black_count = b.white_count = b.dead_clblack = b.dead_clwhite = b.dead_black = b.dead_white = 0;
         b.alive_double = 0;

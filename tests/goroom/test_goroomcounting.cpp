@@ -65,7 +65,7 @@ struct CountingFixture : ::testing::Test
     {
         board.start(colour, rule, handicap, whiteYield);
         calc.reset();
-        calc.game_DoCalc();
+        calc.game_DoCalc(true);
         TKQGoBoard& b = *board.mng->Logic_Board;
         b.black_count = b.white_count = b.area_white = b.dead_clblack = b.dead_clwhite = 0;
         b.dead_black = b.dead_white = b.alive_double = 0;
@@ -121,7 +121,8 @@ TEST_F(CountingFixture, OwnRequestPausesAndItsAnswerStartsOrReturnsToPlay)
 
     calc.game_setAppCalc(true);
     EXPECT_EQ(board.mng->Now_Mod, 3);
-    EXPECT_EQ(host.messages, QStringList({"MSG_APPLYCALC", "MSG_GMAPPCALCOK"}));
+    EXPECT_EQ(host.messages, QStringList({"MSG_APPLYCALC"})) << "one box";
+    EXPECT_EQ(host.infos, QStringList({"MSG_GMAPPCALCOK"}));
     EXPECT_EQ(host.clock, QList<bool>({false}));
     ASSERT_EQ(host.entries.size(), 1) << "the counting details";
 
@@ -147,9 +148,11 @@ TEST_F(CountingFixture, TheOpponentsRequestIsAnsweredWithTheQuestionsResult)
         board.start(2, 2);
         host.sent.clear();
         host.questions.clear();
+        host.messages.clear();
         host.clock.clear();
         host.answer = c.answer;
         calc.game_ShowReqCalc();
+        EXPECT_TRUE(host.messages.isEmpty()) << c.answer << ": a box after the question";
         EXPECT_EQ(host.questions, (QList<std::pair<QString, QString>>{{"MSG_GMAPPCALC", "MSG_GMAPPCALC"}}));
         EXPECT_EQ(host.sent, QList<Sent>({{1301, {"77", c.sent}}})) << c.answer;
         EXPECT_EQ(board.mng->Now_Mod, c.mode) << c.answer;

@@ -101,3 +101,55 @@ TEST_F(GoPlayWindowTest, EveryUserButAManagerMayBetInANewRoom)
         ASSERT_TRUE(server.waitFor([&] { return form->get_RoomFrame(rm) == nullptr; }));
     }
 }
+
+// Counting agreed: the side that agreed sees only the question (the marking instructions
+// go to the room's info box, no box after the question takes the first click meant for the
+// board); the side that asked sees one box, the answer in the info box.
+TEST_F(GoPlayWindowTest, AnAgreedCountShowsOneBoxOnEachSide)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const TKQGOLangDic& lang = form->LANG_DIC();
+    const struct
+    {
+        const char* name;
+        bool asked;        // bob asks; else the own user asks and bob agrees
+        int questions;     // yes/no boxes
+        QStringList shown; // message boxes
+        QString info;      // the line in the room's info box
+    } cases[] = {
+        {"bob asks", true, 1, {}, lang.MSG_APPLYCALC},
+        {"the own user asks", false, 0, {lang.MSG_APPLYCALC}, lang.MSG_GMAPPCALCOK},
+    };
+    qint32 rm = 70;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFramePlayGoRoom* room = openRoom(++rm);
+        answers[1] = 1;
+        boxes.clear();
+        if (c.asked) {
+            toServer(MSGTYPE_REQUEST, 801, std::make_unique<TKQGONETSERIntegerObject>(rm));
+        } else {
+            room->Btn_AppCalc->click();
+            ASSERT_TRUE(server.waitFor([&] { return countOp(801) > 0; }));
+            toServer(MSGTYPE_REQUEST, 802, seq(rm, true));
+        }
+        ASSERT_TRUE(server.waitFor([&] { return room->manager().Now_Mod == TKQGoGamePlayManager::ModeCounting; }));
+        if (c.asked) {
+            ASSERT_TRUE(server.waitFor([&] { return countOp(802) > 0; })) << "the answer goes out";
+        }
+        QStringList shown;
+        int questions = 0;
+        for (const auto& b : boxes) {
+            if (b.first == 1)
+                ++questions;
+            else
+                shown << b.second;
+        }
+        EXPECT_EQ(questions, c.questions);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(room->Memo_ResultInfo->toPlainText().contains(c.info))
+            << room->Memo_ResultInfo->toPlainText().toStdString();
+        form->post_CloseRoom(rm, false);
+        ASSERT_TRUE(server.waitFor([&] { return form->get_RoomFrame(rm) == nullptr; }));
+    }
+}

@@ -929,7 +929,7 @@ void TFmGOZRCntGmRm::dts_RecReqCalc(const QString& usid)
             (Mng_CntGm->Now_Mod != TKQGoZRCntGmMng::ModePlaying && Mng_CntGm->Now_Mod != TKQGoZRCntGmMng::ModePaused))
             return;
         if (yes)
-            gm_DoCalc();
+            gm_DoCalc(false);
         m_goSend->dts_GoZRGm_AppCalcRsp(get_RoomNum(), yes);
         return;
     }
@@ -957,11 +957,15 @@ void TFmGOZRCntGmRm::dts_RecRspCalc(const QString& usid, bool isagree)
         gm_DoCalc();
 }
 
-void TFmGOZRCntGmRm::gm_DoCalc()
+void TFmGOZRCntGmRm::gm_DoCalc(bool inBox)
 {
     CLOver_Self = CLOver_Other = false;
     Timer_Cal->stop();
-    if (!is_SelfMng() && host())
+    // The player who agreed has just closed the question: a box after it would take the
+    // first click meant for the board, so the instructions go to the memo.
+    if (!is_SelfMng() && !inBox)
+        addGmInfo_ToMemo({lang().MSG_APPLYCALC});
+    else if (!is_SelfMng() && host())
         host()->Show_KQFMsgDlg(lang().MSG_APPLYCALC, 20);
     Mng_CntGm->set_ModeSingleCalc();
     set_GmToolBtnEnb();

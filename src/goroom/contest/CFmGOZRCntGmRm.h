@@ -131,7 +131,9 @@ public:
     bool Is_NeedRfhStdyDlg() const;
 
     // ---- the parts of the game ----
-    void gm_DoCalc();
+    // Counting begins; the instructions in a box unless the player has just answered the
+    // question.
+    void gm_DoCalc(bool inBox = true);
     void set_GmPause();
     void set_GmContinue();
     void dts_GameOver(qint32 code, const QString& winscr);

@@ -55,7 +55,7 @@ void TKQGoRoomCounting::game_ShowReqCalc()
         return;
     const bool yes = answer == 1;
     if (yes)
-        game_DoCalc();
+        game_DoCalc(false);
     else
         m_host->set_ClockTimer(true);
     send(KQTrs::TKQGONTAct_GMAPPCALC, {yes ? QStringLiteral("1") : QStringLiteral("0")});
@@ -65,8 +65,8 @@ void TKQGoRoomCounting::game_setAppCalc(bool isagree)
 {
     const TKQGOLangDic& lang = m_host->LANG_DIC();
     if (isagree) {
-        game_DoCalc();
-        m_host->show_Message(lang.MSG_GMAPPCALCOK);
+        m_host->add_InfoLine(lang.MSG_GMAPPCALCOK);
+        game_DoCalc(true);
         return;
     }
     m_host->set_GameContinue();
@@ -74,10 +74,17 @@ void TKQGoRoomCounting::game_setAppCalc(bool isagree)
     m_host->show_Message(lang.MSG_GMAPPCALCNO);
 }
 
-void TKQGoRoomCounting::game_DoCalc()
+void TKQGoRoomCounting::game_DoCalc(bool inBox)
 {
     m_host->set_ClockTimer(false);
-    m_host->show_Message(m_host->LANG_DIC().MSG_APPLYCALC);
+    // One box for each side: the asker learns here that counting begins; the side that
+    // agreed has just closed the question, and a box after it would take the first click
+    // meant for the board.
+    const QString& how = m_host->LANG_DIC().MSG_APPLYCALC;
+    if (inBox)
+        m_host->show_Message(how);
+    else
+        m_host->add_InfoLine(how);
     m_mng->set_ModeSingleCalc();
     m_host->set_ButtonOpe();
     show_CalcDetail();

@@ -72,7 +72,8 @@ public:
     void game_to_AppCancelCalc();
     void game_ShowCancelCalc();
 
-    void game_DoCalc();
+    // Counting begins: the marking instructions in a box (inBox) or in the info box.
+    void game_DoCalc(bool inBox);
     void game_DoCalcOver();
     void game_to_SendCalcResult();
     void game_calc_gmover(const QString& winner, const QString& winscore);
