@@ -28,6 +28,7 @@ struct TUi : IKQUserListHost
     void Show_KQFMsgDlg(const QString& text) override { log.add("main.msg(" + text + ")"); }
     // What the study dialogs were told, in order.
     void set_StudyDlgsCanSdDgm(bool cansend) override { studies.append(cansend); }
+    void set_StudyDlgCanSdDgm_ByRoom(qint32, bool) override {}
     QList<bool> studies;
 };
 

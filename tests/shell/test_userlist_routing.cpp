@@ -51,6 +51,10 @@ struct TUiHost : IKQUserListHost
     qint32 get_NowPageRmNum() const override { return page; }
     void Show_KQFMsgDlg(const QString& text) override { log.add("main.msg(" + text + ")"); }
     void set_StudyDlgsCanSdDgm(bool cansend) override { log.add(QString("studies.canSend(%1)").arg(cansend)); }
+    void set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool cansend) override
+    {
+        log.add(QString("study(%1).canSend(%2)").arg(rmid).arg(cansend));
+    }
 };
 
 struct TPort : TKQTrsSendPort
@@ -154,7 +158,8 @@ TEST(UserListRouting, BansAgainstTheUser)
     EXPECT_EQ(f.route.log.calls,
               (QStringList{"room11.exit_Room()", "main.msg(Room:11>the owner put you out)",
                            "main.msg(Room:40>a manager put you out)", "main.msg(Room:40>a manager put you out)",
-                           "room12.set_CanChat(0)", "room12.set_CanChat(1)"}));
+                           "room12.set_CanChat(0)", "study(12).canSend(0)", "room12.set_CanChat(1)",
+                           "study(12).canSend(1)"}));
 }
 
 TEST(UserListRouting, AManagerMayPutAUserOutOfARoom)

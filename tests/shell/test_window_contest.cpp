@@ -330,6 +330,39 @@ TEST_F(ContestWindowTest, TheGameOverNoticeOfAFullScreenRoomOpensOnItsWindow)
     window->runBox = nullptr;
 }
 
+// The answer to a bet on a game played full screen opens on the game's window, which
+// covers the main window; the answer for another room opens on the main window.
+TEST_F(ContestWindowTest, ABetAnswerOpensOnTheFullScreenWindowOfItsGame)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    toServer(5005, seq(47, "C1", "3~1~C1~G1", "alice", "Alice", 10, 1500, "bob", "Bob", 10, 1500, 0, false, false,
+                       seq("alice", "bob")));
+    ASSERT_TRUE(server.waitFor([&] { return form->CtGmDlg_List().get_OneDlg(47) != nullptr; }));
+    TDlgCtGmFullScrInterface* window = form->CtGmDlg_List().get_OneDlg(47);
+    QStringList onWindow;
+    window->runBox = [&](QDialog& box) {
+        if (auto* q = qobject_cast<TDialogSysInfoQuery*>(&box))
+            onWindow << q->Label_Info->Caption().trimmed();
+        return 1;
+    };
+    const QString refused = form->LANG_DIC().BET_ERRBYSYS;
+    const struct
+    {
+        qint32 rmid;
+        bool onItsWindow;
+    } cases[] = {{47, true}, {48, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rmid);
+        onWindow.clear();
+        boxes.clear();
+        toServer(3011, seq(c.rmid, 1, 3, "100", "1", "2", "3", 12005));
+        ASSERT_TRUE(server.waitFor([&] { return !onWindow.isEmpty() || !boxes.isEmpty(); }));
+        EXPECT_EQ(onWindow, c.onItsWindow ? QStringList{refused} : QStringList{});
+        EXPECT_EQ(boxTexts(), c.onItsWindow ? QStringList{} : QStringList{refused});
+    }
+    window->runBox = nullptr;
+}
+
 // The end of a league game in the main window says the game's result and asks whether
 // to play on, each button saying what its answer does.
 TEST_F(ContestWindowTest, TheLeagueGameEndAsksWithTheCaptionsOfBothAnswers)

@@ -153,3 +153,32 @@ TEST_F(GoPlayWindowTest, AnAgreedCountShowsOneBoxOnEachSide)
         ASSERT_TRUE(server.waitFor([&] { return form->get_RoomFrame(rm) == nullptr; }));
     }
 }
+
+// The main window's call-manager button calls a manager into the room on the active tab,
+// with the own user, the reason of an unfair game and an empty note; on the hall's tab it
+// is off.
+TEST_F(GoPlayWindowTest, TheCallManagerButtonCallsIntoTheActiveRoom)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto* button = form->findChild<QToolButton*>(QStringLiteral("SBtn_CallManager"));
+    ASSERT_NE(button, nullptr);
+    TFramePlayGoRoom* room = openRoom(90);
+    QTabWidget* pages = form->PageControl_Main();
+    int idx = -1;
+    ASSERT_EQ(form->get_RoomFrame(90, &idx), room);
+    pages->setCurrentIndex(idx);
+    ASSERT_TRUE(button->isEnabled()) << "a running game may call a manager";
+    const int before = countOp(2008);
+    button->click();
+    ASSERT_TRUE(server.waitFor([&] { return countOp(2008) > before; }));
+    const TKQTrsBodyReader sent(server.received().back()->MSG_Body.get());
+    ASSERT_EQ(sent.count(), 4);
+    EXPECT_EQ(sent.get<qint32>(0), 90);
+    EXPECT_EQ(sent.get<QString>(1), form->get_OwnUserId());
+    EXPECT_EQ(sent.get<qint32>(2), 1);
+    EXPECT_EQ(sent.get<QString>(3), QString());
+    EXPECT_FALSE(button->isEnabled()) << "one call per press";
+
+    pages->setCurrentIndex(0);
+    EXPECT_FALSE(button->isEnabled()) << "on the hall's tab";
+}

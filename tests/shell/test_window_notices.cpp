@@ -113,6 +113,56 @@ TEST_F(NoticesWindowTest, TheStudyDialogsDiagramButtonFollowsThePlatformsChatBan
         b->window()->hide();
 }
 
+// A chat ban in one room, and its lifting, reach the study dialog of each game that posts
+// into that room: its "to room" entry follows the room; a ban in another room leaves it.
+TEST_F(NoticesWindowTest, ARoomsChatBanReachesTheStudyDialogsOfThatRoom)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const auto room = [](QDialog* d, qint32 rmid) {
+        if (auto* g = qobject_cast<TDialogGameLookOn*>(d))
+            g->set_DlgRoomNum(rmid);
+        else if (auto* c = dynamic_cast<TDlgCChsQPStudy*>(d))
+            c->set_RoomNum(rmid);
+        else if (auto* i = dynamic_cast<TDlgIChsQPStudy*>(d))
+            i->set_RoomNum(rmid);
+    };
+    const auto toRoom = [](QDialog* d) {
+        if (auto* g = qobject_cast<TDialogGameLookOn*>(d))
+            return g->Is_CanDgmToRm;
+        if (auto* c = dynamic_cast<TDlgCChsQPStudy*>(d))
+            return c->Is_CanDgmToRm;
+        auto* i = dynamic_cast<TDlgIChsQPStudy*>(d);
+        return i && i->Is_CanDgmToRm;
+    };
+    QList<QDialog*> dialogs;
+    for (const auto& c : KQStudies::kStudyDialogs) {
+        QDialog* dlg = c.open(*form);
+        ASSERT_TRUE(dlg && dlg->isVisible()) << c.name;
+        room(dlg, 12);
+        ASSERT_TRUE(toRoom(dlg)) << c.name;
+        dialogs << dlg;
+    }
+    const struct
+    {
+        const char* name;
+        qint32 op, rmid;
+        bool toRoom;
+    } steps[] = {
+        {"a ban in another room", 164, 13, true},
+        {"the ban in the room", 164, 12, false},
+        {"the ban lifted", 166, 12, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        server.sendBytes(TKQFakeGameServer::frame(1, s.op, std::make_unique<TKQGONETSERIntegerObject>(s.rmid)));
+        ASSERT_TRUE(server.waitFor([&] { return form->session().FbdRm_ChatList.contains(s.rmid) == (s.op == 164); }));
+        for (int i = 0; i < dialogs.size(); ++i)
+            EXPECT_EQ(toRoom(dialogs[i]), s.toRoom) << KQStudies::kStudyDialogs[i].name;
+    }
+    for (QDialog* d : dialogs)
+        d->hide();
+}
+
 TEST_F(NoticesWindowTest, ManagerCallOffersTheRoomToManagersOnly)
 {
     ASSERT_FALSE(HasFatalFailure());

@@ -51,6 +51,7 @@ public:
     void set_CanSaveSGF(bool cansave);
     void set_CanSdDgm(bool cansd);
     void set_DlgRoomNum(int rmid) { room_num = rmid; }
+    int get_RoomNum() const { return room_num; }
     void reset_GoImg(TKQGoResourceMIX* resmix);
     // Where posted diagrams go (the main window); none: nothing is posted.
     void set_DiagramSender(IKQDiagramSender* sender) { m_diagrams = sender; }

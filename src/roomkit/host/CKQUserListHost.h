@@ -18,4 +18,6 @@ public:
     virtual void Show_KQFMsgDlg(const QString& showstr) = 0;
     // Every shown study dialog of the three games learns whether the user may send diagrams.
     virtual void set_StudyDlgsCanSdDgm(bool cansend) = 0;
+    // The shown study dialogs that post into room rmid may post there or not.
+    virtual void set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool cansend) = 0;
 };

@@ -44,6 +44,7 @@ public:
     void add_GameInfo(const QString& info) { KQChessStudyKit::addInfo(Memo_QPInfo, {info}); }
     void add_GameInfo(const QStringList& infolist) { KQChessStudyKit::addInfo(Memo_QPInfo, infolist); }
     void set_RoomNum(qint32 rmid) { Room_Num = rmid; }
+    qint32 get_RoomNum() const { return Room_Num; }
     // The diagram button shown or hidden; shown again, it is usable as the mode allows.
     void set_CanSdDgm(bool cansd)
     {

@@ -108,6 +108,8 @@ void TKQUserListRoute::setRoomCanChat(qint32 rmid, bool canchat)
 {
     if (auto* room = dynamic_cast<IKQRoomOwnerCtrl*>(m_route.get_RoomFrame(rmid, nullptr)))
         KQGuarded("room chat ban", [&] { room->set_CanChat(canchat); });
+    // The study dialog posting into that room follows the room.
+    KQGuarded("room chat ban", [&] { m_host.set_StudyDlgCanSdDgm_ByRoom(rmid, canchat); });
 }
 
 void TKQUserListRoute::dotrs_UserRecForbidMsg(qint32 rmid, bool)

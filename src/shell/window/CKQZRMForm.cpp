@@ -499,10 +499,8 @@ void TZRMForm::buildControls()
     cm->addWidget(SBtn_CallManager);
     connect(SBtn_CallManager, &QToolButton::clicked, this, [this] {
         SBtn_CallManager->setEnabled(false);
-        const qint32 rmid = get_NowPageRmNum();
-        if (m_pages->currentIndex() > 1 && rmid >= 0)
-            m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_USCALLNTMNG,
-                                                {QString::number(rmid), QStringLiteral("1")});
+        if (m_pages->currentIndex() > 1)
+            UserListRoute()->SBtn_CallManagerClick();
     });
 
     root->addWidget(m_content, 1);

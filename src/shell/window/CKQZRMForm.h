@@ -420,6 +420,9 @@ public:
     void reDraw_BkImg(const QImage& picture);
     // The shown study dialogs of the three games may send diagrams, or not.
     void set_StudyDlgsCanSdDgm(bool cansend);
+    // The shown study dialogs of the three games that post into room rmid (a room chat ban
+    // or its lifting).
+    void set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool cansend);
     void saveHotKeySetting(bool isset, bool ctrl, bool alt, bool shift, quint32 key) override;
     // The money transfer to usid (refused to and by managers), one dialog reused.
     void dts_AppSndVRMny(const QString& usid);

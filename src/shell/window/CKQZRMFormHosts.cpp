@@ -255,6 +255,14 @@ public:
     IKQSelfMnyAnswers* selfMoney() const override { return m_form.selfMnyDlg(); }
     qint32 nowPageRoomNumber() const override { return m_form.get_NowPageRmNum(); }
     void set_StudyDlgsCanSdDgm(bool cansend) override { m_form.set_StudyDlgsCanSdDgm(cansend); }
+    void set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool cansend) override
+    {
+        m_form.set_StudyDlgCanSdDgm_ByRoom(rmid, cansend);
+    }
+    TDlgCtGmFullScrInterface* fullScreenDlg(qint32 rmid) const override
+    {
+        return m_form.CtGmDlg_List().get_OneDlg(rmid);
+    }
 };
 
 class TKQZRMFormContestRoomHost final : public TKQZRMFormRoomLinkHost<IKQContestRoomHost>

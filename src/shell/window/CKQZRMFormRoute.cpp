@@ -6,6 +6,7 @@
 
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQWebMsgUtil.h"
+#include "roomkit/contest/CKQCtGmFullScr.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "lobby/CFrameHall.h"
 #include "session/CKQSession.h"
@@ -106,6 +107,16 @@ const TKQGOLangDic& TKQZRMFormRoute::LANG_DIC() const
 IKQZRAreaMoney* TKQZRMFormRoute::area() const
 {
     return dynamic_cast<IKQZRAreaMoney*>(m_host.areaFrame());
+}
+
+bool TKQZRMFormRoute::show_CtGmFullScrMsg(qint32 rmid, const QString& text)
+{
+    // Above the full-screen window, where the main window's box would lie behind it.
+    TDlgCtGmFullScrInterface* dlg = m_host.fullScreenDlg(rmid);
+    if (!dlg)
+        return false;
+    dlg->Show_KQFMsgDlg(text);
+    return true;
 }
 
 IKQSelfMnyAnswers* TKQZRMFormRoute::selfMny() const

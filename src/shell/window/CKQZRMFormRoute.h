@@ -10,6 +10,7 @@
 #include "shell/links/CKQWindowRoomsHost.h"
 
 class IKQSelfMnyAnswers;
+class TDlgCtGmFullScrInterface;
 class TKQGroupLink;
 class TKQSession;
 
@@ -30,6 +31,9 @@ public:
     virtual qint32 nowPageRoomNumber() const = 0;
     // The shown study dialogs of the three games may send diagrams or not.
     virtual void set_StudyDlgsCanSdDgm(bool cansend) = 0;
+    virtual void set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool cansend) = 0;
+    // The full-screen contest window of room rmid, if any.
+    virtual TDlgCtGmFullScrInterface* fullScreenDlg(qint32 rmid) const = 0;
 };
 
 class TKQZRMFormRoute : public IKQGnrlRouteHost, public IKQMoneyRouteHost, public IKQUserListHost, public TKQTrsSendPort
@@ -56,7 +60,7 @@ public:
     // ---- IKQMoneyRouteHost ----
     const TKQGOLangDic& LANG_DIC() const override;
     IKQZRAreaMoney* area() const override;
-    bool show_CtGmFullScrMsg(qint32, const QString&) override { return false; }
+    bool show_CtGmFullScrMsg(qint32 rmid, const QString& text) override;
     void Show_KQFMsgDlg(const QString& showstr) override;
     IKQSelfMnyAnswers* selfMny() const override;
     // Kept in the own user's record; the group money window shows the copper.
@@ -65,6 +69,10 @@ public:
     const TKQGoUserInfo* USER_INFO() const override;
     qint32 get_NowPageRmNum() const override;
     void set_StudyDlgsCanSdDgm(bool cansend) override { m_host.set_StudyDlgsCanSdDgm(cansend); }
+    void set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool cansend) override
+    {
+        m_host.set_StudyDlgCanSdDgm_ByRoom(rmid, cansend);
+    }
 
     // ---- TKQTrsSendPort: the window's dispatcher ----
     void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;

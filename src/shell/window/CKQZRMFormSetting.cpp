@@ -162,6 +162,14 @@ void TZRMForm::set_StudyDlgsCanSdDgm(bool cansend)
     forShownStudyDialogs(*this, [cansend](auto& dlg) { dlg.set_CanSdDgm(cansend); });
 }
 
+void TZRMForm::set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool cansend)
+{
+    forShownStudyDialogs(*this, [rmid, cansend](auto& dlg) {
+        if (dlg.get_RoomNum() == rmid)
+            dlg.Is_CanDgmToRm = cansend;
+    });
+}
+
 void TZRMForm::saveHotKeySetting(bool isset, bool ctrl, bool alt, bool shift, quint32 key)
 {
     if (!SETTING_DIC_)
