@@ -209,13 +209,13 @@ TEST_F(SessionTest, CloseInTheHallLogsOutAndEnds)
 TEST_F(SessionTest, CloseAtTheLoginFrameAsksAndSendsNothing)
 {
     form->show();
-    // The close query of the hall, without logging in again (kind 5): stay, then close.
-    answers[5] = 2;
+    // The close query of the hall, without logging in again (kind 7): stay, then close.
+    answers[7] = 2;
     EXPECT_FALSE(form->close());
     EXPECT_EQ(terminatedCode, -1);
     ASSERT_FALSE(boxes.isEmpty());
-    EXPECT_EQ(boxes.last().first, 5);
-    answers[5] = 1;
+    EXPECT_EQ(boxes.last().first, 7);
+    answers[7] = 1;
     EXPECT_TRUE(form->close());
     EXPECT_EQ(terminatedCode, 0);
     EXPECT_TRUE(server.received().empty());

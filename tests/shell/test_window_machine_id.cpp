@@ -10,6 +10,12 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "shell/links/CKQCsmInfoLink.h"
 #include "shell/links/CKQPrizeRoomLink.h"
+#include "controls/CDialogSysInfoQuery.h"
+#include "controls/CKQWrdLabel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
 
 namespace {
 
@@ -63,4 +69,53 @@ TEST_F(MachineIdWindowTest, ARefusedRegistrationIsToldByTheNextCheckOfAnyKind)
     QString message;
     EXPECT_EQ(form->CsmInfoLink()->info_MachineId(message), 1);
     EXPECT_EQ(message, refused);
+}
+
+namespace {
+
+// The real boxes of the window, no stand-in answering them.
+class MachineIdBoxTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        createForm([](TZRMForm::TSetup& s) { s.askUser = nullptr; });
+        form->show();
+        const QString none = m_dir.path() + QStringLiteral("/none");
+        form->session().setHdRgs(
+            std::make_unique<TKQUsHdRgs>(std::make_unique<TGetDiskSerial>(none, none, QStringList{}), true));
+        form->SETTING_DIC()->INFO_SYS_HDRGSREMIND = true;
+    }
+};
+
+} // namespace
+
+// The suggestion to register the machine after the login is the yes/no question with the
+// do-not-remind box, showing the suggestion; its box ticked, the suggestion stops.
+TEST_F(MachineIdBoxTest, TheSuggestionAsksWithItsTextAndItsBox)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    QString shown, text;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        look.stop();
+        shown = QString::fromLatin1(box->metaObject()->className());
+        if (auto* q = qobject_cast<TDialogSysInfoQuery3*>(box)) {
+            text = q->Label_Info->Caption().trimmed();
+            q->ChkBox_NotRmd->setChecked(true);
+        }
+        if (auto* d = qobject_cast<QDialog*>(box))
+            d->done(2); // not now
+    });
+    look.start();
+    form->session().hdRgs().HdRgs_ToSugsApId_AftLogin();
+    look.stop();
+    EXPECT_EQ(shown, QStringLiteral("TDialogSysInfoQuery3"));
+    EXPECT_EQ(text, form->LANG_DIC().KQR_SGSVT.trimmed());
+    EXPECT_FALSE(form->SETTING_DIC()->INFO_SYS_HDRGSREMIND) << "the ticked box does not stop the suggestion";
 }

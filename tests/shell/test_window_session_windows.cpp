@@ -13,6 +13,7 @@
 #include "goroom/records/CKQGoRecordListDlg.h"
 #include "icroom/records/CDlgIChsSvQPList.h"
 #include "shell/dialogs/CDlgMngFnc.h"
+#include "shell/dialogs/CDlgSelfMny.h"
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "goroom/money/CDlgSendVirMoney.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
@@ -183,4 +184,38 @@ TEST_F(SessionWindowsTest, TheHotKeyHidesEveryWindowOfTheSessionAndShowsExactlyT
     for (int i = 0; i < shown.size(); ++i)
         EXPECT_TRUE(shown[i] && shown[i]->isVisible()) << names[i].toStdString() << " does not come back";
     EXPECT_FALSE(closed->isVisible()) << "a window closed before stays closed";
+}
+
+// A window opened while the hot key hides the program stays hidden, and comes back with
+// the program: the own-money window and the user search.
+TEST_F(SessionWindowsTest, AWindowOpenedWhileTheProgramIsHiddenComesBackWithIt)
+{
+    logInLocal(*local, QStringLiteral("alice"));
+    ASSERT_FALSE(HasFatalFailure());
+    form->show();
+    const struct
+    {
+        const char* name;
+        std::function<QWidget*(TZRMForm&)> open;
+    } cases[] = {
+        {"own money", [](TZRMForm& f) -> QWidget* { return f.toShowDlg_SelfMny(); }},
+        {"user search",
+         [](TZRMForm& f) {
+             f.toShow_SUserDlg();
+             return f.ZRMDlg_Mnger.get_Dlg(101);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->toggle_ShowHideAll();
+        ASSERT_FALSE(form->isVisible());
+        QPointer<QWidget> dlg = c.open(*form);
+        ASSERT_TRUE(dlg);
+        EXPECT_FALSE(dlg->isVisible()) << "shown while the program is hidden";
+        form->toggle_ShowHideAll();
+        ASSERT_TRUE(form->isVisible());
+        EXPECT_TRUE(dlg && dlg->isVisible()) << "does not come back";
+        if (dlg)
+            dlg->hide();
+    }
 }

@@ -1665,7 +1665,7 @@ void TZRMForm::closeEvent(QCloseEvent* event)
     guarded("close", [&] {
         if (is_AtLoginPanel()) {
             // The same close query as in the hall, without logging in again.
-            canClose = ask(5, LANG_DIC_->MSG_SUREQUIT) == 1;
+            canClose = ask(7, LANG_DIC_->MSG_SUREQUIT) == 1;
         } else {
             const int answer = ask(2, LANG_DIC_->MSG_SUREQUIT);
             if (answer == 3)
@@ -1696,8 +1696,8 @@ int TZRMForm::ask(int kind, const QString& text, int showtm, const QStringList& 
                            captioned ? captions[1] : LANG_DIC_->CAP_STPUS_NO);
     if (m_setup.askUser)
         return m_setup.askUser(kind, text);
-    if (kind == 2 || kind == 5) {
-        // The close query: close (1), stay (2), or log in again (3; not at the login panel, kind 5).
+    if (kind == 2 || kind == 7) {
+        // The close query: close (1), stay (2), or log in again (3; not at the login panel, kind 7).
         TDlgWinCloseQuery dlg(*LANG_DIC_, this);
         dlg.SBtn_ReLogin->setVisible(kind == 2);
         dlg.set_S_SkinBakImg(S_SkinBakGdiBmp());
@@ -1869,8 +1869,12 @@ void TZRMForm::showDlg_InCenter(QWidget* dlg)
         return;
     set_DlgInScreenCenter(dlg);
     dlg->show();
-    if (!Is_SelfShowWnd)
-        dlg->hide();
+    if (Is_SelfShowWnd)
+        return;
+    // Hidden with the program: it comes back when the program is shown again.
+    dlg->hide();
+    if (!trsdlgshowhd_list.contains(dlg))
+        trsdlgshowhd_list << dlg;
 }
 
 void TZRMForm::setSDlg_ToFront(QWidget* dlg) const

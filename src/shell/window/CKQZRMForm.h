@@ -180,7 +180,8 @@ public:
         // kind: 0 message, 1 yes/no question (answer 1 yes), 2 close query (1 close,
         // 3 log in again), 3 close-or-relogin after an error (2 log in again), 4 message
         // and 5 yes/no question with the do-not-remind box (answer 1 yes, plus
-        // RemindBoxTicked when the box was ticked), 6 the offer to buy money (answer 1 buy).
+        // RemindBoxTicked when the box was ticked), 6 the offer to buy money (answer 1 buy),
+        // 7 the close query at the login panel (1 close).
         std::function<int(int kind, const QString& text)> askUser;
         // Opens an address in the desktop's browser; QDesktopServices when not set.
         std::function<void(const QUrl& url)> openExternal;
