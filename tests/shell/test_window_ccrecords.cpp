@@ -2,23 +2,34 @@
 // lists the games the server keeps for that user, a double click opens one in a record
 // study window, and closing that window brings the list back; a user without games is
 // told so. The chess rooms' user column lists the window's users and sends its chat
-// through the window.
+// through the window. The card's Go list brings the card back too, and a search of the Go
+// server record lists for the own nickname shows the own list.
 #include "CKQShellFixture.h"
 
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "ccroom/records/CDlgCChsUsQPList.h"
 #include "ccroom/records/CKQCCQPStudyMng.h"
+#include "core/CKQGoUserInfo.h"
+#include "goroom/records/CFMGOQPPc.h"
+#include "goroom/records/CKQGoRecordListDlg.h"
+#include "goroom/records/CKQGoRecordListUserDlg.h"
 #include "kqserver/CKQLocalServer.h"
 #include "lobby/CDialogUserInfo.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/links/CKQCChsRecordLink.h"
 #include "shell/links/CKQChessColumnLink.h"
+#include "shell/links/CKQGoRoomLink.h"
+#include "shell/links/CKQLocalRoomLink.h"
+#include "shell/links/CKQServListLink.h"
 #include "support/KQShot.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -103,4 +114,58 @@ TEST_F(CChsWindowTest, TheChessRoomsColumnListsTheHallsUsersAndSendsChat)
     // The server hears it (and ignores it: carol is not in room 4242).
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.join('\n').contains("chat of carol to room 4242"); }, 3000))
         << log.join('\n').toStdString();
+}
+
+TEST_F(CChsWindowTest, ClosingAUsersGoRecordsBringsBackTheCard)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    form->hall()->reqUserInfo(QStringLiteral("sample01"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form->hall()->userInfoDialog() && form->hall()->userInfoDialog()->isVisible(); }, 3000));
+    TDialogUserInfo* card = form->hall()->userInfoDialog();
+    card->SBtn_ReqSGF[0]->click();
+    TDialogUserSGF* list = form->ServLists()->userRecords();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+    EXPECT_GT(list->listView()->topLevelItemCount(), 0);
+    EXPECT_FALSE(card->isVisible());
+    list->close();
+    EXPECT_TRUE(card->isVisible());
+}
+
+// The window's server record list and the record-review room's own: a search by nickname
+// for the own nickname shows the own list and asks the server for nothing.
+TEST_F(CChsWindowTest, ASearchForTheOwnNicknameShowsTheOwnList)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const struct
+    {
+        const char* name;
+        std::function<TDialogServSGF*()> dialog;
+    } cases[] = {
+        {"the window's list", [&] { return form->GoRooms()->recordsDialog(); }},
+        {"the record review room's list",
+         [&] {
+             TFMGOQPPc* room = form->LocalRooms()->dotrs_CrtQPPcRm_GO();
+             return room ? room->listDialog() : nullptr;
+         }},
+    };
+    const QString nick = form->USER_INFO()->user_nickname;
+    ASSERT_FALSE(nick.isEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDialogServSGF* dlg = c.dialog();
+        ASSERT_TRUE(dlg);
+        dlg->show();
+        // The own list is fetched at the first showing.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->is_InRequest(); }, 5000));
+        dlg->typeBox()->setCurrentIndex(0);
+        const int byName = dlg->keyBox()->findData(TDialogServSGF::KeyName);
+        dlg->keyBox()->setCurrentIndex(byName >= 0 ? byName : 1);
+        dlg->textField()->setText(nick);
+        dlg->searchButton()->click();
+        EXPECT_FALSE(dlg->is_InRequest()) << "asked the server";
+        EXPECT_EQ(dlg->tabs()->currentIndex(), int(TDialogServSGF::Own));
+        EXPECT_TRUE(dlg->textField()->text().isEmpty());
+        dlg->hide();
+    }
 }

@@ -1,6 +1,7 @@
 #include "shell/links/CKQGoRoomLink.h"
 
 #include "ccroom/play/CKQFrameCCHSPlayRoom.h"
+#include "core/CKQGoUserInfo.h"
 #include "goroom/records/CKQGoRecordListDlg.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
@@ -38,7 +39,14 @@ TDialogServSGF* TKQGoRoomLink::recordsDialog()
 {
     if (!m_records)
         m_records = new TDialogServSGF(m_host.roomHost(), m_send.get(), m_host.dialogParent());
+    set_OwnNick(m_records);
     return m_records;
+}
+
+void TKQGoRoomLink::set_OwnNick(TDialogServSGF* dlg) const
+{
+    if (const TKQGoUserInfo* own = m_session.ownUser())
+        dlg->set_OwnUserNick(own->user_nickname);
 }
 
 QList<TKQGoFrameInterface*> TKQGoRoomLink::roomFrames() const

@@ -54,6 +54,9 @@ public:
     TKQGoTrsBeanSend* sender() const { return m_send.get(); }
     // The shared server-records dialog, made at the first use (owned by the main window).
     TDialogServSGF* recordsDialog();
+    // A server record list of a room learns the own nickname (a search for it shows the own
+    // list instead).
+    void set_OwnNick(TDialogServSGF* dlg) const;
 
     // ---- TKQGoRoomTabs ----
     QList<TKQGoFrameInterface*> roomFrames() const override;

@@ -73,6 +73,7 @@ TFMGOQPPc* TKQLocalRoomLink::dotrs_CrtQPPcRm_GO()
 {
     return openLocal<TFMGOQPPc>(KQRoomRecordReview, m_host.lang().QP_QPAPPC, [this] {
         auto* room = new TFMGOQPPc(m_host.roomHost(), m_host.resources(), m_host.goRooms()->sender());
+        m_host.goRooms()->set_OwnNick(room->listDialog());
         room->showStudyDialog = [this](const QString& sgf, qint32 rmid, int stidx, bool cansend) {
             toShowStudyDlg_Go(sgf, rmid, stidx, cansend);
         };

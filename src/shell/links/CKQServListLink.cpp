@@ -10,6 +10,7 @@
 #include "shell/links/CKQGuarded.h"
 #include "session/CKQSession.h"
 #include "shell/links/CKQLocalRoomLink.h"
+#include "shell/links/CKQUserRecordsShow.h"
 
 #include <QTimer>
 
@@ -102,8 +103,10 @@ void TKQServListLink::recording_TooLong(qint32 msghd, qint32 msgsize)
 
 TDialogUserSGF* TKQServListLink::userRecords()
 {
-    if (!m_userRecords)
+    if (!m_userRecords) {
         m_userRecords = new TDialogUserSGF(m_host.roomHost(), this, m_host.dialogParent());
+        KQUserRecordsShow::backToCard([this] { return m_host.hallUserCard(); }, m_userRecords);
+    }
     return m_userRecords;
 }
 

@@ -38,6 +38,8 @@ public:
     virtual void showMessage(const QString& text) = 0;
     virtual void showInCenter(QWidget* dlg) = 0;
     virtual TKQLocalRoomLink* localRooms() const = 0;
+    // The hall's user card, if any (a user's record list came from it).
+    virtual QWidget* hallUserCard() const = 0;
 };
 
 class TKQServListLink : public TKQMainRecordsReceiver, public TKQGoUserRecordRequests

@@ -5,7 +5,7 @@
 
 namespace KQUserRecordsShow {
 
-void backToCard(std::function<QWidget*()> card, TKQUserRecordsDlg* dlg)
+void backToCard(std::function<QWidget*()> card, QDialog* dlg)
 {
     QObject::connect(dlg, &QDialog::finished, dlg, [card = std::move(card)] {
         if (QWidget* c = card())

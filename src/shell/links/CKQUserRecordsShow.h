@@ -13,9 +13,9 @@ class TKQRoomHost;
 
 namespace KQUserRecordsShow {
 
-// A newly made list dialog: closing it brings back the user card it came from (card gives
-// it, or none).
-void backToCard(std::function<QWidget*()> card, TKQUserRecordsDlg* dlg);
+// A newly made list dialog of any game: closing it brings back the user card it came from
+// (card gives it, or none).
+void backToCard(std::function<QWidget*()> card, QDialog* dlg);
 // A page of the user is asked for; page 0 starts the paging again.
 void asking(TKQUserRecordsDlg* dlg, const QString& usid, const QString& usnick, qint32 pgidx);
 // After a page of count entries was added (first: it was the first page).

@@ -421,6 +421,7 @@ public:
     void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
     void showInCenter(QWidget* dlg) override { m_form.showDlg_InCenter(dlg); }
     TKQLocalRoomLink* localRooms() const override { return m_form.LocalRooms(); }
+    QWidget* hallUserCard() const override { return m_form.hallUserCard(); }
 
 private:
     TZRMForm& m_form;
