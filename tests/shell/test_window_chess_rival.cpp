@@ -12,6 +12,7 @@
 #include "lobby/CFrameHall.h"
 #include "shell/links/CKQCChsGameFlow.h"
 #include "shell/links/CKQIChsGameFlow.h"
+#include "support/KQPlainRoom.h"
 
 #include <functional>
 
@@ -94,6 +95,42 @@ TEST_F(ChessRivalWindowTest, AnAcceptedInvitationOpensTheGamesPlayRoom)
         EXPECT_EQ(local->hall().rooms.value(rm).owner, QStringLiteral("alice"));
         EXPECT_EQ(local->hall().rooms.value(rm).challenger, QStringLiteral("bob"));
         EXPECT_TRUE(form->rooms().delivery(rm));
+        stop();
+    }
+}
+
+// With every room tab taken, the game the server opened cannot be shown: the window
+// leaves its room at once, so the server no longer keeps the user in a room he never saw.
+TEST_F(ChessRivalWindowTest, AGameWithoutATabLeavesItsRoom)
+{
+    for (const TChessCase& c : kChess) {
+        SCOPED_TRACE(c.name);
+        start();
+        ASSERT_FALSE(HasFatalFailure());
+        for (int i = 0; form->can_OpenNewRoom(); ++i)
+            form->add_RoomTab(new TKQPlainRoom(900 + i, KQRoomKind::None), QStringLiteral("room"), KQUnread());
+        const QList<qint32> before = local->hall().rooms.keys();
+        c.invite(*form, QStringLiteral("bob"));
+        QTest::qWait(200); // the request reaches bob
+        bob->request(c.answer, {QStringLiteral("0"), QStringLiteral("alice")});
+        qint32 rm = 0;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const TKQLocalRoom& r : local->hall().rooms)
+                    if (!before.contains(r.num) && r.challenger == QStringLiteral("bob"))
+                        rm = r.num;
+                return rm != 0;
+            },
+            5000))
+            << "the server opens the game's room";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !local->hall().rooms.contains(rm) ||
+                       !local->hall().rooms.value(rm).users.contains(QStringLiteral("alice"));
+            },
+            5000))
+            << "alice is left in room " << rm;
+        EXPECT_EQ(form->get_RoomFrame(rm), nullptr);
         stop();
     }
 }

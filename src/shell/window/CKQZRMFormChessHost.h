@@ -77,7 +77,8 @@ public:
     }
     void leaveRoom(qint32 roomid) override
     {
-        m_form.dispatcher().do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(roomid)});
+        // The leave request names the room and the own user, as every leave does.
+        m_form.dispatcher().do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(roomid), m_form.get_OwnUserId()});
     }
     void askConsult(const typename G::Host::ConsultAsk& ask,
                     std::function<void(int, const typename G::Rule&)> done) override
