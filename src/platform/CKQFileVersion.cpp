@@ -3,6 +3,7 @@
 #include "platform/CKQVersionMark.h"
 
 #include <QFile>
+#include <cstring>
 
 namespace {
 
@@ -33,13 +34,20 @@ QString versionAt(QByteArrayView data, qsizetype pos)
     return QString::fromLatin1(data.sliced(pos, i - pos));
 }
 
-// The first version mark's version in data, or empty.
+// The first version mark's version in data, or empty. The C library's search: the client's
+// mark lies megabytes into its file.
 QString firstVersionIn(QByteArrayView data)
 {
     static const QByteArray prefix(KQ_VERSION_MARK_PREFIX);
-    for (qsizetype at = data.indexOf(prefix); at >= 0; at = data.indexOf(prefix, at + 1))
-        if (const QString v = versionAt(data, at + prefix.size()); !v.isEmpty())
+    const char* const begin = data.data();
+    for (const char* at = begin; at && at < begin + data.size(); ++at) {
+        at = static_cast<const char*>(
+            ::memmem(at, size_t(begin + data.size() - at), prefix.constData(), size_t(prefix.size())));
+        if (!at)
+            break;
+        if (const QString v = versionAt(data, (at - begin) + prefix.size()); !v.isEmpty())
             return v;
+    }
     return QString();
 }
 
