@@ -9,6 +9,7 @@
 #include "kqserver/CKQLocalHall.h"
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
+#include "lobby/CDlgChsGmConsult.h"
 #include "lobby/CDialogIptPwdToRm.h"
 #include "lobby/CDlgCrtNewRm.h"
 #include "protocol/CKQGONETUtils.h"
@@ -378,6 +379,49 @@ TEST_F(GameFlowWindowTest, MarkingReadyWritesTheNoticeAndTheButtonsShowTheirStat
         hall->dts_NmGmRdyOrCnl(g, false, true);
         EXPECT_EQ(notices(), before + 1);
         EXPECT_FALSE(button->icon().isNull());
+    }
+}
+
+// The first proposal of a rated chess game in an own new room: the colour is fixed when
+// the two players' levels in that game are one apart (black for the stronger player),
+// and free otherwise.
+TEST_F(GameFlowWindowTest, RatedChessProposalLocksTheColourOfPlayersOneLevelApart)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    using namespace KQWire;
+    struct Case
+    {
+        const char* what;
+        qint32 roomOp; // the server's notice that the play room opened
+        qint32 TKQGoUserInfo::*level;
+        qint32 own, other;
+        int colour; // the fixed colour item, -1 free
+    };
+    const Case cases[] = {
+        {"Chinese chess, one level weaker", 20007, &TKQGoUserInfo::us_cchs_level, 5, 4, 1},
+        {"Chinese chess, one level stronger", 20007, &TKQGoUserInfo::us_cchs_level, 5, 6, 0},
+        {"Chinese chess, two levels apart", 20007, &TKQGoUserInfo::us_cchs_level, 5, 7, -1},
+        {"chess, one level weaker", 30007, &TKQGoUserInfo::us_ichs_level, 8, 7, 1},
+    };
+    qint32 roomid = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const_cast<TKQGoUserInfo*>(form->USER_INFO())->*c.level = c.own;
+        TKQGoUserInfo bob = hallUser(QStringLiteral("bob"), QStringLiteral("Bob"));
+        bob.*c.level = c.other;
+        form->hall()->user_Add(1, &bob, true);
+        ++roomid;
+        server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, c.roomOp, Q(I(roomid), I(1), S("alice"), S("bob"))));
+        ASSERT_TRUE(server.waitFor([] { return shownDialog<TDlgChsGmConsult>() != nullptr; }));
+        TDlgChsGmConsult* dlg = shownDialog<TDlgChsGmConsult>();
+        EXPECT_EQ(dlg->CBox_GmType->currentIndex(), 0) << "rated";
+        EXPECT_EQ(!dlg->CBox_StCol->isEnabled(), c.colour >= 0);
+        if (c.colour >= 0) {
+            EXPECT_EQ(dlg->CBox_StCol->currentIndex(), c.colour);
+        }
+        dlg->reject();
+        ASSERT_TRUE(server.waitFor([] { return shownDialog<TDlgChsGmConsult>() == nullptr; }));
+        form->GameFlow()->USIs_GmRsting = false;
     }
 }
 

@@ -85,6 +85,10 @@ public:
         bool hasRule = false;
         RuleT rule; // a received proposal, from the sender's side
         QString first, second;
+        // The two players' levels in this game (the own one first), for the colour lock of
+        // a rated game; not known without both records.
+        bool hasLevels = false;
+        qint32 ownLevel = 0, otherLevel = 0;
     };
     virtual void askConsult(const ConsultAsk& ask, std::function<void(int, const RuleT&)> done) = 0;
     // The game type (1 double score, 2 friendly) for the other user.
@@ -278,6 +282,17 @@ protected:
             firstConsult(roomid, gametype, user_challenger);
     }
 
+    // The own and the other player's levels in this game, when both are known.
+    void withLevels(typename HostT::ConsultAsk& ask, const TKQGoUserInfo* other) const
+    {
+        const TKQGoUserInfo* own = m_host.ownUser();
+        if (!own || !other)
+            return;
+        ask.hasLevels = true;
+        ask.ownLevel = G::level(*own);
+        ask.otherLevel = G::level(*other);
+    }
+
     void firstConsult(qint32 roomid, qint32 gametype, const QString& userother)
     {
         const TKQGoUserInfo* other = m_host.hallUser(userother);
@@ -290,6 +305,7 @@ protected:
         ask.gameType = gametype;
         ask.first = captionOf(m_host.ownUser());
         ask.second = captionOf(other);
+        withLevels(ask, other);
         std::weak_ptr<bool> alive = m_alive;
         m_host.askConsult(ask, [this, alive, roomid](int result, const GameRule& rule) {
             if (alive.expired())
@@ -344,6 +360,7 @@ protected:
         ask.gameType = ruleinfo.game_type;
         ask.first = captionOf(m_host.hallUser(room->get_OwnerId()));
         ask.second = captionOf(m_host.hallUser(room->get_ChallengerId()));
+        withLevels(ask, m_host.hallUser(other));
         std::weak_ptr<bool> alive = m_alive;
         const GameRule received = ruleinfo;
         m_host.askConsult(ask, [this, alive, roomid, received, first](int result, const GameRule& edited) {

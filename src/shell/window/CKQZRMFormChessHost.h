@@ -90,6 +90,8 @@ public:
         if (ask.hasRule)
             dlg->set_RuleInfo(&ask.rule);
         dlg->set_UserNick(ask.first, ask.second);
+        if (ask.hasLevels)
+            dlg->set_Levels(ask.ownLevel, ask.otherLevel);
         QObject::connect(dlg, &QDialog::finished, dlg, [dlg, done](int r) {
             const int result = r == QDialog::Accepted         ? KQChessFlow::Agree
                                : r == TDlgChsGmConsult::Retry ? KQChessFlow::Change
