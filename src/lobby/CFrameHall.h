@@ -299,8 +299,10 @@ private:
     QWidget* buildGroupPane(QWidget* parent);
     QString USID_SHOW;
     void reDraw_RdyGmBtn(int chesstype);
-    // The picture of a game's ready button: not yet ready or ready.
-    static QIcon readyIcon(int chesstype, bool ready);
+    // The picture of a game's ready or contest button: active or idle (then the game's
+    // stone, or the buttons' idle picture).
+    static QIcon gameButtonIcon(int chesstype, bool active, bool stoneWhenIdle);
+    static void setGameButtonIcon(QToolButton* b, const QIcon& icon);
     void updateInfoLine();
     QStringList AutoApp_UsList; // user ids: a user who leaves is skipped
     bool Is_AutoApping = false;

@@ -103,23 +103,32 @@ void TFrameHall::auto_AppGmStop()
         Btn_AutoReq->setText(KQLang().CAP_AUTOAPPLYGO);
 }
 
-QIcon TFrameHall::readyIcon(int chesstype, bool ready)
+QIcon TFrameHall::gameButtonIcon(int chesstype, bool active, bool stoneWhenIdle)
 {
     const TKQGoResourceMIX* res = KQCtrlHost().RES_MIX();
     if (!res)
         return {};
-    // Not ready: the game's stone, pictures 4 and 5; ready: the buttons' picture 20.
+    // Active: the buttons' picture 20; idle: the game's stone (pictures 4 and 5) or the
+    // buttons' picture 19.
     const QList<QImage>* stones[3] = {&res->StoneIconList_GO, &res->StoneIconList_CC, &res->StoneIconList_IC};
-    const QList<QImage>& normal = ready ? res->SBtnIcnList : *stones[chesstype];
-    const QList<QImage>& disabled = ready ? res->SBtnIcnAList : *stones[chesstype];
-    const int n = ready ? 20 : 4;
-    const int d = ready ? 20 : 5;
+    const bool stone = !active && stoneWhenIdle;
+    const QList<QImage>& normal = stone ? *stones[qBound(0, chesstype, 2)] : res->SBtnIcnList;
+    const QList<QImage>& disabled = stone ? normal : res->SBtnIcnAList;
+    const int n = stone ? 4 : (active ? 20 : 19);
+    const int d = stone ? 5 : n;
     QIcon icon;
     if (n < normal.size())
         icon.addPixmap(QPixmap::fromImage(normal[n]), QIcon::Normal);
     if (d < disabled.size())
         icon.addPixmap(QPixmap::fromImage(disabled[d]), QIcon::Disabled);
     return icon;
+}
+
+void TFrameHall::setGameButtonIcon(QToolButton* b, const QIcon& icon)
+{
+    // the picture left of the caption
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setIcon(icon);
 }
 
 void TFrameHall::reDraw_RdyGmBtn(int chesstype)
@@ -131,7 +140,7 @@ void TFrameHall::reDraw_RdyGmBtn(int chesstype)
     const QString ready[3] = {l.ZRCNT_GMREADY_GO, l.ZRCNT_GMREADY_CC, l.ZRCNT_GMREADY_IC};
     const QString cancel[3] = {l.GAME_CNLGMGO, l.GAME_CNLGMCC, l.GAME_CNLGMIC};
     SBtn_RdyGm[g]->setText(CanRdyGm[g] ? ready[g] : cancel[g]);
-    SBtn_RdyGm[g]->setIcon(readyIcon(g, !CanRdyGm[g]));
+    setGameButtonIcon(SBtn_RdyGm[g], gameButtonIcon(g, !CanRdyGm[g], true));
     SBtn_RdyGm[g]->setEnabled(true);
 }
 

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -173,14 +174,18 @@ void TFrameHall::addContestButtons(QGridLayout* grid, QWidget* parent, int row)
 
 void TFrameHall::reSet_DbCntBtn(int chesstype, bool active, const QString& caption, bool enabled)
 {
-    if (chesstype >= 0 && chesstype <= 2)
-        setContestButton(SBtn_DbScr[chesstype], active, caption, enabled);
+    if (chesstype < 0 || chesstype > 2)
+        return;
+    setContestButton(SBtn_DbScr[chesstype], active, caption, enabled);
+    setGameButtonIcon(SBtn_DbScr[chesstype], gameButtonIcon(chesstype, active, true));
 }
 
 void TFrameHall::reSet_PsCntBtn(int chesstype, bool active, const QString& caption, bool enabled)
 {
-    if (chesstype >= 0 && chesstype <= 2)
-        setContestButton(SBtn_AppPSCt[chesstype], active, caption, enabled);
+    if (chesstype < 0 || chesstype > 2)
+        return;
+    setContestButton(SBtn_AppPSCt[chesstype], active, caption, enabled);
+    setGameButtonIcon(SBtn_AppPSCt[chesstype], gameButtonIcon(chesstype, active, false));
 }
 
 void TFrameHall::toSet_TopToolBtns(bool manager)

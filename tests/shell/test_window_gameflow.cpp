@@ -367,6 +367,7 @@ TEST_F(GameFlowWindowTest, MarkingReadyWritesTheNoticeAndTheButtonsShowTheirStat
         SCOPED_TRACE(g);
         QToolButton* button = hall->SBtn_RdyGm[g];
         EXPECT_FALSE(button->icon().isNull()) << "not ready";
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << "the caption beside the picture";
         const qint64 notReadyPicture = button->icon().cacheKey();
         const int before = notices();
         const qsizetype sent = bodiesOf(20).size();
@@ -380,6 +381,37 @@ TEST_F(GameFlowWindowTest, MarkingReadyWritesTheNoticeAndTheButtonsShowTheirStat
         EXPECT_EQ(notices(), before + 1);
         EXPECT_FALSE(button->icon().isNull());
     }
+}
+
+// The contest area sets each game's contest buttons active or idle; each shows the picture
+// of its state beside its caption.
+TEST_F(GameFlowWindowTest, ContestButtonsShowThePictureOfTheirState)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TFrameHall* hall = form->hall();
+    using Set = void (TFrameHall::*)(int, bool, const QString&, bool);
+    const struct
+    {
+        const char* what;
+        Set set;
+        QToolButton* const* buttons;
+    } cases[] = {
+        {"personal score", &TFrameHall::reSet_PsCntBtn, hall->SBtn_AppPSCt},
+        {"double score", &TFrameHall::reSet_DbCntBtn, hall->SBtn_DbScr},
+    };
+    for (const auto& c : cases)
+        for (int g = 0; g < 3; ++g) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(g));
+            QToolButton* b = c.buttons[g];
+            (hall->*c.set)(g, false, QStringLiteral("Take part"), true);
+            EXPECT_FALSE(b->icon().isNull()) << "idle";
+            EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+            EXPECT_EQ(b->text(), QStringLiteral("Take part"));
+            const qint64 idle = b->icon().cacheKey();
+            (hall->*c.set)(g, true, QStringLiteral("Leave"), true);
+            EXPECT_FALSE(b->icon().isNull()) << "active";
+            EXPECT_NE(b->icon().cacheKey(), idle);
+        }
 }
 
 // The first proposal of a rated chess game in an own new room: the colour is fixed when
