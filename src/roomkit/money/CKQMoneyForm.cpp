@@ -12,6 +12,7 @@
 #include "resources/CKQGoResourceMIX.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -115,10 +116,13 @@ void TKQMoneyForm::showEvent(QShowEvent* event)
     // window manager keeps it above the owner, whatever raises the owner.
     if (!m_host || parentWidget())
         return;
+    const QPointer<QWidget> owner = m_host->ownerWindow();
+    if (!owner)
+        return;
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            if (QWidget* owner = m_host->ownerWindow(); owner && isVisible())
+        [this, owner] {
+            if (owner && isVisible())
                 KQXcbSetTransientFor(quint32(winId()), quint32(owner->window()->winId()));
         },
         Qt::QueuedConnection);
