@@ -54,6 +54,9 @@ TFrameUsGrp::TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost ho
     TrVw_UsGrpList->setObjectName(QStringLiteral("TrVw_UsGrpList"));
     TrVw_UsGrpList->setHeaderHidden(true);
     TrVw_UsGrpList->setContextMenuPolicy(Qt::CustomContextMenu);
+    TrVw_UsGrpList->setIconSize(QSize(24, 24));
+    connect(TrVw_UsGrpList, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* it) { showBranchOpen(it); });
+    connect(TrVw_UsGrpList, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* it) { showBranchOpen(it); });
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
@@ -151,8 +154,18 @@ TFrameUsGrp::TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost ho
         if (m_host.writeMail && !Sel_UsNick.isEmpty())
             m_host.writeMail(Sel_UsNick);
     });
-    connect(MenuUs_AllExPandTree, &QAction::triggered, TrVw_UsGrpList, &QTreeWidget::expandAll);
-    connect(MenuUs_AllCollpseTree, &QAction::triggered, TrVw_UsGrpList, &QTreeWidget::collapseAll);
+    const auto showAllBranches = [this] {
+        for (int i = 0; i < TrVw_UsGrpList->topLevelItemCount(); ++i)
+            showBranchOpen(TrVw_UsGrpList->topLevelItem(i));
+    };
+    connect(MenuUs_AllExPandTree, &QAction::triggered, this, [this, showAllBranches] {
+        TrVw_UsGrpList->expandAll();
+        showAllBranches();
+    });
+    connect(MenuUs_AllCollpseTree, &QAction::triggered, this, [this, showAllBranches] {
+        TrVw_UsGrpList->collapseAll();
+        showAllBranches();
+    });
     connect(Menu_LeaveSelf, &QAction::triggered, GpMenu_Ext, &QAction::trigger);
     connect(TrVw_UsGrpList, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         QTreeWidgetItem* it = TrVw_UsGrpList->itemAt(pos);
@@ -221,22 +234,41 @@ void TFrameUsGrp::do_RepaintTree()
             const KQUsGrp_GUser* u = m_model.getUserRcd(usid);
             if (!u)
                 continue;
+            // The icon tells the role, the sex and whether the member is online; a member
+            // whose icon is missing is marked by his role in the text.
+            const QIcon icon = treeIcon(u->get_UsImgIdx());
             QString role;
-            if (u->usType_IsCrt())
-                role = QStringLiteral(" ★");
-            else if (u->usType_IsDpMng())
-                role = QStringLiteral(" ☆");
-            else if (u->usType_IsBhMng())
-                role = QStringLiteral(" ◆");
+            if (icon.isNull()) {
+                if (u->usType_IsCrt())
+                    role = QStringLiteral(" ★");
+                else if (u->usType_IsDpMng())
+                    role = QStringLiteral(" ☆");
+                else if (u->usType_IsBhMng())
+                    role = QStringLiteral(" ◆");
+            }
             auto* item = new QTreeWidgetItem(root, QStringList{KQShownText(u->guser_name, KQNameShownMax) + role});
+            item->setIcon(0, icon);
             item->setData(0, UserRole, usid);
             if (!u->guser_iscnt)
                 item->setForeground(0, QColor(128, 128, 128));
         }
         TrVw_UsGrpList->addTopLevelItem(root);
         root->setExpanded(fresh || !closed.contains(bchid));
+        showBranchOpen(root);
     }
     reUpdate_GrpTitleDscShow();
+}
+
+QIcon TFrameUsGrp::treeIcon(int idx) const
+{
+    const QImage img = m_host.treeIcon && idx >= 0 ? m_host.treeIcon(idx) : QImage();
+    return img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img));
+}
+
+void TFrameUsGrp::showBranchOpen(QTreeWidgetItem* branch) const
+{
+    if (branch && !branch->parent())
+        branch->setIcon(0, treeIcon(branch->isExpanded() && branch->childCount() > 0 ? 1 : 0));
 }
 
 void TFrameUsGrp::reSet_GrpMenuShow()

@@ -5,6 +5,7 @@
 #include "groups/CKQUserGroup.h"
 #include "roomkit/host/CKQHallFrameInterface.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -47,6 +48,9 @@ public:
         // The logo of a group of the service's group list; a null image when the list does
         // not hold the group or its logo number names no logo.
         std::function<QImage(qint32 gid)> logo;
+        // Icon idx of the main window's tree icons (0 closed branch, 1 open branch, 2 to 4
+        // the game kinds, 5 to 20 the members); a null image outside the list.
+        std::function<QImage(int idx)> treeIcon;
     };
     TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent = nullptr);
 
@@ -92,6 +96,10 @@ public:
     QString Sel_UsID, Sel_UsNick;
 
 private:
+    QIcon treeIcon(int idx) const;
+    // A branch shows itself open while it is expanded and holds members, else closed.
+    void showBranchOpen(QTreeWidgetItem* branch) const;
+
     const TKQGOLangDic& m_lang;
     TKQUserGroup& m_model;
     THost m_host;

@@ -133,6 +133,52 @@ TEST_F(GroupWindowTest, ThePanelShowsTheGroupLogoOnceTheListHasCome)
                   .convertToFormat(QImage::Format_ARGB32));
 }
 
+// The member tree draws its icons from the main window's tree icons: each member the icon
+// of his role, sex and online state, each branch open while it is expanded and holds
+// members, closed otherwise.
+TEST_F(GroupWindowTest, TheMemberTreeShowsTheTreeIcons)
+{
+    TFrameUsGrp* panel = form->GroupLink()->sgrp_getMainShowCtrl();
+    ASSERT_NE(panel, nullptr);
+    const QList<QImage>& icons = form->RES_MIX()->ZRGrpTvBmp_List;
+    ASSERT_EQ(icons.size(), 21);
+    const auto same = [](const QIcon& icon, const QImage& want) {
+        return !icon.isNull() && icon.pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32) ==
+                                     want.convertToFormat(QImage::Format_ARGB32);
+    };
+    TKQUserGroup& model = form->GroupLink()->model();
+    QTreeWidget* tree = panel->TrVw_UsGrpList;
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    int members = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* branch = tree->topLevelItem(i);
+        const bool open = branch->isExpanded() && branch->childCount() > 0;
+        EXPECT_TRUE(same(branch->icon(0), icons.at(open ? 1 : 0))) << branch->text(0).toStdString();
+        for (int j = 0; j < branch->childCount(); ++j, ++members) {
+            QTreeWidgetItem* it = branch->child(j);
+            const KQUsGrp_GUser* u = model.getUserRcd(it->data(0, Qt::UserRole).toString());
+            ASSERT_NE(u, nullptr);
+            ASSERT_GE(u->get_UsImgIdx(), 5);
+            EXPECT_TRUE(same(it->icon(0), icons.at(u->get_UsImgIdx()))) << it->text(0).toStdString();
+            EXPECT_EQ(it->text(0), u->guser_name) << "the icon tells the role";
+        }
+    }
+    EXPECT_GT(members, 0);
+    QTreeWidgetItem* first = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && !first; ++i)
+        if (tree->topLevelItem(i)->childCount() > 0 && tree->topLevelItem(i)->isExpanded())
+            first = tree->topLevelItem(i);
+    ASSERT_NE(first, nullptr);
+    first->setExpanded(false);
+    EXPECT_TRUE(same(first->icon(0), icons.at(0))) << "closed";
+    panel->MenuUs_AllExPandTree->trigger();
+    EXPECT_TRUE(same(first->icon(0), icons.at(1))) << "open again";
+    panel->MenuUs_AllCollpseTree->trigger();
+    EXPECT_TRUE(same(first->icon(0), icons.at(0))) << "closed by the menu";
+    panel->MenuUs_AllExPandTree->trigger();
+    EXPECT_TRUE(kqShotIfAsked(*panel, QStringLiteral("group_panel_tree_icons.png")));
+}
+
 // A group without branches: the settings window's three branch pages say so in place of
 // their empty controls; the first new branch brings the controls back.
 TEST_F(GroupWindowTest, ABranchlessGroupsBranchPagesSaySo)

@@ -161,6 +161,10 @@ void TKQGroupLink::showGroup(qint32 gid, const QString& gname, const QString& gp
                 return QImage();
             return res->ListBmp_UsGrpLogo[g->zrgrp_imgidx - 1];
         };
+        host.treeIcon = [form](int idx) {
+            const TKQGoResourceMIX* res = form->resources();
+            return res && idx >= 0 && idx < res->ZRGrpTvBmp_List.size() ? res->ZRGrpTvBmp_List[idx] : QImage();
+        };
         m_panel = new TFrameUsGrp(m_host.lang(), m_model, std::move(host));
         hall->set_GpPageVisible(m_panel);
         // A name or a diagram clicked in the group pane goes to the panel.
