@@ -26,7 +26,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -397,4 +399,27 @@ TEST_F(ContestWindowTest, TheLeagueGameEndAsksWithTheCaptionsOfBothAnswers)
                                l.CAP_STPUS_YES, l.get_TextByKey(QStringLiteral("ZRGMOV_CNPZRS_NO"))};
     EXPECT_EQ(asked, expected);
     EXPECT_NE(expected[2], l.CAP_STPUS_NO);
+}
+
+// The user list of each game's contest room shows its column captions whole ("Losses",
+// not "Losse").
+TEST_F(ContestWindowTest, TheContestRoomsShowTheirUserColumnsWhole)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const char* const games[] = {"3~0~C1~G1", "3~1~C1~G1", "3~2~C1~G1"};
+    for (int chess = 0; chess < 3; ++chess) {
+        SCOPED_TRACE(chess);
+        const qint32 rmid = 60 + chess;
+        toServer(5005, seq(rmid, "C1", games[chess], "bob", "Bob", 10, 1500, "carol", "Carol", 10, 1500, 0, false,
+                           false, seq("bob", "carol", "alice")));
+        ASSERT_TRUE(server.waitFor([&] { return form->get_RoomFrame(rmid) != nullptr; }));
+        auto* room = dynamic_cast<QWidget*>(form->get_RoomFrame(rmid));
+        ASSERT_NE(room, nullptr);
+        auto* users = room->findChild<QTreeWidget*>(QStringLiteral("LstVw_UsList"));
+        ASSERT_NE(users, nullptr);
+        ASSERT_EQ(users->headerItem()->text(3), form->LANG_DIC().USER_FAILCT);
+        for (int c = 0; c < users->columnCount(); ++c)
+            EXPECT_GE(users->columnWidth(c), users->header()->sectionSizeHint(c))
+                << users->headerItem()->text(c).toStdString();
+    }
 }

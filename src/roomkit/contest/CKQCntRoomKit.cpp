@@ -1,4 +1,7 @@
 #include "roomkit/contest/CKQCntRoomKit.h"
+
+#include <QHeaderView>
+#include <algorithm>
 #include "core/CKQTextLimits.h"
 
 #include "controls/CKQGoDrawUtil.h"
@@ -15,6 +18,7 @@
 #include <QFontMetrics>
 #include <QAction>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
@@ -131,9 +135,10 @@ void dressBetButtons(TKQImgGdiBitBtn* toBet, TKQImgGdiBitBtn* betInfo, TKQImgGdi
 void userListHeader(QTreeWidget* list, const TKQGOLangDic& lang)
 {
     list->setHeaderLabels({lang.USER_ROOMUSER, lang.ZRCNT_LVCLM_SCORE, lang.USER_WINCT, lang.USER_FAILCT});
+    // A column is never narrower than its caption ("Losses" in full).
     const int widths[] = {120, 60, 35, 35};
     for (int c = 0; c < 4; ++c)
-        list->setColumnWidth(c, widths[c]);
+        list->setColumnWidth(c, std::max(widths[c], list->header()->sectionSizeHint(c)));
 }
 
 void showStoneIcons(QWidget* room, const QList<QImage>& icons)
