@@ -14,6 +14,7 @@
 #include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQTextSafety.h"
+#include "lobby/CKQCsmListResize.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/common/CKQWebBSUtil.h"
 
@@ -238,6 +239,7 @@ void TFmZRArea::build()
                 [this, s](QTreeWidgetItem* it, int) { onListDoubleClick(s, it); });
     }
     setColumns(list(TKQZRAreaLayout::shCsm), TKQZRAreaLayout::csmColumns());
+    KQFollowCsmListWidth(list(TKQZRAreaLayout::shCsm), true);
     setColumns(list(TKQZRAreaLayout::shAllGames), TKQZRAreaLayout::gameColumns(-1));
     for (qint32 chs = 0; chs < 3; ++chs)
         setColumns(list(TKQZRAreaLayout::sheetOfChessType(chs)), TKQZRAreaLayout::gameColumns(chs));
@@ -608,6 +610,7 @@ void TFmZRArea::fillGames()
         for (const TKQZRGameInfo* g : shown) {
             QTreeWidgetItem* it = rows.at(g->zrgm_seqid);
             it->setIcon(2, chessIcon(g->zrgm_chstype));
+            playerIcons(it, *g, 6, 8);
             for (int c = 1; c < v->columnCount(); ++c)
                 setCellColor(it, c, TKQZRAreaLayout::gameCellColor(*g, c));
         }
@@ -619,12 +622,24 @@ void TFmZRArea::fillGames()
             if (g->zrgm_chstype == chs)
                 own << g;
         QTreeWidget* v = list(TKQZRAreaLayout::sheetOfChessType(chs));
-        syncRows(
+        const auto rows = syncRows(
             v, own, [](const TKQZRGameInfo& g) { return TKQZRCntGmMng::gameRowTexts(g, false); },
             TKQZRAreaLayout::gameColumns(chs), idOf);
+        for (const TKQZRGameInfo* g : own)
+            playerIcons(rows.at(g->zrgm_seqid), *g, 5, 7);
         fitColumns(v, TKQZRAreaLayout::gameColumns(chs));
     }
     placeRoomInfoColumn();
+}
+
+void TFmZRArea::playerIcons(QTreeWidgetItem* it, const TKQZRGameInfo& g, int first, int second) const
+{
+    const auto icon = [this](qint32 idx) {
+        const QImage img = m_host.area_ListIcon(idx);
+        return img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img));
+    };
+    it->setIcon(first, icon(g.get_FstUserIconIdx()));
+    it->setIcon(second, icon(g.get_SctUserIconIdx()));
 }
 
 void TFmZRArea::fillCustom()
@@ -670,13 +685,20 @@ void TFmZRArea::fillRegistrations()
     TZrCtRgsStsInfoMngCtrl& rgs = m_host.area_Model().RgsSts;
     QTreeWidget* v = list(TKQZRAreaLayout::shRgs);
     v->clear();
+    // The hall's twin shows the same rows (it shares the list's model), icons and colours
+    // with them.
     for (const TZrCtRgsStsInfo* r : rgs.rows()) {
         auto* it = new QTreeWidgetItem(v);
         const QStringList t = rgs.rowTexts(*r);
         for (int i = 0; i < t.size(); ++i) {
             it->setText(i, t[i]);
             it->setTextAlignment(i, Qt::AlignCenter);
+            const TZrCtRgsStsInfoMngCtrl::TCellLook look = TZrCtRgsStsInfoMngCtrl::cellLook(*r, i);
+            const QColor back = KQColorToQColor(look.background, QColor());
+            it->setBackground(i, back.isValid() ? QBrush(back) : QBrush());
+            setCellColor(it, i, look.color, look.bold);
         }
+        it->setIcon(TZrCtRgsStsInfoMngCtrl::kChessColumn, chessIcon(r->rgs_chstype));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "roomkit/money/CKQMoneyInterfaces.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -87,6 +88,8 @@ public:
     virtual void area_RoomGameVoid(qint32 chstype, qint32 rmid) = 0;
     // The tab of a room closes and the server is told that the user left it.
     virtual void area_CloseRoom(qint32 rmid) = 0;
+    // A picture of the main window's list of small icons (a player's country or group).
+    virtual QImage area_ListIcon(qint32 idx) const = 0;
 };
 
 class TFmZRArea : public QWidget, public IKQZRAreaDbScr, public IKQZRAreaMoney
@@ -179,6 +182,10 @@ public:
     // The own branch is out of a group score contest after its first round: the notice
     // goes to the own group's page.
     void zrcnt_Rec_GrpScrCntLose(const QString& cntid, const QString& bchname);
+    // A round of a group score contest (the main window has put it into the model): its
+    // table of pairings and games goes to the pane.
+    void zrcnt_Rec_GrpScrCntInfo(const QString& cntid, const QList<TKQZRCntGroupPtInfo>& gmlst_1,
+                                 const QList<TKQZRCntGroupPtInfo>& gmlst_2);
     void zrcnt_Rec_GrpScrCntSfWin(const QString& cntid, const QString& bchname, qint32 winseq, qint32 mnytp,
                                   const QString& winmny, qint32 rwddmd);
     // ---- contest game results ----
@@ -236,6 +243,8 @@ private:
     void alignTabs();
     void placeRoomInfoColumn();
     void fillGames();
+    // The icons (country or group) of a game's two players beside their names.
+    void playerIcons(QTreeWidgetItem* it, const TKQZRGameInfo& g, int first, int second) const;
     void fillCustom();
     void fillRegistrations();
     void onListDoubleClick(int sheet, QTreeWidgetItem* item);

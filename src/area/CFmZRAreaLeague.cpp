@@ -253,6 +253,14 @@ void TFmZRArea::zrcnt_Rec_GrpScrCntSfWin(const QString& cntid, const QString& bc
         TKQWebMsgUtil::getGrpScrCntWinHtml(c, bchname, place, winmny, groupMoneyName(mnytp), rwddmd));
 }
 
+void TFmZRArea::zrcnt_Rec_GrpScrCntInfo(const QString& cntid, const QList<TKQZRCntGroupPtInfo>& gmlst_1,
+                                        const QList<TKQZRCntGroupPtInfo>& gmlst_2)
+{
+    const TKQZRContestInfo* stored = m_host.area_Model().ZRCnt_Mng.get_ContestInfo(cntid);
+    add_WebShowMsg(
+        TKQWebMsgUtil::getGrpScrCntHtml(stored ? *stored : TKQZRContestInfo::fromId(cntid), gmlst_1, gmlst_2));
+}
+
 void TFmZRArea::zrcnt_Rec_GrpScrCntLose(const QString& cntid, const QString& bchname)
 {
     const TKQZRContestInfo* stored = m_host.area_Model().ZRCnt_Mng.get_ContestInfo(cntid);

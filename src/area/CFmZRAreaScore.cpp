@@ -362,7 +362,8 @@ void TFmZRArea::dRec_GrpScrCnt_DelCt(const QString& scrcntid)
     modelChanged();
 }
 
-void TFmZRArea::dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>&, const QList<TKQZRCntData_GRPScrCnt>&,
+void TFmZRArea::dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>& psscrctlst,
+                                           const QList<TKQZRCntData_GRPScrCnt>& grpscrctlst,
                                            const QList<TKQZRCntData_PSJSCnt>&, const QList<TKQZRCntData_GrpJSCnt>&,
                                            const QList<TKQZRGameInfo>&, const QList<TKQZRGameInfo>&,
                                            const QList<TKQZRCntUserJSClrPtInfo>&, const QList<TKQZRContestInfo>&,
@@ -371,8 +372,15 @@ void TFmZRArea::dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>&, 
     // The main window has applied the nine lists to the model.
     reSet_AllPsCntBtn();
     ini_JSBtnsWithRcInfo();
-    // The summaries of the leagues, then of the custom contests, each appended once.
     const TKQZRCntListMng& store = m_host.area_Model().ZRCnt_Mng.cntlistmng;
+    // The tables of the score contests running, as their rounds show them.
+    for (const TKQZRCntData_PSScrCnt& p : psscrctlst) {
+        const TKQZRContestInfo* c = store.get_ContestInfo(p.cntinfo.zrcnt_seqid);
+        add_WebShowMsg(TKQWebMsgUtil::getPsScrCntHtmlStr(c ? *c : p.cntinfo, p.gmlst_1, p.gmlst_2, p.gmlst_3));
+    }
+    for (const TKQZRCntData_GRPScrCnt& g : grpscrctlst)
+        zrcnt_Rec_GrpScrCntInfo(g.cntinfo.zrcnt_seqid, g.gmlst_1, g.gmlst_2);
+    // The summaries of the leagues, then of the custom contests, each appended once.
     QString leagues;
     for (const TKQZRContestInfo* root : store.get_AllJSInfo()) {
         QList<TKQZRContestInfo> subs;
@@ -437,9 +445,11 @@ void TFmZRArea::dRec_JSPSCnt_PtpSelfChange(const QString& rootid, const QString&
 
 void TFmZRArea::zrmny_RefreshSelf(const QString& goldmy, const QString& silvermy, const QString& coppermy)
 {
-    if (TKQGoUserInfo* self = ownUser())
+    // The dialogs show the holding as kept: a negative or unreadable amount changes nothing.
+    if (TKQGoUserInfo* self = ownUser()) {
         TKQZRAreaMoney::applyHoldings(*self, goldmy, silvermy, coppermy);
-    m_host.area_MoneyShown(TKQGoUtils::to_splitMoneyStr(coppermy));
+        m_host.area_MoneyShown(TKQGoUtils::to_splitMoneyStr(self->omny_copp));
+    }
     reSet_AllPsCntBtn();
 }
 

@@ -3,6 +3,7 @@
 #include "contest/CKQZRCntSelfInfo.h"
 #include "contest/CKQZRContestInfo.h"
 #include "contest/CKQZRContestOBJ.h"
+#include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
 
 #include <QList>
@@ -104,6 +105,17 @@ QString TKQZRScoreButtons::dbResultText(qint32 selfiswin, qint32 usowmnytp, cons
                       : selfiswin == 4 ? "ZRGM_DBSRC_VID"
                                        : "ZRGM_DBSRC_VIDUNQ";
     return kqCntText(key).replace(QLatin1String("%1%"), prize).trimmed();
+}
+
+QString TKQZRScoreButtons::initialScoresText(qint32 goscr, qint32 ccscr, qint32 icscr)
+{
+    QString text = kqCntText("ZRCNT_USSCOR_INIOK");
+    const qint32 scores[3] = {goscr, ccscr, icscr};
+    for (int chs = 0; chs < 3; ++chs)
+        text.replace(QStringLiteral("%%1%").arg(chs + 1), QString::number(scores[chs]) + QStringLiteral(" 【 ") +
+                                                              get_ScrLevelShowStrByScore(scores[chs], chs) +
+                                                              QStringLiteral(" 】"));
+    return text;
 }
 
 QString TKQZRScoreButtons::stageOverText(bool islststg, bool isupd, qint32 uscntseq, qint32 usowmnytp,

@@ -63,6 +63,8 @@ public:
     // The message of a score contest's stage result; empty when none is shown.
     static QString stageOverText(bool islststg, bool isupd, qint32 uscntseq, qint32 usowmnytp, const QString& cntmny,
                                  qint32 rwddmd);
+    // The notice of the own contest scores: each game's score with its grade.
+    static QString initialScoresText(qint32 goscr, qint32 ccscr, qint32 icscr);
     // The own double-score result (1 won, 2 lost, 3 drawn, 4 void, other values void
     // for an unequal game) with the prize when cntmny is a whole number above 0.
     static QString dbResultText(qint32 selfiswin, qint32 usowmnytp, const QString& cntmny);

@@ -671,6 +671,10 @@ struct TKQZRCsmCntClrInfo
     bool mngvd_GetRgsLmt(qint32& gpid1, qint32& gpid2) const;
     // Validated: the two sides are limited to the two groups.
     void mngvd_DoUpdRgsLmt(qint32 vdsts, qint32 gpid1, qint32 gpid2);
+    // The organiser's notice of a manager's answer on the limits (opemark 1 confirmed, 0
+    // edited) naming the two groups of groups (" first , second "): empty when the answer
+    // has nothing to tell (an edit that changed nothing, another opemark).
+    static QString mngvd_LimitNotice(qint32 opemark, bool changed, const QString& cntname, const QString& groups);
     bool mngvd_CanVd(QString& errmsg) const;
     bool mngvd_CanEdRgs(QString& errmsg) const;
     bool mngvd_CanSdRwd(QString& errmsg) const;

@@ -1610,6 +1610,17 @@ void TKQZRCsmCntClrInfo::mngvd_DoUpdRgsLmt(qint32 vdsts, qint32 gpid1, qint32 gp
     zrcsmct_rrgslist[1] = {2, {QString::number(gpid2)}};
 }
 
+QString TKQZRCsmCntClrInfo::mngvd_LimitNotice(qint32 opemark, bool changed, const QString& cntname,
+                                              const QString& groups)
+{
+    const char* key = opemark == 1              ? (changed ? "ZRCSMCT_MNG_VDOK02" : "ZRCSMCT_MNG_VDOK01")
+                      : opemark == 0 && changed ? "ZRCSMCT_MNG_EDRG01"
+                                                : nullptr;
+    if (!key)
+        return QString();
+    return kqCntText(key).replace(QStringLiteral("%1%"), cntname).replace(QStringLiteral("%2%"), groups);
+}
+
 bool TKQZRCsmCntClrInfo::mngvd_CanVd(QString& errmsg) const
 {
     errmsg.clear();

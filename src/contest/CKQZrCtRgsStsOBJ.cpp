@@ -200,3 +200,14 @@ QString TZrGrpCtRgsInfoModel::get_LevelShowStr(const TZrGrpCtRgsInfo& info)
 {
     return get_CntTypeShowStr(info.cnt_level);
 }
+
+TZrCtRgsStsInfoMngCtrl::TCellLook TZrCtRgsStsInfoMngCtrl::cellLook(const TZrCtRgsStsInfo& r, int column)
+{
+    TCellLook look;
+    look.background = r.get_LstVw_BKColor();
+    if (column == kCountColumn) {
+        look.color = r.get_LstVw_UCtColor();
+        look.bold = true;
+    }
+    return look;
+}

@@ -59,6 +59,17 @@ public:
     QList<int> columnWidths() const;
     // The view's order: true when a goes before b.
     static bool lessThan(const TZrCtRgsStsInfo& a, const TZrCtRgsStsInfo& b);
+    // How a cell of a row is drawn: every cell on the background of the row's chess type,
+    // the registered count bold in the colour of how many have registered, the others in
+    // the default colour. The chess-type column shows the game's icon.
+    static constexpr int kChessColumn = 2, kCountColumn = 4;
+    struct TCellLook
+    {
+        TKQColor background = KQ_CLDEFAULT;
+        TKQColor color = KQ_CLDEFAULT;
+        bool bold = false;
+    };
+    static TCellLook cellLook(const TZrCtRgsStsInfo& r, int column);
 
     TZrCtRgsStsInfoLstMng rgslistmng;
     const bool isin_area;

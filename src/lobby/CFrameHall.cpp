@@ -1,4 +1,5 @@
 #include "lobby/CFrameHall.h"
+#include "lobby/CKQCsmListResize.h"
 #include "controls/CKQElidingHeader.h"
 #include "controls/CKQFlowLayout.h"
 
@@ -301,6 +302,7 @@ void TFrameHall::buildControls()
     }
     LstVw_RgsIf_All->setObjectName(QStringLiteral("LstVw_RgsIf_All"));
     LstVw_CsmCnt_All->setObjectName(QStringLiteral("LstVw_CsmCnt_All"));
+    KQFollowCsmListWidth(LstVw_CsmCnt_All, false);
     connect(LstVw_CsmCnt_All, &QTreeView::doubleClicked, this,
             [this](const QModelIndex& at) { m_host.hallCsmListActivated(at.row()); });
     const QString pageCaps[4] = {l.CAP_HALLCHATMSGWINDOW, l.ZRCNT_LVCLM_RGSSTSIFCAP, l.CAP_GRPCHAT, l.ZRCSMCT_CAP_N};

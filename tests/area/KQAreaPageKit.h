@@ -132,6 +132,7 @@ public:
         rooms << QStringLiteral("void %1 %2").arg(chstype).arg(rmid);
     }
     void area_CloseRoom(qint32 rmid) override { rooms << QStringLiteral("close %1").arg(rmid); }
+    QImage area_ListIcon(qint32) const override { return {}; }
 };
 
 [[maybe_unused]] TKQZRGameInfo game(const char* contest, const char* id, qint32 rmid, const char* a, const char* b)

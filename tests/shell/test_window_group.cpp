@@ -10,6 +10,7 @@
 #include "community/CDlgZRUsGrpInfoOpe2.h"
 #include "community/CFrameUsGrp.h"
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQGoUtils.h"
 #include "core/CKQStrUtils.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
@@ -25,6 +26,7 @@
 #include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQLocalRoomLink.h"
+#include "shell/links/CKQMoneyRoute.h"
 #include "kqserver/CKQLocalGroup.h"
 #include "support/KQChatLinks.h"
 #include "support/KQShot.h"
@@ -613,4 +615,38 @@ TEST_F(GroupTakenInWindowTest, TheApplicantIsToldThatTheGroupTookHimIn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxTexts().contains(told); }, 3000))
         << boxTexts().join("; ").toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Riverside Go")));
+}
+
+// The open group money window shows the own copper as it is after every change of the
+// holdings (an exchange here); holdings the window cannot take (a negative amount) leave
+// both the record and the window as they were.
+TEST_F(GroupWindowTest, TheGroupMoneyWindowShowsTheOwnCopperAsItIsNow)
+{
+    TKQGroupLink* link = form->GroupLink();
+    TDlgZRGrpMny* dlg = link->to_ShowGrpMnyDlg();
+    ASSERT_TRUE(dlg && dlg->isVisible());
+    const QString own = form->USER_INFO()->user_id;
+    struct TCase
+    {
+        const char* name;
+        std::function<void()> act;
+        bool changes; // the copper changes (else the answer's own effect is waited for)
+    };
+    const TCase cases[] = {
+        {"an exchange of gold into copper", [&] { form->MoneyRoute()->dts_ZRMny_AppTrsMny(own, 1, 1, 3); }, true},
+        {"holdings of a negative amount", [&] { form->MoneyRoute()->dts_ZRMny_RspUserHold(own, "-1", "-2", "-5"); },
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 before = form->USER_INFO()->omny_copp;
+        c.act();
+        if (c.changes) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->USER_INFO()->omny_copp != before; }, 5000));
+        } else {
+            EXPECT_EQ(form->USER_INFO()->omny_copp, before);
+        }
+        EXPECT_GE(form->USER_INFO()->omny_copp, 0);
+        EXPECT_EQ(dlg->LbEdt_SelfNowOwn->text(), TKQGoUtils::to_splitMoneyStr(form->USER_INFO()->omny_copp));
+    }
 }

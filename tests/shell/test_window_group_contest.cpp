@@ -5,7 +5,12 @@
 // again. The history page fills from the server's answer.
 #include "CKQShellFixture.h"
 
+#include "area/CFmZRArea.h"
 #include "community/CDlgZRGrpJnCnt.h"
+#include "contest/CKQZRContestOBJ.h"
+#include "groups/CKQUserGroup.h"
+#include "roomkit/common/CKQWebBSUtil.h"
+#include "shell/links/CKQContestLink.h"
 #include "community/CFrameUsGrp.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/links/CKQGroupLink.h"
@@ -128,4 +133,36 @@ TEST_F(GroupContestWindowTest, TheFounderEntersABranchIntoTheScoreContest)
     shot(dlg, "group_contest_league.png");
     dlg->tsbtn_list[TDlgZRGrpJnCnt::Roster]->click();
     shot(dlg, "group_contest_roster.png");
+}
+
+// The group score contest's round that the server sends once the branch is entered: its
+// table reaches the contest area's pane, each of the branch's players against the
+// rival's, and its pairing the model.
+TEST_F(GroupContestWindowTest, TheScoreContestRoundShowsItsTable)
+{
+    TKQUserGroup& group = form->GroupLink()->model();
+    QStringList lineup, nicks;
+    for (const KQUsGrp_GUser* u : group.get_AllBnchUser(1)) {
+        lineup << u->guser_id;
+        nicks << u->guser_name;
+    }
+    ASSERT_EQ(lineup.size(), TKQLocalGroup::ScoreLineup);
+    form->ContestLink()->bean().dSnd_GrpCnt_AppScrCt(TKQLocalGroup::Id, 1, lineup);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return local->group().scoreLineup(1).size() == lineup.size(); }, 5000));
+
+    local->group().startScoreRound();
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->noticePane()->shownText().contains("Rival Club"); }, 5000));
+    const QString table = area->noticePane()->shownText();
+    EXPECT_TRUE(table.contains(QStringLiteral("North"))) << table.toStdString();
+    for (int i = 0; i < lineup.size(); ++i) {
+        EXPECT_TRUE(table.contains(nicks[i])) << nicks[i].toStdString();
+        EXPECT_TRUE(table.contains(QStringLiteral("Rival %1").arg(i + 1)));
+    }
+    const QString cntid =
+        TKQLocalGroup::scoreContestId(group.getUnitRcd(1)->gunit_chstype, group.getUnitRcd(1)->gunit_level);
+    const TKQZRContestInfo* c = form->ContestLink()->model().ZRCnt_Mng.get_ContestInfo(cntid);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->zrcnt_type, KQ_CNTKIND_GRPSCR);
 }

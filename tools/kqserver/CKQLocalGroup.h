@@ -81,6 +81,13 @@ public:
     static constexpr qint64 ContestFund = 1000000;
     void addContestSamples();
     QStringList scoreLineup(qint32 branch) const { return m_scoreEntries.value(branch); }
+    // The group score contest starts its first round: every branch entered meets the branch
+    // of a rival group, each of its five players one of the rival's, and the round (its
+    // pairings with their games) goes to the members online. The id of the contest of a
+    // branch's game and level.
+    void startScoreRound();
+    static QString scoreContestId(qint32 chstype, qint32 level);
+    static constexpr qint32 RivalGroup = 401, RivalBranch = 1;
 
     static const QList<qint32>& requests();
     // A user logs in: a member from now on (true when new); one who left or was removed

@@ -158,6 +158,8 @@ public:
     bool chatForbidden(qint32 rmid, const QString& userId) const { return m_forbidden.contains({rmid, userId}); }
     // The sample user group every account joins.
     const TKQLocalGroup& group() const { return *m_group; }
+    // Tests start the group score contest's round on it.
+    TKQLocalGroup& group() { return *m_group; }
     // The contest area's registrations.
     const TKQLocalArea& area() const { return *m_area; }
     const TKQLocalCustom& custom() const { return *m_custom; }

@@ -21,6 +21,7 @@
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
+#include "core/CKQTextSafety.h"
 #include "groups/CKQGrpBranchCntRecords.h"
 #include "groups/CKQUserGroup.h"
 #include "lobby/CKQWebMsgUtil.h"
@@ -174,9 +175,11 @@ bool TKQContestLink::area_FeeEnough(qint32 chstype, qint32 grade)
 
 void TKQContestLink::area_MoneyShown(const QString& copper)
 {
-    Q_UNUSED(copper);
     if (TDlgSelfMny* dlg = m_host.selfMoneyDialog())
         dlg->reFresh_SelfMnyShow();
+    if (TKQGroupLink* g = m_host.groupLink())
+        if (TDlgZRGrpMny* dlg = g->moneyDlg())
+            dlg->set_SelfOwnMny(copper);
 }
 
 void TKQContestLink::area_MoneyMemo(const QString& line)
@@ -348,6 +351,11 @@ void TKQContestLink::dRec_CmC_Ope(const QString& cntid, qint32 opemark, qint32 c
                                   bool stgisactv, const QString& gpgsetord)
 {
     m_model.dNtRec_CmC_FSOpeOk(cntid, opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);
+    // A staged contest the user plays in has started its games: the hall's pane says so.
+    if (opemark == 3)
+        if (const TKQZRContestInfo* base = m_model.ZRCnt_Mng.cntlistmng.get_CsmContestInfo(cntid))
+            if (const QString line = base->get_SelfInPlg_GmingStr(&TKQWebMsgUtil::get_CsmCntPlgInfo); !line.isEmpty())
+                area_HallInfo(line);
     toArea<TKQGnrlCustomContestReceiver>([&](TKQGnrlCustomContestReceiver& a) {
         a.dRec_CmC_Ope(cntid, opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);
     });
@@ -428,9 +436,24 @@ void TKQContestLink::dRec_CmC_UpdIvtErr(qint32 errcode)
 
 void TKQContestLink::dRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst)
 {
-    // The new validation state, and the two group limits when the answer names them.
-    if (TKQZRCsmCntClrInfo* c = m_model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(cntid))
-        c->mngvd_DoUpdRgsLmt(opemark, gpidlst.value(0), gpidlst.value(1));
+    // The new validation state, and the two group limits when the answer names them; the
+    // organiser is told what the manager did with the limits he had.
+    if (TKQZRCsmCntClrInfo* c = m_model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(cntid)) {
+        const qint32 new1 = gpidlst.size() >= 2 ? gpidlst[0] : -1, new2 = gpidlst.size() >= 2 ? gpidlst[1] : -1;
+        qint32 old1 = -1, old2 = -1;
+        if (!c->mngvd_GetRgsLmt(old1, old2))
+            old1 = old2 = -1;
+        c->mngvd_DoUpdRgsLmt(opemark, new1, new2);
+        if (new1 > 0 && new2 > 0 && m_model.isOwnContest(cntid)) {
+            const TKQGroupLink* groups = m_host.groupLink();
+            const auto name = [groups](qint32 id) { return groups ? groups->get_GroupName(id) : QString(); };
+            const QString text = TKQZRCsmCntClrInfo::mngvd_LimitNotice(
+                opemark, new1 != old1 || new2 != old2, c->zrcsmct_name,
+                QStringLiteral(" ") + name(new1) + QStringLiteral(" , ") + name(new2) + QStringLiteral(" "));
+            if (!text.isEmpty())
+                m_host.showMessage(text, 20);
+        }
+    }
     toArea<TKQGnrlCustomContestReceiver>(
         [&](TKQGnrlCustomContestReceiver& a) { a.dRed_Cmc_MngVdCnt(cntid, opemark, gpidlst); });
 }
@@ -625,6 +648,8 @@ void TKQContestLink::dRec_IniScoreUs(const QString& usid, qint32 goscr, qint32 c
             page->ini_SelfCntJnBtns_Scr();
             page->ini_JSBtnsWithRcInfo();
         }
+        // The scores come at every login: the hall's pane tells them, no box stops the user.
+        area_HallInfo(KQHtmlEscape(TKQZRScoreButtons::initialScoresText(goscr, ccscr, icscr)));
     }
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_IniScoreUs(usid, goscr, ccscr, icscr); });
@@ -632,6 +657,8 @@ void TKQContestLink::dRec_IniScoreUs(const QString& usid, qint32 goscr, qint32 c
 
 void TKQContestLink::dRec_IniScoreUs_Error(qint32 errcode)
 {
+    if (const QString text = m_host.errorText(errcode); !text.isEmpty())
+        m_host.showMessage(text, 20);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_IniScoreUs_Error(errcode); });
 }
 
@@ -647,10 +674,14 @@ void TKQContestLink::rec_RgsStcInfo(const QList<TZrCtRgsStsInfo>& rgslst)
 
 void TKQContestLink::rec_RgsStcInfo(const TZrCtRgsStsInfo& rgsif)
 {
-    // An accepted record shows its chess type's registered players in the hall's note.
-    if (m_model.RgsSts.add_RgsInfo_One(rgsif))
+    // An accepted record shows its chess type's registered players in the hall's note, and
+    // a score contest one player short of its start says so as the managers' notices do.
+    if (const TZrCtRgsStsInfo* stored = m_model.RgsSts.add_RgsInfo_One(rgsif)) {
         if (TFrameHall* hall = m_host.hall())
-            hall->usnote_UpdUsCt(rgsif.rgs_chstype, m_model.RgsSts.get_UsRgsCnt_OneChs(rgsif.rgs_chstype), false);
+            hall->usnote_UpdUsCt(stored->rgs_chstype, m_model.RgsSts.get_UsRgsCnt_OneChs(stored->rgs_chstype), false);
+        if (const QString note = stored->get_RsgLimitOneStr(); !note.isEmpty())
+            m_host.managerNotice(note);
+    }
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.rec_RgsStcInfo(rgsif); });
 }
 
@@ -776,6 +807,8 @@ void TKQContestLink::dRec_GrpScrCnt_NewCt(const QString& cntid, qint32 nowrd, bo
                                           const QList<TKQZRCntGroupPtInfo>& gmlst_2)
 {
     m_model.zrcnt_Rec_GrpScrCntInfo(cntid, nowrd, stgover, gmlst_1, gmlst_2);
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_GrpScrCntInfo(cntid, gmlst_1, gmlst_2);
     // The own group's branches: their part in the round, their players, and the notice
     // of a branch that is out; the user's own part when he plays.
     if (TKQGroupLink* g = m_host.groupLink()) {

@@ -74,6 +74,9 @@ public:
     virtual void contestRoomGameVoid(qint32 chstype, qint32 rmid) = 0;
     // Closes the tab (or full-screen window) of room rmid and tells the server.
     virtual void closeRoomTab(qint32 rmid) = 0;
+    // A notice as the managers' notices go: the hall's information pane, the chat of the
+    // room open now and the own group's page (nothing is sent).
+    virtual void managerNotice(const QString& text) = 0;
 };
 
 class TKQContestLink : public TKQGnrlCustomContestReceiver,
@@ -136,6 +139,7 @@ public:
     void area_SendCsmNextGame(const QString& cntid) override;
     void area_RoomGameVoid(qint32 chstype, qint32 rmid) override { m_host.contestRoomGameVoid(chstype, rmid); }
     void area_CloseRoom(qint32 rmid) override { m_host.closeRoomTab(rmid); }
+    QImage area_ListIcon(qint32 idx) const override { return m_host.listIcon(idx); }
 
     // The user's own contest game of a chess type ended in its room: the area's follow-up.
     // Its notices and questions open on roomWindow when the room has a window of its own

@@ -302,7 +302,12 @@ void TKQCsmLink::dRec_CmC_UpdIvtErr(qint32 errcode)
         c->refused(errcode);
 }
 
-void TKQCsmLink::dRed_Cmc_MngVdCnt(const QString&, qint32, const QList<qint32>&) {}
+void TKQCsmLink::dRed_Cmc_MngVdCnt(const QString& cntid, qint32, const QList<qint32>& gpidlst)
+{
+    // A manager limited the sides to two groups: the registrants the organiser sees follow.
+    if (TDlgCsmCntManage* c = ownConsole(cntid); c && gpidlst.size() >= 2 && gpidlst[0] > 0 && gpidlst[1] > 0)
+        c->reFresh_RgsUsList();
+}
 void TKQCsmLink::dRed_Cmc_MngVdCntErr(const QString&, qint32) {}
 void TKQCsmLink::dRec_Cmc_MngRmDel(const QString&, qint32) {}
 

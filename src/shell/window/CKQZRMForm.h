@@ -607,6 +607,8 @@ public:
     const TKQReceiverList& receiverList() const { return *m_receiverList; }
     // The general bean's senders (also installed as KQGnrlTrsBean()).
     TKQGnrlTrsBean* GnrlTrsBean() const { return m_gnrlBean.get(); }
+    // The general bean's receiver of the window's own families (the managers' notices).
+    TKQGnrlTrsRecv* GnrlRecv() const { return m_gnrl.get(); }
     // The hall frame (a placeholder page until the hall is built).
     QWidget* get_HallFrame() const { return frame_hall; }
     // The contest area frame (a placeholder page until the area is built).

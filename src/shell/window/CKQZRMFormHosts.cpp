@@ -39,6 +39,7 @@
 #include "shell/links/CKQCntGmRoomLink.h"
 #include "shell/links/CKQChessBocLink.h"
 #include "shell/links/CKQContestLink.h"
+#include "shell/links/CKQGnrlTrsRecv.h"
 #include "shell/links/CKQGoRoomLink.h"
 #include "goroom/route/CKQGoTrsBean.h"
 #include "shell/links/CKQContestRoomLink.h"
@@ -391,6 +392,11 @@ public:
         }
     }
     void closeRoomTab(qint32 rmid) override { m_form.post_CloseRoom(rmid, true); }
+    void managerNotice(const QString& text) override
+    {
+        if (TKQGnrlTrsRecv* g = m_form.GnrlRecv())
+            g->dRec_MngSysMsg(false, false, -1, text);
+    }
 
 private:
     TZRMForm& m_form;

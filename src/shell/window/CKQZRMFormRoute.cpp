@@ -1,5 +1,6 @@
 #include "shell/window/CKQZRMFormRoute.h"
 
+#include "area/CKQZRAreaMoney.h"
 #include "community/CFrameUsGrp.h"
 #include "core/CKQGoUtils.h"
 #include "shell/links/CKQGroupLink.h"
@@ -129,18 +130,11 @@ void TKQZRMFormRoute::set_OwnMoney(const QString& goldmy, const QString& silverm
     TKQGoUserInfo* me = m_session.ownUser();
     if (!me)
         return;
-    bool ok = false;
-    // A text that is no number leaves that holding as it was.
-    if (const qint64 v = goldmy.toLongLong(&ok); ok)
-        me->omny_gold = v;
-    if (const qint64 v = silvermy.toLongLong(&ok); ok)
-        me->omny_silv = v;
-    if (const qint64 v = coppermy.toLongLong(&ok); ok) {
-        me->omny_copp = v;
-        if (TKQGroupLink* g = m_host.groupLink())
-            if (TDlgZRGrpMny* dlg = g->moneyDlg())
-                dlg->set_SelfOwnMny(TKQGoUtils::to_splitMoneyStr(v));
-    }
+    // A text that is no number, or a negative one, leaves that holding as it was.
+    TKQZRAreaMoney::applyHoldings(*me, goldmy, silvermy, coppermy);
+    if (TKQGroupLink* g = m_host.groupLink())
+        if (TDlgZRGrpMny* dlg = g->moneyDlg())
+            dlg->set_SelfOwnMny(TKQGoUtils::to_splitMoneyStr(me->omny_copp));
 }
 
 void TKQZRMFormRoute::Show_KQFMsgDlg(const QString& showstr)
