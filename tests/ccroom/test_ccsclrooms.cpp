@@ -69,6 +69,10 @@ struct Host : TKQChessColumnStandIn<IKQChessColumnHost>, IKQChessLessonHost
     {
         calls << QString("study %1 %2").arg(rmid).arg(candgm);
     }
+    void sclStudyDialogCanDiagram(qint32 rmid, bool candgm) override
+    {
+        calls << QString("study can diagram %1 %2").arg(rmid).arg(candgm);
+    }
     void sclDiagramDialog(qint32, qint32 rmid, const TKQZerinSmcDgm& dgm, bool candgm) override
     {
         calls << QString("diagram %1 %2 %3 %4").arg(rmid).arg(candgm).arg(dgm.sdgm_qpinfo, dgm.sdgm_note);

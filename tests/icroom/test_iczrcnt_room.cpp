@@ -292,3 +292,52 @@ TEST(ICContestRoomShots, InTheTabAndFullScreen)
                             {"ann", "bob"});
     });
 }
+
+// The draw rules' notice of the rival's move and the game's result reach the players' pane
+// as the main window's game notices; with the setting on, the notice is a box instead,
+// the main window's when the game has no full-screen window, whose ticked box turns the
+// setting off.
+TEST_F(ICContestRoom, TheRuleNoticeAndTheResultAreGameNotices)
+{
+    struct Case
+    {
+        const char* what;
+        bool inDialog, tick;
+        int notes;
+        bool paneLine, inDialogAfter;
+    };
+    const Case cases[] = {
+        {"setting off: the players' pane", false, false, 0, true, false},
+        {"setting on, no full-screen window: the main window's box", true, false, 1, false, true},
+        {"the box's stop ticked", true, true, 1, false, false},
+    };
+    // Knights out and back: the tenth move, bob's, repeats the position a second time.
+    const char* const shuffle[][2] = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAs("ann");
+        svc.inDialog = c.inDialog;
+        svc.tickNote = c.tick;
+        svc.notes.clear();
+        for (int i = 0; i < 10; ++i) {
+            const auto& m = shuffle[i % 4];
+            if (i % 2 == 0)
+                play(m[0], m[1]);
+            else
+                receive("bob", m[0], m[1]);
+        }
+        const QString note = room->Mng_CntGm->get_SysRuleJd_Str();
+        ASSERT_FALSE(note.isEmpty()) << "the draw rules noted the repetition";
+        const QString pane = room->WBSUtil_GmUser->shownHtml();
+        EXPECT_EQ(pane.contains("<rule>" + note.toHtmlEscaped() + "</rule>"), c.paneLine) << pane.toStdString();
+        ASSERT_EQ(svc.notes.size(), c.notes);
+        if (c.notes) {
+            EXPECT_EQ(svc.notes[0], QStringLiteral("CGR_NOTE_CAP|%1|MSG_CGMRULESEQ_SNT|30").arg(note));
+        }
+        EXPECT_EQ(svc.inDialog, c.inDialogAfter);
+
+        room->dts_GameOver(1, "1-0");
+        for (const TKQWebBSUtil* p : {room->WBSUtil_GmUser, room->WBSUtil_Chat})
+            EXPECT_TRUE(p->shownHtml().contains("<result>")) << p->shownHtml().toStdString();
+    }
+}

@@ -189,6 +189,28 @@ protected:
     int terminatedCode = -1;
 };
 
+// A main window logged in as account to a local server of its own, shown.
+class TKQLocalLoggedInFixture : public TKQShellFixture
+{
+protected:
+    void logInAs(const QString& account)
+    {
+        local = startLocalServer();
+        ASSERT_TRUE(local);
+        createForm();
+        logInLocal(*local, account);
+        form->resize(1200, 800);
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        local.reset();
+    }
+
+    std::unique_ptr<TKQLocalServer> local;
+};
+
 // A main window logged in to the fake server, its hall shown.
 class TKQLoggedInFixture : public TKQShellFixture
 {

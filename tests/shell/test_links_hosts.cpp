@@ -349,6 +349,10 @@ public:
         calls << QStringLiteral("showVolume %1").arg(microphone);
     }
     qint32 soundVolume(bool microphone) const override { return microphone ? 30 : 70; }
+    void studyDialogCanDiagram(qint32 rmid, bool candgm) override
+    {
+        calls << QStringLiteral("studyDialogCanDiagram %1 %2").arg(rmid).arg(candgm);
+    }
     QList<QByteArray> udp;
 };
 } // namespace

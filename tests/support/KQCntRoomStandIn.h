@@ -96,6 +96,17 @@ struct TKQCntRoomServicesStandIn : I
     void show_DgmStudy(const TKQZerinSmcDgm&, qint32, bool) override {}
     bool ruleNotice_InDialog() const override { return inDialog; }
     void set_RuleNoticeInDialog(bool on) override { inDialog = on; }
+    // The main window's notices (title|text|box|seconds), answered "ticked" by tickNote.
+    QStringList notes;
+    bool tickNote = false;
+    bool show_NoteWithStopBox(const QString& title, const QString& text, const QString& boxlabel,
+                              qint32 showtm) override
+    {
+        notes << QStringLiteral("%1|%2|%3|%4").arg(title, text, boxlabel).arg(showtm);
+        return tickNote;
+    }
+    QString get_GmRstNtWebMsg(const QString& html) const override { return "<result>" + html + "</result>"; }
+    QString get_GmRuNtWebMsg(const QString& html) const override { return "<rule>" + html + "</rule>"; }
     void addUser(const QString& id, const QString& nick, const QString& type = QString())
     {
         TKQGoUserInfo u;

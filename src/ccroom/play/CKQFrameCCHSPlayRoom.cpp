@@ -124,21 +124,8 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
 void TFrameCCHSPlayRoom::show_RulePrompt()
 {
     const TKQCCMovPsList& h = Mng_GamePlay->the_board.play_history.stone_movs;
-    if (h.isEmpty() || !KQCCPlayRules::showsRulePrompt(qint32(h.size()), h.last().mv_rule_pmt))
-        return;
-    // With the rule box setting on the prompt shows in a box that closes by itself; its
-    // box turns the setting off.
-    TKQGOSettingInfoDic* set = KQRoomHost() ? KQRoomHost()->SETTING_DIC() : nullptr;
-    if (set && set->INFO_SYS_CGRuNtDlg_CC) {
-        const bool stop =
-            host().show_NoteWithStopBox(lang().CGR_NOTE_CAP, h.last().mv_rule_pmt, lang().MSG_CGMRULESEQ_SNT, 30);
-        if (stop) {
-            set->INFO_SYS_CGRuNtDlg_CC = false;
-            set->saveSettingInfo();
-        }
-        return;
-    }
-    add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(h.last().mv_rule_pmt)));
+    if (!h.isEmpty() && KQCCPlayRules::showsRulePrompt(qint32(h.size()), h.last().mv_rule_pmt))
+        show_RuleNote(h.last().mv_rule_pmt, &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_CC);
 }
 
 template class TKQChessPlayRoomOf<KQCCPlayRoomTraits>;

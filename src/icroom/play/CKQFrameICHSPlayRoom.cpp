@@ -128,16 +128,7 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
 
 void TFrameICHSPlayRoom::show_RulePrompt()
 {
-    const QString note = Mng_GamePlay->get_SysRuleJd_Str();
-    if (note.isEmpty())
-        return;
-    // With the rule box setting on the note shows in a box that closes by itself.
-    const TKQGOSettingInfoDic* set = KQRoomHost() ? KQRoomHost()->SETTING_DIC() : nullptr;
-    if (set && set->INFO_SYS_CGRuNtDlg_IC) {
-        KQRoomHost()->Show_KQFMsgDlg(lang().CGR_NOTE_CAP + QStringLiteral("\n") + note, 30);
-        return;
-    }
-    add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(note)));
+    show_RuleNote(Mng_GamePlay->get_SysRuleJd_Str(), &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_IC);
 }
 
 // ---- review -------------------------------------------------------------------------

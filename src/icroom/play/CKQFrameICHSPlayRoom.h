@@ -21,6 +21,9 @@ public:
     // ---- the game ----
     void doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg, qint32 rst);
     void doother_GoStone(const QString& usid, const QPoint& srcpt, const QPoint& dstpt, qint32 lefttime, qint32 pwchg);
+    // The draw rules' note of the board's last move (after the opponent's move): a notice
+    // box while the setting asks for one, else a rule-notice line in the chat.
+    void show_RulePrompt();
 
     // ---- review ----
     // A received navigation: the board goes to the index the speaker sent, so that a
@@ -35,7 +38,6 @@ public:
     void add_GameInfoLine(const QString& text) { add_GameInfo(text); }
 
 private:
-    void show_RulePrompt();
     void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) override;
 };
 

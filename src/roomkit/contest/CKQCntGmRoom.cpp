@@ -9,6 +9,7 @@
 #include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQStrUtils.h"
+#include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGoResourceMIX.h"
@@ -795,18 +796,19 @@ void TKQCntGmRoom::toShow_GmRuleInfo()
     if (text.isEmpty())
         return;
     if (!m_services->ruleNotice_InDialog()) {
-        to_PlayersPane(text);
+        WBSUtil_GmUser->add_WebShowMsg(m_services->get_GmRuNtWebMsg(KQHtmlEscape(text)));
         return;
     }
+    // The box stays above the room: the full-screen window's when the game has one, else
+    // the main window's.
     bool stop = false;
-    if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum())) {
+    if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
         dlg->showModelDlg_InCenter(lang().CGR_NOTE_CAP, text, stop, RuleNoticeSeconds, lang().MSG_CGMRULESEQ_SNT);
-        if (stop)
-            m_services->set_RuleNoticeInDialog(false);
-        return;
-    }
-    // Without a full-screen window the notice goes to the players' pane as well.
-    to_PlayersPane(text);
+    else
+        stop =
+            m_services->show_NoteWithStopBox(lang().CGR_NOTE_CAP, text, lang().MSG_CGMRULESEQ_SNT, RuleNoticeSeconds);
+    if (stop)
+        m_services->set_RuleNoticeInDialog(false);
 }
 
 void TKQCntGmRoom::set_GmPause()
@@ -906,7 +908,7 @@ void TKQCntGmRoom::toShow_GmRstInfo_ToWeb(const QString& text)
 {
     const QString rule = ruleResult();
     const QString line = rule.isEmpty() ? text : text + QStringLiteral(" ( ") + rule + QStringLiteral(" )");
-    const QString html = TKQGoUtils::get_HtmlSystemTipsString(lang().CAP_SYSTIPSHEAD, line);
+    const QString html = m_services->get_GmRstNtWebMsg(KQHtmlEscape(line));
     WBSUtil_GmUser->add_WebShowMsg(html);
     WBSUtil_Chat->add_WebShowMsg(html);
 }

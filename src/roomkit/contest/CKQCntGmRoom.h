@@ -14,6 +14,7 @@
 // the record and the study window.
 #include "core/CKQGOGameRuleInfo.h"
 #include "protocol/CKQTrsIds.h"
+#include "roomkit/host/CKQGameNoteLines.h"
 #include "roomkit/contest/CKQCntGmRules.h"
 #include "roomkit/contest/CKQCntRoomBase.h"
 
@@ -28,7 +29,7 @@ class TKQGoResourceMIX;
 
 // What a contest room of either chess game needs beyond what every contest room needs.
 // The main window serves every operation.
-class IKQCntGmRoomServices : public IKQCntRoomServices
+class IKQCntGmRoomServices : public IKQCntRoomServices, public IKQGameNoteLines
 {
 public:
     // The hall's friends list.
@@ -46,6 +47,11 @@ public:
     // The rule notices show in a dialog (else in the players' chat pane).
     virtual bool ruleNotice_InDialog() const = 0;
     virtual void set_RuleNoticeInDialog(bool on) = 0;
+    // The main window's notice for a room without a full-screen window: it stays on top,
+    // is titled `title`, closes by itself after showtm seconds and has a box labelled
+    // boxlabel; true when the user ticked that box.
+    virtual bool show_NoteWithStopBox(const QString& title, const QString& text, const QString& boxlabel,
+                                      qint32 showtm) = 0;
 };
 
 // What differs between the games in the room's form, its user list and its messages.

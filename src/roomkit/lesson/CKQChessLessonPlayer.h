@@ -53,9 +53,14 @@ class TKQChessLessonPlayer : public TKQGoFrameInterface, public IKQLessonPlaybac
 {
     Q_OBJECT
 public:
-    // What the main window asks of every room: no manager is called from it; it draws no board picture of the skin.
+    // What the main window asks of every room: no manager is called from it.
     bool can_CallManager() const override { return false; }
-    void reset_GoImg() override {}
+    // The board drawn again with the board and piece pictures the settings chose.
+    void reset_GoImg() override
+    {
+        if (m_board)
+            m_board->lessonFit();
+    }
     // No board of this room hands stones or marks to the main window.
     void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
     void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }

@@ -808,6 +808,8 @@ void TKQChessLessonRoom::dNet_SclRc_PmFtDgm(bool isdon)
 {
     m_voiceRules.rc_PermitDgm(isdon);
     set_VoiceControls();
+    // A study dialog opened from the room follows the teacher's permission.
+    m_host.sclStudyDialogCanDiagram(get_RoomNum(), m_teacher || m_voiceRules.pmDgm);
 }
 
 void TKQChessLessonRoom::dNet_SclRc_PmFtHnd(bool isdon)

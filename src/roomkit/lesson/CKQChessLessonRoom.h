@@ -53,6 +53,9 @@ public:
     virtual void sclServerRecords(qint32 chesstype, qint32 rmid) = 0;
     // The study dialog on a record text of room rmid.
     virtual void sclStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm) = 0;
+    // The shown study dialog of room rmid may post diagrams into the room or not (the
+    // teacher's permission changed).
+    virtual void sclStudyDialogCanDiagram(qint32 rmid, bool candgm) = 0;
     // The study dialog on a diagram posted into room rmid, its note beside it.
     virtual void sclDiagramDialog(qint32 chesstype, qint32 rmid, const TKQZerinSmcDgm& dgm, bool candgm) = 0;
     // The lesson's record saved through the save dialog.
@@ -112,9 +115,14 @@ class TKQChessLessonRoom : public TKQGoFrameInterface,
 {
     Q_OBJECT
 public:
-    // What the main window asks of every room: no manager is called from it; it draws no board picture of the skin.
+    // What the main window asks of every room: no manager is called from it.
     bool can_CallManager() const override { return false; }
-    void reset_GoImg() override {}
+    // The board drawn again with the board and piece pictures the settings chose.
+    void reset_GoImg() override
+    {
+        if (m_board)
+            m_board->lessonFit();
+    }
     // No board of this room hands stones or marks to the main window.
     void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
     void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }

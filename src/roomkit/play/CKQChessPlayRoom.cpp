@@ -5,6 +5,7 @@
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/money/CDlgBetInfo.h"
 #include "roomkit/money/CDlgToBet.h"
 #include "roomkit/money/CKQBetRules.h"
@@ -108,6 +109,21 @@ void TKQChessPlayRoom::add_GameInfo(const QString& text, bool separator)
     Memo_ResultInfo->verticalScrollBar()->setValue(Memo_ResultInfo->verticalScrollBar()->maximum());
 }
 
+void TKQChessPlayRoom::show_RuleNote(const QString& text, bool TKQGOSettingInfoDic::*inBox)
+{
+    if (text.isEmpty())
+        return;
+    TKQGOSettingInfoDic* set = KQRoomHost() ? KQRoomHost()->SETTING_DIC() : nullptr;
+    if (set && set->*inBox) {
+        if (host().show_NoteWithStopBox(lang().CGR_NOTE_CAP, text, lang().MSG_CGMRULESEQ_SNT, RuleNoteSeconds)) {
+            set->*inBox = false;
+            set->saveSettingInfo();
+        }
+        return;
+    }
+    add_ChatMsg(host().get_GmRuNtWebMsg(KQHtmlEscape(text)));
+}
+
 void TKQChessPlayRoom::add_GameInfo(const QStringList& lines)
 {
     if (lines.isEmpty())
@@ -151,6 +167,12 @@ void TKQChessPlayRoom::add_user(const TKQGoUserInfo* usinfo)
         row = new QTreeWidgetItem(ListView_RoomUser);
     fill_Row(row, usinfo->user_id, usinfo);
     refresh_UserCount();
+}
+
+void TKQChessPlayRoom::update_user(const TKQGoUserInfo& newuser)
+{
+    if (QTreeWidgetItem* row = find_UserItem(newuser.user_id))
+        fill_Row(row, newuser.user_id, &newuser);
 }
 
 void TKQChessPlayRoom::del_user(const QString& userid)
@@ -366,13 +388,18 @@ void TKQChessPlayRoom::discont_Start(qint32 secs)
     ShpLabel_DisCont->setText(TKQGoUtils::get_TimeMidSecStringShow(time_discont));
     ShpLabel_DisCont->setVisible(true);
     Timer_DisCt.start();
+    // No manager is called while the countdown runs: the window's button follows.
+    host().update_FormCaption();
 }
 
 void TKQChessPlayRoom::discont_Stop()
 {
+    const bool ran = Timer_DisCt.isActive();
     Timer_DisCt.stop();
     ShpLabel_DisCont->setVisible(false);
     time_discont = 300;
+    if (ran)
+        host().update_FormCaption();
 }
 
 void TKQChessPlayRoom::Timer_DisCtTimer()
@@ -383,6 +410,7 @@ void TKQChessPlayRoom::Timer_DisCtTimer()
         return;
     Timer_DisCt.stop();
     ShpLabel_DisCont->setVisible(false);
+    host().update_FormCaption();
     if (SFRM_TYPE == KQRoomKind::Play)
         sendRoom(KQTrs::TKQGONTAct_DisConUserOverTime);
 }

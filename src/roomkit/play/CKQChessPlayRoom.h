@@ -38,6 +38,7 @@ class IKQMoneyDlgHost;
 class TDlgBetInfo;
 class TDlgToBet;
 class TKQGOLangDic;
+class TKQGOSettingInfoDic;
 class TKQGoResourceMIX;
 class TKQGoUserInfo;
 class TKQWebBSUtil;
@@ -131,8 +132,9 @@ class TKQChessPlayRoom : public TKQGoFrameInterface, public IKQRoomChat, public 
 {
     Q_OBJECT
 public:
-    // What the main window asks of every room: no manager is called from it.
-    bool can_CallManager() const override { return false; }
+    // A player calls a manager during his game, not while the room waits for a player
+    // whose connection dropped.
+    bool can_CallManager() const override { return !Timer_DisCt.isActive() && is_InPlyGming(); }
     // No board of this room hands stones or marks to the main window.
     void game_goStone(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's stone in this room"); }
     void game_goMark(qint32, qint32, qint32) override { TKQNotAvailable::log("a board's mark in this room"); }
@@ -153,8 +155,8 @@ public:
 
     // ---- users (ids are looked up in the hall) ----
     void add_user(const TKQGoUserInfo* usinfo);
-    void update_user(const TKQGoUserInfo* usinfo) { add_user(usinfo); }
-    void update_user(const TKQGoUserInfo& newuser) override { add_user(&newuser); }
+    // A changed user's row is drawn again; a user not in the room gets none.
+    void update_user(const TKQGoUserInfo& newuser) override;
     void del_user(const QString& userid);
     void add_userList(const QStringList& uslist);
     void add_Mainuser(const QString& ownerid, const QString& challengerid);
@@ -360,6 +362,11 @@ protected:
     bool ask(const QString& text);
     void add_GameInfo(const QString& text, bool separator = false);
     void add_GameInfo(const QStringList& lines);
+    // A rule notice of a move: while the user's setting inBox asks for it, a box that
+    // closes by itself and whose ticked box turns the setting off; else a rule-notice
+    // line in the chat pane. An empty text shows nothing.
+    void show_RuleNote(const QString& text, bool TKQGOSettingInfoDic::*inBox);
+    static constexpr qint32 RuleNoteSeconds = 30;
     void show_Clocks(qint32 activeColour);
     void game_Pause();
     void game_Continue();

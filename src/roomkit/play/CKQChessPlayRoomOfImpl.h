@@ -458,6 +458,10 @@ QString TKQChessPlayRoomOf<T>::get_LastGmQPInfo() const
 template <class T>
 void TKQChessPlayRoomOf<T>::do_RecGmOverRst(const QString&, const QString& result)
 {
+    // A game the room ended already (a player who stayed away lost on time) is not ended
+    // again by the server's game over that follows.
+    if (!Is_InGaming)
+        return;
     Pnl_SelfSnd->setVisible(false);
     Panel_Bet->setVisible(false);
     bet_Status = 1;
@@ -471,7 +475,7 @@ void TKQChessPlayRoomOf<T>::do_RecGmOverRst(const QString&, const QString& resul
     discont_Stop();
     Mng_GamePlay->game_Over();
     const QString line = Mng_GamePlay->gameOverLine(result);
-    add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(line)));
+    add_ChatMsg(host().get_GmRstNtWebMsg(KQHtmlEscape(line)));
     add_GameInfo(line, true);
     const qint32 flash = T::Rules::get_GmOverFlashID(result, localColour());
     if (flash > 0)

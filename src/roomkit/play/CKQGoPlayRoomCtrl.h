@@ -8,6 +8,7 @@
 #include "core/CKQGOGameRuleInfo.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQSendPort.h"
+#include "roomkit/host/CKQGameNoteLines.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/boards/CKQGoShowManager.h"
 
@@ -112,7 +113,7 @@ public:
 // served by the main window (or by its one "not available" place, TKQNotAvailable).
 // Transactions (room number first) and chat lines (already checked against the word
 // filter) go through the send port; the face button opens the chat-face picker.
-class IKQGoPlayRoomHost : public IKQSendPort, public IKQChatFacePicker
+class IKQGoPlayRoomHost : public IKQSendPort, public IKQChatFacePicker, public IKQGameNoteLines
 {
 public:
     // The hall's record of a user, or none; the own user's record.
@@ -199,6 +200,8 @@ public:
     bool is_InWordShield(const QString&) const override { return false; }
     QString get_SysTipsWordCivility() const override { return {}; }
     QString get_NmMngSysWebMsg(const QString& text) const override { return text.toHtmlEscaped(); }
+    QString get_GmRstNtWebMsg(const QString& html) const override { return html; }
+    QString get_GmRuNtWebMsg(const QString& html) const override { return html; }
     void update_FormCaption() override {}
     void showDlg_Flash(qint32) override {}
     bool is_FullScreen() const override { return false; }

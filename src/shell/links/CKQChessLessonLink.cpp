@@ -6,6 +6,7 @@
 #include "ccroom/lesson/CKQFrameCCHSSclRooms.h"
 #include "core/CKQGoUserInfo.h"
 #include "icroom/lesson/CKQFrameICHSSclRooms.h"
+#include "lobby/CKQChatTexts.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/links/CKQGuarded.h"
 #include "shell/links/CKQVoiceRelay.h"
@@ -156,12 +157,16 @@ void TKQChessLessonLink::learn(const State& st, qint32 chesstype)
 {
     const auto& [rmid, issound, owner_id, owner_nick, owner_level, micuserid, disnettm, candgm, canhnd, rmmode, qpinfo,
                  nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist] = st;
+    const bool opened = dynamic_cast<Room*>(m_host.roomFrame(rmid)) == nullptr;
     if (const TKQGoUserInfo* self = m_host.ownUser())
         open<Room>(rmid)->NtRec_IniRmInfo(*self, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist,
                                           ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
     if (TKQChessLessonRoom* r = room(rmid, chesstype)) {
         r->enter_Owner(owner_nick, disnettm);
         r->set_IsSound(issound);
+        // A room opened now shows the hall's text of the room in the teacher's pane.
+        if (const QString text = m_host.hallRoomText(rmid).trimmed(); opened && !text.isEmpty())
+            r->add_ChatMsgByOwner(TKQChatTexts::get_ShowChatMsg(text));
     }
 }
 

@@ -44,6 +44,10 @@ public:
     virtual void showServerRecords(qint32 chesstype, qint32 rmid) = 0;
     // The game's study dialog on a record of room rmid.
     virtual void showStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm) = 0;
+    // The main window's shown study dialog of room rmid may post diagrams into it or not.
+    virtual void studyDialogCanDiagram(qint32 rmid, bool candgm) = 0;
+    // The hall's text of room rmid (empty when the hall does not list the room).
+    virtual QString hallRoomText(qint32 rmid) const = 0;
     // The game's study dialog on a diagram of room rmid and its note.
     virtual void showDiagramDialog(qint32 chesstype, qint32 rmid, const TKQZerinSmcDgm& dgm, bool candgm) = 0;
     // A record text saved through the game's save dialog.
@@ -82,6 +86,7 @@ public:
     QString sclOpenRecordFile(qint32 chesstype) override;
     void sclServerRecords(qint32 chesstype, qint32 rmid) override;
     void sclStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm) override;
+    void sclStudyDialogCanDiagram(qint32 rmid, bool candgm) override { m_host.studyDialogCanDiagram(rmid, candgm); }
     void sclDiagramDialog(qint32 chesstype, qint32 rmid, const TKQZerinSmcDgm& dgm, bool candgm) override;
     void sclSaveRecord(qint32 chesstype, const QString& record) override;
     bool sclAsk(const QString& text, qint32 seconds) override;

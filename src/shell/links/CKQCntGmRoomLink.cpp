@@ -4,6 +4,7 @@
 #include "contest/CKQZRContestInfo.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CKQChatTexts.h"
+#include "lobby/CKQWebMsgUtil.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQWordShield.h"
@@ -324,4 +325,20 @@ void TKQCntGmRoomLink::set_RuleNoticeInDialog(bool on)
         s->*m_ruleNotice = on;
         s->saveSettingInfo();
     }
+}
+
+bool TKQCntGmRoomLink::show_NoteWithStopBox(const QString& title, const QString& text, const QString& boxlabel,
+                                            qint32 showtm)
+{
+    return m_host.noteWithStopBox(title, text, boxlabel, showtm);
+}
+
+QString TKQCntGmRoomLink::get_GmRstNtWebMsg(const QString& html) const
+{
+    return TKQWebMsgUtil::get_GmRstNtWebMsg(html);
+}
+
+QString TKQCntGmRoomLink::get_GmRuNtWebMsg(const QString& html) const
+{
+    return TKQWebMsgUtil::get_GmRuNtWebMsg(html);
 }

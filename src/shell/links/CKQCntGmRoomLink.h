@@ -43,6 +43,8 @@ public:
     // The hall's game requests of the two chess games.
     virtual void applyCChsGame(const QString& userid) = 0;
     virtual void applyIChsGame(const QString& userid) = 0;
+    // The main window's notice with a box that stops these notices; true when ticked.
+    virtual bool noteWithStopBox(const QString& title, const QString& text, const QString& boxlabel, qint32 showtm) = 0;
 };
 
 namespace KQCntGmLink {
@@ -98,6 +100,10 @@ public:
     QString user_MenuAction(KQZRCntUserItem item, const QString& userid, qint32 rmid) override;
     bool ruleNotice_InDialog() const override;
     void set_RuleNoticeInDialog(bool on) override;
+    bool show_NoteWithStopBox(const QString& title, const QString& text, const QString& boxlabel,
+                              qint32 showtm) override;
+    QString get_GmRstNtWebMsg(const QString& html) const override;
+    QString get_GmRuNtWebMsg(const QString& html) const override;
 
 protected:
     // ruleNotice: the game's setting of the rule notices in a dialog.

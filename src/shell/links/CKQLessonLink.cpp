@@ -305,10 +305,7 @@ void TKQLessonLink::toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool
 
 void TKQLessonLink::set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool candgm)
 {
-    TKQLocalRoomLink* local = m_host.localRooms();
-    TDialogGameLookOn* study = local ? local->studyDialog() : nullptr;
-    if (study && study->isVisible() && study->room_num == rmid)
-        study->Is_CanDgmToRm = candgm;
+    m_host.studyDialogCanDiagram(rmid, candgm);
 }
 
 void TKQLessonLink::show_ServerRecords(qint32 rmid)

@@ -27,6 +27,8 @@ public:
     // The volume popup at a button, for the device or the microphone.
     virtual void showVolume(QWidget* at, TACMWaveOut* device, bool microphone) = 0;
     virtual qint32 soundVolume(bool microphone) const = 0;
+    // The main window's shown study dialog of room rmid may post diagrams into it or not.
+    virtual void studyDialogCanDiagram(qint32 rmid, bool candgm) = 0;
 };
 
 // The lesson router whose received voice goes through the window's voice relay.

@@ -79,6 +79,8 @@ public:
     }
     QString get_SysTipsWordCivility() const override { return TKQChatTexts::get_SysTipsWordCivility(); }
     QString get_NmMngSysWebMsg(const QString& text) const override { return TKQWebMsgUtil::get_NmMngSysWebMsg(text); }
+    QString get_GmRstNtWebMsg(const QString& html) const override { return TKQWebMsgUtil::get_GmRstNtWebMsg(html); }
+    QString get_GmRuNtWebMsg(const QString& html) const override { return TKQWebMsgUtil::get_GmRuNtWebMsg(html); }
     void showDlg_Flash(qint32 flashid) override { m_form.showDlg_Flash(flashid); }
     void dts_ZRMny_AppRmidBtClrInfo(qint32 rmid) override { m_form.MoneyRoute()->dts_ZRMny_AppRmidBtClrInfo(rmid); }
     void play_Wave(const QByteArray& wave) override { m_form.play_Wave(wave); }

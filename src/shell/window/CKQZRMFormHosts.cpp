@@ -243,6 +243,7 @@ public:
     {
         return microphone ? m_form.SoundVolumes.sdvol_mic : m_form.SoundVolumes.sdvol_wave;
     }
+    void studyDialogCanDiagram(qint32 rmid, bool candgm) override { m_form.set_StudyDlgCanSdDgm_ByRoom(rmid, candgm); }
 };
 
 class TKQZRMFormRouteHost final : public TKQZRMFormWindowRoomsHost<IKQZRMFormRouteHost>
@@ -323,6 +324,10 @@ public:
     QWidget* studyParent() override { return &m_form; }
     void applyCChsGame(const QString& userid) override { m_form.dotrs_CChsGMApply(userid); }
     void applyIChsGame(const QString& userid) override { m_form.dotrs_IChsGMApply(userid); }
+    bool noteWithStopBox(const QString& title, const QString& text, const QString& boxlabel, qint32 showtm) override
+    {
+        return m_form.show_NoteWithStopBox(title, text, boxlabel, showtm);
+    }
 };
 
 class TKQZRMFormDbScrHost final : public IKQDbScrLinkHost
@@ -681,6 +686,12 @@ public:
             dlg->set_CanSdDgm(candgm);
             m_form.showDlg_InCenter(dlg);
         });
+    }
+    void studyDialogCanDiagram(qint32 rmid, bool candgm) override { m_form.set_StudyDlgCanSdDgm_ByRoom(rmid, candgm); }
+    QString hallRoomText(qint32 rmid) const override
+    {
+        const TKQGoRoomInfo* info = m_form.hall() ? m_form.hall()->get_RoomInfo_InAll(rmid) : nullptr;
+        return info ? info->room_msg : QString();
     }
     void showDiagramDialog(qint32 chesstype, qint32 rmid, const TKQZerinSmcDgm& dgm, bool candgm) override
     {
