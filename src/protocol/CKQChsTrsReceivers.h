@@ -79,7 +79,8 @@ struct TKQIChsTypes
       (roomid, userid, overrst))
 #define KQ_CCHS_PLAY_LIST(X) KQ_CHS_PLAY_LIST(X, C)
 
-// A watched game in play.
+// A watched game in play; moveUsed: the seconds the side to move has used of its move
+// (0 when the message does not say).
 #define KQ_CHS_WATCHPLAYING_FIELDS(X, T)                                                                               \
     X(qint32, roomid)                                                                                                  \
     X(T::Rule, gmrule)                                                                                                 \
@@ -93,7 +94,8 @@ struct TKQIChsTypes
     X(qint32, bklev)                                                                                                   \
     X(bool, owisFirst)                                                                                                 \
     X(qint32, owlftm)                                                                                                  \
-    X(qint32, rvlftm)
+    X(qint32, rvlftm)                                                                                                  \
+    X(qint32, moveUsed)
 #define KQ_CCHS_WATCHPLAYING_FIELDS(X) KQ_CHS_WATCHPLAYING_FIELDS(X, TKQCChsTypes)
 struct TKQCChsWatchPlaying
 {

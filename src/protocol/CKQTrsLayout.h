@@ -342,6 +342,14 @@ struct IsZero
         return n ? std::optional<bool>(*n == 0) : std::nullopt;
     }
 };
+// An Integer, or 0 where the message ends before it.
+struct IntOrZero
+{
+    static std::optional<qint32> from(const TKQGONETSERObject* v)
+    {
+        return v ? TKQTrsBodyReader::as<qint32>(v) : std::optional<qint32>(0);
+    }
+};
 template <class T, auto V>
 struct Take<T, Val<V>>
 {

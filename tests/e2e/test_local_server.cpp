@@ -827,3 +827,35 @@ TEST(LocalRoom, ListsThePlayersLevelsInTheRoomsGame)
             << c.chess << " " << line.toStdString();
     }
 }
+
+// What a watcher who comes in is shown of the move under way: the seconds its side has used
+// of it, counted from the move's start (the game's start, a move, an agreed take-back) and
+// not while the clock waits for an answer.
+TEST(LocalRoom, TheMoveUnderWayCountsFromItsStart)
+{
+    for (const qint32 chess : {KQChessType::ChineseChess, KQChessType::Chess}) {
+        SCOPED_TRACE(chess);
+        TKQLocalRoom r;
+        r.chess = chess;
+        r.startClocks();
+        const qint32 full = r.mainLeft[0];
+        EXPECT_EQ(r.moveUsedNow(), 0);
+        r.clockSince -= 20000;
+        EXPECT_EQ(r.mainLeftNow(0), full - 20);
+        EXPECT_EQ(r.moveUsedNow(), 20);
+        // A request: the clock waits, the move's seconds stay.
+        r.clockWaitsForAnswer();
+        r.clockSince -= 5000;
+        EXPECT_EQ(r.moveUsedNow(), 20);
+        // The answer: the clock goes on within the same move.
+        r.clockRuns();
+        r.clockSince -= 10000;
+        EXPECT_EQ(r.moveUsedNow(), 30);
+        // The move: the other side's move begins.
+        r.mainLeft[0] = r.mainLeftNow(0);
+        r.icMoves.push_back({4, 6, 4, 4, -1});
+        r.ccMoves.push_back({1, 9, 2, 7});
+        r.moveBegins();
+        EXPECT_EQ(r.moveUsedNow(), 0);
+    }
+}

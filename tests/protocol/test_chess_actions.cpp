@@ -579,17 +579,23 @@ TEST_F(ChessReceptions, PlayRooms)
         {1, 20202,
          B(sq(head(17), none(), users1(), vS("own"), vS("riv"), vS("rn"), vI(5), vS("bn"), vI(6), vB(true), vI(300),
               vI(280))),
-         QStringLiteral("dotrs_CChsCrtLkOnGmRmSAT(17,%1,{},{u1},own,riv,rn,bn,5,6,T,300,280)").arg(RULE)},
+         QStringLiteral("dotrs_CChsCrtLkOnGmRmSAT(17,%1,{},{u1},own,riv,rn,bn,5,6,T,300,280,0)").arg(RULE)},
+        // The seconds the side to move has used of its move, where the message says.
+        {1, 20202,
+         B(sq(head(17), none(), users1(), vS("own"), vS("riv"), vS("rn"), vI(5), vS("bn"), vI(6), vB(true), vI(300),
+              vI(280), vI(20))),
+         QStringLiteral("dotrs_CChsCrtLkOnGmRmSAT(17,%1,{},{u1},own,riv,rn,bn,5,6,T,300,280,20)").arg(RULE), true,
+         false, /*one element fewer is the message without it*/ true},
         {1, 20202,
          B(sq(head(17), sq(sq(vI(1), vI(9), vI(2), vI(7)), sq(vI(7), vI(0), vI(7), vI(1))), users1(), vS("own"),
               vS("riv"), vS("rn"), vI(5), vS("bn"), vI(6), vB(false), vI(-1), vI(-2))),
-         QStringLiteral("dotrs_CChsCrtLkOnGmRmSAT(17,%1,{<1:9/2:7>;<7:0/7:1>},{u1},own,riv,rn,bn,5,6,F,-1,-2)")
+         QStringLiteral("dotrs_CChsCrtLkOnGmRmSAT(17,%1,{<1:9/2:7>;<7:0/7:1>},{u1},own,riv,rn,bn,5,6,F,-1,-2,0)")
              .arg(RULE),
          false},
         {1, 30202,
          B(sq(head(17), sq(sq(vI(4), vI(6), vI(4), vI(4), vI(-1))), users1(), vS("own"), vS("riv"), vS("wn"), vI(5),
               vS("bn"), vI(6), vB(true), vI(300), vI(280))),
-         QStringLiteral("dotrs_IChsCrtLkOnGmRmSAT(17,%1,{<4:6/4:4/-1/F/F/>},{u1},own,riv,wn,bn,5,6,T,300,280)")
+         QStringLiteral("dotrs_IChsCrtLkOnGmRmSAT(17,%1,{<4:6/4:4/-1/F/F/>},{u1},own,riv,wn,bn,5,6,T,300,280,0)")
              .arg(RULE),
          false},
         {1, 20204, B(sq(head(17), none(), users1(), vS("rn"), vI(5), vS("bn"), vI(6), vS("1-0"), vS("own"))),

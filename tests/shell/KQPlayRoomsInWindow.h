@@ -91,14 +91,20 @@ inline const TGameCase kGames[] = {
      chessRivalAwayAndBack<TFrameICHSPlayRoom>},
 };
 
+// A user in the hall of the window.
+inline void addHallUser(TZRMForm& form, const QString& id, const QString& nick)
+{
+    TKQGoUserInfo u;
+    u.user_id = id;
+    u.user_nickname = nick;
+    u.user_typestr = QStringLiteral("0000000");
+    form.hall()->user_Add(1, &u, true);
+}
+
 // Bob, in the hall of the window, the rival of the rooms' games.
 inline void addBob(TZRMForm& form)
 {
-    TKQGoUserInfo bob;
-    bob.user_id = QStringLiteral("bob");
-    bob.user_nickname = QStringLiteral("Bob");
-    bob.user_typestr = QStringLiteral("0000000");
-    form.hall()->user_Add(1, &bob, true);
+    addHallUser(form, QStringLiteral("bob"), QStringLiteral("Bob"));
 }
 
 } // namespace KQPlayRooms

@@ -2,7 +2,8 @@
 // rule notices of its moves reach the chat pane as the window's game notices (the rule
 // notice in a box while the user's setting asks for one), the window's call-manager button
 // follows the player's game, a change in the hall redraws only the rows of the room's own
-// users, and a game the room ended itself is not ended again by the server's game over.
+// users, a game the room ended itself is not ended again by the server's game over, and a
+// watcher who comes in during a move sees what is left of it.
 #include "KQPlayRoomsInWindow.h"
 #include "KQShellBodies.h"
 
@@ -34,6 +35,8 @@ struct TChessGame
     // The game over of the game's messages (reply), and the result code of red's or white's
     // time loss.
     qint32 gameOverOp;
+    // The entry of a watcher into a running game (reply).
+    qint32 watchPlayingOp;
     const char* firstLosesOnTime;
     std::function<QString(TKQChessPlayRoom*, const QString& result)> resultLine;
     // The server's game over as the room takes it; the rival away and back.
@@ -80,10 +83,10 @@ void endWith(TKQChessPlayRoom* room, const QString& result)
 
 const TChessGame kChess[] = {
     {"Chinese chess", open<TFrameCCHSPlayRoom, TKQCChsGameRuleInfo>, ccRuleNotice,
-     &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_CC, 20116, "RT-", resultLineOf<TFrameCCHSPlayRoom>,
+     &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_CC, 20116, 20202, "RT-", resultLineOf<TFrameCCHSPlayRoom>,
      endWith<TFrameCCHSPlayRoom>, chessRivalAwayAndBack<TFrameCCHSPlayRoom>},
     {"chess", open<TFrameICHSPlayRoom, TKQIChsGameRuleInfo>, icRuleNotice, &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_IC,
-     30116, "WT-", resultLineOf<TFrameICHSPlayRoom>, endWith<TFrameICHSPlayRoom>,
+     30116, 30202, "WT-", resultLineOf<TFrameICHSPlayRoom>, endWith<TFrameICHSPlayRoom>,
      chessRivalAwayAndBack<TFrameICHSPlayRoom>},
 };
 
@@ -236,4 +239,34 @@ TEST_F(ChessPlayNoticesWindowTest, AGameWonFromAnAbsentRivalShowsItsResultOnce)
         EXPECT_EQ(room->Memo_ResultInfo->toPlainText().count(result), 1)
             << room->Memo_ResultInfo->toPlainText().toStdString();
     }
+}
+
+// A watcher comes in while the first mover has used 20 s of his move: his move clock shows
+// what is left of it, as the players' do, and not the whole time for a move; without the
+// server's word on it the clock starts with the whole time, as before.
+TEST_F(ChessPlayNoticesWindowTest, AWatchersMoveClockCountsFromTheMovesStart)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    addHallUser(*form, QStringLiteral("carol"), QStringLiteral("Carol"));
+    qint32 rmid = 110;
+    for (const TChessGame& g : kChess)
+        for (const auto& [used, step] : {std::pair{20, 40}, {-1, 60}, {59, 1}}) {
+            SCOPED_TRACE(std::string(g.name) + " used " + std::to_string(used));
+            ++rmid;
+            // Ten minutes, a minute a move, thirty seconds; no moves yet: the first mover's turn.
+            auto body = seq(seq(rmid, seq(10, 60, 30), seq(1, 1, 2)), seq(), seq("bob", "carol"), "bob", "carol", "Bob",
+                            5, "Carol", 6, true, 500, 580);
+            if (used >= 0)
+                static_cast<TKQGONETSERSequenceObject&>(*body).append(std::make_unique<TKQGONETSERIntegerObject>(used));
+            server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, g.watchPlayingOp, std::move(body)));
+            TKQChessPlayRoom* room = nullptr;
+            ASSERT_TRUE(server.waitFor([&] {
+                room = dynamic_cast<TKQChessPlayRoom*>(form->get_RoomFrame(rmid, nullptr));
+                return room && room->is_InGaming();
+            }));
+            EXPECT_EQ(room->get_RoomType(), KQRoomKind::LookOn);
+            EXPECT_EQ(room->clocks().side(1).base, 500);
+            EXPECT_EQ(room->clocks().side(1).step, step);
+            EXPECT_EQ(room->clocks().side(2).step, 60) << "the other side's move is still to come";
+        }
 }

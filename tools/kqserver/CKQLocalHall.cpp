@@ -207,7 +207,18 @@ void TKQLocalRoom::startClocks()
     const qint32 periods = time.get<qint32>(2).value_or(kByoYomiCount);
     mainLeft = {minutes * 60, minutes * 60};
     periodsLeft = {periods, periods};
+    moveBegins();
+}
+
+void TKQLocalRoom::moveBegins()
+{
+    moveStartLeft = mainLeft[sideToMove()];
     clockRuns();
+}
+
+qint32 TKQLocalRoom::moveUsedNow() const
+{
+    return qMax(0, moveStartLeft - mainLeftNow(sideToMove()));
 }
 
 size_t TKQLocalRoom::sideToMove() const

@@ -97,6 +97,8 @@ struct TKQLocalRoom
     // whether it waits while a take-back or a draw offer waits for its answer.
     qint64 clockSince = 0;
     bool clockWaits = false;
+    // The main time the side to move had when its move began.
+    qint32 moveStartLeft = 1800;
 
     bool isPlayer(const QString& id) const { return id == owner || id == challenger; }
     // The other player of a play room, or empty.
@@ -121,6 +123,11 @@ struct TKQLocalRoom
     // The main time side has left now: what it last reported, less the time since while its
     // clock ran (what a watcher who comes in is shown).
     qint32 mainLeftNow(size_t side) const;
+    // The seconds the side to move has used of its move (what a watcher who comes in is
+    // shown on its move clock).
+    qint32 moveUsedNow() const;
+    // The side to move begins its move: its clock starts.
+    void moveBegins();
     // The side to move's clock starts (a move, a pass, an answer) or waits (a request).
     void clockRuns();
     void clockWaitsForAnswer();

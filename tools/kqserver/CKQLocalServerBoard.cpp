@@ -184,7 +184,7 @@ void TKQLocalServer::onBoardPlay(TSession& s, const TKQGONETSERMessage& m)
         g.keepMove(r, b);
         // The mover's main time left after the move: what a watcher who enters is shown.
         r.mainLeft[senderFirst ? 0 : 1] = b.get<qint32>(2).value_or(r.mainLeft[senderFirst ? 0 : 1]);
-        r.clockRuns();
+        r.moveBegins();
         sendTo(rival, T_REQUEST, g.base + 101, own.get());
         sendToRoom(r, T_REQUEST, g.base + 101, own.get(), players);
         break;
@@ -200,9 +200,12 @@ void TKQLocalServer::onBoardPlay(TSession& s, const TKQGONETSERMessage& m)
     case 103:
     case 109: {
         const bool agree = b.get<bool>(1).value_or(false);
-        if (agree && step == 103)
+        if (agree && step == 103) {
             g.takeBack(r);
-        r.clockRuns();
+            r.moveBegins();
+        } else {
+            r.clockRuns();
+        }
         sendTo(rival, T_REPLY, g.base + step, Q(I(r.num), B(agree)).get());
         watchers(step + 20, Q(I(r.num), S(s.userId), B(agree)));
         if (agree && step == 109)
@@ -286,7 +289,7 @@ void TKQLocalServer::sendBoardEntry(TSession& s, const TKQLocalRoom& r)
         send(s, T_REPLY, g.base + 202,
              Q(r.arrangementOrDefault(), g.moveList(r), textList(r.users), S(r.owner), S(r.challenger),
                S(nickOf(r.white)), I(levelOf(r.white)), S(nickOf(r.black)), I(levelOf(r.black)), B(r.white == r.owner),
-               I(r.mainLeftNow(ownerSide)), I(r.mainLeftNow(1 - ownerSide))));
+               I(r.mainLeftNow(ownerSide)), I(r.mainLeftNow(1 - ownerSide)), I(r.moveUsedNow())));
     } else if (r.status == KQRoomStatus::Over) {
         send(s, T_REPLY, g.base + 204,
              Q(r.arrangementOrDefault(), g.moveList(r), textList(r.users), S(nickOf(r.white)), I(levelOf(r.white)),

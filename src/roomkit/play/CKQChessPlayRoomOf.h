@@ -97,9 +97,10 @@ public:
                                 bool ownisbk, qint32 regrmct, qint32 stfcut, const Rule& gmrule, const Moves& strec,
                                 const QStringList& uslist);
     void ini_RmInfo_BegLkOn(const QString& fstusid, const QString& bkusid, const Rule& rule);
+    // moveused: the seconds the side to move has used of its move.
     void ini_RmInfo_SAT(const Rule& rule, const Moves& strec, const QString& rmowner, const QString& rmrival,
                         const QString& fstnick, const QString& bknick, qint32 fstlev, qint32 bklev, bool owisfst,
-                        qint32 owlftm, qint32 rvlftm);
+                        qint32 owlftm, qint32 rvlftm, qint32 moveused = 0);
     void ini_RmInfo_OVR(const Rule& rule, const Moves& strec, const QString& fstnick, const QString& bknick,
                         qint32 fstlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid);
 

@@ -622,7 +622,8 @@ void TKQChessPlayRoomOf<T>::ini_RmInfo_BegLkOn(const QString& fstusid, const QSt
 template <class T>
 void TKQChessPlayRoomOf<T>::ini_RmInfo_SAT(const Rule& rule, const Moves& strec, const QString& rmowner,
                                            const QString& rmrival, const QString& fstnick, const QString& bknick,
-                                           qint32 fstlev, qint32 bklev, bool owisfst, qint32 owlftm, qint32 rvlftm)
+                                           qint32 fstlev, qint32 bklev, bool owisfst, qint32 owlftm, qint32 rvlftm,
+                                           qint32 moveused)
 {
     set_GmRule(rule);
     const bool ownerKnown = hallUser(rmowner) != nullptr, rivalKnown = hallUser(rmrival) != nullptr;
@@ -639,6 +640,8 @@ void TKQChessPlayRoomOf<T>::ini_RmInfo_SAT(const Rule& rule, const Moves& strec,
     Is_InGaming = true;
     Is_BlackTurn = strec.size() % 2 == 1;
     m_clocks.set_FromRemaining(rule, owisfst ? owlftm : rvlftm, owisfst ? rvlftm : owlftm);
+    // The move under way counts from its start, not from the watcher's entry.
+    m_clocks.set_MoveUsed(Is_BlackTurn ? 2 : 1, moveused, rule);
     show_Clocks(Is_BlackTurn ? 2 : 1);
     set_ButtonOpe();
     set_UserListGMOrder();

@@ -27,6 +27,18 @@ void TKQPlayClocks::set_FromRemainingTimes(const Times& rule, qint32 firstLeft, 
     m_second = from(secondLeft);
 }
 
+void TKQPlayClocks::set_MoveUsedTimes(qint32 colour, qint32 used, const Times& rule)
+{
+    if (used <= 0 || (colour != 1 && colour != 2))
+        return;
+    Side& s = side(colour);
+    // The move began with the main time left now and what it used since.
+    if (s.inSec)
+        s.sec = qMax(0, rule.sec - used);
+    else
+        s.step = qMax(0, qMin(rule.step, s.base + used) - used);
+}
+
 qint32 TKQPlayClocks::reset_BySelfTimes(qint32 colour, bool watcher, const Times& rule)
 {
     if (watcher || (colour != 1 && colour != 2))

@@ -61,6 +61,13 @@ public:
     {
         set_FromRemainingTimes(Times::of(rule), firstLeft, secondLeft);
     }
+    // The side to move, `colour`, has used `used` seconds of its move already (a late
+    // entry): its clock for the move shows what is left of it.
+    template <class Rule>
+    void set_MoveUsed(qint32 colour, qint32 used, const Rule& rule)
+    {
+        set_MoveUsedTimes(colour, used, Times::of(rule));
+    }
     // Before the local move is sent: the own main time to send (-1 in the read-seconds
     // period, -2 when there is no own side) and the own clock made ready for the next turn.
     template <class Rule>
@@ -89,6 +96,7 @@ public:
 private:
     void set_FromTimes(const Times& t);
     void set_FromRemainingTimes(const Times& t, qint32 firstLeft, qint32 secondLeft);
+    void set_MoveUsedTimes(qint32 colour, qint32 used, const Times& t);
     qint32 reset_BySelfTimes(qint32 colour, bool watcher, const Times& t);
     void reset_ByOtherTimes(qint32 colour, qint32 remaining, const Times& t);
 

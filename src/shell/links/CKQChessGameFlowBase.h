@@ -673,9 +673,9 @@ protected:
     void watchPlayingOf(const St& st)
     {
         const auto& [roomid, gmrule, strec, uslist, rmowner, rmrival, fstnick, bknick, fstlev, bklev, owisFirst, owlftm,
-                     rvlftm] = st;
+                     rvlftm, moveUsed] = st;
         watchPlaying(roomid, uslist, gmrule, strec, rmowner, rmrival, fstnick, bknick, fstlev, bklev, owisFirst, owlftm,
-                     rvlftm);
+                     rvlftm, moveUsed);
     }
     template <class St>
     void watchOverOf(const St& st)
