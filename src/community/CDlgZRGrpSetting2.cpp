@@ -15,8 +15,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -895,7 +897,13 @@ void TDlgZRGrpSetting2::addBranchRow(const KQUsGrp_GUnit& b)
     const QString kinds[3] = {m_lang.CAP_CPGO, m_lang.CAP_CPCCHS, m_lang.CAP_CPICHS};
     it->setText(0, QString::number(b.gunit_id));
     it->setText(1, b.gunit_name);
-    it->setText(2, b.gunit_chstype >= 0 && b.gunit_chstype < 3 ? kinds[b.gunit_chstype] : QString());
+    // The game kind's picture; its name where the picture is missing.
+    const int kind = TKQZRUsGroupUtils::get_BchCheImgIdx(b);
+    const QImage icon = m_host.treeIcon && kind >= 0 ? m_host.treeIcon(kind) : QImage();
+    if (!icon.isNull())
+        it->setIcon(2, QIcon(QPixmap::fromImage(icon)));
+    else
+        it->setText(2, b.gunit_chstype >= 0 && b.gunit_chstype < 3 ? kinds[b.gunit_chstype] : QString());
     it->setText(3, TKQZRUsGroupUtils::get_ZRGPBchLevelString(m_lang, b.gunit_level));
     for (int i = 0; i < 4; ++i)
         it->setTextAlignment(i, Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include "controls/CKQPagedDlg.h"
 #include "groups/CKQGrpSettingRules.h"
 
+#include <QImage>
 #include <functional>
 
 class QCheckBox;
@@ -37,6 +38,9 @@ public:
         std::function<QString(qint32 code)> mailError;        // the text of a refused mail
         std::function<const TKQZRContestDftRuleObj*()> rules; // the score ranges of the levels
         std::function<QString()> ownId;
+        // Icon idx of the main window's tree icons (2 to 4 the game kinds); a null image
+        // outside the list.
+        std::function<QImage(int idx)> treeIcon;
     };
     TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent = nullptr);
 

@@ -200,6 +200,17 @@ TEST_F(GroupWindowTest, ABranchlessGroupsBranchPagesSaySo)
         EXPECT_FALSE(controls->isHidden()) << "the sample group has branches";
         EXPECT_TRUE(label->isHidden());
     }
+    // Each branch row shows its game kind's picture of the tree icons.
+    ASSERT_GT(dlg->LstVw_BAD_All->topLevelItemCount(), 0);
+    for (int i = 0; i < dlg->LstVw_BAD_All->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = dlg->LstVw_BAD_All->topLevelItem(i);
+        const KQUsGrp_GUnit* b = form->GroupLink()->model().getUnitRcd(row->text(0).toInt());
+        ASSERT_NE(b, nullptr);
+        const QImage want = form->RES_MIX()->ZRGrpTvBmp_List.at(TKQZRUsGroupUtils::get_BchCheImgIdx(*b));
+        EXPECT_TRUE(row->text(2).isEmpty());
+        EXPECT_EQ(row->icon(2).pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                  want.convertToFormat(QImage::Format_ARGB32));
+    }
     // The founder deletes both branches on page 3; each goes on the server's answer.
     while (dlg->LstVw_BAD_All->topLevelItemCount() > 0) {
         const int before = dlg->LstVw_BAD_All->topLevelItemCount();

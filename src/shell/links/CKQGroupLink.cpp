@@ -22,6 +22,15 @@
 
 #include <QToolButton>
 
+namespace {
+// Icon idx of the main window's tree icons; a null image outside the list.
+QImage groupTreeIcon(const IKQGroupLinkHost& form, int idx)
+{
+    const TKQGoResourceMIX* res = form.resources();
+    return res && idx >= 0 && idx < res->ZRGrpTvBmp_List.size() ? res->ZRGrpTvBmp_List[idx] : QImage();
+}
+} // namespace
+
 TKQGroupLink::TKQGroupLink(IKQGroupLinkHost& host)
     : m_host(host)
     , m_model({[&host](const QString& usid) { return host.hall() && host.hall()->get_UserInfo_InAll(usid); },
@@ -161,10 +170,7 @@ void TKQGroupLink::showGroup(qint32 gid, const QString& gname, const QString& gp
                 return QImage();
             return res->ListBmp_UsGrpLogo[g->zrgrp_imgidx - 1];
         };
-        host.treeIcon = [form](int idx) {
-            const TKQGoResourceMIX* res = form->resources();
-            return res && idx >= 0 && idx < res->ZRGrpTvBmp_List.size() ? res->ZRGrpTvBmp_List[idx] : QImage();
-        };
+        host.treeIcon = [form](int idx) { return groupTreeIcon(*form, idx); };
         m_panel = new TFrameUsGrp(m_host.lang(), m_model, std::move(host));
         hall->set_GpPageVisible(m_panel);
         // A name or a diagram clicked in the group pane goes to the panel.
@@ -209,6 +215,7 @@ TDlgZRGrpSetting2* TKQGroupLink::to_ShowSlfGpSettingDlg2()
             }
             host.rules = [form] { return form->contestRules(); };
             host.ownId = [form] { return form->ownUser() ? form->ownUser()->user_id : QString(); };
+            host.treeIcon = [form](int idx) { return groupTreeIcon(*form, idx); };
             host.mailError = [form](qint32 code) {
                 return form->mailLink() ? form->mailLink()->model().get_NtErrMsg(code) : QString();
             };
