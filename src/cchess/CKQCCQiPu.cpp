@@ -121,28 +121,39 @@ TKQChessXmlRecord::ConstHeadFields TKQCCQiPu::head_Fields() const
 
 // ---- reading ----------------------------------------------------------------------
 
+int TKQCCQiPu::refuse(int code, const QString& why)
+{
+    QP_Error = why;
+    return code;
+}
+
 int TKQCCQiPu::loadFromFile(const QString& filname)
 {
     QString text;
-    if (!Xml::read_RecordFileText(filname, text, kMinRecordFileBytes))
-        return LOAD_FAILED;
+    QString why;
+    if (!Xml::read_RecordFileText(filname, text, kMinRecordFileBytes, &why))
+        return refuse(LOAD_FAILED, why);
     return loadFromString(text, true);
 }
 
 int TKQCCQiPu::loadFromString(const QString& filecont, bool fromfile)
 {
     Q_UNUSED(fromfile); // the record is replaced whole either way
-    Xml::ParseResult parsed = Xml::parse_SafeXml(filecont);
+    Xml::ParseResult parsed = Xml::parse_SafeXml(filecont, Xml::kMaxRecordElements);
     if (!parsed.ok)
-        return LOAD_FAILED;
+        return refuse(LOAD_FAILED, Xml::refusal_Parse(parsed));
     if (!parsed.rootHasAttr || parsed.rootFirstAttr != QLatin1String("1"))
-        return parsed.rootHasAttr && parsed.rootFirstAttr == QLatin1String("2") ? LOAD_OTHERCHESS : LOAD_OTHERTYPE;
+        return refuse(parsed.rootHasAttr && parsed.rootFirstAttr == QLatin1String("2") ? LOAD_OTHERCHESS
+                                                                                       : LOAD_OTHERTYPE,
+                      Xml::refusal_OtherGame());
 
     // Read into a fresh record; only a record read to the end replaces this one.
     TKQCCQiPu rd(p_owner);
     for (QDomElement e = parsed.doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         if (rd.parseOneNode(e) != 1)
-            return LOAD_FAILED;
+            return refuse(LOAD_FAILED, rd.QP_Error);
+    if (rd.stone_id.size() > Xml::kMaxRecordPlies)
+        return refuse(LOAD_FAILED, Xml::refusal_TooLong());
     rd.qipu_cont = filecont;
     rd.QiPu_XMLDoc = parsed.doc;
     *this = rd;
@@ -174,13 +185,13 @@ int TKQCCQiPu::parseAddStNode(const QDomElement& e)
         CSCCStone st;
         const auto a = Xml::attr_Map(c);
         if (a.contains(QStringLiteral("cdnt")) && !get_QPCoordPt(a.value(QStringLiteral("cdnt")), st.c_pos))
-            return -1;
+            return bad_Value(a, QStringLiteral("cdnt"));
         if (a.contains(QStringLiteral("color")) && !is_IntText(a.value(QStringLiteral("color")), &st.c_col))
-            return -1;
+            return bad_Value(a, QStringLiteral("color"));
         if (a.contains(QStringLiteral("type")) && !is_IntText(a.value(QStringLiteral("type")), &st.c_type))
-            return -1;
+            return bad_Value(a, QStringLiteral("type"));
         if (a.contains(QStringLiteral("id")) && !is_IntText(a.value(QStringLiteral("id")), &st.c_id))
-            return -1;
+            return bad_Value(a, QStringLiteral("id"));
         add_stones.append(st);
     }
     give_AddStoneIds(add_stones);
@@ -219,7 +230,7 @@ int TKQCCQiPu::parseAddMarkNode(const QDomElement& e)
         const auto a = Xml::attr_Map(c);
         KQCC_MARK mk;
         if (a.contains(QStringLiteral("mkpos")) && !get_QPCoordPt(a.value(QStringLiteral("mkpos")), mk.mk_pos))
-            return -1;
+            return bad_Value(a, QStringLiteral("mkpos"));
         // A mark without a point or a value has nothing to show.
         if (!a.contains(QStringLiteral("mkpos")) || !a.contains(QStringLiteral("mkval")))
             continue;
@@ -229,6 +240,11 @@ int TKQCCQiPu::parseAddMarkNode(const QDomElement& e)
     return 1;
 }
 
+int TKQCCQiPu::bad_Value(const QHash<QString, QString>& attrs, const QString& name)
+{
+    return refuse(-1, Xml::refusal_Value(name, attrs.value(name)));
+}
+
 int TKQCCQiPu::parseStpListNode(const QDomElement& e)
 {
     for (const QDomElement& c : Xml::child_Elements(e, QStringLiteral("step"))) {
@@ -236,9 +252,9 @@ int TKQCCQiPu::parseStpListNode(const QDomElement& e)
         mv.stp_note = c.text();
         const auto a = Xml::attr_Map(c);
         if (a.contains(QStringLiteral("prev")) && !get_QPCoordPt(a.value(QStringLiteral("prev")), mv.src_pos))
-            return -1;
+            return bad_Value(a, QStringLiteral("prev"));
         if (a.contains(QStringLiteral("next")) && !get_QPCoordPt(a.value(QStringLiteral("next")), mv.dst_pos))
-            return -1;
+            return bad_Value(a, QStringLiteral("next"));
         stone_id.append(mv);
     }
     return 1;

@@ -33,6 +33,7 @@ public:
     TKQCCMovPsList stone_id;             // the moves, first to last
     QString qipu_cont;                   // the last XML text loaded
     QDomDocument QiPu_XMLDoc;            // the document of the last text loaded
+    QString QP_Error;                    // why the last load was refused; empty after a load
 
     // Load results.
     static constexpr int LOAD_OK = 1;
@@ -67,7 +68,8 @@ public:
     // Reads a record file (byte order mark or the system code page); LOAD_* results.
     int loadFromFile(const QString& filname);
     // Parses a record text; LOAD_* results. A text that fails in any way leaves the record
-    // as it was: nothing of a damaged record is taken over.
+    // as it was: nothing of a damaged record is taken over; QP_Error tells why. A record
+    // of more moves than any game has (TKQChessXmlRecord::kMaxRecordPlies) is refused.
     int loadFromString(const QString& filecont, bool fromfile = false);
     // The record as ".ccf" XML text (lines end with a lone carriage return).
     QString get_SaveQiPuString() const;
@@ -116,6 +118,10 @@ private:
     int parseAddStNode(const QDomElement& e);
     int parseAddMarkNode(const QDomElement& e);
     int parseStpListNode(const QDomElement& e);
+    // A refused load: the reason kept, the code returned.
+    int refuse(int code, const QString& why);
+    // A value of that attribute that is no point or number: -1, the reason kept.
+    int bad_Value(const QHash<QString, QString>& attrs, const QString& name);
     // A level field as display text: an integer text becomes the level's text.
     static QString level_Text(const QString& lv);
     // Red(level)vsBlack(level), the stem of record file names.

@@ -191,23 +191,33 @@ int TKQICQiPu::loadFromString(const QString& text, bool fromfile) {
   TKQICQiPu work(*this);
   if (!fromfile) work.initial_sgf();
   work.qipu_cont = text;
+  work.QP_Error.clear();
   const int r = work.parse_Record(text);
-  if (r == LOAD_OK) *this = std::move(work);
+  if (r == LOAD_OK)
+    *this = std::move(work);
+  else
+    QP_Error = work.QP_Error;
   return r;
 }
 
 int TKQICQiPu::parse_Record(const QString& text) {
   using X = TKQChessXmlRecord;
-  const X::ParseResult pr = X::parse_SafeXml(text);
-  if (!pr.ok || !pr.rootHasAttr) return LOAD_UNREADABLE;
-  if (pr.rootFirstAttr == QLatin1String("1")) return LOAD_CCHESS;
-  if (pr.rootFirstAttr != QLatin1String("2")) return LOAD_OTHERTYPE;
+  const X::ParseResult pr = X::parse_SafeXml(text, X::kMaxRecordElements);
+  if (!pr.ok) return refuse(LOAD_UNREADABLE, X::refusal_Parse(pr));
+  if (!pr.rootHasAttr) return refuse(LOAD_UNREADABLE, X::refusal_OtherGame());
+  if (pr.rootFirstAttr == QLatin1String("1")) return refuse(LOAD_CCHESS, X::refusal_OtherGame());
+  if (pr.rootFirstAttr != QLatin1String("2")) return refuse(LOAD_OTHERTYPE, X::refusal_OtherGame());
 
   // Each section reuses one record, so a missing attribute keeps the previous element's value.
   auto eachChild = [](const QDomElement& sect, const char* name, const auto& fn) {
     for (const QDomElement& c : X::child_Elements(sect, QLatin1String(name)))
       if (!fn(X::attr_Map(c), c)) return false;
     return true;
+  };
+  // A value that is no point or number refuses the record, naming it.
+  auto bad = [this](const QHash<QString, QString>& a, const QString& attr) {
+    QP_Error = X::refusal_Value(attr, a.value(attr));
+    return false;
   };
   const QDomElement root = pr.doc.documentElement();
   for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
@@ -218,11 +228,11 @@ int TKQICQiPu::parse_Record(const QString& text) {
       ok = eachChild(e, "sstn", [&](const QHash<QString, QString>& a, const QDomElement&) {
         if (a.contains(QStringLiteral("cdnt")) &&
             !X::coord_Point(a[QStringLiteral("cdnt")], st.c_pos))
-          return false;
+          return bad(a, QStringLiteral("cdnt"));
         if (a.contains(QStringLiteral("color")) && !toInt(a[QStringLiteral("color")], st.c_col))
-          return false;
+          return bad(a, QStringLiteral("color"));
         if (a.contains(QStringLiteral("type")) && !toInt(a[QStringLiteral("type")], st.c_type))
-          return false;
+          return bad(a, QStringLiteral("type"));
         add_stones.append(st);
         return true;
       });
@@ -231,7 +241,7 @@ int TKQICQiPu::parse_Record(const QString& text) {
       ok = eachChild(e, "admk", [&](const QHash<QString, QString>& a, const QDomElement&) {
         if (a.contains(QStringLiteral("mkpos")) &&
             !X::coord_Point(a[QStringLiteral("mkpos")], mk.mk_pos))
-          return false;
+          return bad(a, QStringLiteral("mkpos"));
         if (a.contains(QStringLiteral("mkval"))) mk.mk_val = a[QStringLiteral("mkval")];
         add_marks.append(mk);
         return true;
@@ -242,12 +252,12 @@ int TKQICQiPu::parse_Record(const QString& text) {
         mv.stp_note = c.text();
         if (a.contains(QStringLiteral("prev")) &&
             !X::coord_Point(a[QStringLiteral("prev")], mv.src_pos))
-          return false;
+          return bad(a, QStringLiteral("prev"));
         if (a.contains(QStringLiteral("next")) &&
             !X::coord_Point(a[QStringLiteral("next")], mv.dst_pos))
-          return false;
+          return bad(a, QStringLiteral("next"));
         if (a.contains(QStringLiteral("pwchg")) && !toInt(a[QStringLiteral("pwchg")], mv.pwn_chg))
-          return false;
+          return bad(a, QStringLiteral("pwchg"));
         stone_id.append(mv);
         return true;
       });
@@ -256,16 +266,22 @@ int TKQICQiPu::parse_Record(const QString& text) {
     }
     if (!ok) return LOAD_UNREADABLE;
   }
+  if (stone_id.size() > X::kMaxRecordPlies) return refuse(LOAD_UNREADABLE, X::refusal_TooLong());
   return LOAD_OK;
 }
 
 int TKQICQiPu::loadFromFile(const QString& filname) {
   QString text;
-  if (!TKQChessXmlRecord::read_RecordFileText(filname, text, 10)) return LOAD_UNREADABLE;
+  QString why;
+  if (!TKQChessXmlRecord::read_RecordFileText(filname, text, 10, &why))
+    return refuse(LOAD_UNREADABLE, why);
   TKQICQiPu work(*this);
   work.initial_sgf();
   const int r = work.loadFromString(text, true);
-  if (r == LOAD_OK) *this = std::move(work);
+  if (r == LOAD_OK)
+    *this = std::move(work);
+  else
+    QP_Error = work.QP_Error;
   return r;
 }
 

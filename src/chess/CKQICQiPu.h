@@ -47,9 +47,10 @@ class TKQICQiPu {
 
   // The XML text of the record.
   QString get_SaveQiPuString() const;
-  // Reads an XML record text: 1, or -1 unreadable (damaged), -2 Chinese chess, -3 another
-  // type. A refused text leaves the record as it was. Without fromfile the record is
-  // cleared before a text is taken.
+  // Reads an XML record text: 1, or -1 unreadable (damaged, or more moves than any game
+  // has: TKQChessXmlRecord::kMaxRecordPlies), -2 Chinese chess, -3 another type. A refused
+  // text leaves the record as it was, QP_Error telling why. Without fromfile the record
+  // is cleared before a text is taken.
   int loadFromString(const QString& text, bool fromfile = false);
   // Reads a record file (byte-order mark decides the encoding) into the cleared record;
   // -1 for every file error; a refused file leaves the record as it was.
@@ -134,12 +135,18 @@ class TKQICQiPu {
   QList<KQIC_MOVPOS> stone_id;  // the moves in playing order
   QString qipu_cont;            // the XML text last handed to loadFromString
   QString pgn_filecont;         // the PGN text last built
+  QString QP_Error;             // why the last load was refused; empty after a load
 
  private:
   bool is_Empty() const {
     return add_stones.isEmpty() && add_marks.isEmpty() && stone_id.isEmpty();
   }
   int parse_Record(const QString& text);
+  // A refused load: the reason kept, the code returned.
+  int refuse(int code, const QString& why) {
+    QP_Error = why;
+    return code;
+  }
   // The header texts in the order of the shared head elements.
   TKQChessXmlRecord::HeadFields head_Fields();
   TKQChessXmlRecord::ConstHeadFields head_Fields() const;

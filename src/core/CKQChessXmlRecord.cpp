@@ -2,6 +2,8 @@
 #include "platform/CKQUserFile.h"
 
 #include "core/CKQCoreServices.h"
+#include "core/CKQStrUtils.h"
+#include "core/CKQTextLimits.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -88,7 +90,7 @@ bool has_CaseTwins(const QXmlStreamAttributes& attrs)
 }
 } // namespace
 
-TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& text)
+TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& text, qsizetype maxElements)
 {
     ParseResult res;
     if (has_TooManyAttributes(text)) {
@@ -107,6 +109,7 @@ TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& t
     QXmlStreamReader rd(text);
     bool rootSeen = false;
     int depth = 0;
+    qsizetype elements = 0;
     QList<QDomNode> open;
     while (!rd.atEnd()) {
         const auto tok = rd.readNext();
@@ -119,6 +122,12 @@ TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& t
         // text would stall the program, and no record nests deeper than a few levels.
         if (tok == QXmlStreamReader::StartElement && ++depth > kMaxXmlDepth)
             return refuse(QStringLiteral("the document nests too deeply"));
+        // The DOM takes some hundred bytes an element: a text longer than any record
+        // is refused before it holds them.
+        if (tok == QXmlStreamReader::StartElement && maxElements > 0 && ++elements > maxElements) {
+            res.tooLong = true;
+            return refuse(QStringLiteral("the document holds too many elements"));
+        }
         if (tok == QXmlStreamReader::DTD)
             return refuse(QStringLiteral("document type declarations are not accepted"));
         if (tok == QXmlStreamReader::EntityReference)
@@ -156,21 +165,59 @@ TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& t
     return res;
 }
 
-bool TKQChessXmlRecord::read_RecordFileText(const QString& fileName, QString& text, qint64 minBytes)
+bool TKQChessXmlRecord::read_RecordFileText(const QString& fileName, QString& text, qint64 minBytes, QString* error)
 {
     text.clear();
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError || bytes.size() < minBytes)
-        return false;
+        return fail(KQFillTemplate(KQLang().ERR_SGF_CANTREAD, {QDir::toNativeSeparators(fileName), f.errorString()}));
+    // A longer file is refused before its bytes take the memory; one that grows while
+    // it is read is cut one byte past the limit and refused too.
+    const QString tooBig =
+        KQFillTemplate(KQLang().ERR_QP_FILEBIG, {QString::number(kMaxRecordFileBytes / (1024 * 1024))});
+    if (f.size() > kMaxRecordFileBytes)
+        return fail(tooBig);
+    const QByteArray bytes = f.read(kMaxRecordFileBytes + 1);
+    if (f.error() != QFileDevice::NoError)
+        return fail(KQFillTemplate(KQLang().ERR_SGF_CANTREAD, {QDir::toNativeSeparators(fileName), f.errorString()}));
+    if (bytes.size() > kMaxRecordFileBytes)
+        return fail(tooBig);
+    if (bytes.size() < minBytes)
+        return fail(KQLang().ERR_SGF_TOOSHORT);
 
     const std::optional<QString> out = KQDecodeText(bytes);
     if (!out)
-        return false;
+        return fail(KQLang().ERR_SGF_ENCODING);
     text = *out;
     return true;
+}
+
+QString TKQChessXmlRecord::refusal_Parse(const ParseResult& parsed)
+{
+    if (parsed.tooLong)
+        return refusal_TooLong();
+    return KQFillTemplate(KQLang().ERR_QP_NOTRECORD, {parsed.error});
+}
+
+QString TKQChessXmlRecord::refusal_Value(const QString& name, const QString& value)
+{
+    return KQFillTemplate(KQLang().ERR_QP_BADVALUE,
+                          {name + QStringLiteral("=\"") + KQCutText(value, 20) + QLatin1Char('"')});
+}
+
+QString TKQChessXmlRecord::refusal_OtherGame()
+{
+    return KQLang().ERR_QP_OTHERGAME;
+}
+
+QString TKQChessXmlRecord::refusal_TooLong()
+{
+    return KQFillTemplate(KQLang().ERR_QP_TOOLONG, {QString::number(kMaxRecordPlies)});
 }
 
 bool TKQChessXmlRecord::write_RecordFile(const QString& fileName, const QString& text, QString* error)

@@ -9,14 +9,19 @@
 //   32 levels deep (records nest three), an element with more than 64 attributes
 //   (parsing time grows with their square; records use four), and one element with two attributes whose
 //   names differ only in letter case (their order is lost in the DOM, so they would
-//   read differently from run to run); nothing is fetched. The
+//   read differently from run to run); nothing is fetched. A caller may bound the
+//   number of elements: a text with more is refused as soon as the reader meets one
+//   too many, before the DOM holds them (tooLong). The
 //   result carries the DOM and the value of the root's first attribute in document
 //   order (the records read only that one). Every text node is kept, blanks-only ones
 //   too; esc_XmlText writes a carriage return as a character reference, so notes
 //   read back exactly as written.
 // - read_RecordFileText: reads a record file whole and turns it into text: a byte
 //   order mark decides UTF-8, UTF-16 LE or BE, otherwise UTF-8 or GB18030 (KQDecodeText); files
-//   shorter than a minimum, unreadable files and conversion errors fail.
+//   shorter than a minimum, longer than kMaxRecordFileBytes (refused before they are
+//   read), unreadable files and conversion errors fail, each with its reason.
+// - The reasons a record is refused, as the user reads them (refusal_*): the records
+//   keep the reason of their last refused load in QP_Error.
 // - write_RecordFile: writes a byte order mark and the UTF-8 bytes of a text,
 //   replacing an existing file only once the new one is whole; save_RecordFile also
 //   tells the user when the file could not be written (the old one stays).
@@ -51,20 +56,48 @@ class TKQChessXmlRecord
 public:
     struct ParseResult
     {
-        bool ok = false; // a well-formed document with a root element
-        QString error;   // why it was refused
+        bool ok = false;      // a well-formed document with a root element
+        bool tooLong = false; // refused for holding more elements than the caller allows
+        QString error;        // why it was refused
         QDomDocument doc;
         bool rootHasAttr = false; // the root element has at least one attribute
         QString rootFirstAttr;    // the value of its first attribute, in document order
     };
 
     // Parses `text` (taken as it stands, whatever its declaration says) refusing DTDs
-    // and unresolved entity references.
-    static ParseResult parse_SafeXml(const QString& text);
+    // and unresolved entity references, and, when maxElements is above 0, a text of
+    // more elements than that.
+    static ParseResult parse_SafeXml(const QString& text, qsizetype maxElements = 0);
+
+    // The most moves (plies) a record holds; a record of more is refused. No game of
+    // chess is longer: its fifty-move count ends a game after 100 plies without a capture
+    // or a pawn's step, and a game has at most 30 captures and 96 pawn steps, so at most
+    // (30 + 96 + 1) * 100 plies. Chinese chess draws after 60 plies without a check or a
+    // capture, 31 * 60 plies without checks; a check restarts the count too, but a side
+    // that checks on and on loses, and the same bound leaves such games six times that.
+    static constexpr qsizetype kMaxRecordPlies = (30 + 96 + 1) * 100;
+    // The elements of the longest record: its moves, and the root, the head, the
+    // sections, a set-up piece and a mark on every point of the larger board, with room
+    // for elements the records do not read.
+    static constexpr qsizetype kMaxRecordElements = kMaxRecordPlies + 256;
+    // The largest record file read, refused before its bytes are read. The longest
+    // game's record takes under 1 MiB, notes aside; the server carries no message
+    // longer, so no record the service keeps is refused.
+    static constexpr qint64 kMaxRecordFileBytes = 16 * 1024 * 1024;
 
     // Reads the whole file into `text`. False when the file cannot be read, holds
-    // fewer than `minBytes` bytes, or its bytes do not convert without error.
-    static bool read_RecordFileText(const QString& fileName, QString& text, qint64 minBytes);
+    // fewer than `minBytes` bytes or more than kMaxRecordFileBytes, or its bytes do
+    // not convert without error; `error` (when given) then holds the reason.
+    static bool read_RecordFileText(const QString& fileName, QString& text, qint64 minBytes, QString* error = nullptr);
+
+    // The reasons of a refused record, from the language file: the parser's refusal
+    // (more elements than the longest record, or a text that is no record), a value
+    // that is neither a point nor a number (name="value", the value cut when long), a
+    // record of another game, more moves than kMaxRecordPlies.
+    static QString refusal_Parse(const ParseResult& parsed);
+    static QString refusal_Value(const QString& name, const QString& value);
+    static QString refusal_OtherGame();
+    static QString refusal_TooLong();
     // Writes EF BB BF and the UTF-8 bytes of `text`; an existing file is replaced.
     static bool write_RecordFile(const QString& fileName, const QString& text, QString* error = nullptr);
     static bool save_RecordFile(const QString& fileName, const QString& text);

@@ -31,4 +31,9 @@ QString about(const QString& who, const QString& text)
     return said.front().isLower() ? name + QLatin1Char(' ') + said : name + QStringLiteral(": ") + said;
 }
 
+QString refusal(const QString& caption, const QString& reason)
+{
+    return reason.isEmpty() ? caption : caption + QLatin1Char('\n') + reason;
+}
+
 } // namespace KQJoin

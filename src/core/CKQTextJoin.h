@@ -21,4 +21,8 @@ QString aside(const QString& text, const QString& inside);
 // "alice: The invitation was accepted."); the text alone when who is empty.
 QString about(const QString& who, const QString& text);
 
+// A refusal the user reads: the caption, then the reason on a line of its own; the caption
+// alone when there is no reason.
+QString refusal(const QString& caption, const QString& reason);
+
 } // namespace KQJoin

@@ -126,8 +126,15 @@ public:
     // Tab, line feed, carriage return and blank.
     static bool is_SgfSpace(QChar ch);
     // A property name as read: a name in mixed case (the standard's older form) is its
-    // capital letters, "PlayerBlack" "PB", "SiZe" "SZ", "Black" "B"; others stay as written.
+    // capital letters, "PlayerBlack" "PB", "SiZe" "SZ", "Black" "B"; one of those long
+    // names in lower case is the same ("black" "B", "playerblack" "PB"); others stay as
+    // written.
     static QString get_SgfPropertyName(const QString& name);
+    // Characters that are no part of a property name: blanks and control characters
+    // (a NUL before a name reads as a blank).
+    static bool is_SgfNameSpace(QChar ch);
+    // A name of letters only, as the standard's names are.
+    static bool is_SgfName(const QString& name);
 
     // ---- Result codes and display texts (no record needed) ----
     // Result code from the winner ("B" black, else white) and the score text.
@@ -177,6 +184,9 @@ private:
     bool read_RootNode(QStringView node, SetupGrid& grid);
     bool set_RootProperty(const QString& name, const QString& value, SetupGrid& grid);
     bool read_MoveNode(QStringView node, SetupGrid& grid);
+    // Whether a property of that name is read; another program's name that is not made
+    // of letters refuses the record (SGF_Error says so).
+    bool is_ReadableName(const QString& name);
     static void read_MoveProperty(const QString& name, const QString& value, TKQGoStone& move, bool& hasMove);
     // AB 1, AW 2, AE the removal mark, any other name 0 (names in lower case).
     static qint32 setup_Colour(const QString& lowerName);

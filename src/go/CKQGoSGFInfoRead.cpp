@@ -6,6 +6,8 @@
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
+#include "core/CKQTextJoin.h"
+#include "core/CKQTextLimits.h"
 #include "core/CKQTextSafety.h"
 #include "go/CKQGoRecordHost.h"
 #include "resources/CKQGOLangDic.h"
@@ -106,15 +108,54 @@ QString langText(const QString& text, const QString& first, const QString& secon
 QString TKQGoSGFInfo::get_SgfPropertyName(const QString& name)
 {
     // The older form of the standard writes names in mixed case ("PlayerBlack", "SiZe"),
-    // the lower-case letters being ignored. A name without capitals is kept as it is.
-    if (std::none_of(name.begin(), name.end(), [](QChar ch) { return ch.isUpper(); }) ||
-        std::none_of(name.begin(), name.end(), [](QChar ch) { return ch.isLower(); }))
+    // the lower-case letters being ignored; some programs wrote those long names all in
+    // lower case ("black"), which stand for the same short names. Any other name without
+    // capitals is kept as it is.
+    if (std::none_of(name.begin(), name.end(), [](QChar ch) { return ch.isUpper(); })) {
+        static const std::pair<QLatin1StringView, QLatin1StringView> kLongNames[] = {
+            {QLatin1StringView("black"), QLatin1StringView("B")},
+            {QLatin1StringView("white"), QLatin1StringView("W")},
+            {QLatin1StringView("addblack"), QLatin1StringView("AB")},
+            {QLatin1StringView("addwhite"), QLatin1StringView("AW")},
+            {QLatin1StringView("addempty"), QLatin1StringView("AE")},
+            {QLatin1StringView("size"), QLatin1StringView("SZ")},
+            {QLatin1StringView("handicap"), QLatin1StringView("HA")},
+            {QLatin1StringView("komi"), QLatin1StringView("KM")},
+            {QLatin1StringView("label"), QLatin1StringView("LB")},
+            {QLatin1StringView("gamename"), QLatin1StringView("GN")},
+            {QLatin1StringView("rules"), QLatin1StringView("RU")},
+            {QLatin1StringView("date"), QLatin1StringView("DT")},
+            {QLatin1StringView("result"), QLatin1StringView("RE")},
+            {QLatin1StringView("place"), QLatin1StringView("PC")},
+            {QLatin1StringView("playerblack"), QLatin1StringView("PB")},
+            {QLatin1StringView("blackrank"), QLatin1StringView("BR")},
+            {QLatin1StringView("playerwhite"), QLatin1StringView("PW")},
+            {QLatin1StringView("whiterank"), QLatin1StringView("WR")},
+            {QLatin1StringView("time"), QLatin1StringView("TM")},
+        };
+        for (const auto& [longName, shortName] : kLongNames)
+            if (name == longName)
+                return shortName;
+        return name;
+    }
+    if (std::none_of(name.begin(), name.end(), [](QChar ch) { return ch.isLower(); }))
         return name;
     QString capitals;
     for (QChar ch : name)
         if (!ch.isLower())
             capitals += ch;
     return capitals;
+}
+
+bool TKQGoSGFInfo::is_SgfNameSpace(QChar ch)
+{
+    // The standard counts every control character as white space.
+    return ch.unicode() < 0x20 || ch.unicode() == 0x7F || ch == QChar(32);
+}
+
+bool TKQGoSGFInfo::is_SgfName(const QString& name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar ch) { return ch.isLetter(); });
 }
 
 bool TKQGoSGFInfo::is_ServiceText(QStringView text)
@@ -144,7 +185,7 @@ bool readNode(QStringView node, bool strict, PropertyFn&& property)
     while (i < node.size()) {
         const QChar ch = node[i++];
         if (ch != u'[') {
-            if (!isSpace(ch))
+            if (!TKQGoSGFInfo::is_SgfNameSpace(ch))
                 name += ch;
             continue;
         }
@@ -431,8 +472,9 @@ bool TKQGoSGFInfo::read_RootNode(QStringView node, SetupGrid& grid)
     // A value without its closing bracket ends the root; what was read stays. A bad
     // number fails the reading there, keeping what was read before it.
     bool ok = true;
-    readNode(node, read_Strict,
-             [&](const QString& name, const QString& value) { return ok = set_RootProperty(name, value, grid); });
+    readNode(node, read_Strict, [&](const QString& name, const QString& value) {
+        return ok = is_ReadableName(name) && set_RootProperty(name, value, grid);
+    });
     return ok;
 }
 
@@ -463,6 +505,17 @@ bool TKQGoSGFInfo::set_RootProperty(const QString& name, const QString& value, S
     return ok;
 }
 
+bool TKQGoSGFInfo::is_ReadableName(const QString& name)
+{
+    // Another program's name of other characters than letters is no property of the
+    // standard: what it holds (a move perhaps) cannot be told, and the record is refused
+    // rather than read without it. The service's own texts keep their old reading.
+    if (!read_Strict || is_SgfName(name))
+        return true;
+    SGF_Error = langText(KQLang().ERR_SGF_BADNAME, KQCutText(name, 20));
+    return false;
+}
+
 qint32 TKQGoSGFInfo::setup_Colour(const QString& lowerName)
 {
     if (lowerName == QLatin1String("ab"))
@@ -480,6 +533,10 @@ bool TKQGoSGFInfo::read_MoveNode(QStringView node, SetupGrid& grid)
     bool hasMove = false;
     bool refused = false;
     readNode(node, read_Strict, [&](const QString& name, const QString& value) {
+        if (!is_ReadableName(name)) {
+            refused = true;
+            return false;
+        }
         if (const qint32 colour = setup_Colour(name.toLower())) {
             // Stones set up before the first move belong to the starting position; the
             // record holds no position after a move, so such a text is refused.
@@ -495,7 +552,8 @@ bool TKQGoSGFInfo::read_MoveNode(QStringView node, SetupGrid& grid)
         return true;
     });
     if (refused) {
-        SGF_Error = langText(KQLang().ERR_SGF_SETUPAFTER, QString::number(stone_id.size()));
+        if (SGF_Error.isEmpty())
+            SGF_Error = langText(KQLang().ERR_SGF_SETUPAFTER, QString::number(stone_id.size()));
         return false;
     }
     if (hasMove) {
@@ -671,7 +729,7 @@ qint32 TKQGoSGFInfo::loadFromFile(const QString& filname)
 
 QString TKQGoSGFInfo::get_RefusalText(const QString& caption, const QString& reason)
 {
-    return reason.isEmpty() ? caption : caption + QLatin1Char('\n') + reason;
+    return KQJoin::refusal(caption, reason);
 }
 
 QString TKQGoSGFInfo::get_SgfDate() const

@@ -3,7 +3,7 @@
 
 // Text members of the language dictionary: 2477 entries X(section, member, key), in
 // member order. The first three (section APP) hold positions 200-202, the rest 209 onwards.
-#define KQ_LANG_TEXT_COUNT 2477
+#define KQ_LANG_TEXT_COUNT 2483
 #define KQ_LANG_TEXTS(X)                                                                                               \
     X("APP", APP_TITLE, "APP_TITLE")                                                                                   \
     X("APP", APP_CAP, "APP_CAP")                                                                                       \
@@ -2456,6 +2456,12 @@
     X("ERRORMSG", ERR_SGF_BADTEXT, "ERR_SGF_BADTEXT")                                                                  \
     X("ERRORMSG", ERR_SGF_ENCODING, "ERR_SGF_ENCODING")                                                                \
     X("ERRORMSG", ERR_SGF_CANTREAD, "ERR_SGF_CANTREAD")                                                                \
+    X("ERRORMSG", ERR_QP_FILEBIG, "ERR_QP_FILEBIG")                                                                    \
+    X("ERRORMSG", ERR_QP_TOOLONG, "ERR_QP_TOOLONG")                                                                    \
+    X("ERRORMSG", ERR_QP_NOTRECORD, "ERR_QP_NOTRECORD")                                                                \
+    X("ERRORMSG", ERR_QP_BADVALUE, "ERR_QP_BADVALUE")                                                                  \
+    X("ERRORMSG", ERR_QP_OTHERGAME, "ERR_QP_OTHERGAME")                                                                \
+    X("ERRORMSG", ERR_SGF_BADNAME, "ERR_SGF_BADNAME")                                                                  \
     X("ERRORMSG", ERR_KEYRING_REFUSED, "ERR_KEYRING_REFUSED")                                                          \
     X("ERRORMSG", ERR_KEYRING_NOBUS, "ERR_KEYRING_NOBUS")                                                              \
     X("ERRORMSG", ERR_KEYRING_TIMEOUT, "ERR_KEYRING_TIMEOUT")                                                          \
@@ -2495,6 +2501,12 @@
     X(ERR_SGF_BADTEXT, "The record is not valid %1% text.")                                                            \
     X(ERR_SGF_ENCODING, "The record is not a text in a known encoding.")                                               \
     X(ERR_SGF_CANTREAD, "Cannot read %1%: %2%")                                                                        \
+    X(ERR_QP_FILEBIG, "The file is larger than %1% MiB; no game record is that large.")                                \
+    X(ERR_QP_TOOLONG, "The record holds more than %1% moves; no game is that long.")                                   \
+    X(ERR_QP_NOTRECORD, "The record is not readable: %1%")                                                             \
+    X(ERR_QP_BADVALUE, "The record holds a value that is neither a board point nor a number: %1%")                     \
+    X(ERR_QP_OTHERGAME, "The record is one of another game.")                                                          \
+    X(ERR_SGF_BADNAME, "The record holds a property name that is not made of letters: %1%")                            \
     X(ERR_KEYRING_REFUSED, "Your desktop's keyring is locked or not set up, so the password will not be remembered. "  \
                            "The account name is remembered; type the password at each login. Details: %1%.")           \
     X(ERR_KEYRING_NOBUS, "this desktop session has no keyring (no session bus)")                                       \
@@ -2528,6 +2540,6 @@
     X(MSG_REC_DISCARD, "The recording has not been saved. Discard it?")                                                \
     X(MSG_WEB_NOTLOADED, "This page could not be loaded: %1%")                                                         \
     X(MSG_VID_TOOLONG,                                                                                                 \
-      "This recorded lesson is %1% MB, more than the %2% MB the program can receive; it cannot be opened.")            \
+      "This recorded lesson is %1% MB, more than the %2% MB the program can receive; it cannot be opened.")          \
     X(ZRCSMCT_MSG_CTOVER, "The contest %1% is over.")                                                                  \
     X(ZRCSMCT_MSG_CTOVERWIN, "The contest %1% is over: %2%.")

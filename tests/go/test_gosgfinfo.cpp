@@ -329,6 +329,69 @@ TEST_F(GoRecord, ReaderCases)
     }
 }
 
+// A record never reads as a shorter game without a word: names after control characters
+// (a NUL before each node's name) and the older form's long names in lower case read as
+// their moves; another program's name of other characters is refused with its reason.
+TEST_F(GoRecord, NamesOfOtherProgramsReadTheirMovesOrAreRefused)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        int result;
+        std::vector<Move> moves;
+        const char* reason;
+    };
+    const QChar nul(0);
+    const Case cases[] = {
+        {"a NUL before every name",
+         QStringLiteral("(;%1GM[1]SZ[19]PB[kim]RE[B+R]AB[dd];%1B[pd];%1W[qf];%1B[dp];%1W[qq])").arg(nul),
+         1,
+         {{15, 3, 1}, {16, 5, 2}, {3, 15, 1}, {16, 16, 2}},
+         ""},
+        {"other control characters", QStringLiteral("(;SZ[9]; B[aa];W[bb])"), 1, {{0, 0, 1}, {1, 1, 2}}, ""},
+        {"long names in lower case",
+         QStringLiteral("(;FF[3]SZ[19];B[pd];white[qf];black[dp];W[dd])"),
+         1,
+         {{15, 3, 1}, {16, 5, 2}, {3, 15, 1}, {3, 3, 2}},
+         ""},
+        {"long root names in lower case",
+         QStringLiteral("(;size[9]playerblack[kim]addblack[aa];white[bb])"),
+         1,
+         {{1, 1, 2}},
+         ""},
+        {"a name with a digit",
+         QStringLiteral("(;SZ[19];B[pd];W1[qf];B[dp])"),
+         -1,
+         {},
+         "The record holds a property name that is not made of letters: W1"},
+        {"a root name with a sign",
+         QStringLiteral("(;SZ[19]P+B[kim];B[pd])"),
+         -1,
+         {},
+         "The record holds a property name that is not made of letters: P+B"},
+        // The service's own texts read as they always have.
+        {"a service text with a name of a digit",
+         QStringLiteral("(;AP[KQGO:SGFParser]SZ[19];B[pd]X1[y];W[qf])"),
+         1,
+         {{15, 3, 1}, {16, 5, 2}},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQGoSGFInfo r;
+        EXPECT_EQ(r.loadFromString(c.text, false), c.result) << r.SGF_Error.toStdString();
+        EXPECT_EQ(r.SGF_Error.toStdString(), std::string(c.reason));
+        if (c.result == 1)
+            expectMoves(r, c.moves);
+    }
+    TKQGoSGFInfo r;
+    ASSERT_EQ(r.loadFromString(cases[0].text, false), 1);
+    EXPECT_EQ(r.game_black, QStringLiteral("kim"));
+    EXPECT_EQ(r.add_stones.size(), 1);
+    EXPECT_EQ(r.game_road, 19);
+}
+
 // Two forms of escapes. Texts of other programs follow the standard: "\" escapes the
 // next character. The service's own records (by their AP, or without one by their
 // result code) may hold a value ending in "\" without escapes, as in PB[C:\].

@@ -19,6 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -173,6 +176,96 @@ TEST_F(ChessReviewWindowTest, LoadRecordButtonOffersTheFileAndTheServersList)
         EXPECT_TRUE(list->isVisible());
         ASSERT_TRUE(QTest::qWaitFor([&] { return list->lists().paging(Own).enough(); }, 5000));
         list->close();
+        form->PageControl_Main()->setCurrentIndex(0);
+    }
+}
+
+// A record file the room cannot read is refused with its reason in a message, and the
+// board, the title and the information keep the record shown before. Both games' rooms,
+// with a good record of the local server's games first.
+TEST_F(ChessReviewWindowTest, AFileThatCannotBeReadIsRefusedWithItsReason)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        const QString fn = dir.filePath(name);
+        QFile f(fn);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return fn;
+    };
+    struct Game
+    {
+        const char* menuItem;
+        const char* ext;
+        std::function<TKQChessReviewRoom*()> room;
+        std::function<int()> step;
+        QByteArray good; // a record of the game
+    };
+    // A Chinese-chess game of the local server's, and a chess opening (e2-e4, e7-e5).
+    const QList<const TKQLocalCChsRecord*> ccGames = local->cchsRecords().search(1003, QString(), 0);
+    ASSERT_FALSE(ccGames.isEmpty());
+    const QByteArray chessGame = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r<qipu type=\"2\">\r"
+                                 "<white>carol</white>\r<black>dave</black>\r<steplist>\r"
+                                 "  <step  prev=\"46\"  next=\"44\" />\r  <step  prev=\"41\"  next=\"43\" />\r"
+                                 "</steplist>\r</qipu>";
+    const Game games[] = {
+        {"Menu_QPS_CC", "ccf", [&]() -> TKQChessReviewRoom* { return form->CChsRecords()->review().reviewRoom(); },
+         [&] { return form->CChsRecords()->review().reviewRoom()->manager()->Index_QPStep; },
+         ccGames.first()->text.toUtf8()},
+        {"Menu_QPS_IC", "icf", [&]() -> TKQChessReviewRoom* { return form->IChsRecords()->review().reviewRoom(); },
+         [&] { return form->IChsRecords()->review().reviewRoom()->manager()->Index_QPStep; }, chessGame},
+    };
+    const QString caption = form->LANG_DIC().ERR_SGFERROR;
+    for (const Game& g : games) {
+        SCOPED_TRACE(g.menuItem);
+        const QByteArray& good = g.good;
+        const int stepAt = good.indexOf("<step ");
+        ASSERT_GT(stepAt, 0);
+        const qsizetype shortEnd = good.indexOf("/>", stepAt);
+        const qsizetype longEnd = good.indexOf("</step>", stepAt);
+        const qsizetype stepEnd = longEnd < 0 || (shortEnd >= 0 && shortEnd < longEnd) ? shortEnd + 2 : longEnd + 7;
+        const QByteArray stepLine = good.mid(stepAt, stepEnd - stepAt);
+        QByteArray million = good;
+        million.insert(stepAt, stepLine.repeated(1000000));
+        QByteArray badStep = good;
+        badStep.insert(stepAt, "<step prev=\"0\" next=\"12\" />");
+        const struct
+        {
+            const char* name;
+            QByteArray bytes;
+            QString reason;
+        } cases[] = {
+            {"cut", good.left(good.size() / 2), QStringLiteral("The record is not readable: ")},
+            {"million", million, QStringLiteral("The file is larger than 16 MiB; no game record is that large.")},
+            {"step", badStep,
+             QStringLiteral("The record holds a value that is neither a board point nor a number: prev=\"0\"")},
+        };
+        menuItem(g.menuItem);
+        TKQChessReviewRoom* room = g.room();
+        ASSERT_TRUE(room);
+        QString path = write(QStringLiteral("good.") + QLatin1String(g.ext), good);
+        room->askOpenPath = [&](const QString&) { return path; };
+        boxes.clear();
+        room->do_LoadLocal();
+        ASSERT_TRUE(boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
+        const int shown = g.step();
+        ASSERT_GT(shown, 0);
+        const QString title = room->get_FrameTitleInfo();
+        const QString info = room->infoMemo()->toPlainText();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            path = write(QLatin1String(c.name) + QLatin1Char('.') + QLatin1String(g.ext), c.bytes);
+            boxes.clear();
+            room->do_LoadLocal();
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_TRUE(boxes.first().second.startsWith(caption + QLatin1Char('\n') + c.reason))
+                << boxes.first().second.toStdString();
+            EXPECT_EQ(g.step(), shown);
+            EXPECT_EQ(room->get_FrameTitleInfo(), title);
+            EXPECT_EQ(room->infoMemo()->toPlainText(), info);
+        }
         form->PageControl_Main()->setCurrentIndex(0);
     }
 }

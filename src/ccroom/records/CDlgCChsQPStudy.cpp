@@ -45,7 +45,10 @@ void TDlgCChsQPStudy::load_LocalQPFile()
         g_openFile ? g_openFile(this, filter) : QFileDialog::getOpenFileName(this, QString(), QString(), filter);
     if (fn.isEmpty())
         return;
-    Mng_QPStudy->Load_QPFile(fn);
+    // A file that cannot be read leaves the shown record, and the user is told why.
+    if (!Mng_QPStudy->Load_QPFile(fn) && KQRoomHost())
+        KQRoomHost()->Show_KQFMsgDlg(
+            KQJoin::refusal(KQChessStudyKit::text(&TKQGOLangDic::ERR_SGFERROR), Mng_QPStudy->Manul_Chs.QP_Error));
     rfsh_ToolsState();
 }
 

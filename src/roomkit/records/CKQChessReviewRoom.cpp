@@ -272,8 +272,15 @@ void TKQChessReviewRoom::load_LocalQPFile(const QString& path)
         add_RecordInfo();
         set_ButtonOpe();
         emit titleChanged();
+    } else {
+        tell_Refused();
     }
     after_LoadAttempt(ok, false);
+}
+
+void TKQChessReviewRoom::tell_Refused()
+{
+    m_host->Show_KQFMsgDlg(KQJoin::refusal(m_host->LANG_DIC().ERR_SGFERROR, board_LoadError()), 20);
 }
 
 bool TKQChessReviewRoom::load_ServQPString(const QString& qpinfo)
@@ -283,6 +290,8 @@ bool TKQChessReviewRoom::load_ServQPString(const QString& qpinfo)
         add_RecordInfo();
         set_ButtonOpe();
         emit titleChanged();
+    } else {
+        tell_Refused();
     }
     after_LoadAttempt(ok, true);
     return ok;

@@ -141,6 +141,8 @@ protected:
     // The game's board manager on the board panel.
     virtual bool board_LoadFile(const QString& path) = 0;
     virtual bool board_LoadText(const QString& text) = 0;
+    // Why the last load of a file or a text was refused.
+    virtual QString board_LoadError() const = 0;
     virtual bool board_Step(KQChessRecordPane::Nav step) = 0;
     virtual bool board_Study(bool begin) = 0;
     virtual int board_Mode() const = 0;
@@ -170,6 +172,8 @@ private:
     void show_PlainPage();
     void chg_ShowStepIdx(int stidx);
     void set_PaneHtml(const QString& html);
+    // A record that could not be loaded: the user is told why; the shown one stays.
+    void tell_Refused();
 
     TKQRoomHost* m_host;
     Game m_game;
@@ -232,6 +236,7 @@ public:
 protected:
     bool board_LoadFile(const QString& path) override { return Mng_QPPC->Load_QPFile(path, game().fileAtEnd); }
     bool board_LoadText(const QString& text) override { return Mng_QPPC->Load_QPString(text, true); }
+    QString board_LoadError() const override { return Mng_QPPC->Manul_Chs.QP_Error; }
     bool board_Step(KQChessRecordPane::Nav step) override { return KQReviewStep(*Mng_QPPC, step); }
     bool board_Study(bool begin) override { return begin ? Mng_QPPC->do_BeginStudy() : Mng_QPPC->do_EndStudy(); }
     int board_Mode() const override { return Mng_QPPC->Mng_Mode; }
