@@ -2540,6 +2540,6 @@
     X(MSG_REC_DISCARD, "The recording has not been saved. Discard it?")                                                \
     X(MSG_WEB_NOTLOADED, "This page could not be loaded: %1%")                                                         \
     X(MSG_VID_TOOLONG,                                                                                                 \
-      "This recorded lesson is %1% MB, more than the %2% MB the program can receive; it cannot be opened.")          \
+      "This recorded lesson is %1% MiB, more than the %2% MiB the program can receive; it cannot be opened.")          \
     X(ZRCSMCT_MSG_CTOVER, "The contest %1% is over.")                                                                  \
     X(ZRCSMCT_MSG_CTOVERWIN, "The contest %1% is over: %2%.")

@@ -167,8 +167,9 @@ TEST_F(CCServerList, OwnListPagesAndColours)
     EXPECT_EQ(ids(Own).size(), 28);
     EXPECT_FALSE(dlg.isTabShown(Search));
     EXPECT_EQ(dlg.listView(Own)->topLevelItem(0)->text(3), "me<b>") << "a nickname is shown as it is";
-    // me played red: a black win is grey, a red win maroon, a draw blue.
-    const QColor grey = dlg.palette().color(QPalette::Disabled, QPalette::Text);
+    // me played red: a black win is grey (a grey that reads on white), a red win maroon,
+    // a draw blue.
+    const QColor grey(109, 109, 109);
     EXPECT_EQ(dlg.listView(Own)->topLevelItem(0)->foreground(1).color(), grey);
     EXPECT_EQ(dlg.listView(Own)->topLevelItem(1)->foreground(1).color(), QColor(128, 0, 0));
     EXPECT_EQ(dlg.listView(Own)->topLevelItem(2)->foreground(1).color(), QColor(0, 0, 255));
@@ -241,6 +242,41 @@ TEST_F(CCServerList, SearchesAndTheirPages)
     dlg.openRow(Relayed, dlg.listView(Relayed)->topLevelItem(2));
     EXPECT_EQ(req.asked, QStringList{"record 3 -202 V2"});
     EXPECT_FALSE(dlg.listView(Relayed)->isEnabled());
+}
+
+// The colours of the searched rows: for the searched user, as in the own list; for a
+// search of every game (no user), black's outcome: a black win maroon, a red win grey, a
+// draw blue, never every row grey.
+TEST_F(CCServerList, SearchedRowsAreColouredByTheOutcome)
+{
+    dlg.show();
+    answer();
+    dlg.add_SgfListInfo("me", {});
+    const QColor maroon(128, 0, 0), grey(109, 109, 109), blue(0, 0, 255);
+    struct Case
+    {
+        const char* name;
+        int entry;             // of the search-key box: 0 every game, 1 by nickname
+        const char* text;      // the searched user
+        QList<QColor> colours; // of a black win, a red win and a draw; bob plays black
+    };
+    const Case cases[] = {
+        {"every game", 0, "", {maroon, grey, blue}},
+        {"the games of the red player", 1, "alice", {grey, maroon, blue}},
+        {"the games of the black player", 1, "bob", {maroon, grey, blue}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dlg.ComboBox_SchKeyChange(c.entry);
+        dlg.keyBox()->setCurrentIndex(c.entry);
+        dlg.searchEdit()->setText(QString::fromLatin1(c.text));
+        dlg.SBtn_SrhUserIdClick();
+        answer();
+        dlg.add_SgfListInfo(QString::fromLatin1(c.text), page(0, 3, QStringLiteral("alice")));
+        ASSERT_EQ(dlg.listView(Search)->topLevelItemCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(dlg.listView(Search)->topLevelItem(i)->foreground(1).color(), c.colours[i]) << i;
+    }
 }
 
 TEST_F(CCServerList, ALessonRoomsListOffersNoBroadcastsAndOpensNoBroadcast)

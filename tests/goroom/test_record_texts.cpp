@@ -37,8 +37,8 @@ TEST(RecordTexts, ComeFromTheLanguageFile)
          [] { return TKQGoSGFMakerRules::gameChoices({QStringLiteral("(;SZ[9];B[aa])")}).value(0); }, "1. ein Zug"},
         {"MSG_RECLIST_NOANSWER", "Keine Antwort.", [] { return KQRecordListNoAnswerText(); }, "Keine Antwort."},
         {"MSG_REC_DISCARD", "Verwerfen?", [] { return KQRecordingDiscardText(); }, "Verwerfen?"},
-        {"MSG_VID_TOOLONG", "Zu lang: %1% MB, erlaubt %2% MB.",
-         [] { return KQRecordingTooLongText(16 * 1024 * 1024 + 1); }, "Zu lang: 17 MB, erlaubt 16 MB."},
+        {"MSG_VID_TOOLONG", "Zu lang: %1% MiB, erlaubt %2% MiB.",
+         [] { return KQRecordingTooLongText(16 * 1024 * 1024 + 1); }, "Zu lang: 16.1 MiB, erlaubt 16 MiB."},
         {"MSG_WEB_NOTLOADED", "Nicht geladen <%1%>",
          [] {
              const QString page = KQWebFailPageHtml(QUrl(QStringLiteral("http://127.0.0.1:9/a")));
@@ -57,6 +57,30 @@ TEST(RecordTexts, ComeFromTheLanguageFile)
         TKQRecordsCoreLang services(lang);
         EXPECT_EQ(c.shown(), QString::fromUtf8(c.expected));
     }
+}
+
+// A recording's size in the unit of the limit (MiB, as the README sets it), to a tenth
+// and rounded up: never shown as large as the limit, never a whole MiB more.
+TEST(RecordTexts, ARecordingTooLongToReceiveTellsItsSizeInTheLimitsUnit)
+{
+    const TKQGOLangDic lang(TKQIniFile::fromText(kqTestLangIni([](const QString&) { return std::nullopt; })));
+    TKQRecordsCoreLang services(lang);
+    constexpr qint64 mib = 1024 * 1024;
+    const struct
+    {
+        qint64 bytes;
+        const char* size;
+    } cases[] = {
+        {16 * mib + 1, "16.1"},       {17 * mib, "17.0"},       {17 * mib + 1, "17.1"},
+        {17 * mib + mib / 2, "17.5"}, {100 * mib - 1, "100.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KQRecordingTooLongText(c.bytes).toStdString(),
+                  QStringLiteral("This recorded lesson is %1 MiB, more than the 16 MiB the program can receive; it "
+                                 "cannot be opened.")
+                      .arg(QLatin1String(c.size))
+                      .toStdString())
+            << c.bytes;
 }
 
 } // namespace

@@ -101,6 +101,12 @@ struct TKQChessRecordRowsOf
         const KQChessStoredGame g = stored(s);
         return KQUserRecordRows::outcome(usid, g.blackId, Record::get_GMBKResultInteger(g.result));
     }
+    // The outcome of a row of the server list for the user whose rows they are: with no
+    // user (a search of every game) black's outcome.
+    static int listOutcome(const QString& usid, const Stored& s)
+    {
+        return usid.isEmpty() ? Record::get_GMBKResultInteger(stored(s).result) : outcome(usid, s);
+    }
     // The column captions of the stored lists (after the empty first one), and of the
     // relayed-game and broadcast lists.
     static QStringList storedHeads(const TKQGOLangDic& L)
@@ -144,7 +150,7 @@ public:
         const QString owner = usid == ownId() ? usid : ownerOf(KQServerRecords::Search);
         QList<Row> rows;
         for (const typename R::Stored& info : sgflist)
-            rows.append({R::id(info), R::texts(info), KQUserRecordRows::colour(R::outcome(owner, info))});
+            rows.append({R::id(info), R::texts(info), KQUserRecordRows::colour(R::listOutcome(owner, info))});
         add_StoredPage(usid, rows);
     }
     void add_VRGmQPListInfo(const RelayedRows& sgflist)

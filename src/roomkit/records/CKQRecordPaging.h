@@ -8,7 +8,9 @@
 
 // What a record list tells when the server did not answer in time.
 QString KQRecordListNoAnswerText();
-// What a list of recorded lessons tells of a recording of bytes too long to be received.
+// What a list of recorded lessons tells of a recording of bytes too long to be received:
+// its size and the limit in MiB, as the limit is set, the size to a tenth, rounded up
+// (so that it reads more than the limit however little it is over).
 QString KQRecordingTooLongText(qint64 bytes);
 
 class TKQRecordPaging

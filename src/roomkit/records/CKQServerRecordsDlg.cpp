@@ -3,6 +3,7 @@
 #include "controls/CKQListColumns.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/records/CKQRecordListScroll.h"
+#include "roomkit/records/CKQUserRecordsDlg.h"
 #include "roomkit/host/CKQRoomHost.h"
 
 #include <QComboBox>
@@ -292,11 +293,7 @@ void TKQServerRecordsDlg::add_Page(List list, const QList<Row>& rows)
     for (int i : page.added) {
         const Row& info = rows[i];
         auto* row = new QTreeWidgetItem(QStringList{QString()} + info.texts);
-        QColor c = palette().color(QPalette::Text);
-        if (info.bgr == -1)
-            c = palette().color(QPalette::Disabled, QPalette::Text);
-        else if (info.bgr >= 0)
-            c = QColor(int(info.bgr & 0xff), int((info.bgr >> 8) & 0xff), int((info.bgr >> 16) & 0xff));
+        const QColor c = KQUserRecordRows::textColour(info.bgr, palette().color(QPalette::Text));
         for (int col = 0; col < row->columnCount(); ++col) {
             row->setForeground(col, c);
             row->setTextAlignment(col, Qt::AlignCenter);

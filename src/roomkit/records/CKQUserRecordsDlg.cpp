@@ -111,9 +111,7 @@ void TKQUserRecordsDlg::add_Rows(const QList<Row>& rows)
             continue;
         SSgf_Ids.insert(info.id);
         auto* row = new QTreeWidgetItem(QStringList{QString()} + info.texts);
-        const qint64 bgr = info.bgr;
-        const QColor c = bgr < 0 ? palette().color(QPalette::Disabled, QPalette::Text)
-                                 : QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
+        const QColor c = KQUserRecordRows::textColour(info.bgr, palette().color(QPalette::Text));
         for (int col = 0; col < row->columnCount(); ++col) {
             row->setForeground(col, c);
             row->setTextAlignment(col, Qt::AlignCenter);
@@ -151,6 +149,15 @@ int outcome(const QString& usid, const QString& bkuserid, int bkresult)
     if (usid != bkuserid)
         return bkresult == 1 ? 2 : 1;
     return bkresult;
+}
+
+QColor textColour(qint64 bgr, const QColor& listText)
+{
+    if (bgr == -2)
+        return listText;
+    if (bgr < 0)
+        return QColor(109, 109, 109);
+    return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
 }
 
 qint64 colour(int outcome)

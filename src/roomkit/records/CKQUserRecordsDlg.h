@@ -6,6 +6,7 @@
 // says how its entries read and sends the requests.
 #include "roomkit/records/CKQRecordPaging.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QSet>
 #include <QStringList>
@@ -69,4 +70,8 @@ int outcome(const QString& usid, const QString& bkuserid, int bkresult);
 // The row colour of an outcome (0x00BBGGRR): maroon for a win, blue for a draw, -1 for
 // the system's grey text otherwise.
 qint64 colour(int outcome);
+// The colour a row is drawn in: 0x00BBGGRR as it is; -1 the grey of grey text, as dark as
+// the grey text of the platform's list views (109, 109, 109), which reads on a white list
+// where the palette's disabled text is too pale to; PlainText (-2) the list's own text.
+QColor textColour(qint64 bgr, const QColor& listText);
 } // namespace KQUserRecordRows
