@@ -28,6 +28,8 @@
 #include "support/KQShot.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -215,6 +217,35 @@ TEST_F(RoomsWindowTest, RecordRoomsUseTheWindowsDialogsAndRoomEntry)
     const int entries = countOp(904);
     review->enterRoom(21);
     EXPECT_TRUE(server.waitFor([&] { return countOp(904) > entries; }));
+}
+
+// A record loaded after another shows its own information alone: the block of the record
+// shown before goes, from a file as from the server.
+TEST_F(RoomsWindowTest, TheGoReviewRoomShowsTheInformationOfTheRecordShownNow)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TFMGOQPPc* review = form->LocalRooms()->dotrs_CrtQPPcRm_GO();
+    ASSERT_NE(review, nullptr);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("first.sgf"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("(;GM[1]SZ[19]PB[Firstblack]PW[Firstwhite];B[pd];W[dp])");
+    }
+    review->askOpenPath = [&](const QString&, const QString&) { return file; };
+    review->do_LoadLocal();
+    const QString first = review->infoMemo()->toPlainText();
+    ASSERT_TRUE(first.contains(QStringLiteral("Firstblack"))) << first.toStdString();
+    review->rec_ZRGmQPInfo(QStringLiteral("(;GM[1]SZ[19]PB[Secondblack]PW[Secondwhite];B[pp])"));
+    const QString second = review->infoMemo()->toPlainText();
+    EXPECT_TRUE(second.contains(QStringLiteral("Secondblack"))) << second.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("Firstblack"))) << second.toStdString();
+    review->do_LoadLocal();
+    EXPECT_EQ(review->infoMemo()->toPlainText(), first);
+    review->exit_Room();
+    settle();
 }
 
 TEST_F(RoomsWindowTest, BroadcastRoomsOpenOnceTakeTheirMessagesAndTheirUsers)

@@ -265,6 +265,9 @@ void TFMGOQPPc::exit_Room()
 
 void TFMGOQPPc::add_BaseInfo()
 {
+    // The information of the record now shown, alone: a block of the record shown before
+    // would be read as this one's.
+    Memo_Info->clear();
     Memo_Info->appendPlainText(QStringLiteral(" =============="));
     for (const QString& line : Mng_QPPC->SGF_Info->get_SGFBaseInfoList())
         Memo_Info->appendPlainText(QLatin1Char(' ') + line);
