@@ -2456,12 +2456,6 @@
     X("ERRORMSG", ERR_SGF_BADTEXT, "ERR_SGF_BADTEXT")                                                                  \
     X("ERRORMSG", ERR_SGF_ENCODING, "ERR_SGF_ENCODING")                                                                \
     X("ERRORMSG", ERR_SGF_CANTREAD, "ERR_SGF_CANTREAD")                                                                \
-    X("ERRORMSG", ERR_QP_FILEBIG, "ERR_QP_FILEBIG")                                                                    \
-    X("ERRORMSG", ERR_QP_TOOLONG, "ERR_QP_TOOLONG")                                                                    \
-    X("ERRORMSG", ERR_QP_NOTRECORD, "ERR_QP_NOTRECORD")                                                                \
-    X("ERRORMSG", ERR_QP_BADVALUE, "ERR_QP_BADVALUE")                                                                  \
-    X("ERRORMSG", ERR_QP_OTHERGAME, "ERR_QP_OTHERGAME")                                                                \
-    X("ERRORMSG", ERR_SGF_BADNAME, "ERR_SGF_BADNAME")                                                                  \
     X("ERRORMSG", ERR_KEYRING_REFUSED, "ERR_KEYRING_REFUSED")                                                          \
     X("ERRORMSG", ERR_KEYRING_NOBUS, "ERR_KEYRING_NOBUS")                                                              \
     X("ERRORMSG", ERR_KEYRING_TIMEOUT, "ERR_KEYRING_TIMEOUT")                                                          \
@@ -2487,7 +2481,13 @@
     X("CAPTION", MSG_WEB_NOTLOADED, "MSG_WEB_NOTLOADED")                                                               \
     X("CAPTION", MSG_VID_TOOLONG, "MSG_VID_TOOLONG")                                                                   \
     X("ZRCSMCT", ZRCSMCT_MSG_CTOVER, "ZRCSMCT_MSG_CTOVER")                                                             \
-    X("ZRCSMCT", ZRCSMCT_MSG_CTOVERWIN, "ZRCSMCT_MSG_CTOVERWIN")
+    X("ZRCSMCT", ZRCSMCT_MSG_CTOVERWIN, "ZRCSMCT_MSG_CTOVERWIN")                                                       \
+    X("ERRORMSG", ERR_QP_FILEBIG, "ERR_QP_FILEBIG")                                                                    \
+    X("ERRORMSG", ERR_QP_TOOLONG, "ERR_QP_TOOLONG")                                                                    \
+    X("ERRORMSG", ERR_QP_NOTRECORD, "ERR_QP_NOTRECORD")                                                                \
+    X("ERRORMSG", ERR_QP_BADVALUE, "ERR_QP_BADVALUE")                                                                  \
+    X("ERRORMSG", ERR_QP_OTHERGAME, "ERR_QP_OTHERGAME")                                                                \
+    X("ERRORMSG", ERR_SGF_BADNAME, "ERR_SGF_BADNAME")
 
 // The texts shown in English when the language file lacks their key: X(member, text).
 #define KQ_LANG_BUILTIN(X)                                                                                             \

@@ -57,8 +57,13 @@ TEST(LangDic, PositionsFollowMemberOrder)
     EXPECT_EQ(dic->get_TextByPos(2667), "(cannot be read: %1%)");
     EXPECT_TRUE(dic->get_TextByPos(2668).startsWith("The settings file %1% is larger"));
     EXPECT_TRUE(dic->get_TextByPos(2670).startsWith("Start stage lets the players of the current stage"));
-    EXPECT_EQ(dic->get_TextByPos(KQ_LANG_TEXT_COUNT + 204), "The contest %1% is over.");
-    EXPECT_EQ(dic->get_TextByPos(KQ_LANG_TEXT_COUNT + 205), "The contest %1% is over: %2%.") << "the last text";
+    EXPECT_EQ(dic->get_TextByPos(KQ_LANG_TEXT_COUNT + 198), "The contest %1% is over.");
+    EXPECT_EQ(dic->get_TextByPos(KQ_LANG_TEXT_COUNT + 199), "The contest %1% is over: %2%.");
+    EXPECT_EQ(dic->get_TextByPos(KQ_LANG_TEXT_COUNT + 200),
+              "The file is larger than %1% MiB; no game record is that large.");
+    EXPECT_EQ(dic->get_TextByPos(KQ_LANG_TEXT_COUNT + 205),
+              "The record holds a property name that is not made of letters: %1%")
+        << "the last text";
     for (int pos : {0, 1, 58, 199, 2631, KQ_LANG_TEXT_COUNT + 206, -5})
         EXPECT_TRUE(dic->get_TextByPos(pos).isEmpty()) << pos;
     EXPECT_EQ(dic->get_TextByKey("err_serverlist"), "servers");
