@@ -8,8 +8,15 @@
 #include "beans/CKQIChsTrsBean.h"
 #include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 #include "goroom/play/CKQFramePlayGoRoom.h"
+#include "goroom/records/CDialogServItemList.h"
+#include "goroom/records/CFMGOQPPc.h"
+#include "goroom/records/CKQGoRecordListDlg.h"
 #include "icroom/play/CKQFrameICHSPlayRoom.h"
 #include "lobby/CFrameHall.h"
+#include "roomkit/records/CKQChessReviewRoom.h"
+#include "roomkit/records/CKQServerRecordsDlg.h"
+#include "shell/links/CKQServListLink.h"
+#include "support/KQShot.h"
 #include "support/KQMenuItems.h"
 
 #include <QApplication>
@@ -256,6 +263,77 @@ TEST_F(SmallScreenTest, WindowsFitTheScreen)
         SCOPED_TRACE(name);
         lookAtNew(open, QString::fromLatin1(name));
     }
+}
+
+// The record windows: the review room of each game with its server record list, and the
+// Go recording list. Each lies on the screen, its buttons whole and the board inside the
+// room.
+TEST_F(SmallScreenTest, RecordWindowsFitTheScreen)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    logInLocal(*local, QStringLiteral("alice"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(kqWaitForWebPages(form.get()));
+    // The chess lists' windows give no picture from this X server (its grab of them answers
+    // none): their own drawing is kept and looked at.
+    const auto lookAtList = [&](QWidget* w, const QString& picture) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << picture.toStdString();
+        QTest::qWait(200);
+        EXPECT_TRUE(kqShotIfAsked(w->grab(), QStringLiteral("small/%1.png").arg(picture)));
+        const QStringList faults = smallScreenFaults(w, {});
+        EXPECT_TRUE(faults.isEmpty()) << picture.toStdString() << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+    };
+    const struct
+    {
+        const char* item;
+        const char* picture;
+        QStringList named;
+    } games[] = {
+        {"Menu_QPS_GO",
+         "review_room_go",
+         {"boardPanel", "Btn_Study", "Btn_Restore", "Btn_Orbit", "Btn_ShowNum", "Btn_StudyDlg", "Btn_Menu",
+          "Btn_LoadSGF", "Btn_ExitRoom"}},
+        {"Menu_QPS_CC", "review_room_cc", {"Panel_BDBase", "Btn_LoadSGF", "Btn_RStudy", "Btn_RMenu", "Btn_RExtRoom"}},
+        {"Menu_QPS_IC", "review_room_ic", {"Panel_BDBase", "Btn_LoadSGF", "Btn_RStudy", "Btn_RMenu", "Btn_RExtRoom"}},
+    };
+    for (const auto& g : games) {
+        SCOPED_TRACE(g.item);
+        QAction* item = kqMenuItem(tool(3)->menu(), g.item);
+        ASSERT_TRUE(item);
+        item->trigger();
+        QWidget* room = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                room = form->get_NowOpenRoomFrame();
+                return qobject_cast<TFMGOQPPc*>(room) || qobject_cast<TKQChessReviewRoom*>(room);
+            },
+            8000));
+        lookAt(form.get(), QString::fromLatin1(g.picture), g.named);
+        QPointer<QWidget> list;
+        if (auto* go = qobject_cast<TFMGOQPPc*>(room)) {
+            go->do_ShowServerList();
+            list = go->listDialog();
+            lookAt(list, QString::fromLatin1(g.picture) + QStringLiteral("_list"), {});
+        } else if (auto* chess = qobject_cast<TKQChessReviewRoom*>(room)) {
+            chess->do_ShowServerList();
+            list = chess->listDialog();
+            lookAtList(list, QString::fromLatin1(g.picture) + QStringLiteral("_list"));
+        }
+        if (list)
+            list->close();
+        if (auto* go = qobject_cast<TFMGOQPPc*>(room))
+            go->exit_Room();
+        else if (auto* chess = qobject_cast<TKQChessReviewRoom*>(room))
+            chess->exit_Room();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !qobject_cast<TFMGOQPPc*>(form->get_NowOpenRoomFrame()) &&
+                       !qobject_cast<TKQChessReviewRoom*>(form->get_NowOpenRoomFrame());
+            },
+            5000));
+    }
+    lookAtNew([&] { form->showDlg_InCenter(form->ServLists()->dlg_vdlist()); }, QStringLiteral("recording_list"));
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "goroom/records/CDialogServItemList.h"
+
+#include "controls/CKQListColumns.h"
+#include "controls/CKQScreenFit.h"
 #include "controls/CKQPlainText.h"
 
 #include "resources/CKQGOLangDic.h"
@@ -174,7 +177,8 @@ void TKQServItemListDlg::ini_Controls()
     int width = 0;
     for (const auto& c : m_kind.columns)
         width += c.second;
-    setFixedSize(width + 210 + 60, 560);
+    m_design = QSize(width + 210 + 60, 560);
+    KQScreenFit::fit(this, m_design);
 }
 
 void TKQServItemListDlg::ini_TypeTree()
@@ -203,8 +207,13 @@ QTreeWidget* TKQServItemListDlg::make_List()
     for (const auto& c : m_kind.columns)
         headers << c.first;
     v->setHeaderLabels(headers);
-    for (int i = 0; i < m_kind.columns.size(); ++i)
-        v->setColumnWidth(i, m_kind.columns[i].second);
+    v->header()->ensurePolished(); // measured in the font it shows
+    // Each column as wide as its design, its title ("Access" whole) and its texts, within
+    // the list's width.
+    QList<int> designed;
+    for (const auto& c : m_kind.columns)
+        designed << c.second;
+    KQListColumns::fitToTexts(v, designed);
     connect(v, &QTreeWidget::itemDoubleClicked, this, [this, v](QTreeWidgetItem* row) {
         for (int t = 0; t < 5; ++t)
             if (m_lists[t] == v)
@@ -358,6 +367,7 @@ void TKQServItemListDlg::Show_NPMsgDlg(const QString& text)
 
 void TKQServItemListDlg::showEvent(QShowEvent* event)
 {
+    KQScreenFit::fit(this, m_design);
     QDialog::showEvent(event);
     if (!is_ini_srch) {
         is_ini_srch = true;

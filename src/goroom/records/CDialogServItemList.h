@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSize>
 #include <functional>
 #include <optional>
 
@@ -128,6 +129,8 @@ protected:
     TKQServItemListDlg(TKQRoomHost* host, TKQGoTrsBeanSend::SendFn send, Kind kind, QWidget* parent);
     void add_Page(qint32 srchkey, const QList<Item>& items);
     void showEvent(QShowEvent* event) override;
+    // The dialog's designed size, which a smaller screen's work area shrinks.
+    QSize m_design;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "goroom/records/CFMGOQPPc.h"
 
+#include "controls/CKQFlowLayout.h"
+
 #include "goroom/common/CDialogOrbitJudgeShow.h"
 #include "goroom/records/CKQGoLookOnStudyMng.h"
 #include "goroom/records/CKQGoRecordListDlg.h"
@@ -123,10 +125,9 @@ void TFMGOQPPc::ini_Controls()
         });
     row->addStretch(1);
     // The room's buttons on a row of their own below the navigation, so that their
-    // captions fit beside a narrow board.
-    auto* row2 = new QHBoxLayout;
-    row2->setSpacing(3);
-    row2->addStretch(1);
+    // captions fit beside a narrow board; where the row has no room left they go on in
+    // another, each caption whole.
+    auto* row2 = new TKQFlowLayout(nullptr, 3);
     auto big = [&](const char* name, const QString& caption, auto slot) {
         QPushButton* b = keep(make_Button(this, name, caption));
         connect(b, &QPushButton::clicked, this, slot);
@@ -158,7 +159,6 @@ void TFMGOQPPc::ini_Controls()
         menu.exec(load->mapToGlobal(QPoint(0, -menu.sizeHint().height())));
     });
     big("Btn_ExitRoom", lang.CAP_EXITROOM, [this] { exit_Room(); });
-    row2->addStretch(1);
     auto* tl = new QVBoxLayout(m_toolStrip);
     tl->setContentsMargins(6, 4, 6, 4);
     tl->setSpacing(4);

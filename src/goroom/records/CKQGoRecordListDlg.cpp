@@ -2,6 +2,7 @@
 
 #include "beans/CKQGoTrsBeanSend.h"
 #include "controls/CKQListColumns.h"
+#include "controls/CKQScreenFit.h"
 #include "roomkit/records/CKQRecordPaging.h"
 #include "roomkit/host/CKQRoomHost.h"
 
@@ -49,7 +50,7 @@ TDialogServSGF::TDialogServSGF(TKQRoomHost* host, TKQGoTrsBeanSend* bean, QWidge
     m_overdue->setInterval(kDefaultTimeoutMs);
     connect(m_overdue, &QTimer::timeout, this, &TDialogServSGF::requestOverdue);
     ini_DlgCtrls();
-    setFixedSize(784, 590);
+    KQScreenFit::fit(this, m_design);
 }
 
 TDialogServSGF::~TDialogServSGF() = default;
@@ -238,11 +239,13 @@ void TDialogServSGF::Show_NPMsgDlg(const QString& showstr)
 
 void TDialogServSGF::showEvent(QShowEvent* event)
 {
-    // Wide enough for every column once each is as wide as its caption.
+    // Wide enough for every column once each is as wide as its caption; on a smaller
+    // screen within its work area, the lists scrolling.
     int columns = 0;
     for (int c = 0; c < m_lists[Own]->columnCount(); ++c)
         columns += m_lists[Own]->columnWidth(c);
-    setFixedSize(qMax(width(), columns + 44), height());
+    m_design.setWidth(qMax(m_design.width(), columns + 44));
+    KQScreenFit::fit(this, m_design);
     QDialog::showEvent(event);
     if (m_state[Own].page == 0 && !m_state[Own].enough && !is_inreq) {
         m_bean->dts_GOSclAppQPLIST(KeyOwnUser, m_host->get_OwnUserId(), ROOM_ID, 0);

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QSize>
 
 class QComboBox;
 class QLineEdit;
@@ -85,6 +86,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The dialog's designed size (wider when its columns' captions need it), which a
+    // smaller screen's work area shrinks.
+    QSize m_design{784, 590};
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

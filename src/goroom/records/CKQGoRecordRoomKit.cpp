@@ -110,7 +110,9 @@ void lay_Out(QWidget* room, QWidget* boardPanel, QWidget* toolStrip, QLayout* si
 TKQRecordBoardPanel::TKQRecordBoardPanel(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("boardPanel"));
-    setMinimumSize(480, 480);
+    // The board scales to the panel: on a small screen (960 by 540 at twice the size) the
+    // room's buttons keep their room below it and the board its bottom lines.
+    setMinimumSize(240, 240);
 }
 
 void TKQRecordBoardPanel::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,7 @@
 #include "roomkit/records/CKQServerRecordsDlg.h"
 
 #include "controls/CKQListColumns.h"
+#include "controls/CKQScreenFit.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/records/CKQRecordListScroll.h"
 #include "roomkit/records/CKQUserRecordsDlg.h"
@@ -136,8 +137,8 @@ void TKQServerRecordsDlg::ini_Controls(const Texts& texts)
     for (int l = Search; l < ListCount; ++l)
         PgCtrl_SgfList->setTabVisible(l, false);
     // As wide as the user's record list: a stored list's columns read whole (a date with
-    // its time, a result in words).
-    setFixedSize(980, 500);
+    // its time, a result in words); on a smaller screen within it.
+    KQScreenFit::fit(this, kDesign);
 }
 
 void TKQServerRecordsDlg::set_ServQPAll(bool isallqp)
@@ -194,6 +195,7 @@ QString TKQServerRecordsDlg::ownerOf(List list) const
 
 void TKQServerRecordsDlg::showEvent(QShowEvent* event)
 {
+    KQScreenFit::fit(this, kDesign);
     QDialog::showEvent(event);
     Ask a;
     if (m_lists.onShow(ownId(), a))

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSize>
 #include <QStringList>
 
 class QComboBox;
@@ -90,6 +91,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The dialog's designed size, which a smaller screen's work area shrinks.
+    static constexpr QSize kDesign{980, 500};
     // A page of stored records of usid (the own list when usid is the own user).
     void add_StoredPage(const QString& usid, const QList<Row>& rows);
     // A page of relayed-game or broadcast records.
