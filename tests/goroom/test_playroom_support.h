@@ -146,6 +146,8 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
     bool user_IsInFD(const QString&) const override { return false; }
     qint32 get_GoPassLimit() const override { return 3; }
     QString get_NmMngSysWebMsg(const QString& text) const override { return text; }
+    QString get_GmRstNtWebMsg(const QString& html) const override { return html; }
+    QString get_GmRuNtWebMsg(const QString& html) const override { return html; }
     void update_FormCaption() override {}
     bool is_FullScreen() const override { return false; }
     void opt_FullScreen() override { calls << QStringLiteral("full screen"); }
