@@ -33,6 +33,7 @@ protected:
         options.gamePort = 0;
         options.udpPort = 0;
         options.groupContest = true;
+        options.groupScoreRound = roundAtEntry;
         local = std::make_unique<TKQLocalServer>(options);
         local->setLog([](const QString&) {});
         QString error;
@@ -48,6 +49,8 @@ protected:
             dlg->close();
         TKQShellFixture::TearDown();
     }
+    // The server starts the score contest's round as soon as a branch is entered.
+    bool roundAtEntry = false;
     TDlgZRGrpJnCnt* open()
     {
         TFrameUsGrp* panel = form->GroupLink()->sgrp_getMainShowCtrl();
@@ -135,10 +138,20 @@ TEST_F(GroupContestWindowTest, TheFounderEntersABranchIntoTheScoreContest)
     shot(dlg, "group_contest_roster.png");
 }
 
-// The group score contest's round that the server sends once the branch is entered: its
-// table reaches the contest area's pane, each of the branch's players against the
-// rival's, and its pairing the model.
-TEST_F(GroupContestWindowTest, TheScoreContestRoundShowsItsTable)
+// The group score contest's round that the server sends once the branch is entered (by hand
+// in a test, or at the entry with --group-score-round): its table reaches the contest area's
+// pane, each of the branch's players against the rival's, and its pairing the model.
+class GroupScoreRoundTest : public GroupContestWindowTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        roundAtEntry = GetParam();
+        GroupContestWindowTest::SetUp();
+    }
+};
+
+TEST_P(GroupScoreRoundTest, TheScoreContestRoundShowsItsTable)
 {
     TKQUserGroup& group = form->GroupLink()->model();
     QStringList lineup, nicks;
@@ -150,7 +163,8 @@ TEST_F(GroupContestWindowTest, TheScoreContestRoundShowsItsTable)
     form->ContestLink()->bean().dSnd_GrpCnt_AppScrCt(TKQLocalGroup::Id, 1, lineup);
     ASSERT_TRUE(QTest::qWaitFor([&] { return local->group().scoreLineup(1).size() == lineup.size(); }, 5000));
 
-    local->group().startScoreRound();
+    if (!roundAtEntry)
+        local->group().startScoreRound();
     auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
     ASSERT_NE(area, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return area->noticePane()->shownText().contains("Rival Club"); }, 5000));
@@ -166,3 +180,5 @@ TEST_F(GroupContestWindowTest, TheScoreContestRoundShowsItsTable)
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->zrcnt_type, KQ_CNTKIND_GRPSCR);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByHandOrAtEntry, GroupScoreRoundTest, ::testing::Bool());

@@ -86,6 +86,9 @@ public:
     // pairings with their games) goes to the members online. The id of the contest of a
     // branch's game and level.
     void startScoreRound();
+    // With it on, a branch's round starts as soon as the branch is entered (the round is
+    // otherwise started by startScoreRound).
+    void setScoreRoundAtEntry(bool on) { m_scoreRoundAtEntry = on; }
     static QString scoreContestId(qint32 chstype, qint32 level);
     static constexpr qint32 RivalGroup = 401, RivalBranch = 1;
 
@@ -181,6 +184,8 @@ private:
         QStringList to;
     };
     QMap<qint32, QStringList> m_scoreEntries; // branch -> line-up
+    bool m_scoreRoundAtEntry = false;
+    void sendScoreRound(qint32 branch, const QStringList& lineup);
     struct TLeagueEntry
     {
         QString root;

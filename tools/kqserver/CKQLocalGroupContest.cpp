@@ -76,6 +76,8 @@ void TKQLocalGroup::scoreRegister(const QString& userId, const TKQTrsBodyReader&
                       I(qint32(m_scoreEntries.size())));
     m_send(userId, T_REPLY, 3572, ok.get());
     fundChanged();
+    if (m_scoreRoundAtEntry)
+        sendScoreRound(branch, *lineup);
 }
 
 void TKQLocalGroup::scoreCancel(const QString& userId, const TKQTrsBodyReader& body)

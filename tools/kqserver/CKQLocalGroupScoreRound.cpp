@@ -20,37 +20,39 @@ QString TKQLocalGroup::scoreContestId(qint32 chstype, qint32 level)
 
 void TKQLocalGroup::startScoreRound()
 {
-    for (auto it = m_scoreEntries.cbegin(); it != m_scoreEntries.cend(); ++it) {
-        const qint32 branch = it.key();
-        const qint32 chstype = m_branchKind.value(branch);
-        const QString cntid = scoreContestId(chstype, m_branchLevel.value(branch, 1));
-        auto games = Q();
-        for (int i = 0; i < it.value().size(); ++i) {
-            const QString& id = it.value().at(i);
-            const TMember* who = member(id);
-            const QString rival = QStringLiteral("rival%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-            auto game = Q();
-            TKQLocalGameRow row;
-            row.id =
-                QStringLiteral("3~%1~%2~%3~1~%4").arg(chstype).arg(cntid.section('~', 2, 2)).arg(branch).arg(i + 1);
-            row.first = id;
-            row.firstNick = who ? who->nick : id;
-            row.firstScore = kScore;
-            row.second = rival;
-            row.secondNick = QStringLiteral("Rival %1").arg(i + 1);
-            row.secondScore = kScore;
-            KQLocalGameFields(*game, row);
-            games->append(std::move(game));
-        }
-        auto pairing = Q(S(QStringLiteral("%1-%2").arg(cntid).arg(branch)), I(Id), S(m_name), I(branch),
-                         S(m_branches.value(branch)), I(RivalGroup), S(QStringLiteral("Rival Club")), I(RivalBranch),
-                         S(QStringLiteral("East")), I(-1));
-        pairing->append(std::move(games));
-        auto round1 = Q();
-        round1->append(std::move(pairing));
-        auto body = Q(S(cntid), I(1), B(true));
-        body->append(std::move(round1));
-        body->append(Q());
-        toMembers(T_REPLY, kNewGroupRound, body.get());
+    for (auto it = m_scoreEntries.cbegin(); it != m_scoreEntries.cend(); ++it)
+        sendScoreRound(it.key(), it.value());
+}
+
+void TKQLocalGroup::sendScoreRound(qint32 branch, const QStringList& lineup)
+{
+    const qint32 chstype = m_branchKind.value(branch);
+    const QString cntid = scoreContestId(chstype, m_branchLevel.value(branch, 1));
+    auto games = Q();
+    for (int i = 0; i < lineup.size(); ++i) {
+        const QString& id = lineup.at(i);
+        const TMember* who = member(id);
+        const QString rival = QStringLiteral("rival%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        auto game = Q();
+        TKQLocalGameRow row;
+        row.id = QStringLiteral("3~%1~%2~%3~1~%4").arg(chstype).arg(cntid.section('~', 2, 2)).arg(branch).arg(i + 1);
+        row.first = id;
+        row.firstNick = who ? who->nick : id;
+        row.firstScore = kScore;
+        row.second = rival;
+        row.secondNick = QStringLiteral("Rival %1").arg(i + 1);
+        row.secondScore = kScore;
+        KQLocalGameFields(*game, row);
+        games->append(std::move(game));
     }
+    auto pairing =
+        Q(S(QStringLiteral("%1-%2").arg(cntid).arg(branch)), I(Id), S(m_name), I(branch), S(m_branches.value(branch)),
+          I(RivalGroup), S(QStringLiteral("Rival Club")), I(RivalBranch), S(QStringLiteral("East")), I(-1));
+    pairing->append(std::move(games));
+    auto round1 = Q();
+    round1->append(std::move(pairing));
+    auto body = Q(S(cntid), I(1), B(true));
+    body->append(std::move(round1));
+    body->append(Q());
+    toMembers(T_REPLY, kNewGroupRound, body.get());
 }

@@ -138,6 +138,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         m_handlers.insert(op, &TKQLocalServer::onGroup);
     if (m_opt.groupContest)
         m_group->addContestSamples();
+    m_group->setScoreRoundAtEntry(m_opt.groupScoreRound);
     m_group->setJoined([this](const QString& id) {
         if (m_hall.users.contains(id)) {
             m_hall.users[id].group = TKQLocalGroup::Id;

@@ -80,6 +80,8 @@ struct TKQLocalServerOptions
     QStringList groupOutsiders;
     // Five members in the group's North branch (four samples added), for its contests.
     bool groupContest = false;
+    // The group score contest's round starts as soon as a branch is entered.
+    bool groupScoreRound = false;
 
     // A lottery room and a reward room in the hall; the lottery draws every prizeInterval
     // milliseconds (0: only on command, TKQLocalServer::prize()->draw()).

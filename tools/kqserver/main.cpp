@@ -89,6 +89,9 @@ int main(int argc, char** argv)
         {QStringLiteral("group-contest"),
          QStringLiteral("Four more sample members in the group's North branch, so that it can enter the group "
                         "score contest with five.")},
+        {QStringLiteral("group-score-round"),
+         QStringLiteral("The group score contest's first round starts as soon as a branch is entered: each of "
+                        "its five players meets a rival group's, and the members online get the round's table.")},
         {QStringLiteral("contest-managers"),
          QStringLiteral("These comma-separated accounts log in as contest managers, who run the leagues from "
                         "the contest button (e.g. --contest-managers boss, then log in as boss); every other "
@@ -189,6 +192,7 @@ int main(int argc, char** argv)
     opt.hostileTexts = p.isSet(QStringLiteral("hostile"));
     opt.silent = p.isSet(QStringLiteral("silent"));
     opt.groupContest = p.isSet(QStringLiteral("group-contest"));
+    opt.groupScoreRound = p.isSet(QStringLiteral("group-score-round"));
     opt.groupOutsiders = p.value(QStringLiteral("group-outsiders")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (p.isSet(QStringLiteral("contest"))) {
         opt.contest = p.value(QStringLiteral("contest")).split(QLatin1Char(','), Qt::SkipEmptyParts);
