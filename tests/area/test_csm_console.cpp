@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QStyleOptionViewItem>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -44,6 +45,7 @@ public:
     bool csm_IsContestManager() const override { return false; }
     bool csm_IsOnline(const QString& usid) const override { return csm_UserAct(usid) >= 0; }
     qint32 csm_UserAct(const QString& usid) const override { return acts.value(usid, 1); }
+    QImage csm_ListIcon(qint32) const override { return QImage(); }
     QMap<QString, qint32> acts; // users not listed wait in the hall
     void csm_ReqFull(const QString& id) override { sent << "full " + id; }
     void csm_StageOpe(const QString& id, qint32 mark) override

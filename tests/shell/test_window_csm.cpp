@@ -109,7 +109,7 @@ TEST_F(CsmConsoleWindowTest, TheOrganiserRunsHisContestFromTheConsole)
 
 // The score page is a standing, highest score first, and a multi-round contest's scores,
 // kept in tenths, read as points. Its spreadsheet export writes scores and places as
-// numbers, the nicknames as texts.
+// numbers, the nicknames as texts. A nickname carries the registrant's country icon.
 TEST_F(CsmConsoleWindowTest, TheScorePageIsAStandingInPointsAndExportsNumbers)
 {
     logInLocal(*local, QStringLiteral("ann"));
@@ -147,6 +147,7 @@ TEST_F(CsmConsoleWindowTest, TheScorePageIsAStandingInPointsAndExportsNumbers)
         return u;
     };
     rec.zrcsmct_rgsuslist = {user("bob", 40, 2), user("alice", 125, 1), user("cid", 0, 0)};
+    rec.zrcsmct_rgsuslist[0].csmctuser_ctyid = 120;
     form->ContestLink()->dRec_CmC_ApClrIf(0, rec);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LstVw_UsScr->topLevelItemCount() == 3; }, 5000));
     QStringList rows;
@@ -155,6 +156,8 @@ TEST_F(CsmConsoleWindowTest, TheScorePageIsAStandingInPointsAndExportsNumbers)
         rows << it->text(0) + " " + it->text(1) + " " + it->text(2);
     }
     EXPECT_EQ(rows, (QStringList{"alice 12.5 1", "bob 4 2", "cid 0 -"}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(!dlg->LstVw_UsScr->topLevelItem(i)->icon(0).isNull(), i == 1) << "row " << i;
 
     // The desktop's spreadsheet program is not started.
     struct NoSpreadsheetApp : TKQSpreadsheetApp

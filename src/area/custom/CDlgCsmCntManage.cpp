@@ -13,6 +13,7 @@
 #include "core/CLstvwToXLSUtil.h"
 #include "resources/CKQGOLangDic.h"
 #include "area/custom/CDlgCmRgsUsOpeGpg.h"
+#include "area/custom/CKQCsmListRows.h"
 #include "contest/CKQZRCsmExport.h"
 #include "contest/CKQZRCsmListViews.h"
 
@@ -1082,6 +1083,7 @@ void TDlgCsmCntManage::fillScores()
         cells[0] = KQShownText(u->csmctuser_nick, KQNameShownMax);
         auto* row = new QTreeWidgetItem(LstVw_UsScr, cells);
         row->setData(0, kIdRole, u->csmctuser_id);
+        KQCsmListRows::setIcon(row, 0, u->get_UserImgIdx(), [this](qint32 idx) { return m_host.csm_ListIcon(idx); });
     }
 }
 

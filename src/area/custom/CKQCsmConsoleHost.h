@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
 class TKQZRCntAreaModel;
 class TKQZRContestDftRuleObj;
 class TKQZRContestInfo;
@@ -26,6 +27,8 @@ public:
     virtual bool csm_IsOnline(const QString& usid) const = 0;
     // A user's activity in the hall (user_act: 3 at a game), -1 when he is not online.
     virtual qint32 csm_UserAct(const QString& usid) const = 0;
+    // A picture of the small list icons (users, logos); a null image for none.
+    virtual QImage csm_ListIcon(qint32 idx) const = 0;
 
     // ---- requests ----
     virtual void csm_ReqFull(const QString& cntid) = 0;

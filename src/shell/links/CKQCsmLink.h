@@ -10,6 +10,8 @@
 #include "protocol/CKQTrsReceivers.h"
 #include "shell/links/CKQCsmCrtLink.h"
 
+#include <QImage>
+
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,8 @@ public:
     virtual const TKQGoUserInfo* ownUser() const = 0;
     // A user's activity state in the hall now (user_act), -1 when he is not online.
     virtual qint32 userAct(const QString& usid) const = 0;
+    // A picture of the small list icons (users, logos); a null image for none.
+    virtual QImage listIcon(qint32 idx) const = 0;
     virtual QWidget* registeredDialog(qint32 id) const = 0;
     virtual QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) = 0;
     // The contest link of the session (its model and senders); none before a login.
@@ -72,6 +76,7 @@ public:
     bool csm_IsContestManager() const override;
     bool csm_IsOnline(const QString& usid) const override { return m_host.userAct(usid) >= 0; }
     qint32 csm_UserAct(const QString& usid) const override { return m_host.userAct(usid); }
+    QImage csm_ListIcon(qint32 idx) const override { return m_host.listIcon(idx); }
     void csm_ReqFull(const QString& cntid) override;
     void csm_StageOpe(const QString& cntid, qint32 mark) override;
     void csm_AddFunds(const QString& cntid, qint64 amount, const QString& side) override;

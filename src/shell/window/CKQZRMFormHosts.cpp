@@ -958,6 +958,7 @@ public:
         const TKQGoUserInfo* u = hall ? hall->get_UserInfo_InAll(usid) : nullptr;
         return u ? u->user_act : -1;
     }
+    QImage listIcon(qint32 idx) const override { return m_form.IMGLIST_ICONS.icon(idx); }
     QWidget* registeredDialog(qint32 id) const override { return m_form.ZRMDlg_Mnger.get_Dlg(id); }
     QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) override
     {
