@@ -157,6 +157,22 @@ TEST_F(WindowTest, RenderLoginHallRoomAndMenus)
         kqShotIfAsked(grabWithMenu(form->PopMenu_User, QPoint(400, 200)), QStringLiteral("shell_menu_user.png")));
 }
 
+// The tool buttons beside the pages: each caption of two lines stands whole under its
+// picture ("Lesson recordings" kept its descenders only where the button was tall enough).
+TEST_F(WindowTest, TheToolButtonsHoldTheirWholeCaptions)
+{
+    form->doIni_MainRes();
+    int checked = 0;
+    for (QToolButton* b : form->findChildren<QToolButton*>()) {
+        if (!b->objectName().startsWith(QLatin1String("Btn_BaseTools_")) || b->text().isEmpty())
+            continue;
+        ++checked;
+        EXPECT_GE(b->height(), b->sizeHint().height())
+            << b->objectName().toStdString() << " " << b->text().toStdString();
+    }
+    EXPECT_EQ(checked, 10);
+}
+
 namespace {
 // A room whose stone handler fails.
 class TFailingRoom : public TKQStandInFrame

@@ -105,6 +105,8 @@
 namespace {
 constexpr int kTabHeight = 30;
 constexpr int kRightToolsWidth = 104;
+// The least height of a tool button: a picture over a caption of two lines.
+constexpr int kToolButtonHeight = 64;
 // The smallest window: a screen of 960 by 540 (a full-HD screen drawn at twice the size)
 // less a desktop's panel or a window frame still holds it.
 constexpr QSize kMinimumWindow(760, 460);
@@ -477,7 +479,7 @@ void TZRMForm::buildControls()
         b->setAutoRaise(true);
         // Room for a caption of two lines under the picture ("Game\nrecords").
         b->setIconSize(QSize(24, 24));
-        b->setFixedSize(kRightToolsWidth - 14, 64);
+        b->setFixedSize(kRightToolsWidth - 14, kToolButtonHeight);
         // A menu's arrow stands at the top right, beside the picture: below, a caption of
         // two lines reaches the button's corner ("Lesson\nrecordings").
         b->setStyleSheet(QStringLiteral("QToolButton { color: white; border: 0; padding: 3px; }"
@@ -622,6 +624,11 @@ void TZRMForm::ini_MenuCaptions()
     Btn_BaseTools[3]->setMenu(PMenu_VidStudy);
     Btn_BaseTools[7]->setPopupMode(QToolButton::InstantPopup);
     Btn_BaseTools[7]->setMenu(PMnu_AssTol);
+    // Two lines of each caption's face under its picture, descenders included.
+    for (QToolButton* b : Btn_BaseTools) {
+        b->ensurePolished();
+        b->setFixedHeight(qMax(kToolButtonHeight, b->sizeHint().height()));
+    }
     SBtn_CallManager->setText(l.MENU_CALLPTMNG);
     SBtn_CallManager->setFont(SFT_BIG_);
     m_pages->setTabText(0, l.CAP_HALLNAME);
