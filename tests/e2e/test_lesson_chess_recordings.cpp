@@ -135,14 +135,14 @@ TEST_F(ChessLessonRecordings, ARecordingTooLongIsRefusedAndTheSessionGoesOn)
     ASSERT_FALSE(replyWith(*bob, "vid state", "vid room=", "CFhuge").isEmpty()) << bob->all().toStdString();
     bob->send(QStringLiteral("vid play CFhuge"));
     const QString refused = bob->waitFor(QStringLiteral("box "), 30000);
-    EXPECT_TRUE(refused.contains(QStringLiteral("is 18\u00A0MB, more than the 16\u00A0MB the program can receive")))
+    EXPECT_TRUE(refused.contains(QStringLiteral("is 17.1\u00A0MiB, more than the 16\u00A0MiB the program can receive")))
         << bob->all().toStdString();
     bob->shot(QStringLiteral("vidlist_toolong.png"), QStringLiteral("vidlist"));
     // Asked again over the same connection, the server sends it again and the list refuses
     // it again.
     bob->send(QStringLiteral("vid play CFhuge"));
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return bob->all().count(QStringLiteral("more than the 16\u00A0MB")) == 2; }, 30000))
+        QTest::qWaitFor([&] { return bob->all().count(QStringLiteral("more than the 16\u00A0MiB")) == 2; }, 30000))
         << bob->all().toStdString();
     EXPECT_FALSE(bob->all().contains(QStringLiteral("The connection to the server was lost")))
         << bob->all().toStdString();
