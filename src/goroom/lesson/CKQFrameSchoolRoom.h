@@ -119,6 +119,8 @@ protected:
     bool menu_GivesMic(const QString& usid) const override { return can_GiveMic(usid); }
     // The teacher posts diagrams into his room whatever he allows the pupils.
     bool study_DgmToRoom() const override { return true; }
+    // The teacher's room offers the call for a manager to everyone in it.
+    bool menu_CallsManager() const override { return true; }
 
 private:
     void build_Ui(TKQGoResourceMIX* resmix);

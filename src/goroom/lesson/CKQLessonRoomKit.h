@@ -242,7 +242,7 @@ protected:
     // Whether the study dialog of this room may post diagrams into the room.
     virtual bool study_DgmToRoom() const = 0;
     // Whether the room menu's call for a manager is offered (checked as the menu opens).
-    virtual bool menu_CallsManager() const { return true; }
+    virtual bool menu_CallsManager() const = 0;
     // The room's outer row, the room named and styled, on which it lays out its panes.
     QHBoxLayout* room_Frame(const char* name);
     // The room's lesson board on its panel: hosted by the room, numbered as the room and
